@@ -1,0 +1,22 @@
+# Fails when a source file includes a header of a higher layer. Run with `cmake -P`.
+cmake_minimum_required(VERSION 3.22)
+include("${CMAKE_CURRENT_LIST_DIR}/Layers.cmake")
+get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/../src" ABSOLUTE)
+
+file(GLOB_RECURSE sources RELATIVE "${root}" "${root}/*.h" "${root}/*.cpp")
+foreach(source IN LISTS sources)
+    string(REGEX MATCH "^[^/]+" layer "${source}")
+    list(FIND KZ_LAYERS "${layer}" level)
+    if(level EQUAL -1)
+        message(SEND_ERROR "src/${source} lies in no layer of cmake/Layers.cmake")
+    endif()
+
+    file(STRINGS "${root}/${source}" includes REGEX "^#include [\"<][a-z.]+/")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^#include [\"<]([a-z.]+)/.*" "\\1" included "${line}")
+        list(FIND KZ_LAYERS "${included}" includedLevel)
+        if(includedLevel GREATER level OR included STREQUAL "..")
+            message(SEND_ERROR "src/${source} reaches above its layer: ${line}")
+        endif()
+    endforeach()
+endforeach()
