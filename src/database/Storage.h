@@ -1,0 +1,138 @@
+#pragma once
+
+#include "database/DataFile.h"
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QSize>
+#include <QVector>
+
+class CAppSettings;
+class CProgressDialog;
+
+// Where the pictures of the open database live, and how they are stored.
+struct CStorageSettings {
+    struct ImageFormat {
+        const char* name;
+        int quality;
+    };
+
+    QString imageFolder; // ends with "/"
+    QString thumbFolder; // ends with "/"
+    QSize maxImageSize;  // invalid stands for 4096 x 4096
+    ImageFormat imageFormat = {"JPG", 100};
+    int imagesForPreview = 1; // how many of an item's pictures the views show, 1 to 3
+    int previewQuality = 1;   // chooses the thumbnail size, 1 to 3
+    int titleFieldIndex = 0;
+};
+
+// What a thread-pool job needs to make the thumbnails of one item.
+struct LoadThumbIconArgs {
+    int index = 0;
+    QList<int> imageNumbers;
+};
+
+// The image store of the open database: numbered JPEG files beside the database, their thumbnails in a cache folder,
+// and the thumbnails used last in memory. An `index` is an item's position in the record list.
+//
+// The GUI thread calls everything; a worker may call requestThumbnail() while the settings stay as they are.
+class CStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The number of an entry whose picture could not be read or written.
+    static constexpr int kNoImage = -1;
+
+    explicit CStorage(QObject* parent = nullptr, CStorageSettings settings = {});
+
+    CStorageSettings settings;
+
+    // The database whose first field keeps the image counter; null for none.
+    void setDataFile(CDataFile* dataFile) { m_dataFile = dataFile; }
+    [[nodiscard]] CDataFile* dataFile() const { return m_dataFile; }
+
+    void setImageFolder(const QString& folder) { settings.imageFolder = folder; }
+    [[nodiscard]] QString imageFolder() const { return settings.imageFolder; }
+    void setThumbFolder(const QString& folder) { settings.thumbFolder = folder; }
+    [[nodiscard]] QString thumbFolder() const { return settings.thumbFolder; }
+
+    // Pictures
+
+    // The file need not exist.
+    [[nodiscard]] QString getImagePath(int number) const;
+    // Stores a copy, shrunk to the maximum size, under a new number. An empty name becomes that number.
+    [[nodiscard]] CDataFile::sImageEntry storeImage(const QImage& image, const QString& name = {});
+    // Stores the picture of any image file under a new number, named after the file.
+    [[nodiscard]] CDataFile::sImageEntry importImageFile(const QString& path);
+    // A null image when the picture cannot be read.
+    [[nodiscard]] QImage loadImage(int number) const;
+    void resetImageCounter() { nextImageNumber = 1; }
+    // Shrinks, in place, every picture of the folder that exceeds `maxSize`. Shows a progress window if given settings.
+    static void resizeAllImages(const QString& folder, QSize maxSize, CAppSettings* appSettings, QWidget* parent);
+
+    // Thumbnail files
+
+    [[nodiscard]] QSize thumbnailSize() const;
+    // The name depends on the picture's modification time, so a changed picture never shows an old thumbnail.
+    [[nodiscard]] QString getThumbnailPath(int number) const;
+    [[nodiscard]] QString findThumbnailFile(int number) const { return getThumbnailPath(number); }
+    [[nodiscard]] QString imagePathFromThumbnail(const QString& thumbnailPath) const;
+    // The thumbnail fitted into the given size; its file is made when missing. Null when the picture cannot be read.
+    [[nodiscard]] QImage getScaledThumbnail(int number, int width, int height) const;
+    // Deletes the cache files that belong to no current picture. Moves the progress bar up to 10.
+    void pruneThumbnailCache(CProgressDialog* progress) const;
+    // Empties the memory cache and the cache folder.
+    void clearThumbnailCache();
+
+    // Thumbnails of items
+
+    // Gives every picture a thumbnail file and registers the first `imagesForPreview` of them for the item.
+    // `dropMemory` forgets the item's loaded thumbnails; `checkOnly` trusts a file that exists without decoding it.
+    void prepareThumbnails(int index, const QList<int>& imageNumbers, bool dropMemory = false, bool checkOnly = false);
+    // The same for the first Image List field of the data file's record `index`.
+    void prepareItemThumbnails(int index, bool dropMemory = false);
+    // The same for all records at once, as after a load: clears the memory cache, prunes the cache folder, and makes
+    // the missing thumbnails on all cores. Each folder is listed once. `progress` may be null.
+    void prepareAllThumbnails(CProgressDialog* progress);
+    void requestThumbnail(const LoadThumbIconArgs& args) { prepareThumbnails(args.index, args.imageNumbers); }
+    // The item's registered thumbnails in list order; a picture that cannot be read gives a null image.
+    [[nodiscard]] QList<QImage> lookupCache(int index);
+    // Forgets a deleted item; the items behind it move down by one.
+    void removeFromCache(int index);
+    void clearMemoryCache();
+
+    [[nodiscard]] static QList<int> imageNumbersOf(const QList<CDataFile::sImageEntry>& entries);
+
+signals:
+    void OutOfFreeSpace(QString mes);
+
+private:
+    // What one listing of both folders tells.
+    struct CacheListing {
+        QHash<int, QString> thumbnailNames; // by image number, for every picture file
+        QSet<QString> cachedNames;
+    };
+
+    [[nodiscard]] int takeFreeImageNumber();
+    [[nodiscard]] int findHighestImageNumber(int first) const;
+    [[nodiscard]] QString thumbnailName(int number, const QDateTime& modified) const;
+    [[nodiscard]] QImage readOrMakeThumbnail(int number) const;
+    QImage writeThumbnailFile(int number, const QString& path) const;
+    [[nodiscard]] CacheListing listCache() const;
+    void removeStaleThumbnails(const CacheListing& listing, CProgressDialog* progress) const;
+    void makeThumbnails(const QVector<int>& numbers, CProgressDialog* progress) const;
+    void registerImages(int index, const QList<int>& imageNumbers);
+    void trimMemoryCache();
+
+    CDataFile* m_dataFile = nullptr;
+    int nextImageNumber = 1;
+
+    QMutex thumbMutex;                     // guards the two tables
+    QVector<QList<int>> m_previewImages;   // by item index: the numbers of the pictures that the views show
+    QHash<int, QList<QImage>> thumbImages; // by item index: their loaded thumbnails
+};
