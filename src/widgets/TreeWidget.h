@@ -1,0 +1,22 @@
+#pragma once
+
+#include "widgets/aweasome/AweasomeItemViews.h"
+
+class QTimer;
+
+// A tree that reports the row reached with Up and Down as clicked, once the keys have come to rest.
+class CTreeWidget : public AweasomeTreeWidget
+{
+    Q_OBJECT
+
+public:
+    CTreeWidget(CAppSettings* settings, const QString& styleId, QWidget* parent = nullptr);
+
+public slots:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void emitItemClicked();
+
+private:
+    QTimer* clickTimer;
+};
