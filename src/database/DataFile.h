@@ -1,0 +1,198 @@
+#pragma once
+
+#include "database/DBFileInfo.h"
+#include "database/model/Document.h"
+#include "database/model/Layout.h"
+
+#include <QHash>
+
+class CAppSettings;
+class CProgressDialog;
+class CStorage;
+class FormulaEngine;
+class QDataStream;
+
+// One collection database in memory. The rest of the program reads and changes `doc` and `viewState` in place and
+// marks every change in `viewState.modified`. For the GUI thread only, but for `readFileHeader`.
+class CDataFile
+{
+public:
+    using FIELD_TYPE = ::FIELD_TYPE;
+    using FILTERS_OP = ::FILTERS_OP;
+    using layoutFieldType = ::layoutFieldType;
+    using layoutType = ::layoutType;
+    using sAuthorsValue = ::sAuthorsValue;
+    using sCategoryValue = ::sCategoryValue;
+    using sCurSettings = ::sCurSettings;
+    using sDateValue = ::sDateValue;
+    using sDocument = ::sDocument;
+    using sFieldDesc = ::sFieldDesc;
+    using sFieldValue = ::sFieldValue;
+    using sFilter = ::sFilter;
+    using sFixedCategoryValue = ::sFixedCategoryValue;
+    using sForm = ::sForm;
+    using sFormulaElement = ::sFormulaElement;
+    using sFormulaValue = ::sFormulaValue;
+    using sGridColumn = ::sGridColumn;
+    using sIconValue = ::sIconValue;
+    using sImageEntry = ::sImageEntry;
+    using sImageListValue = ::sImageListValue;
+    using sIntegerValue = ::sIntegerValue;
+    using slinedata = ::slinedata;
+    using sLocationValue = ::sLocationValue;
+    using sNumberValue = ::sNumberValue;
+    using sPerson = ::sPerson;
+    using sRatingValue = ::sRatingValue;
+    using sStringValue = ::sStringValue;
+    using sTagsValue = ::sTagsValue;
+    using sTextValue = ::sTextValue;
+    using sTimeValue = ::sTimeValue;
+    using sType12Value = ::sType12Value;
+    using sViewState = ::sViewState;
+
+    enum LOAD_RESULT : int { LOAD_OK = 0, LOAD_ERROR = -1, LOAD_NEWER_VERSION = -1000 };
+    enum RESTORE_RESULT : int { RESTORE_OK = 0, RESTORE_FAILED = -1, RESTORE_AMBIGUOUS = 1 };
+
+    // Store and settings must outlive the object. The first database made with a store is the one whose image
+    // counter the store keeps. A template holder keeps neither, and `load` fills it with a file's header only.
+    CDataFile(CStorage* storage, CAppSettings* appSettings, bool templateHolder = false);
+    ~CDataFile();
+    Q_DISABLE_COPY_MOVE(CDataFile)
+
+    bool hideEmptyFields = false; // in the item preview
+    QList<layoutType> layoutList; // `doc.layoutStrings`, parsed
+    sDocument doc;
+    sViewState viewState;
+    QImage noImage; // shown for an item without a picture
+    CStorage* m_pStorage = nullptr;
+    CAppSettings* settings = nullptr;
+    bool autoSavePending = false;   // an auto-save fell due while auto-save was suspended
+    bool recalcAllFormulas = false; // a field's default formula changed, so every item must be recalculated
+    const bool templateOnly;
+
+    // The document
+    // Closes the document. Name, identifier, type, icon, date format and the picture options keep their values.
+    void clear();
+    bool isNoDocument() const;
+    bool isEmpty() const { return doc.records.empty(); }
+    // The file last loaded had an older format.
+    bool needsUpgrade() const { return needsUpgradeFlag; }
+    // The file's name with its extension, its folder without a trailing "/", and both joined.
+    QString getCFileName() const { return cFileName; }
+    QString getCFilePath() const { return cFilePath; }
+    QString databasePath() const { return cFilePath + '/' + cFileName; }
+    void setCFileName(const QString& name) { cFileName = name; }
+    void setCFilePath(const QString& folder) { cFilePath = folder; }
+    // Rebuilds `viewState.smallIcon` and `viewState.gridColumns`.
+    void rebuildIconFieldList();
+    // The display name of the person, who is added to `doc.persons` when unknown.
+    QString findOrAddPerson(const QString& name);
+
+    // Look-ups: the first match, or -1
+    int fieldIndexByKey(const QString& key) const { return indexOfKeyIn(doc.docHeader, key); }
+    static int indexOfKeyIn(const QVector<sFieldDesc>& fields, const QString& key);
+    int fieldIndexByType(int type) const;
+    int recordIndexById(int id) const;
+    // Untranslated; "-" for a type without a name.
+    static QString fieldTypeName(int type);
+
+    // Values and records
+    static FieldValuePtr createValue(int type, const QString& key) { return createFieldValue(type, key); }
+    // Deletes the value if it has the type and (when given) the key.
+    static bool deleteValue(FieldValuePtr& value, int type, const QString& key = {});
+    static void freeRecordValues(slinedata* record) { record->clearSlots(); }
+    // Appends a default value per field, and gives the record the next id and the current time.
+    void initRecord(slinedata* record);
+    // The same with the values of the template record; every Image List gets the readable files of `picturePaths`.
+    void initRecordFromTemplate(slinedata* record, const QStringList& picturePaths);
+    // Copies all values into a record made by `initRecord`; pictures of Image Lists become new files.
+    void copyRecordValues(const slinedata* source, slinedata* target, CProgressDialog* progress = nullptr);
+    // Makes the record the last item.
+    slinedata* appendRecord(std::unique_ptr<slinedata> record);
+    // Deletes the items at these indexes, and their thumbnails in memory.
+    void removeRecords(const QList<int>& indexes);
+
+    // Picture files
+    // Has the image store make and register the thumbnails of the item at `recordIndex`.
+    void prepareThumbnails(int recordIndex, bool dropMemory, bool checkOnly);
+    // The full paths of the stored pictures that nothing refers to.
+    QStringList listUnusedImageFiles() const;
+    static void removeFiles(const QStringList& paths);
+    // Deletes the cached thumbnails of pictures that no item uses.
+    void sweepThumbnailCache() const;
+
+    // The file. `folder` ends in "/", `file` is the database's file name.
+    // Replaces the document. A file refused for its magic or a newer version changes nothing; one found damaged later
+    // leaves no document open. With `check` only the head is read and compared, and nothing changes.
+    [[nodiscard]] LOAD_RESULT load(QDataStream& in, const QString& folder, const QString& file,
+                                   CProgressDialog* progress = nullptr, bool check = false);
+    // Write errors show in the stream's status, which the caller must test. No picture file is ever deleted.
+    void save(QDataStream& out, const QString& folder, const QString& file, bool asTemplate = false,
+              bool skipThumbnailSweep = false);
+    // Reads the head of the file at `path`, or of `bytes` when given. Safe on any thread.
+    static bool readFileHeader(const QString& path, sDBFileInfo* info, const QString& fallbackIconPath = {},
+                               const QByteArray* bytes = nullptr);
+
+    // Preview layouts
+    // False, with `out` empty, when one of the layout strings is malformed.
+    static bool parseLayoutString(const CDataFile* df, QList<layoutType>* out);
+    static void layoutToString(CDataFile* df, const QList<layoutType>& layouts);
+    // Appends the default layout when it is missing, then repairs all layouts.
+    void ensureDefaultLayout();
+    // Replaces all layout strings by the default layout.
+    void addDefaultLayout();
+    // Gives every layout an entry for each field and no others, and converts entries of the old packed form.
+    void syncLayoutsWithFields(bool force);
+    // Parses the layout strings into `layoutList`, falling back to the default layout when they are malformed.
+    void reloadLayouts();
+
+    // Values as text
+    // The text that views, reports, exports and searches use for a field of a record.
+    QString getFieldValueText(const slinedata* ld, int idx, bool currency = false, bool search = false) const;
+    static float extractNumber(const QString& text);
+    QString parserFileExtension() const;
+
+    // Filters
+    // Whether the record passes the category selection and the active filter.
+    bool isInSelectedCategories(const slinedata* record) const;
+    bool matchFilter(const slinedata* record, const QVector<sFormulaElement>* conditions) const;
+    bool matchCondition(const sFormulaElement* condition, const slinedata* record) const;
+
+    // Formulas. `id` is what a script sees as item_id.
+    double calcFormula(const slinedata* record, const QString& script, int size, bool& isError, int id,
+                       QString* stringResultValue = nullptr);
+    void recalcFormulas(slinedata* record, int id);
+    void recalcFormulaField(slinedata* record, int fieldIndex, int id);
+    void calcFormulaField(const QString& formula, const QString& nameField);
+
+    // HTML
+    static QString addSelectBackground(const CDataFile* df, const QString& text, const QString& textNoModified,
+                                       const QString& selWord, const QString& hexFormatColor);
+    static QString highlightSearchedText(const QString& foldedText, const CDataFile* df, const QString& text,
+                                         const QString& color);
+    static QString highlightSearchedText(const CDataFile* df, const QString& text, const QString& color);
+    static QString genStyledHTML(const QString& text, const QFont& font, const QColor& color, int alignment,
+                                 bool fullPage);
+
+    // Backup copies and the password
+    bool isBackupDue();
+    bool createBackup();
+    bool createBackupIn(const QString& folder);
+    bool createBackupOfFile(const QString& file, const QString& folder);
+    RESTORE_RESULT restoreBackupTo(const QString& backupFile);
+    void setPassword(const QString& password);
+    // An empty `stored` stands for the password of the open database.
+    bool checkPassword(const QString& typed, const QString& stored = {}) const;
+
+private:
+    friend class DataFileReader;
+
+    // Points the document and the image store at a database file.
+    void attachFolders(const QString& folder, const QString& file);
+
+    std::shared_ptr<FormulaEngine> formulaEngine; // made on first use
+    bool needsUpgradeFlag = false;
+    QString cFileName;
+    QString cFilePath;
+    mutable QHash<int, int> m_indexById; // only a hint: `doc.records` changes without notice
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QStringList>
+#include <QVector>
+
+// How a condition compares. Written to database files: never renumber.
+enum FILTERS_OP : int {
+    OP_EQUAL = 1,
+    OP_NOT_EQUAL = 2,
+    OP_CONTAINS = 3,
+    OP_NOT_CONTAINS = 4,
+    OP_GREATER = 5,
+    OP_GREATER_OR_EQUAL = 6,
+    OP_LESS = 7,
+    OP_LESS_OR_EQUAL = 8,
+    OP_STARTS_WITH = 9,
+    OP_ENDS_WITH = 10,
+};
+
+// How a condition joins those before it. Written to database files: never renumber.
+enum FILTERS_LOGIC : int {
+    LOGIC_OR = 1,
+    LOGIC_OR_NOT = 2,
+    LOGIC_AND = 3,
+    LOGIC_AND_NOT = 4,
+    LOGIC_NEGATE_ALL = 6, // on the first condition only
+};
+
+// One condition of a saved filter or of the quick search.
+struct sFormulaElement {
+    int logic = LOGIC_OR;
+    int op = OP_EQUAL;
+    int field = 0; // a field index; may be out of range
+    QString text;
+    QString foldedText; // not stored
+    bool caseSensitive = false;
+    QStringList fieldList;                  // the keys of the fields that the quick search looks at; not stored
+    QVector<sFormulaElement> subConditions; // one level deep
+    mutable bool result = false;            // of the last test
+
+    void setFoldedText(const QString& unfolded);
+};
+
+struct sFilter {
+    QVector<sFormulaElement> conditions;
+    QString name;
+};
