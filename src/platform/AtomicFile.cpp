@@ -1,0 +1,101 @@
+#include "platform/AtomicFile.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+bool syncToDisk(int descriptor)
+{
+    // A file system that cannot sync is no reason to refuse saving.
+    return ::fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
+bool syncPath(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = syncToDisk(descriptor);
+    ::close(descriptor);
+    return synced;
+}
+
+// Makes a rename last. It has happened by now, so a failure changes nothing for the caller.
+void syncFolderOf(const QString& path)
+{
+    syncPath(QFileInfo(path).absolutePath());
+}
+
+bool saveFile(const QString& path, const std::function<bool(QSaveFile&)>& write)
+{
+    // QSaveFile::commit ignores a failure of its own last flush and of its sync, so both are done here first.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.flush() || !syncToDisk(file.handle()) ||
+        !file.commit()) {
+        qWarning("Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        return false;
+    }
+    syncFolderOf(path);
+    return true;
+}
+
+bool copyContent(QFile& from, QIODevice& to)
+{
+    constexpr qint64 kBlockSize = 1 << 20;
+    while (!from.atEnd()) {
+        const QByteArray block = from.read(kBlockSize);
+        if (block.isEmpty() || to.write(block) != block.size())
+            return false;
+    }
+    return from.error() == QFile::NoError;
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write, FileAccess access)
+{
+    return saveFile(path, [&](QSaveFile& file) {
+        if (access == FileAccess::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+            return false;
+        // QSaveFile notes failed writes, but not a flush that fails on the way, as a seek causes one.
+        return write(file) && file.error() == QFile::NoError;
+    });
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAccess access)
+{
+    return writeFileAtomically(
+        path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, access);
+}
+
+bool replaceFile(const QString& fresh, const QString& target)
+{
+    // Replace what a link points to rather than the link, and let nobody read the file who could not before.
+    const QFileInfo old(target);
+    const QString path = old.exists() ? old.canonicalFilePath() : target;
+    if (old.isFile())
+        QFile::setPermissions(fresh, old.permissions());
+
+    if (!syncPath(fresh) || std::rename(QFile::encodeName(fresh), QFile::encodeName(path)) != 0)
+        return false;
+    syncFolderOf(path);
+    return true;
+}
+
+bool copyFileAtomically(const QString& source, const QString& target)
+{
+    QFile original(source);
+    return original.open(QIODevice::ReadOnly) && saveFile(target, [&](QSaveFile& copy) {
+               if (!copyContent(original, copy) || !copy.flush())
+                   return false;
+               copy.setFileTime(original.fileTime(QFile::FileModificationTime), QFile::FileModificationTime);
+               return true;
+           });
+}

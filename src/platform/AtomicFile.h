@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+// The one way to write a file: whatever goes wrong, a power cut included, the path holds either all of its old
+// content or all of the new.
+
+enum class FileAccess { Default, OwnerOnly };
+
+// `write` fills the device and returns false to give up. Errors of the device are noticed without its help. The folder
+// must exist. A symbolic link is written through, and an existing file keeps its permissions unless OwnerOnly is asked.
+[[nodiscard]] bool writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
+                                       FileAccess access = FileAccess::Default);
+[[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes,
+                                       FileAccess access = FileAccess::Default);
+
+// Forces the finished file `fresh` to the disk and renames it over `target`, which need not exist and must lie on the
+// same file system. On failure both stay as they were.
+[[nodiscard]] bool replaceFile(const QString& fresh, const QString& target);
+
+// Puts a copy of `source`, with its modification time, in the place of `target`.
+[[nodiscard]] bool copyFileAtomically(const QString& source, const QString& target);

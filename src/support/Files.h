@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFileInfo>
+#include <QString>
+
+#include <optional>
+
+// Plain helpers for files and folder trees. Writing a file is the job of platform/AtomicFile.h.
+
+// False for "", "." and "..", and for a name with a slash, a backslash or a NUL: a name from outside that passes
+// cannot lead out of the folder it is joined to.
+[[nodiscard]] bool isPlainFileName(const QString& name);
+
+// The whole file, or nothing when it cannot be read.
+[[nodiscard]] std::optional<QByteArray> readFile(const QString& path);
+
+// Copies a file together with its modification time. An existing target is not replaced, and the result is false.
+[[nodiscard]] bool copyFileKeepingTime(const QString& source, const QString& target);
+
+// The same for a source that may be missing. False only when there was a file and it was not copied.
+bool copyFileIfExists(const QString& source, const QString& target);
+
+// Everything in the folder, hidden entries and broken links included, unsorted. Empty for an empty path.
+[[nodiscard]] QFileInfoList folderEntries(const QString& folder);
+
+// Removes a file or a whole tree, stopping at the first failure. A symbolic link is removed itself, never followed.
+[[nodiscard]] bool removeEntry(const QFileInfo& entry);
+
+// Copies a file or a whole tree to `target`, keeping modification times and stopping at the first failure.
+[[nodiscard]] bool copyEntry(const QFileInfo& entry, const QString& target);
+
+// True when the folder is gone, also when there was none. Symbolic links are never followed.
+bool removeFolderRecursively(const QString& folder);
+
+// Deletes the files directly in the folder. Sub-folders stay, and failures are ignored.
+void removeFilesInFolder(const QString& folder);
+
+// Merges `source` into `target`, ignoring failures. Files that the target has stay unless `replace` is set.
+void copyFolderRecursively(const QString& source, const QString& target, bool replace);
+
+enum class FolderRelation { Separate, Same, Nested };
+
+// How two folders lie once symbolic links are resolved. Neither has to exist.
+[[nodiscard]] FolderRelation folderRelation(const QString& first, const QString& second);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QColor;
+class QFont;
+
+// Replaces accented and look-alike letters by plain ones, for searches that ignore diaeresis. A pure ASCII text is
+// never changed. In any other text some ASCII characters fold as well, so compare folded only with folded.
+void foldToAscii(QString& text);
+
+// Decodes every backslash, "u" and four hexadecimal digits. Anything else, and what was decoded, stays as it is.
+[[nodiscard]] QString unescapeUnicode(const QString& text);
+
+// Makes plain text safe as HTML content and inside an attribute value, whichever quotes enclose it.
+[[nodiscard]] QString escapeHtml(const QString& text);
+
+// Cuts the text and appends "...". The result may exceed `width` by less than one character.
+[[nodiscard]] QString elideTextToWidth(const QString& text, int width, const QFont& font);
+
+// "rgb(1, 2, 3)", for style sheets.
+[[nodiscard]] QString rgbString(const QColor& color);
