@@ -48,7 +48,7 @@ public:
     // The folder of the settings file, without a final slash.
     QString getSettingsFolder() const;
     QString getSettingsFile() const;
-    // The default place of new databases, with a final slash. It need not exist.
+    // The default place of new databases, with a final slash. Whoever writes there creates it first.
     static QString getDocsFolder();
 
     // Ignores a folder, and a path that is listed already in whatever letter case.

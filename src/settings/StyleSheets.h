@@ -35,8 +35,11 @@ inline constexpr char kFieldStyleMarker[] = "/*STYLE_MOD*/";
 inline constexpr char kFontScaleMarker[] = "/*FONT_SCALE_12PX*/";
 inline constexpr char kTreeItemHeightMarker[] = "/*TREE_ITEM_HEIGHT_22PX*/";
 
-// The style sheets of the grey scheme, of which all others are tinted copies.
-StyleSheets baseStyleSheets(const QString& imagesFolder);
+// The style sheets of the grey scheme, of which all others are tinted copies. Their pictures still lack the folder.
+StyleSheets baseStyleSheets();
+
+// Completes the pictures' paths. This comes after tinting, which would spoil a folder with "#" in its name.
+void insertImagesFolder(StyleSheets& sheets, const QString& imagesFolder);
 
 // The style sheet with the font-size and row-height markers replaced for a text scale.
 QString scaleStyleSheet(QString styleSheet, double textScale);
