@@ -196,8 +196,9 @@ QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; background
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 )";
 
+// Not "transparent": Qt's own style takes the colour of the box from the background, and would draw none.
 constexpr char kCheckBox[] = R"(
-QCheckBox { background: transparent; border: none; /*STYLE_MOD*/ }
+QCheckBox { background: none; border: none; /*STYLE_MOD*/ }
 )";
 
 constexpr char kTextEdits[] = R"(
@@ -231,7 +232,7 @@ QLineEdit, QComboBox, CDateEdit, QTimeEdit {
 constexpr char kUnderlinedCompanions[] = R"(
 QTextEdit, QPlainTextEdit { background: white; border: 1px solid #6086C5; }
 QPushButton { border: 0px solid #AAAAAA; border-radius: 2px; }
-CLocationWidget QPushButton, CFormulaWidget QPushButton {
+CLocationWidget QAbstractButton, CFormulaWidget QAbstractButton {
     background: #EEEEEE; border: 0px solid #AAAAAA; border-radius: 2px; }
 )";
 
@@ -310,7 +311,7 @@ QString chevronOfButton(const QString& button)
 QString formControls()
 {
     const QString underlined =
-        joined({kUnderlinedEdits, chevronOfBox("QComboBox"), chevronOfButton("CDateEdit QPushButton"),
+        joined({kUnderlinedEdits, chevronOfBox("QComboBox"), chevronOfButton("CDateEdit QAbstractButton"),
                 kUnderlinedCompanions, kUpperCase, kComboPopup});
     // The underlined look comes a second time to override the gradient combo box wherever both set a property.
     return joined({kScrollBars, kCheckBox, kTextEdits, underlined, kGradientCombo, underlined, kTable, kSpinEdits,

@@ -22,12 +22,15 @@ private slots:
         QTest::addColumn<QString>("result");
         const QString stored = "pHdIhFiCoDgMnMkJkNoAhLmGjEaO";
         QTest::newRow("short key is padded") << stored << "sésame" << true << "sésame";
-        QTest::newRow("long key counts to 16") << "mPlAiDiA" << "0123456789abcdef-tail" << true << "x";
-        QTest::newRow("key beyond Latin-1") << "lNmEmHdMbIbH" << "aЖ" << true << "a?";
+        QTest::newRow("long key counts to 16") << "mPlAiDiA"
+                                               << "0123456789abcdef-tail" << true << "x";
+        QTest::newRow("key beyond Latin-1") << "lNmEmHdMbIbH"
+                                            << "aЖ" << true << "a?";
         QTest::newRow("odd letter is ignored") << stored + 'a' << "sésame" << true << "sésame";
         QTest::newRow("wrong key empties") << stored << "sesame" << false << "";
         QTest::newRow("empty key") << stored << "" << false << "";
-        QTest::newRow("too short stays") << "mPlAiDi" << "x" << false << "mPlAiDi";
+        QTest::newRow("too short stays") << "mPlAiDi"
+                                         << "x" << false << "mPlAiDi";
     }
 
     void readsStoredTexts()

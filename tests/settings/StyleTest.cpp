@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 #include "support/settings/TestSettings.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
@@ -31,11 +32,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("tinted");
-        QTest::newRow("greys") << "#AAAAAA #888888;#C0C0C0" << "#98a5bd #6e81a2;#b3bdce";
-        QTest::newRow("a colour counts by its mean") << "a: #6086C5; b: gray" << "a: #7688a7; b: gray";
-        QTest::newRow("white and black stay") << "#FFFFFF#000000" << "#ffffff#000000";
-        QTest::newRow("no colour after the sign") << "#button { }" << "#000000 { }";
-        QTest::newRow("text ends early") << "a #z" << "a #000000";
+        QTest::newRow("greys") << "#AAAAAA #888888;#C0C0C0"
+                               << "#98a5bd #6e81a2;#b3bdce";
+        QTest::newRow("a colour counts by its mean") << "a: #6086C5; b: gray"
+                                                     << "a: #7688a7; b: gray";
+        QTest::newRow("white and black stay") << "#FFFFFF#000000"
+                                              << "#ffffff#000000";
+        QTest::newRow("no colour after the sign") << "#button { }"
+                                                  << "#000000 { }";
+        QTest::newRow("text ends early") << "a #z"
+                                         << "a #000000";
     }
 
     void tintsStyleTexts()
@@ -89,6 +95,20 @@ private slots:
             style.applyWidgetStyle(&edit, StyleKind::Edit);
             QCOMPARE(backgroundOf(edit).name(), color);
         }
+    }
+
+    void anEmptyCheckBoxIsVisible()
+    {
+        QWidget dialog;
+        dialog.setFixedSize(40, 30);
+        QCheckBox box(&dialog);
+        const CAppStyle style("/nowhere/");
+        style.applyWidgetStyle(&dialog, StyleKind::Dialog);
+        style.applyWidgetStyle(&box, StyleKind::CheckBox);
+
+        const QImage shown = dialog.grab().toImage();
+        box.hide();
+        QVERIFY(shown != dialog.grab().toImage());
     }
 
     void markersTakeTheTextScale()

@@ -1,5 +1,5 @@
-#include "platform/AtomicFile.h"
 #include "settings/Translation.h"
+#include "platform/AtomicFile.h"
 #include "support/TestMain.h"
 #include "support/settings/TestSettings.h"
 
@@ -12,7 +12,7 @@ class TranslationTest : public QObject
 private:
     QString languageFile(const QString& text, const char* encoding = "UTF-16LE")
     {
-        const QString marked = QChar::ByteOrderMark + text;
+        const QString marked = QChar(QChar::ByteOrderMark) + text;
         const QByteArray bytes =
             QTextEncoder(QTextCodec::codecForName(encoding), QTextCodec::IgnoreHeader).fromUnicode(marked);
         const QString path = m_folder.filePath("test.lng");
@@ -28,16 +28,26 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("translation");
-        QTest::newRow("plain") << "Open##Öffnen" << "Öffnen";
-        QTest::newRow("carriage returns end lines") << "a##b\r\nOpen##Öffnen\r\n" << "Öffnen";
-        QTest::newRow("letter with a carriage-return byte") << "Open##Začít" << "Začít";
-        QTest::newRow("first line wins") << "Open##Eins\nOpen##Zwei" << "Eins";
-        QTest::newRow("blank line goes by") << "\n\nOpen##Auf" << "Auf";
-        QTest::newRow("two dividers") << "Open##Eins##Zwei" << "Open";
-        QTest::newRow("empty translation") << "Open##" << "Open";
-        QTest::newRow("blanks belong to the texts") << "Open ##Eins\nOpen## Zwei" << " Zwei";
-        QTest::newRow("letter case counts") << "open##Eins" << "Open";
-        QTest::newRow("rest of an overlong line") << QString(4096, 'x') + "Open##Rest" << "Rest";
+        QTest::newRow("plain") << "Open##Öffnen"
+                               << "Öffnen";
+        QTest::newRow("carriage returns end lines") << "a##b\r\nOpen##Öffnen\r\n"
+                                                    << "Öffnen";
+        QTest::newRow("letter with a carriage-return byte") << "Open##Začít"
+                                                            << "Začít";
+        QTest::newRow("first line wins") << "Open##Eins\nOpen##Zwei"
+                                         << "Eins";
+        QTest::newRow("blank line goes by") << "\n\nOpen##Auf"
+                                            << "Auf";
+        QTest::newRow("two dividers") << "Open##Eins##Zwei"
+                                      << "Open";
+        QTest::newRow("empty translation") << "Open##"
+                                           << "Open";
+        QTest::newRow("blanks belong to the texts") << "Open ##Eins\nOpen## Zwei"
+                                                    << " Zwei";
+        QTest::newRow("letter case counts") << "open##Eins"
+                                            << "Open";
+        QTest::newRow("rest of an overlong line") << QString(4096, 'x') + "Open##Rest"
+                                                  << "Rest";
     }
 
     void linesAreTakenAsTheyStand()
