@@ -5,6 +5,7 @@
 #include "database/model/Layout.h"
 
 #include <QHash>
+#include <QLocale>
 
 class CAppSettings;
 class CProgressDialog;
@@ -147,9 +148,12 @@ public:
     void reloadLayouts();
 
     // Values as text
-    // The text that views, reports, exports and searches use for a field of a record.
+    // The text that views, reports, exports and searches use for a field of a record. With `search`, a Text value
+    // comes folded during an accent-blind search.
     QString getFieldValueText(const slinedata* ld, int idx, bool currency = false, bool search = false) const;
-    static float extractNumber(const QString& text);
+    // The number in a text of any national form, such as "1'234.50 CHF"; 0 when there is none.
+    static float extractNumber(const QString& text, const QLocale& locale = QLocale::system());
+    // Of the web parsers that fit this kind of collection.
     QString parserFileExtension() const;
 
     // Filters
@@ -159,27 +163,41 @@ public:
     bool matchCondition(const sFormulaElement* condition, const slinedata* record) const;
 
     // Formulas. `id` is what a script sees as item_id.
+    // A String field of the script that holds no number makes the result a text, and the number returned 0.
     double calcFormula(const slinedata* record, const QString& script, int size, bool& isError, int id,
                        QString* stringResultValue = nullptr);
     void recalcFormulas(slinedata* record, int id);
     void recalcFormulaField(slinedata* record, int fieldIndex, int id);
+    // Fills a Number, Integer or Rating field of all items. An item for which the formula gives no number is left out.
     void calcFormulaField(const QString& formula, const QString& nameField);
 
-    // HTML
+    // HTML. The first three always return HTML: plain text is escaped, once. Pass Qt::RichText for what is HTML
+    // already, such as the filtered value of a Text field; its tags and entities are never marked.
+    // Marks every hit of `selWord`. An accent-blind search looks for it in `textNoModified`, the text's search copy.
     static QString addSelectBackground(const CDataFile* df, const QString& text, const QString& textNoModified,
-                                       const QString& selWord, const QString& hexFormatColor);
+                                       const QString& selWord, const QString& hexFormatColor,
+                                       Qt::TextFormat format = Qt::PlainText);
+    // The same with the word of the quick search. While that is off, nothing is marked and no markup converted.
     static QString highlightSearchedText(const QString& foldedText, const CDataFile* df, const QString& text,
-                                         const QString& color);
-    static QString highlightSearchedText(const CDataFile* df, const QString& text, const QString& color);
-    static QString genStyledHTML(const QString& text, const QFont& font, const QColor& color, int alignment,
+                                         const QString& color, Qt::TextFormat format = Qt::PlainText);
+    static QString highlightSearchedText(const CDataFile* df, const QString& text, const QString& color,
+                                         Qt::TextFormat format = Qt::PlainText);
+    static constexpr char kSearchHitColor[] = "#F6CA29";
+    // Wraps ready HTML. `alignment` is one of Qt::AlignLeft, Qt::AlignHCenter and Qt::AlignRight. A full page takes
+    // the size and family of its font from the document that shows it.
+    static QString genStyledHTML(const QString& html, const QFont& font, const QColor& color, int alignment,
                                  bool fullPage);
 
-    // Backup copies and the password
+    // Backup copies and the password. The three that make a copy show their own error messages.
+    // The rotating copies in the backup folder of the settings, one a day.
     bool isBackupDue();
     bool createBackup();
+    // A time-stamped copy of the open database, or of any database file.
     bool createBackupIn(const QString& folder);
     bool createBackupOfFile(const QString& file, const QString& folder);
-    RESTORE_RESULT restoreBackupTo(const QString& backupFile);
+    // Puts a backup in the place of the known database with its identifier, or asks for a folder when there is none.
+    // Changes nothing unless it succeeds, and shows no error. `restoredPath` receives the database that was written.
+    RESTORE_RESULT restoreBackupTo(const QString& backupFile, QString* restoredPath = nullptr);
     void setPassword(const QString& password);
     // An empty `stored` stands for the password of the open database.
     bool checkPassword(const QString& typed, const QString& stored = {}) const;
@@ -189,6 +207,8 @@ private:
 
     // Points the document and the image store at a database file.
     void attachFolders(const QString& folder, const QString& file);
+
+    FormulaEngine& formulas();
 
     std::shared_ptr<FormulaEngine> formulaEngine; // made on first use
     bool needsUpgradeFlag = false;

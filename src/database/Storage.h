@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/DataFile.h"
+#include "database/model/Values.h"
 
 #include <QHash>
 #include <QImage>
@@ -12,7 +12,9 @@
 #include <QVector>
 
 class CAppSettings;
+class CDataFile;
 class CProgressDialog;
+class QDateTime;
 
 // Where the pictures of the open database live, and how they are stored.
 struct CStorageSettings {
@@ -66,9 +68,9 @@ public:
     // The file need not exist.
     [[nodiscard]] QString getImagePath(int number) const;
     // Stores a copy, shrunk to the maximum size, under a new number. An empty name becomes that number.
-    [[nodiscard]] CDataFile::sImageEntry storeImage(const QImage& image, const QString& name = {});
+    [[nodiscard]] sImageEntry storeImage(const QImage& image, const QString& name = {});
     // Stores the picture of any image file under a new number, named after the file.
-    [[nodiscard]] CDataFile::sImageEntry importImageFile(const QString& path);
+    [[nodiscard]] sImageEntry importImageFile(const QString& path);
     // A null image when the picture cannot be read.
     [[nodiscard]] QImage loadImage(int number) const;
     void resetImageCounter() { nextImageNumber = 1; }
@@ -106,8 +108,6 @@ public:
     void removeFromCache(int index);
     void clearMemoryCache();
 
-    [[nodiscard]] static QList<int> imageNumbersOf(const QList<CDataFile::sImageEntry>& entries);
-
 signals:
     void OutOfFreeSpace(QString mes);
 
@@ -119,6 +119,7 @@ private:
     };
 
     [[nodiscard]] int takeFreeImageNumber();
+    [[nodiscard]] QList<int> imageNumbersOf(int index) const;
     [[nodiscard]] int findHighestImageNumber(int first) const;
     [[nodiscard]] QString thumbnailName(int number, const QDateTime& modified) const;
     [[nodiscard]] QImage readOrMakeThumbnail(int number) const;

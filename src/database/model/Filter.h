@@ -3,6 +3,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
+struct ConditionTarget;
+
 // How a condition compares. Written to database files: never renumber.
 enum FILTERS_OP : int {
     OP_EQUAL = 1,
@@ -26,6 +30,9 @@ enum FILTERS_LOGIC : int {
     LOGIC_NEGATE_ALL = 6, // on the first condition only
 };
 
+// Among the selected categories of a field, stands for the items without a value. Never translated.
+inline const QString kUncategorized = QStringLiteral("Uncategorized");
+
 // One condition of a saved filter or of the quick search.
 struct sFormulaElement {
     int logic = LOGIC_OR;
@@ -36,7 +43,7 @@ struct sFormulaElement {
     bool caseSensitive = false;
     QStringList fieldList;                  // the keys of the fields that the quick search looks at; not stored
     QVector<sFormulaElement> subConditions; // one level deep
-    mutable bool result = false;            // of the last test
+    mutable std::shared_ptr<const ConditionTarget> target; // `text` as the last test prepared it
 
     void setFoldedText(const QString& unfolded);
 };

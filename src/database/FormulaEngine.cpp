@@ -1,0 +1,159 @@
+#include "database/FormulaEngine.h"
+
+#include "support/PackedDate.h"
+
+#include <QRegularExpression>
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+constexpr int kTimeLimitSeconds = 3;
+// Every item may have a script of its own.
+constexpr int kMaxKeptFunctions = 256;
+
+// The script as one expression, or an empty text when it might mean something else inside a function's "return".
+QString asExpression(const QString& script)
+{
+    static const QRegularExpression contextDependent(R"([{}\\]|\b(?:function|class|arguments|eval|new\s*\.))");
+    if (script.contains(contextDependent))
+        return {};
+    QString expression = script.trimmed();
+    if (expression.endsWith(';'))
+        expression.chop(1);
+    return expression;
+}
+
+// Whether the value's text is sure to read as a single-precision number.
+bool isOrdinaryNumber(const QJSValue& value)
+{
+    if (!value.isNumber())
+        return false;
+    const double magnitude = std::abs(value.toNumber());
+    return magnitude == 0 || (magnitude >= FLT_MIN && magnitude <= FLT_MAX);
+}
+
+bool readsAsNumber(const QString& text)
+{
+    bool ok = false;
+    text.toFloat(&ok);
+    return ok;
+}
+
+} // namespace
+
+ScriptWatchdog::ScriptWatchdog(QJSEngine& engine) : m_engine(engine), m_thread(&ScriptWatchdog::watch, this) {}
+
+ScriptWatchdog::~ScriptWatchdog()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_stopRequested.notify_one();
+    m_thread.join();
+}
+
+bool ScriptWatchdog::scriptEnded()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_secondsRunning.exchange(kIdle) <= kTimeLimitSeconds)
+        return false;
+    m_engine.setInterrupted(false);
+    return true;
+}
+
+void ScriptWatchdog::watch()
+{
+    // Counting ticks, not the clock, keeps a computer's sleep from being taken for a long run.
+    std::unique_lock lock(m_mutex);
+    while (!m_stopRequested.wait_for(lock, std::chrono::seconds(1), [this] { return m_stop; })) {
+        if (m_secondsRunning != kIdle && ++m_secondsRunning > kTimeLimitSeconds)
+            m_engine.setInterrupted(true);
+    }
+}
+
+FormulaEngine::FormulaEngine()
+    : m_globals(m_engine.globalObject()),
+      m_dateConstructor(m_globals.property("Date")),
+      // An indirect eval runs in the global scope and gives the value of the last statement, as evaluate() does, in a
+      // tenth of the time.
+      m_makeEvaluator(m_engine.evaluate("(run => script => () => run(script))(eval)")),
+      m_watchdog(m_engine)
+{
+}
+
+void FormulaEngine::select(const QString& script)
+{
+    if (script == m_script && m_function.isCallable())
+        return;
+
+    m_script = script;
+    m_function = m_functions.value(script);
+    if (m_function.isCallable())
+        return;
+
+    if (m_functions.size() >= kMaxKeptFunctions)
+        m_functions.clear();
+    m_function = compile(script);
+    m_functions.insert(script, m_function);
+    noteFieldsRead(script);
+}
+
+QJSValue FormulaEngine::compile(const QString& script)
+{
+    const auto evaluatorOf = [this](const QString& source) { return m_makeEvaluator.call({source}); };
+
+    // Without braces nothing in the text can leave the function. Its second, unreachable copy refuses a text such as
+    // "1) + (2", which only the parentheses around the first would make valid.
+    if (const QString expression = asExpression(script); !expression.isEmpty()) {
+        QJSValue function =
+            evaluatorOf(QStringLiteral("(function() { return (\n%1\n);\n[\n%1\n]; })").arg(expression)).call();
+        if (function.isCallable())
+            return function;
+    }
+    return evaluatorOf(script);
+}
+
+void FormulaEngine::noteFieldsRead(const QString& script)
+{
+    static const QRegularExpression variable(R"(\bf_([\w$\p{M}\p{Pc}]*))",
+                                             QRegularExpression::UseUnicodePropertiesOption);
+    for (auto matches = variable.globalMatch(script); matches.hasNext();)
+        m_keysRead.insert(matches.next().captured(1));
+
+    // The ways to reach a global variable without spelling out its name.
+    static const QRegularExpression indirect(R"(\b(?:this|globalThis|eval|Function|constructor)\b|\\u)");
+    m_readsAnyField = m_readsAnyField || script.contains(indirect);
+}
+
+QJSValue FormulaEngine::makeDate(int packedDate)
+{
+    auto midnight = m_midnights.constFind(packedDate);
+    if (midnight == m_midnights.constEnd()) {
+        const QDateTime start = unpackDate(packedDate).startOfDay();
+        midnight = m_midnights.insert(packedDate, start.isValid() ? double(start.toMSecsSinceEpoch()) : qQNaN());
+    }
+    return m_dateConstructor.callAsConstructor({*midnight});
+}
+
+FormulaEngine::Result FormulaEngine::run(Convert convert)
+{
+    if (const auto endless = m_endless.constFind(m_script); endless != m_endless.constEnd())
+        return *endless;
+
+    m_watchdog.scriptStarted();
+    const QJSValue value = m_function.call();
+    Result result{value.toNumber(), {}};
+    if (convert == Convert::AlwaysToText || !isOrdinaryNumber(value))
+        result.text = value.toString();
+
+    if (m_watchdog.scriptEnded()) {
+        result = {qQNaN(), QStringLiteral("Error: Interrupted")};
+        m_endless.insert(m_script, result);
+    }
+    if (convert == Convert::TextUnlessNumeric && !result.text.isEmpty() && readsAsNumber(result.text))
+        result.text.clear();
+    return result;
+}

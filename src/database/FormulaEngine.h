@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QHash>
+#include <QJSEngine>
+#include <QSet>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+// Interrupts a script that does not end, so that an endless loop in a formula cannot lock a user out of the database.
+class ScriptWatchdog
+{
+public:
+    explicit ScriptWatchdog(QJSEngine& engine);
+    ~ScriptWatchdog();
+    Q_DISABLE_COPY_MOVE(ScriptWatchdog)
+
+    void scriptStarted() { m_secondsRunning = 0; }
+    // True when the script was interrupted.
+    [[nodiscard]] bool scriptEnded();
+
+private:
+    static constexpr int kIdle = -1;
+
+    void watch();
+
+    QJSEngine& m_engine;
+    std::mutex m_mutex;
+    std::condition_variable m_stopRequested;
+    bool m_stop = false;
+    std::atomic<int> m_secondsRunning = kIdle;
+    std::thread m_thread;
+};
+
+// Runs the formulas of one database. A script gives what QJSEngine::evaluate() would give, and global variables stay
+// from one run to the next, but a script that runs for many items is prepared only once.
+class FormulaEngine
+{
+public:
+    // What a script evaluates to.
+    struct Result {
+        double number = 0; // NaN after an error
+        QString text;      // the message after an error; see `Convert`
+    };
+
+    // Writing a number as text costs more than most formulas do.
+    enum class Convert { AlwaysToText, TextUnlessNumeric };
+
+    FormulaEngine();
+
+    // Makes `script` the one that run() runs.
+    void select(const QString& script);
+    // Whether that script, or a function that an earlier one defined, may read the variable of this field.
+    [[nodiscard]] bool mayReadField(const QString& key) const { return m_readsAnyField || m_keysRead.contains(key); }
+
+    void setVariable(const QString& name, const QJSValue& value) { m_globals.setProperty(name, value); }
+    void setField(const QString& key, const QJSValue& value) { setVariable(variableOf(key), value); }
+    [[nodiscard]] static QString variableOf(const QString& key) { return QLatin1String("f_") + key; }
+    // A Date object for local midnight; an invalid one when a part of the date is unknown.
+    [[nodiscard]] QJSValue makeDate(int packedDate);
+
+    [[nodiscard]] Result run(Convert convert);
+
+private:
+    [[nodiscard]] QJSValue compile(const QString& script);
+    void noteFieldsRead(const QString& script);
+
+    QJSEngine m_engine;
+    QJSValue m_globals;
+    QJSValue m_dateConstructor;
+    QJSValue m_makeEvaluator;
+    QHash<int, double> m_midnights; // by packed date; asking the time zone is slow
+
+    QString m_script;
+    QJSValue m_function;
+    QHash<QString, QJSValue> m_functions; // by script
+    QHash<QString, Result> m_endless;     // by script: those that had to be interrupted are not run again
+    QSet<QString> m_keysRead;
+    bool m_readsAnyField = false;
+
+    ScriptWatchdog m_watchdog;
+};
