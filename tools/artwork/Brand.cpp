@@ -19,7 +19,7 @@ Shape mark(QRgb ground)
 Shape logo()
 {
     return layers({moved({22, 19}, mark(kNavy)), lettering("Curatorix", {100, 27, 164, 30}, kInk),
-                   lettering("Suite", {267, 27, 89, 30}, kBlue), box({101, 68, 254, 3}, kGold, 1.5)});
+                   lettering("Suite", {266, 27, 89, 30}, kBlue), box({101, 68, 254, 3}, kGold, 1.5)});
 }
 
 Shape smallLogo(QRgb colour)

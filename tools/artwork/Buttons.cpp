@@ -70,11 +70,16 @@ Pictures designerMarks()
         {"move-s.png", {15, 15}, handle(Glyph::Arrows)},
         {"scale-i.png", {20, 20}, contentButton(Glyph::Expand)},
         {"scale-res-i.png", {20, 20}, contentButton(Glyph::Compress)},
-        {"datafield-i.png", {16, 16}, glyph(Glyph::Database, {1, 1, 14, 14}, kBlue)},
+        {"datafield-i.png",
+         {16, 16},
+         layers({box({1, 1, 14, 14}, kBlue, 3),
+                 repeated(3, {0, 3}, layers({box({4, 4, 2, 2}, kWhite), box({7, 4, 5, 2}, kWhite)}))})},
         {"datafieldtitle-i.png",
          {16, 16},
          layers({box({1, 1, 14, 14}, kTeal, 3), fill("M4 4 H12 V6 H9 V12 H7 V6 H4 Z", kWhite)})},
-        {"thumb.png", {16, 16}, landscape({1, 2, 14, 12}, kSky, kForest, kWhite)},
+        {"thumb.png",
+         {16, 16},
+         layers({box({1, 1, 14, 14}, kOrange, 3), landscape({3, 3, 10, 9}, kOrange, kWhite, kWhite)})},
     };
 }
 
@@ -136,9 +141,5 @@ Pictures styleSheetPictures()
 
 Pictures buttonPictures()
 {
-    Pictures all;
-    for (const Pictures& set :
-         {designerTools(), designerMarks(), imageEditorIcons(), listButtons(), styleSheetPictures()})
-        all.insert(all.end(), set.begin(), set.end());
-    return all;
+    return joined({designerTools(), designerMarks(), imageEditorIcons(), listButtons(), styleSheetPictures()});
 }

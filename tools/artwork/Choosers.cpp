@@ -102,7 +102,8 @@ Pictures templateSources()
     return {
         {"new-web.png",
          {64, 64},
-         layers({disc({31, 31}, 27, kWhite), glyph(Glyph::Globe, {4, 4, 54, 54}, kBlue), badge(Glyph::Star, kGreen)})},
+         layers(
+             {disc({31, 31}, 27, kWhite), glyph(Glyph::Globe, {4, 4, 54, 54}, kBlue), badge(Glyph::Download, kGreen)})},
         {"new-gen.png", {64, 64}, layers({sheet(textLines(5, {17, 23, 28, 2}, 7)), badge(Glyph::Star, kBlue)})},
         {"new-db.png",
          {64, 64},
@@ -123,8 +124,5 @@ Shape landscape(const QRectF& rect, QRgb sky, QRgb hills, QRgb sun)
 
 Pictures chooserPictures()
 {
-    Pictures all;
-    for (const Pictures& set : {pageIcons(), statistics(), reportKinds(), templateSources()})
-        all.insert(all.end(), set.begin(), set.end());
-    return all;
+    return joined({pageIcons(), statistics(), reportKinds(), templateSources()});
 }

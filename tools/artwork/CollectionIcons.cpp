@@ -26,7 +26,7 @@ Shape sign(char32_t code)
 
 Shape pair(const Shape& left, const Shape& right)
 {
-    return layers({moved({-17, 0}, left), moved({15, 4}, scaled(kCentre, 0.85, right))});
+    return layers({moved({-19, 0}, left), moved({14, 6}, scaled(kCentre, 0.85, right))});
 }
 
 Shape trio(const Shape& first, const Shape& second, const Shape& third)
@@ -40,8 +40,8 @@ IconSets paperSets()
     return {
         {"ctbook",
          kSand,
-         {sign(U'📚'), sign(U'📖'), bookshelf(), sign(U'📕'), sign(U'📗'), sign(U'📘'), sign(U'📔'), sign(U'📓'),
-          book(kNavy, Glyph::Rocket), book(kInk, Glyph::Detective), book(kWine, Glyph::Heart),
+         {sign(U'📚'), sign(U'📖'), bookshelf(), sign(U'📕'), book(kForest, Glyph::Paw), book(kBlue, Glyph::Ship),
+          sign(U'📔'), sign(U'📓'), book(kNavy, Glyph::Rocket), book(kInk, Glyph::Detective), book(kWine, Glyph::Heart),
           book(kOrange, Glyph::Cutlery), book(kTeal, Glyph::Globe), book(kPurple, Glyph::Magic),
           book(kBrown, Glyph::Bank), book(kGreen, Glyph::Flask)}},
         {"ctcomics", kPaleYellow, {comic(kRed, U'🦸'), comic(kNavy, U'🚀'), comic(kPurple, U'🦇')}},
@@ -66,7 +66,7 @@ IconSets deviceSets()
         {"ctwatch",
          kPaleBlue,
          {wristwatch(kBrown, kGold, kCream, kInk), wristwatch(kSteel, kSilver, kNavy, kWhite), sign(U'⌚'),
-          digitalWatch(), pocketWatch(), sign(U'⏱'), sign(U'⏰'), wristwatch(kRed, kSlate, kWhite, kInk)}},
+          digitalWatch(), pocketWatch(), sign(U'⏱'), sign(U'⏰'), wristwatch(kPink, kSlate, kInk, kWhite)}},
         {"ctcam", kPaleTeal, {sign(U'📷'), sign(U'📸'), boxCamera(), instantCamera(), sign(U'📹'), sign(U'🎥')}},
         {"ctmovie", kPaleRose, {sign(U'🎬'), sign(U'🎞'), sign(U'📽')}},
         {"ctmusic", kPaleViolet, {sign(U'🎵'), sign(U'🎧'), sign(U'🎸'), sign(U'🎹'), sign(U'🎷')}},
@@ -89,7 +89,7 @@ IconSets wareSets()
          {pair(bottle(kForest, kWine), sign(U'🍷')), sign(U'🍷'), sign(U'🍾'), sign(U'🍇'), barrel()}},
         {"ctbot",
          kPaleYellow,
-         {pair(bottle(kGreen, kRed), can(kBlue)), bottle(kBrown, kBrass), can(kRed), sign(U'🥫')}},
+         {pair(bottle(kGreen, kRed), can(kBlue)), bottle(kBrown, kBrass), can(kOrange), sign(U'🥫')}},
         {"ctcaps",
          kPaleYellow,
          {crownCap(kRed, Glyph::Star),
@@ -99,9 +99,7 @@ IconSets wareSets()
          {sign(U'🏺'), sign(U'🕰'), sign(U'📜'), sign(U'🪑'), sign(U'🫖'), sign(U'🪞'), sign(U'⏳')}},
         {"ctkeys", kSand, {sign(U'🗝'), sign(U'🔑')}},
         {"ctcanister", kPaleOrange, {canister()}},
-        {"ctcoin",
-         kPaleTeal,
-         {sign(U'🪙'), coin(kSilver, kSlate, Glyph::User), coin(kWood, kBrown, Glyph::Ship), coinStacks()}},
+        {"ctcoin", kPaleTeal, {sign(U'🪙'), coin(kSilver, kSlate, "50"), coin(kCopper, kBrown, "2"), coinStacks()}},
         {"ctmedal", kPaleBlue, {sign(U'🎖'), sign(U'🏅'), sign(U'🥈')}},
         {"ctgun", kSand, {revolver(), pistol(), rifle(), cartridges()}},
         {"ctweapon", kSand, {sign(U'⚔'), sign(U'🗡'), sign(U'🪓'), sign(U'🏹')}},
@@ -135,7 +133,7 @@ IconSets playSets()
          {rubberDuck(kGold), sign(U'🦆'), trio(rubberDuck(kPink), rubberDuck(kGold), rubberDuck(kTeal))}},
         {"ctgnome",
          kPaleGreen,
-         {gnome(kRed, kBlue), layers({moved({-8, 0}, gnome(kForest, kOrange)), emoji(U'🍄', {60, 56, 28, 28})})}},
+         {gnome(kRed, kBlue), layers({moved({-8, 0}, gnome(kForest, kOrange)), emoji(U'🍄', {60, 59, 24, 24})})}},
         {"ctmarble",
          kPaleViolet,
          {marble(kBlue, kGold), trio(marble(kGreen, kGold), marble(kRed, kPeach), marble(kTeal, kNavy))}},

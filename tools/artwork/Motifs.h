@@ -35,7 +35,7 @@ Shape bottle(QRgb glass, QRgb label);
 Shape can(QRgb colour);
 Shape canister();
 Shape cartridges();
-Shape coin(QRgb face, QRgb relief, char16_t emblem);
+Shape coin(QRgb face, QRgb relief, const char* value);
 Shape coinStacks();
 Shape crownCap(QRgb colour, char16_t emblem);
 Shape helmet();

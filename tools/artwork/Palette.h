@@ -11,7 +11,7 @@ constexpr QRgb kTeal = 0xff1d9e94, kPaleTeal = 0xffd7f0ee;
 constexpr QRgb kWine = 0xff9c2438, kRed = 0xffe0483e, kPink = 0xffef7fae, kPaleRose = 0xfffbe3e6;
 constexpr QRgb kOrange = 0xfff08a30, kPeach = 0xfff9c9a0, kPaleOrange = 0xfffde9d6;
 constexpr QRgb kBrass = 0xffcf9422, kGold = 0xfff8c73c, kCream = 0xfffffaeb, kPaleYellow = 0xfffbf0cd;
-constexpr QRgb kBrown = 0xff7a4b2c, kWood = 0xffb57a48, kSand = 0xffefe5d6;
+constexpr QRgb kBrown = 0xff7a4b2c, kWood = 0xffb57a48, kCopper = 0xffdd9a63, kSand = 0xffefe5d6;
 constexpr QRgb kPurple = 0xff7652b8, kLilac = 0xffb79ce6, kPaleViolet = 0xffeae3f8;
 
 // Translucent, for light and shade over any colour.

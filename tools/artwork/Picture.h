@@ -17,6 +17,14 @@ struct Picture {
 
 using Pictures = std::vector<Picture>;
 
+inline Pictures joined(std::initializer_list<Pictures> tables)
+{
+    Pictures all;
+    for (const Pictures& table : tables)
+        all.insert(all.end(), table.begin(), table.end());
+    return all;
+}
+
 // For pictures that are scaled to a set size when shown: they stay sharp on a scaled screen.
 constexpr int kDoubleDensity = 2;
 

@@ -51,10 +51,7 @@ Picture card(const char* name, QRgb ground, const Shape& ornament)
 Pictures surfacePictures()
 {
     return {
-        {"noimage.png",
-         {128, 128},
-         layers({box({0, 0, 128, 128}, kPaper), placeholder({22, 30, 84, 68})}),
-         kDoubleDensity},
+        {"noimage.png", {128, 128}, layers({box({0, 0, 128, 128}, kPaper), placeholder({22, 30, 84, 68})})},
         {"repimage.png", {160, 120}, landscape({0, 0, 160, 120}, kPaleBlue, kTileBorder, kWhite)},
         // Captions are centred a little above the middle, so the tiles leave their lowest rows free.
         {"lmitem.png", {150, 22}, panel({0, 0, 150, 20}, kTileFace, kTileBorder, 3)},

@@ -15,10 +15,11 @@ Shape flowerPot()
 
 Shape Motif::agate()
 {
-    const QPainterPath slice = outline("M18 46 C18 24 42 15 60 20 C82 26 84 50 74 66 C60 86 18 80 18 46 Z");
-    const auto band = [&](qreal size, QRgb colour) { return scaled({50, 49}, size, fill(slice, colour)); };
-    return layers({band(1, kBrown), band(0.9, kTeal), band(0.72, kPaleTeal), band(0.62, kBlue), band(0.44, kSky),
-                   band(0.3, kNavy), band(0.14, kWhite)});
+    const QPainterPath slice = outline("M15 58 Q13 48 24 42 Q30 38 33 28 Q37 17 50 20 Q58 22 68 20 Q82 19 80 36 "
+                                       "Q78 44 80 52 Q82 66 68 70 Q58 72 50 77 Q40 81 30 74 Q17 68 15 58 Z");
+    const auto band = [&](qreal size, QRgb colour) { return scaled({55, 46}, size, fill(slice, colour)); };
+    return layers({band(1, kBrown), band(0.9, kOrange), band(0.74, kCream), band(0.66, kWood), band(0.52, kPeach),
+                   band(0.38, kWine), fill(starOutline({53, 47}, 8, 4.5, 7), kCream)});
 }
 
 Shape Motif::augerShell()

@@ -21,9 +21,9 @@ Shape Motif::bottle(QRgb glass, QRgb label)
 
 Shape Motif::can(QRgb colour)
 {
-    return layers({box({33, 19, 30, 60}, kSteel, 3), box({30, 24, 36, 51}, colour, 4),
-                   fill("M30 52 C42 38 52 54 66 40 V50 C52 64 42 48 30 62 Z", kWhite),
-                   box({34, 28, 3, 43}, kGleam, 1.5)});
+    return layers({box({33, 19, 30, 60}, kSteel, 3), box({30, 24, 36, 51}, colour, 4), disc({49, 49}, 12, kCream),
+                   fanned(8, {49, 49}, 45, fill("M49 47 L46 40 Q49 38.5 52 40 Z", kGold)),
+                   box({33, 28, 2.5, 43}, kGleam, 1.25)});
 }
 
 Shape Motif::canister()
@@ -41,10 +41,13 @@ Shape Motif::cartridges()
                 box({20, 74, 16, 5}, kBrass, 1), box({24, 46, 2, 25}, kGleam)}));
 }
 
-Shape Motif::coin(QRgb face, QRgb relief, char16_t emblem)
+Shape Motif::coin(QRgb face, QRgb relief, const char* value)
 {
-    return layers({disc({48, 48}, 32, relief), disc({48, 48}, 29, face),
-                   fanned(30, {48, 48}, 12, disc({48, 23}, 1.1, relief)), glyph(emblem, {33, 32, 30, 30}, relief)});
+    const QPointF centre(48, 48);
+    const Shape laurel = turned(centre, 14, fanned(6, centre, 19, turned({48, 69}, 30, oval({44, 67, 8, 4}, relief))));
+    return layers({disc(centre, 33, relief), disc(centre, 31, face), ring(centre, 28, kGleam, 2), laurel,
+                   mirrored(48, laurel), glyph(Glyph::Star, {44, 23, 8, 8}, relief),
+                   lettering(value, {35, 36, 26, 23}, relief)});
 }
 
 Shape Motif::coinStacks()
