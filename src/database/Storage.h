@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QSet>
@@ -65,6 +66,8 @@ public:
 
     // Pictures
 
+    // The number in the name of a picture file; `kNoImage` for any other name.
+    [[nodiscard]] static int imageNumberOf(const QString& fileName);
     // The file need not exist.
     [[nodiscard]] QString getImagePath(int number) const;
     // Stores a copy, shrunk to the maximum size, under a new number. An empty name becomes that number.
@@ -118,9 +121,11 @@ private:
         QSet<QString> cachedNames;
     };
 
-    [[nodiscard]] int takeFreeImageNumber();
-    [[nodiscard]] QList<int> imageNumbersOf(int index) const;
+    [[nodiscard]] QMap<QString, QString>* counterProperties() const;
+    [[nodiscard]] int findFreeImageNumber() const;
     [[nodiscard]] int findHighestImageNumber(int first) const;
+
+    [[nodiscard]] QList<int> imageNumbersOf(int index) const;
     [[nodiscard]] QString thumbnailName(int number, const QDateTime& modified) const;
     [[nodiscard]] QImage readOrMakeThumbnail(int number) const;
     QImage writeThumbnailFile(int number, const QString& path) const;

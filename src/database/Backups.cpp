@@ -1,0 +1,139 @@
+#include "database/DataFile.h"
+
+#include "database/FolderProgress.h"
+#include "dialogs/MessageBoxes.h"
+#include "platform/AtomicFile.h"
+#include "settings/AppSettings.h"
+#include "settings/Translation.h"
+#include "support/FileSizes.h"
+#include "support/Files.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+// A backup is a folder "<name>.kz<number>" that holds the database as "<name>.kz" and its pictures in "<name>".
+
+namespace {
+
+const QLatin1String kExtension(".kz");
+
+QString slotPath(const QString& folder, const QString& name, int number)
+{
+    return folder + name + kExtension + QString::number(number);
+}
+
+QString withFinalSlash(const QString& folder)
+{
+    return folder.endsWith('/') || folder.endsWith('\\') ? folder : folder + '/';
+}
+
+QString normalized(QString path)
+{
+    return path.replace('\\', '/').replace("//", "/");
+}
+
+bool refuse(const char* message, CAppSettings* settings)
+{
+    showInfoMessage(translateText("Error"), translateText(message), settings, nullptr);
+    return false;
+}
+
+bool refuseFolder(CAppSettings* settings)
+{
+    return refuse("Wrong backup folder!", settings);
+}
+
+bool reportFailure(CAppSettings* settings)
+{
+    return refuse("Can't create Backup!", settings);
+}
+
+// A copy must not lie among the pictures that it copies, nor take the place of a folder that the database is in.
+bool isWrongPlace(const QString& backup, const QString& database)
+{
+    const QString images = imagesFolderOf(database);
+    return backup.startsWith(normalized(images + '/'), Qt::CaseInsensitive) ||
+           folderRelation(backup, images) != FolderRelation::Separate;
+}
+
+bool copyPictures(const QString& database, const QString& backup, const QString& name, CAppSettings* settings)
+{
+    return copyFolderWithProgress(imagesFolderOf(database), backup + '/' + name, settings);
+}
+
+bool copyDatabase(const QString& database, const QString& backup, const QString& name)
+{
+    return QDir().mkpath(backup) && copyFileAtomically(database, backup + '/' + name + kExtension);
+}
+
+// Makes `fresh` the first of the slots; the others move up and the last is dropped.
+bool rotate(const QString& fresh, const QStringList& slotPaths)
+{
+    removeFolderWithProgress(slotPaths.last());
+    for (int i = slotPaths.size() - 2; i >= 0; --i)
+        QDir().rename(slotPaths[i], slotPaths[i + 1]);
+    return QDir().rename(fresh, slotPaths.first());
+}
+
+} // namespace
+
+bool CDataFile::isBackupDue()
+{
+    if (settings->backupCount <= 0 || isNoDocument() || isEmpty())
+        return false;
+    settings->backupFolder = withFinalSlash(settings->backupFolder);
+
+    const QRegularExpression slotName(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(doc.fileName + kExtension) + "[0-9]+"));
+    const QFileInfoList entries = folderEntries(normalized(settings->backupFolder));
+    // Not only the latest counts: one copy dated in the future would make every opening rotate.
+    return std::none_of(entries.begin(), entries.end(), [&slotName](const QFileInfo& entry) {
+        return entry.fileName().contains(slotName) && entry.isDir() && !entry.isSymLink() &&
+               entry.lastModified().date() == QDate::currentDate();
+    });
+}
+
+bool CDataFile::createBackup()
+{
+    if (isNoDocument())
+        return false;
+
+    const QString database = databasePath();
+    const QString name = doc.fileName;
+    const QString folder = normalized(withFinalSlash(settings->backupFolder));
+    QStringList slotPaths;
+    for (int number = 0; number < std::max(settings->backupCount, 1); ++number)
+        slotPaths.append(slotPath(folder, name, number));
+    if (std::any_of(slotPaths.cbegin(), slotPaths.cend(),
+                    [&database](const QString& slot) { return isWrongPlace(slot, database); }))
+        return refuseFolder(settings);
+
+    // No older copy is touched before the new one is complete.
+    const QString fresh = folder + '.' + name + ".incomplete";
+    if (removeFolderRecursively(fresh) && copyPictures(database, fresh, name, settings) &&
+        copyDatabase(database, fresh, name) && rotate(fresh, slotPaths))
+        return true;
+    removeFolderRecursively(fresh);
+    return reportFailure(settings);
+}
+
+bool CDataFile::createBackupIn(const QString& folder)
+{
+    return !isNoDocument() && createBackupOfFile(databasePath(), folder);
+}
+
+bool CDataFile::createBackupOfFile(const QString& file, const QString& folder)
+{
+    constexpr int kHex = 16;
+    const QString name = QFileInfo(file).baseName() + '_' + QString::number(QDateTime::currentSecsSinceEpoch(), kHex);
+    const QString backup = normalized(slotPath(folder + '/', name, 0));
+    if (isWrongPlace(backup, file))
+        return refuseFolder(settings);
+
+    // The items are worth keeping even when their pictures cannot be copied.
+    const bool picturesCopied = copyPictures(file, backup, name, settings);
+    if (!picturesCopied)
+        removeFolderRecursively(backup + '/' + name); // restoring a part of them would delete the rest
+    const bool databaseCopied = copyDatabase(file, backup, name);
+    return (picturesCopied && databaseCopied) || reportFailure(settings);
+}

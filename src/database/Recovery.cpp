@@ -1,0 +1,137 @@
+#include "database/DataFile.h"
+
+#include "database/FolderProgress.h"
+#include "platform/AtomicFile.h"
+#include "settings/AppSettings.h"
+#include "settings/Translation.h"
+#include "support/FileSizes.h"
+#include "support/Files.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kMaxNameNumber = 1000000;
+
+// The identifier in the file's head; empty when that cannot be read.
+QString identifierOf(const QString& file)
+{
+    sDBFileInfo info;
+    return CDataFile::readFileHeader(file, &info) ? info.cfuid : QString();
+}
+
+// The head alone does not show that a file was cut short.
+bool readsWhole(const QString& path, CAppSettings* settings)
+{
+    QFile file(path);
+    QDataStream in(&file);
+    return file.open(QIODevice::ReadOnly) && CDataFile(nullptr, settings).load(in, {}, {}) == CDataFile::LOAD_OK;
+}
+
+bool isSameFile(const QString& first, const QString& second)
+{
+    const QString canonical = QFileInfo(first).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(second).canonicalFilePath();
+}
+
+QStringList databasesWithIdentifier(const QStringList& known, const QString& identifier)
+{
+    QStringList matches;
+    for (const QString& path : known) {
+        const auto isThisFile = [&path](const QString& match) { return isSameFile(match, path); };
+        if (identifierOf(path) == identifier && std::none_of(matches.cbegin(), matches.cend(), isThisFile))
+            matches.append(path);
+    }
+    return matches;
+}
+
+// A database path in a folder of the user's choice that is not taken. Empty when the user cancels.
+QString askForNewPlace(const QString& backupFile)
+{
+    const QString folder = QFileDialog::getExistingDirectory(nullptr, translateText("Select path to recovery"));
+    if (folder.isEmpty())
+        return {};
+
+    const QString backupName = QFileInfo(backupFile).baseName();
+    const QString name = backupName.left(backupName.lastIndexOf('_')); // without the time stamp
+    for (int number = 0; number < kMaxNameNumber && !name.isEmpty(); ++number) {
+        const QString base = QDir(folder).filePath(number == 0 ? name : name + QString::number(number));
+        if (!QFileInfo::exists(base) && !QFileInfo::exists(base + ".kz"))
+            return base + ".kz";
+    }
+    return {};
+}
+
+// Replaces the database and its pictures together, or neither.
+bool replaceDatabase(const QString& backupFile, const QString& target, CAppSettings* settings)
+{
+    const QString backupImages = imagesFolderOf(backupFile);
+    const QString images = imagesFolderOf(target);
+    qDebug().noquote() << backupImages + " ### " + images;
+
+    // A backup that has no pictures of its own leaves those of the database.
+    const FolderRelation relation = folderRelation(backupImages, images);
+    if (!QFileInfo::exists(backupImages) || relation == FolderRelation::Same)
+        return copyFileAtomically(backupFile, target);
+
+    QTemporaryDir staging(QFileInfo(target).absolutePath() + "/.restoring-XXXXXX");
+    if (relation == FolderRelation::Nested || !staging.isValid())
+        return false;
+    const QString fresh = staging.filePath("new");
+    const QString replaced = staging.filePath("old");
+    if (!copyFolderWithProgress(backupImages, fresh, settings))
+        return false;
+
+    QDir dir;
+    const bool hadImages = QFileInfo(images).isDir();
+    if (hadImages && !dir.rename(images, replaced))
+        return false;
+    const bool swapped = dir.rename(fresh, images);
+    if (swapped && copyFileAtomically(backupFile, target)) {
+        removeFolderWithProgress(replaced, settings);
+        return true;
+    }
+
+    const bool undone = (!swapped || dir.rename(images, fresh)) && (!hadImages || dir.rename(replaced, images));
+    if (!undone) {
+        staging.setAutoRemove(false);
+        qWarning() << "The pictures of" << target << "are left in" << replaced;
+    }
+    return false;
+}
+
+} // namespace
+
+CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, QString* restoredPath)
+{
+    const QString identifier = identifierOf(backupFile);
+    if (identifier.isEmpty() || !readsWhole(backupFile, settings))
+        return RESTORE_FAILED;
+
+    const QStringList matches = databasesWithIdentifier(settings->knownDatabases, identifier);
+    const auto isOpen = [this](const QString& path) { return !isNoDocument() && isSameFile(path, databasePath()); };
+    QString target;
+    if (matches.isEmpty())
+        target = askForNewPlace(backupFile);
+    else if (std::any_of(matches.begin(), matches.end(), isOpen))
+        target = databasePath();
+    else if (matches.size() == 1)
+        target = matches.first();
+    else
+        return RESTORE_AMBIGUOUS;
+
+    // Without a base name the images folder would be the folder that the database is in.
+    if (QFileInfo(target).baseName().isEmpty() || isSameFile(target, backupFile) ||
+        !replaceDatabase(backupFile, target, settings))
+        return RESTORE_FAILED;
+
+    if (matches.isEmpty())
+        settings->addKnownDatabase(target, false);
+    if (restoredPath)
+        *restoredPath = target;
+    return RESTORE_OK;
+}

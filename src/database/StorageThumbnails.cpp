@@ -1,0 +1,275 @@
+#include "database/Storage.h"
+
+#include "database/DataFile.h"
+#include "dialogs/ProgressDialog.h"
+#include "support/Files.h"
+#include "support/Parallel.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QImageReader>
+
+namespace {
+
+constexpr int kThumbnailEdges[] = {256, 384, 512}; // by preview quality, from 1
+constexpr char kThumbnailFormat[] = "JPG";
+constexpr int kNumberDigits = 16;
+constexpr int kHex = 16;
+constexpr int kMaxLoadedThumbnails = 64;
+// Between two looks at the progress window.
+constexpr int kThumbnailsPerWorker = 4;
+
+// The shares of a load's progress bar.
+constexpr double kPruneStart = 5;
+constexpr double kPruneEnd = 10;
+constexpr double kProgressEnd = 100;
+
+// Thumbnails can always be made again, so they are written in place, without waiting for the disk. This keeps one
+// thread from reading what another has half written.
+QMutex cacheFileMutex;
+
+QImage readThumbnail(const QString& path)
+{
+    QMutexLocker lock(&cacheFileMutex);
+    const QByteArray bytes = readFile(path).value_or(QByteArray());
+    lock.unlock();
+    return QImage::fromData(bytes, kThumbnailFormat);
+}
+
+// Decodes no more of the picture than the box needs.
+QImage readFitted(const QString& path, QSize box)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.isEmpty() || box.isEmpty())
+        return {};
+    reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    return reader.read();
+}
+
+QFileInfoList plainFilesOf(const QString& folder)
+{
+    QFileInfoList files = folderEntries(folder);
+    const auto isOther = [](const QFileInfo& entry) { return entry.isSymLink() || !entry.isFile(); };
+    files.erase(std::remove_if(files.begin(), files.end(), isOther), files.end());
+    return files;
+}
+
+} // namespace
+
+QSize CStorage::thumbnailSize() const
+{
+    const int quality = settings.previewQuality;
+    if (quality < 1 || quality > int(std::size(kThumbnailEdges)))
+        return {};
+    return {kThumbnailEdges[quality - 1], kThumbnailEdges[quality - 1]};
+}
+
+QString CStorage::thumbnailName(int number, const QDateTime& modified) const
+{
+    const QString stamp = settings.thumbFolder + QString::number(modified.isValid() ? modified.toSecsSinceEpoch() : 0);
+    return "ij" + QCryptographicHash::hash(stamp.toUtf8(), QCryptographicHash::Md5).toHex() +
+           QString::number(uint(number), kHex).rightJustified(kNumberDigits, '0');
+}
+
+QString CStorage::getThumbnailPath(int number) const
+{
+    return settings.thumbFolder + thumbnailName(number, QFileInfo(getImagePath(number)).lastModified());
+}
+
+QString CStorage::imagePathFromThumbnail(const QString& thumbnailPath) const
+{
+    return getImagePath(int(QFileInfo(thumbnailPath).baseName().right(kNumberDigits).toULongLong(nullptr, kHex)));
+}
+
+QImage CStorage::writeThumbnailFile(int number, const QString& path) const
+{
+    // A picture that cannot be read leaves an empty file, which spares the next load another attempt.
+    const QImage thumbnail = readFitted(getImagePath(number), thumbnailSize());
+    QBuffer encoded;
+    if (!thumbnail.isNull())
+        thumbnail.save(&encoded, kThumbnailFormat);
+
+    const QMutexLocker lock(&cacheFileMutex);
+    QFile file(path);
+    if (!settings.thumbFolder.isEmpty() && file.open(QIODevice::WriteOnly) &&
+        (file.write(encoded.data()) != encoded.size() || !file.flush()))
+        file.remove();
+    return thumbnail;
+}
+
+QImage CStorage::readOrMakeThumbnail(int number) const
+{
+    const QString path = getThumbnailPath(number);
+    const QImage cached = readThumbnail(path);
+    return cached.isNull() ? writeThumbnailFile(number, path) : cached;
+}
+
+QImage CStorage::getScaledThumbnail(int number, int width, int height) const
+{
+    const QImage thumbnail = readOrMakeThumbnail(number);
+    return thumbnail.isNull() ? thumbnail
+                              : thumbnail.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+CStorage::CacheListing CStorage::listCache() const
+{
+    CacheListing listing;
+    for (const QFileInfo& file : folderEntries(settings.imageFolder)) {
+        if (const int number = imageNumberOf(file.fileName()); number != kNoImage)
+            listing.thumbnailNames.insert(number, thumbnailName(number, file.lastModified()));
+    }
+    for (const QFileInfo& file : plainFilesOf(settings.thumbFolder))
+        listing.cachedNames.insert(file.fileName());
+    return listing;
+}
+
+void CStorage::removeStaleThumbnails(const CacheListing& listing, CProgressDialog* progress) const
+{
+    QSet<QString> stale = listing.cachedNames;
+    for (const QString& name : listing.thumbnailNames)
+        stale.remove(name);
+
+    ThrottledProgress shown(progress);
+    int removed = 0;
+    for (const QString& name : qAsConst(stale)) {
+        QFile::remove(settings.thumbFolder + name);
+        shown.report(kPruneStart + (kPruneEnd - kPruneStart) * removed++ / stale.size());
+    }
+}
+
+void CStorage::pruneThumbnailCache(CProgressDialog* progress) const
+{
+    removeStaleThumbnails(listCache(), progress);
+}
+
+void CStorage::clearThumbnailCache()
+{
+    clearMemoryCache();
+    for (const QFileInfo& file : plainFilesOf(settings.thumbFolder))
+        QFile::remove(file.filePath());
+}
+
+void CStorage::makeThumbnails(const QVector<int>& numbers, CProgressDialog* progress) const
+{
+    ThrottledProgress shown(progress);
+    const int workers = workerThreadCount(numbers.size());
+    const int batchSize = workers * kThumbnailsPerWorker;
+    for (int first = 0; first < numbers.size(); first += batchSize) {
+        shown.report(kPruneEnd + (kProgressEnd - kPruneEnd) * first / numbers.size());
+        parallelFor(first, std::min(first + batchSize, numbers.size()), workers,
+                    [&](int i, int) { writeThumbnailFile(numbers[i], getThumbnailPath(numbers[i])); });
+    }
+}
+
+void CStorage::prepareThumbnails(int index, const QList<int>& imageNumbers, bool dropMemory, bool checkOnly)
+{
+    for (const int number : imageNumbers) {
+        const QString path = getThumbnailPath(number);
+        if (checkOnly ? !QFile::exists(path) : readThumbnail(path).isNull())
+            writeThumbnailFile(number, path);
+    }
+    registerImages(index, imageNumbers);
+    if (dropMemory) {
+        const QMutexLocker lock(&thumbMutex);
+        thumbImages.remove(index);
+    }
+}
+
+QList<int> CStorage::imageNumbersOf(int index) const
+{
+    const slinedata* record = m_dataFile ? m_dataFile->doc.recordAt(index) : nullptr;
+    const auto* pictures =
+        record ? record->valueAs<sImageListValue>(m_dataFile->fieldIndexByType(FIELD_IMAGE_LIST)) : nullptr;
+    return pictures ? pictures->numbers() : QList<int>();
+}
+
+void CStorage::prepareItemThumbnails(int index, bool dropMemory)
+{
+    prepareThumbnails(index, imageNumbersOf(index), dropMemory);
+}
+
+void CStorage::prepareAllThumbnails(CProgressDialog* progress)
+{
+    clearMemoryCache();
+    CacheListing listing = listCache();
+    removeStaleThumbnails(listing, progress);
+
+    QVector<int> missing;
+    const int itemCount = m_dataFile ? m_dataFile->doc.recordCount() : 0;
+    for (int index = 0; index < itemCount; ++index) {
+        const QList<int> numbers = imageNumbersOf(index);
+        registerImages(index, numbers);
+        for (const int number : numbers) {
+            const QString name = listing.thumbnailNames.take(number);
+            if (!name.isEmpty() && !listing.cachedNames.contains(name))
+                missing.append(number);
+        }
+    }
+    makeThumbnails(missing, progress);
+}
+
+void CStorage::registerImages(int index, const QList<int>& imageNumbers)
+{
+    const QList<int> shown = imageNumbers.mid(0, std::max(settings.imagesForPreview, 0));
+    const QMutexLocker lock(&thumbMutex);
+    if (index < 0 || m_previewImages.value(index) == shown)
+        return;
+    if (index >= m_previewImages.size())
+        m_previewImages.resize(index + 1);
+    m_previewImages[index] = shown;
+    thumbImages.remove(index);
+}
+
+QList<QImage> CStorage::lookupCache(int index)
+{
+    QMutexLocker lock(&thumbMutex);
+    QList<QImage> thumbnails = thumbImages.value(index);
+    const QList<int> numbers = m_previewImages.value(index);
+    if (!thumbnails.isEmpty() || numbers.isEmpty())
+        return thumbnails;
+
+    lock.unlock();
+    for (const int number : numbers)
+        thumbnails.append(readOrMakeThumbnail(number));
+    lock.relock();
+
+    // A worker may have registered other pictures meanwhile.
+    if (m_previewImages.value(index) == numbers) {
+        trimMemoryCache();
+        thumbImages.insert(index, thumbnails);
+    }
+    return thumbnails;
+}
+
+void CStorage::trimMemoryCache()
+{
+    int loaded = 0;
+    for (const QList<QImage>& thumbnails : qAsConst(thumbImages))
+        loaded += thumbnails.size();
+    for (auto item = thumbImages.begin(); loaded > kMaxLoadedThumbnails; item = thumbImages.erase(item))
+        loaded -= item->size();
+}
+
+void CStorage::removeFromCache(int index)
+{
+    const QMutexLocker lock(&thumbMutex);
+    if (index < 0 || index >= m_previewImages.size())
+        return;
+    m_previewImages.remove(index);
+
+    QHash<int, QList<QImage>> moved;
+    for (auto item = thumbImages.cbegin(); item != thumbImages.cend(); ++item) {
+        if (item.key() != index)
+            moved.insert(item.key() > index ? item.key() - 1 : item.key(), item.value());
+    }
+    thumbImages = moved;
+}
+
+void CStorage::clearMemoryCache()
+{
+    const QMutexLocker lock(&thumbMutex);
+    m_previewImages.clear();
+    thumbImages.clear();
+}
