@@ -114,8 +114,8 @@ public:
     void removeRecords(const QList<int>& indexes);
 
     // Picture files
-    // Has the image store make and register the thumbnails of the item at `recordIndex`.
-    void prepareThumbnails(int recordIndex, bool dropMemory, bool checkOnly);
+    // Hands the document's picture size, preview options and title field to the image store.
+    void applyPictureOptions();
     // The full paths of the stored pictures that nothing refers to.
     QStringList listUnusedImageFiles() const;
     static void removeFiles(const QStringList& paths);
@@ -203,8 +203,9 @@ public:
     bool checkPassword(const QString& typed, const QString& stored = {}) const;
 
 private:
-    friend class DataFileReader;
-
+    // The first and the last step of a load.
+    void closeDocument();
+    void openDocument(const QString& folder, const QString& file, CProgressDialog* progress);
     // Points the document and the image store at a database file.
     void attachFolders(const QString& folder, const QString& file);
 

@@ -22,3 +22,9 @@ enum FIELD_TYPE : int {
     FIELD_LOCATION = 15,
     FIELD_TIME = 16,
 };
+
+// Whether items hold a value for a field of this type.
+constexpr bool fieldTypeHasValue(int type)
+{
+    return type >= FIELD_NUMBER && type <= FIELD_TIME && type != FIELD_NONE;
+}

@@ -28,6 +28,8 @@ using FieldValuePtr = std::unique_ptr<sFieldValue>;
 // A value with its type's defaults; null for a type that has no values.
 FieldValuePtr createFieldValue(int type, const QString& key);
 FieldValuePtr cloneFieldValue(const sFieldValue* value);
+// Copies the payload, not the name. Does nothing unless both are values of the same type.
+void assignFieldValue(sFieldValue* target, const sFieldValue* source);
 
 // The value as a `Value`; null when it is null or has another payload.
 template <typename Value>

@@ -1,0 +1,186 @@
+#include "database/DataFile.h"
+#include "database/Storage.h"
+#include "dialogs/ProgressDialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr int kHex = 16;
+constexpr int kCopyProgressStart = 1;
+constexpr int kCopyProgressSpan = 98;
+
+void showProgress(CProgressDialog* progress, double value)
+{
+    if (progress)
+        progress->setValueWait(value);
+}
+
+ImageEntries importPictures(CStorage& storage, const QStringList& paths)
+{
+    ImageEntries entries;
+    for (const QString& path : paths) {
+        const int number = storage.importImageFile(path).number;
+        if (number != CStorage::kNoImage)
+            entries.append({number, QFileInfo(path).baseName()});
+    }
+    return entries;
+}
+
+// Gives each entry a picture file of its own. One that cannot be copied goes on sharing the original.
+void duplicatePictures(CStorage& storage, ImageEntries& entries, CProgressDialog* progress, int from, int share)
+{
+    for (int i = 0; i < entries.size(); ++i) {
+        const int number = storage.importImageFile(storage.getImagePath(entries[i].number)).number;
+        if (number != CStorage::kNoImage)
+            entries[i].number = number;
+        showProgress(progress, from + double(share) * (i + 1) / entries.size());
+    }
+}
+
+void collectPictures(const sImageListValue& list, QSet<int>& numbers)
+{
+    for (const sImageEntry& entry : list.entries)
+        numbers.insert(entry.number);
+}
+
+enum class Icons { Skip, Collect };
+
+void collectPictures(const slinedata& record, Icons icons, QSet<int>& numbers)
+{
+    for (const FieldValuePtr& value : record.values) {
+        if (const auto* list = valueCast<sImageListValue>(value.get()))
+            collectPictures(*list, numbers);
+        else if (const auto* icon = valueCast<sIconValue>(value.get()); icon && icon->value && icons == Icons::Collect)
+            numbers.insert(icon->value);
+    }
+}
+
+QSet<int> picturesOfItems(const sDocument& doc, Icons icons)
+{
+    QSet<int> numbers;
+    for (const auto& record : doc.records)
+        collectPictures(*record, icons, numbers);
+    return numbers;
+}
+
+QStringList filesIn(const QString& folder, const QString& pattern)
+{
+    if (folder.isEmpty()) // which QDir takes for the current folder
+        return {};
+    return QDir(folder).entryList({pattern}, QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+}
+
+} // namespace
+
+void CDataFile::initRecord(slinedata* record)
+{
+    record->values.reserve(record->values.size() + doc.fieldCount());
+    for (const sFieldDesc& field : std::as_const(doc.docHeader))
+        record->values.push_back(createValue(field.type, field.key));
+    record->id = doc.nextId++;
+    record->staticId = 0;
+    record->touch();
+}
+
+void CDataFile::initRecordFromTemplate(slinedata* record, const QStringList& picturePaths)
+{
+    initRecord(record);
+    for (int i = 0; i < doc.fieldCount(); ++i) {
+        const sFieldDesc& field = doc.docHeader.at(i);
+        if (field.type == FIELD_IMAGE_LIST) {
+            if (m_pStorage)
+                record->setImageList(i, importPictures(*m_pStorage, picturePaths), field.key);
+        } else if (field.type != FIELD_ICON) {
+            if (const sFieldValue* preset = doc.templateRecord->findValue(i, field.type, field.key))
+                assignFieldValue(record->valueAt(i), preset);
+            else
+                record->setInt(i, 0, field.type, field.key); // no default date or rating either
+        }
+    }
+}
+
+void CDataFile::copyRecordValues(const slinedata* source, slinedata* target, CProgressDialog* progress)
+{
+    showProgress(progress, kCopyProgressStart);
+    for (int i = 0; i < doc.fieldCount(); ++i) {
+        const int share = kCopyProgressSpan / doc.fieldCount();
+        const int done = kCopyProgressStart + i * share;
+        const sFieldDesc& field = doc.docHeader.at(i);
+        const sFieldValue* original = source->findValue(i, field.type, field.key);
+        sFieldValue* copy = target->findValue(i, field.type, field.key);
+        assignFieldValue(copy, original);
+        if (auto* list = valueCast<sImageListValue>(copy); list && original && m_pStorage)
+            duplicatePictures(*m_pStorage, list->entries, progress, done, share);
+        showProgress(progress, done + share);
+    }
+}
+
+slinedata* CDataFile::appendRecord(std::unique_ptr<slinedata> record)
+{
+    m_indexById.insert(record->id, doc.recordCount());
+    return doc.records.emplace_back(std::move(record)).get();
+}
+
+void CDataFile::removeRecords(const QList<int>& indexes)
+{
+    QList<int> lastFirst = indexes;
+    std::sort(lastFirst.begin(), lastFirst.end(), std::greater<>());
+    for (const int index : std::as_const(lastFirst)) {
+        if (!doc.recordAt(index))
+            continue;
+        doc.records[index].reset();
+        if (m_pStorage)
+            m_pStorage->removeFromCache(index);
+    }
+    doc.records.erase(std::remove(doc.records.begin(), doc.records.end(), nullptr), doc.records.end());
+}
+
+QStringList CDataFile::listUnusedImageFiles() const
+{
+    if (!m_pStorage)
+        return {};
+    QSet<int> used = picturesOfItems(doc, Icons::Collect);
+    collectPictures(*doc.templateRecord, Icons::Collect, used);
+    for (const sPerson& person : doc.persons)
+        collectPictures(person.photos, used);
+
+    constexpr int kPrefixLength = 3;
+    constexpr int kDigits = 8;
+    const QString folder = m_pStorage->imageFolder();
+    QStringList unused;
+    for (const QString& name : filesIn(folder, QStringLiteral("img*.jpg"))) {
+        bool numbered = false; // any other file was put there by the user
+        const int number = int(name.midRef(kPrefixLength, kDigits).toUInt(&numbered, kHex));
+        if (numbered && !used.contains(number))
+            unused.append(folder + name);
+    }
+    return unused;
+}
+
+void CDataFile::removeFiles(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        QFile::remove(path);
+}
+
+void CDataFile::sweepThumbnailCache() const
+{
+    const QString folder = m_pStorage ? m_pStorage->thumbFolder() : QString();
+    const QStringList names = filesIn(folder, QStringLiteral("i*"));
+    if (names.isEmpty())
+        return;
+
+    constexpr int kDigits = 16;
+    const QSet<int> used = picturesOfItems(doc, Icons::Skip);
+    for (const QString& name : names) {
+        const int number = int(name.rightRef(kDigits).toULongLong(nullptr, kHex));
+        if (!used.contains(number) || name.startsWith(QLatin1String("it")))
+            QFile::remove(folder + name);
+    }
+}
