@@ -130,6 +130,9 @@ public:
     // Write errors show in the stream's status, which the caller must test. No picture file is ever deleted.
     void save(QDataStream& out, const QString& folder, const QString& file, bool asTemplate = false,
               bool skipThumbnailSweep = false);
+    // The same two for a path. `saveFile` replaces the file in one step or not at all.
+    [[nodiscard]] LOAD_RESULT loadFile(const QString& path, CProgressDialog* progress = nullptr);
+    [[nodiscard]] bool saveFile(const QString& path);
     // Reads the head of the file at `path`, or of `bytes` when given. Safe on any thread.
     static bool readFileHeader(const QString& path, sDBFileInfo* info, const QString& fallbackIconPath = {},
                                const QByteArray* bytes = nullptr);

@@ -394,6 +394,16 @@ CDataFile::LOAD_RESULT CDataFile::load(QDataStream& in, const QString& folder, c
     return complete ? LOAD_OK : LOAD_ERROR;
 }
 
+CDataFile::LOAD_RESULT CDataFile::loadFile(const QString& path, CProgressDialog* progress)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return LOAD_ERROR;
+    QDataStream in(&file);
+    const QFileInfo info(path);
+    return load(in, info.absolutePath() + '/', info.fileName(), progress);
+}
+
 void CDataFile::closeDocument()
 {
     clear();

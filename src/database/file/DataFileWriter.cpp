@@ -2,8 +2,10 @@
 #include "database/Storage.h"
 #include "database/file/BinaryWriter.h"
 #include "database/file/FileFormat.h"
+#include "platform/AtomicFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -160,4 +162,15 @@ void CDataFile::save(QDataStream& out, const QString& folder, const QString& fil
 
     if (!skipThumbnailSweep)
         sweepThumbnailCache();
+}
+
+bool CDataFile::saveFile(const QString& path)
+{
+    const QFileInfo info(path);
+    // Without an icon the file could never be read again.
+    return !doc.icon.isNull() && writeFileAtomically(path, [&](QIODevice& device) {
+        QDataStream out(&device);
+        save(out, info.absolutePath() + '/', info.fileName());
+        return out.status() == QDataStream::Ok;
+    });
 }
