@@ -37,8 +37,12 @@ struct PackedStyle {
     enum TextBit { Hidden = 0x01, Underlined = 0x20, Italic = 0x40, Bold = 0x80 };
 
     explicit PackedStyle(quint32 bits)
-        : title(bits & 0xFF), value(bits >> 8 & 0xFF), font(bits >> 16 & 0xF), size(bits >> 20 & 0xF),
-          separator(bits >> 24 & 0xF), color(bits >> 28)
+        : title(bits & 0xFF),
+          value(bits >> 8 & 0xFF),
+          font(bits >> 16 & 0xF),
+          size(bits >> 20 & 0xF),
+          separator(bits >> 24 & 0xF),
+          color(bits >> 28)
     {
     }
 
@@ -77,10 +81,14 @@ QFont fontFrom(const QString& text)
 QStringList styleParts(const layoutFieldType& entry)
 {
     const auto visibility = [](bool visible) { return visible ? QStringLiteral("visible") : kHidden; };
-    return {entry.titleFont.toString(),     entry.valueFont.toString(),
-            visibility(entry.titleVisible), visibility(entry.valueVisible),
-            entry.separator,                entry.valueColor.name().mid(1),
-            entry.alignment,                entry.imageNamePos};
+    return {entry.titleFont.toString(),
+            entry.valueFont.toString(),
+            visibility(entry.titleVisible),
+            visibility(entry.valueVisible),
+            entry.separator,
+            entry.valueColor.name().mid(1),
+            entry.alignment,
+            entry.imageNamePos};
 }
 
 QString entryToString(const layoutFieldType& entry)

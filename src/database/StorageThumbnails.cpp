@@ -20,9 +20,9 @@ constexpr int kMaxLoadedThumbnails = 64;
 // Between two looks at the progress window.
 constexpr int kThumbnailsPerWorker = 4;
 
-// The shares of a load's progress bar.
-constexpr double kPruneStart = 5;
-constexpr double kPruneEnd = 10;
+// The shares of a load's progress bar that are left once the items are read.
+constexpr double kPruneStart = 70;
+constexpr double kPruneEnd = 75;
 constexpr double kProgressEnd = 100;
 
 // Thumbnails can always be made again, so they are written in place, without waiting for the disk. This keeps one

@@ -17,7 +17,7 @@ constexpr int kMinPreviewOption = 1; // of imagesForPreview and previewQuality
 constexpr int kMaxPreviewOption = 3;
 constexpr int kFallbackGridWidth = 32;
 constexpr int kFirstRecordPercent = 10;
-constexpr int kLastRecordPercent = 98;
+constexpr int kLastRecordPercent = 70; // the rest of the bar is for the thumbnails
 
 // Maximum picture sizes were once those of cameras; they are squares now.
 struct OldImageSize {

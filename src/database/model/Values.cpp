@@ -24,11 +24,12 @@ constexpr ValueKind kKindOf = {
 
 // By type code.
 constexpr ValueKind kKinds[] = {
-    kKindOf<sNumberValue>,   kKindOf<sIntegerValue>, kKindOf<sDateValue>,      kKindOf<sStringValue>,
-    kKindOf<sTextValue>,     ValueKind(),            kKindOf<sImageListValue>, kKindOf<sCategoryValue>,
-    kKindOf<sFixedCategoryValue>, kKindOf<sTagsValue>, kKindOf<sRatingValue>,  kKindOf<sIconValue>,
-    kKindOf<sType12Value>,   kKindOf<sAuthorsValue>, kKindOf<sFormulaValue>,   kKindOf<sLocationValue>,
-    kKindOf<sTimeValue>,
+    kKindOf<sNumberValue>,    kKindOf<sIntegerValue>,  kKindOf<sDateValue>,
+    kKindOf<sStringValue>,    kKindOf<sTextValue>,     ValueKind(),
+    kKindOf<sImageListValue>, kKindOf<sCategoryValue>, kKindOf<sFixedCategoryValue>,
+    kKindOf<sTagsValue>,      kKindOf<sRatingValue>,   kKindOf<sIconValue>,
+    kKindOf<sType12Value>,    kKindOf<sAuthorsValue>,  kKindOf<sFormulaValue>,
+    kKindOf<sLocationValue>,  kKindOf<sTimeValue>,
 };
 static_assert(std::size(kKinds) == FIELD_TIME + 1);
 

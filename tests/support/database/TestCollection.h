@@ -16,10 +16,10 @@ public:
     enum Field {
         Icon,
         Images,
-        Title,     // String, the title field
-        Notes,     // Text
-        Price,     // Number, shown as currency
-        Quantity,  // Integer
+        Title,    // String, the title field
+        Notes,    // Text
+        Price,    // Number, shown as currency
+        Quantity, // Integer
         Date,
         Country,   // Category: UK, US, France
         Condition, // Fixed Category: Mint, Good, Poor
