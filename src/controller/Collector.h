@@ -1,0 +1,337 @@
+#pragma once
+
+#include "database/model/Filter.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class AweasomeAction;
+class AweasomePopupMenu;
+class AweasomePopupMenuColumnar;
+class AweasomePushButton;
+class CAppSettings;
+class CCategoryList;
+class CDataFile;
+class CItemPreview;
+class CListWidget;
+class COpenFileDlgWin;
+class CProgressDialog;
+class CStatusWidget;
+class CStorage;
+class CTab;
+class CTableWidgetItem;
+class EmptySpace;
+class QActionGroup;
+class QBoxLayout;
+class QMenu;
+class QSplitter;
+class QTimer;
+class QUdpSocket;
+struct Command;
+struct sDocument;
+struct slinedata;
+struct sViewState;
+
+// The content of the main window. It owns the settings, the open database and the three panes, and carries every
+// command of the user.
+//
+// Each section below is one topic and one source file. A topic keeps what it alone uses in the private part of its
+// section, and connects its controls in a `wire...` function that wireCommands() calls. Commands are plain member
+// functions: connections by member pointer need no slots.
+class CCollector : public QWidget
+{
+    Q_OBJECT
+
+    // ---- Collector.cpp: what all topics share. No pointer is null unless its comment says so.
+public:
+    explicit CCollector(QWidget* mainWindow);
+    ~CCollector() override;
+
+    CAppSettings* settings = nullptr;
+    CStorage* m_pStorage = nullptr;
+    CDataFile* datafile = nullptr; // one object, refilled for every database that is opened
+    sDocument* doc = nullptr;      // these two are parts of `datafile`
+    sViewState* docView = nullptr;
+    sFormulaElement fastSearchParam;
+    int gridRowHeight = 64; // before the text scale is applied
+
+    CTab* tab = nullptr;
+    QSplitter* mainSplitter = nullptr; // catList, viewSplitter
+    QSplitter* viewSplitter = nullptr; // listWidget, itemPreview
+    CCategoryList* catList = nullptr;
+    CListWidget* listWidget = nullptr;
+    CItemPreview* itemPreview = nullptr;
+    CStatusWidget* stat = nullptr;
+    CProgressDialog* loadingBarData = nullptr; // the progress of downloads
+
+    // Makes the widget the one page of the content area: `mainSplitter` or the database manager.
+    void addWidgetRedesignContentLayput(QWidget* page);
+
+private:
+    void createServices();
+    void createPanes();
+    void createPageLayout();
+    void storeWindowState();
+
+    std::unique_ptr<CDataFile> m_ownedDataFile;
+    QBoxLayout* rightLayout = nullptr;
+    QWidget* contentWidget = nullptr;
+    QBoxLayout* contentLayout = nullptr;
+
+    // ---- commands/Lifecycle.cpp: start-up, second starts, the window, exit
+public:
+    // Opened instead of the database manager when the event loop starts.
+    void setStartFile(const QString& path) { m_startFile = path; }
+    // False when the work was to be saved and could not be: the program must then go on.
+    bool OnExit();
+    void OnMaximize();
+    void OnRefreshAll();
+    // Shows the database's name, and "*" while it is modified. Any repaint of the window calls it.
+    void updateKzTitle();
+
+    bool maximized = false; // kept by the main window
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void wireLifecycle();
+    void OnBKTimer();
+    void listenUPDParam();
+
+    QString m_startFile;
+    QUdpSocket* udpSocket = nullptr;
+
+    // ---- commands/Wiring.cpp: the menus, the lists of the ribbon, the keyboard
+public:
+    // The entries of `itemMenu`, and item commands that are in no menu.
+    struct ItemActions {
+        QAction* edit;
+        QAction* editSelected;
+        QAction* updateSelected;
+        QAction* duplicate; // also Ctrl+Alt+N
+        QAction* print;
+        QAction* saveToHtml;
+        QAction* exportSelected;
+        QAction* exportVisible;
+        QAction* statisticsOfSelected;
+        QAction* statisticsOfVisible;
+        QAction* remove; // also Delete and Backspace
+        QAction* findOnDelcampe;
+        std::array<QAction*, 6> findOnEBay; // .com, .co.uk, .fr, .de, .es, .it
+        QAction* findOnAmazon;
+        QAction* philafind;
+        QAction* findOnSW;
+        QAction* addByKey;    // Ctrl+N, Alt+A
+        QAction* addWebByKey; // Ctrl+Shift+N
+    };
+    // The entries of the ribbon's Report list.
+    struct ReportActions {
+        QAction* advanced;
+        QAction* checklistWizard;
+        QAction* cardsWizard;
+        QAction* pdfList;
+        QAction* fullReport;
+        QAction* htmlReport;
+    };
+
+    QMenu* itemMenu = nullptr;
+    ItemActions itemActions{};
+    ReportActions reportActions{};
+    QList<AweasomeAction*> styleActions;  // by colour scheme
+    QList<AweasomeAction*> layoutActions; // by CAppSettings::layoutIndex
+    AweasomePopupMenuColumnar* fieldListMenu = nullptr;
+    AweasomePopupMenu* thumbSelMenu = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createItemMenu();
+    void createRibbonMenus();
+    void wireCommands();
+    // Connects the rows of a table; see controller/Command.h.
+    void bindCommands(std::initializer_list<Command> commands);
+
+    // ---- commands/Bars.cpp: the left bar, the ribbon's pages, the bar of the database manager
+public:
+    void showMainMenuTopBarTab_home();
+    void showMainMenuTopBarTab_file();
+    void showMainMenuTopBarTab_some();  // "Tools"
+    void showMainMenuTopBarTab_tools(); // "Setting"
+    void showMainMenuTopBarTab_help();
+    void showDatabaseManagerTopBar();
+    // Also closes the manager page. Does nothing while the bar is hidden.
+    void hideDatabaseManagerTopBar();
+    void OnBrowseWrapper();
+    void OnDeleteWrapper();
+
+    QWidget* leftBar = nullptr;
+    AweasomePushButton* homeTabButton = nullptr;
+    AweasomePushButton* fileTabButton = nullptr;
+    AweasomePushButton* toolsTabButton = nullptr;
+    AweasomePushButton* settingTabButton = nullptr;
+    AweasomePushButton* helpTabButton = nullptr;
+    AweasomePushButton* leftOpenButton = nullptr;
+    AweasomePushButton* leftSaveButton = nullptr;
+    AweasomePushButton* addItemButton = nullptr;
+    AweasomePushButton* addItemWebButton = nullptr;
+    AweasomePushButton* helpButton = nullptr;
+
+    QWidget* dbManagerTopBar = nullptr;
+    AweasomePushButton* dbNewButton = nullptr;
+    AweasomePushButton* dbAddButton = nullptr;
+    AweasomePushButton* dbBackupButton = nullptr;
+    AweasomePushButton* dbBackupManagerButton = nullptr;
+    AweasomePushButton* dbDropboxButton = nullptr;
+    AweasomePushButton* dbDeleteButton = nullptr;
+
+private:
+    void initMainMenu_leftBar();
+    void initDatabaseManagerTopBar();
+    void wireBars();
+    void placeLeftBarButtons(int height);
+    void showRibbonPage(int page);
+    void setTabButtonsExceptHomeEnabled(bool value);
+    void leftToolbar_tabBtn_setCurrent(AweasomePushButton* button);
+
+    QWidget* leftBarHiddenHost = nullptr;
+    EmptySpace* leftBarSpacer1 = nullptr;
+    EmptySpace* leftBarSpacer2 = nullptr;
+    AweasomePushButton* currentLeftButton = nullptr;
+    int rememberedTab = 0;
+
+    // ---- commands/Styling.cpp: colour schemes, pane layouts, preferences
+public:
+    // An index outside the list stands for the first scheme.
+    void OnApplyStyle(int scheme);
+    void OnStyleChange();
+    // Ticks the entry and applies it. An index outside the list stands for the default layout.
+    void selectPaneLayout(int index);
+    void OnLayoutChange();
+    void OnPreferences();
+
+private:
+    void wireStyling();
+    void applyMainWindowStyle();
+
+    // ---- commands/Thumbnails.cpp: the thumbnail cache
+public:
+    // Makes the thumbnails of all items; with `newUid` also those that are cached already.
+    void addThumbToCash(bool newUid);
+
+    // ---- commands/Opening.cpp: the database manager page, loading, filling the views
+public:
+    void OnOpenDoc(bool isSkipDlg = false);
+    // Opens a file named from outside the program, after asking for its password if it has one. False when it was
+    // not opened.
+    bool openDatabaseFile(const QString& path);
+    void updateGrid(bool keepSort, bool showProgress = false, const QString& title = {});
+    void updateGridRow(int row);
+    bool selectFirsItem();
+
+    COpenFileDlgWin* dbManagerWin = nullptr; // null until the page is first shown
+
+private:
+    void wireOpening();
+    [[nodiscard]] bool loadDatabase(bool showProgress);
+
+    bool dbPreviewsStale = true;
+
+    // ---- commands/Saving.cpp: saving, copies, auto-save
+public:
+    bool OnSaveDoc();
+    void OnSaveCopy(bool isTemplate = false);
+    void OnSaveTemplate();
+    void OnAutoSave();
+    // Asks the (untranslated) question when the open database is modified, and saves on Yes. False when that save
+    // failed: the command that asked must then be abandoned.
+    [[nodiscard]] bool offerToSave(const QString& question);
+    // A command is running, or fast edit is on. Auto-save waits, and second starts are ignored.
+    bool busy() const { return m_autoSave.pauses > 0 || m_autoSave.heldByFastEdit; }
+
+    QTimer* autoSaveTimer = nullptr;
+
+private:
+    friend class AutoSavePause;
+
+    // Also creates and starts the auto-save timer.
+    void wireSaving();
+    [[nodiscard]] bool saveDatabase(bool templateOnly);
+    // These two count; call them through AutoSavePause.
+    void stopAutoSaveTimer();
+    void startAutoSaveTimer();
+    void setFastEditHold(bool held);
+
+    struct {
+        int pauses = 0;
+        bool heldByFastEdit = false;
+    } m_autoSave;
+
+    // ---- commands/Selection.cpp: the current item, and which controls can be used
+public:
+    void updateControlStatus(bool isSelectedGrid = false, bool notSetTableFocus = false);
+    void onSelectItem(int recordIndex);
+    void OnMoveLeft(bool isReverse = false);
+    void OnMoveRight();
+    void ignoreDiaeresisChecked(bool on);
+
+private:
+    void wireSelection();
+
+    bool navigating = false;
+
+    // ---- commands/ViewEvents.cpp: clicks in the grid, its header, the cards and the category tree
+public:
+    void OnGridItemChanged(CTableWidgetItem* item);
+    void OnGridMouseClicked(int column, Qt::SortOrder sortOrder);
+    void OnCatItemSelected(int id);
+
+private:
+    void wireViewEvents();
+
+    // ---- commands/ViewModes.cpp: list or cards; details, statistics or fast edit
+public:
+    void OnList();
+    void OnRowList();
+    void OnDetails();
+    void OnStat();
+    void slotScaledGrid(int value);
+
+private:
+    void wireViewModes();
+
+    // ---- commands/Searching.cpp: quick search, filters, tags, the sort lists
+
+    // ---- commands/Creating.cpp: new databases
+
+    // ---- commands/Items.cpp: the entry dialog; adding, editing, duplicating and deleting items
+
+    // ---- commands/Structure.cpp: database settings, the template, static ids, items from pictures
+
+    // ---- commands/Tools.cpp: default values, calculating, replacing, the trash
+
+    // ---- commands/Maintenance.cpp: backups, the password, preview layouts, currency and date
+
+    // ---- commands/Reports.cpp: reports and printing
+
+    // ---- commands/Csv.cpp: export and import
+
+    // ---- commands/LookUps.cpp: searches on the web, authors
+
+    // ---- commands/Updates.cpp: the update check, announcements, parser and layout downloads
+
+    // ---- commands/Cloud.cpp: Dropbox and on-line catalogues
+
+    // ---- commands/Help.cpp: the guide, support, the log upload
+public:
+    void OnSendLogs(bool bSkipDialog = false);
+
+private:
+    void wireHelp();
+};
