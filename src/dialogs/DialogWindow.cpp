@@ -1,0 +1,142 @@
+#include "dialogs/DialogWindow.h"
+
+#include "settings/AppSettings.h"
+#include "settings/Geometry.h"
+#include "settings/Translation.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+DialogWindow::DialogWindow(QWidget* parent, Keys keys) : QDialog(parent), m_keys(keys) {}
+
+void DialogWindow::setVisible(bool visible)
+{
+    // A push button in a QDialog takes Enter for a click while it has the focus, before the window sees the key.
+    if (visible && m_keys == Keys::Swallowed) {
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->window() == this)
+                button->setAutoDefault(false);
+        }
+    }
+    QDialog::setVisible(visible);
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (m_keys == Keys::Standard || (key != Qt::Key_Enter && key != Qt::Key_Return && key != Qt::Key_Escape))
+        QDialog::keyPressEvent(event);
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (auto* panel = findChild<DialogPanel*>(QString(), Qt::FindDirectChildrenOnly))
+        panel->resize(size());
+}
+
+DialogPanel::DialogPanel(CAppSettings* settings, QWidget* window) : QWidget(window), settings(settings) {}
+
+void DialogPanel::applyStyle(QWidget* widget, StyleKind kind) const
+{
+    settings->appstyle->applyWidgetStyle(widget, kind);
+}
+
+QPushButton* DialogPanel::addButton(const QString& text, StyleKind kind, const QRect& geometry)
+{
+    auto* button = new QPushButton(text, this);
+    applyStyle(button, kind);
+    if (geometry.isValid())
+        button->setGeometry(geometry);
+    return button;
+}
+
+void DialogPanel::setUpWindow(const QString& title, QSize size, Sizing sizing)
+{
+    applyStyle(this, StyleKind::Dialog);
+    resize(size);
+
+    QDialog* dialog = ownWindow();
+    if (!dialog)
+        return;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    flags.setFlag(Qt::WindowMaximizeButtonHint, sizing == Sizing::Resizable);
+    dialog->setWindowFlags(flags);
+    dialog->setWindowTitle(title);
+    if (sizing == Sizing::Fixed)
+        dialog->setFixedSize(size);
+    dialog->resize(size);
+    centreOverOwner(dialog);
+}
+
+void DialogPanel::closeWindow()
+{
+    if (QDialog* dialog = ownWindow())
+        dialog->close();
+}
+
+void DialogPanel::setGripVisible(bool visible)
+{
+    m_gripVisible = visible;
+    update();
+}
+
+void DialogPanel::paintCaptions(QPainter&)
+{
+    // Most panels have labels instead.
+}
+
+void DialogPanel::drawCaption(QPainter& painter, const QRect& area, const QString& text, Qt::Alignment alignment)
+{
+    painter.drawText(area, int(alignment), translateText(text));
+}
+
+void DialogPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.save();
+    settings->appstyle->paintPanel(&painter, this, true, m_gripVisible);
+    painter.restore();
+    CAppStyle::setPainterFontArial(&painter);
+    paintCaptions(painter);
+}
+
+void DialogPanel::mousePressEvent(QMouseEvent* event)
+{
+    // A press that a control passed on is not meant for the window.
+    const QDialog* dialog = ownWindow();
+    if (event->button() == Qt::LeftButton && !childAt(event->pos()) && dialog && dialog->isWindow() &&
+        !dialog->isMaximized())
+        m_dragOffset = event->globalPos() - dialog->pos();
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void DialogPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragOffset && event->buttons().testFlag(Qt::LeftButton))
+        window()->move(event->globalPos() - *m_dragOffset);
+    else
+        QWidget::mouseMoveEvent(event);
+}
+
+void DialogPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_dragOffset.reset();
+    QWidget::mouseReleaseEvent(event);
+}
+
+QDialog* DialogPanel::ownWindow() const
+{
+    return qobject_cast<QDialog*>(parentWidget());
+}
+
+void centreOverOwner(QWidget* window)
+{
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QRect area = owner ? QRect(owner->pos(), owner->size()) : QGuiApplication::primaryScreen()->geometry();
+    window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
+    keepWidgetOnScreen(window);
+}

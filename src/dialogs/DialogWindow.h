@@ -1,0 +1,106 @@
+#pragma once
+
+#include "settings/StyleKind.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+#include <optional>
+
+class CAppSettings;
+
+// A dialog is a pair: a DialogPanel with the controls, the slots and the result, and a window class that only makes it.
+//
+//     class CTagsDlgWin : public DialogWindow
+//     {
+//         Q_OBJECT
+//
+//     public:
+//         CTagsDlgWin(CDataFile* datafile, CAppSettings* settings, QWidget* parent)
+//             : DialogWindow(parent), mainWidget(new CTagsDlg(datafile, settings, this)) {}
+//
+//         CTagsDlg* const mainWidget;
+//     };
+
+// The window of a dialog. Its panel always fills it.
+class DialogWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Keys {
+        Swallowed, // Enter, Return and Escape do nothing, so only the buttons and the title bar close the window
+        Standard,  // as in any QDialog
+    };
+
+    explicit DialogWindow(QWidget* parent, Keys keys = Keys::Swallowed);
+
+    void setVisible(bool visible) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Keys m_keys;
+};
+
+// The content of a dialog. It paints its own background, and dragging that moves the window.
+class DialogPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The window is usually a DialogWindow. Inside any other parent the panel neither moves nor closes anything.
+    DialogPanel(CAppSettings* settings, QWidget* window);
+
+    CAppSettings* settings;
+
+    // Styles a child, or the panel itself, in the current colour scheme.
+    void applyStyle(QWidget* widget, StyleKind kind) const;
+
+    // A styled push button on the panel; the caller translates the text. The slot is a member of the derived class or
+    // a callable.
+    QPushButton* addButton(const QString& text, StyleKind kind, const QRect& geometry = {});
+    template <typename Panel>
+    QPushButton* addButton(const QString& text, StyleKind kind, const QRect& geometry, void (Panel::*slot)())
+    {
+        return addButton(text, kind, geometry, [this, slot] { (static_cast<Panel*>(this)->*slot)(); });
+    }
+    template <typename Callable>
+    QPushButton* addButton(const QString& text, StyleKind kind, const QRect& geometry, Callable slot)
+    {
+        QPushButton* button = addButton(text, kind, geometry);
+        connect(button, &QPushButton::clicked, this, slot);
+        return button;
+    }
+
+protected:
+    enum class Sizing { Fixed, Resizable };
+
+    // Gives the panel the dialog style, and its window the title, the size, a title bar with a close button (and a
+    // maximise button when resizable) and a place centred over the owner's window.
+    void setUpWindow(const QString& title, QSize size, Sizing sizing = Sizing::Fixed);
+    void closeWindow();
+    void setGripVisible(bool visible);
+
+    // Called on the finished background, with the caption font and pen set.
+    virtual void paintCaptions(QPainter& painter);
+    // Translates the text.
+    static void drawCaption(QPainter& painter, const QRect& area, const QString& text,
+                            Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QDialog* ownWindow() const;
+
+    bool m_gripVisible = false;
+    std::optional<QPoint> m_dragOffset; // from the window's corner to the pointer
+};
+
+// Centres a window over the window of its parent, or on the primary screen when it has none, and keeps it on screen.
+void centreOverOwner(QWidget* window);

@@ -1,0 +1,140 @@
+#include "dialogs/InfoDlg.h"
+
+#include "dialogs/MessageBoxes.h"
+#include "settings/AppSettings.h"
+#include "settings/Services.h"
+#include "settings/Translation.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QUrl>
+
+namespace {
+
+constexpr int kBoxHeight = 230;
+constexpr int kFontSize = 12;
+constexpr char kUpperCaseProperty[] = "theUpperCase2";
+
+void setUpperCase(QPushButton* button, bool upperCase)
+{
+    button->setProperty(kUpperCaseProperty, upperCase);
+    // Qt does not look at a style sheet again when a property changes.
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+}
+
+} // namespace
+
+CInfoDlg::CInfoDlg(CAppSettings* settings, QWidget* window, double scale, int width)
+    : DialogPanel(settings, window), scale(scale != 0 ? scale : settings->textScale), dialogWidth(width)
+{
+    layoutDialog();
+}
+
+void CInfoDlg::layoutDialog()
+{
+    setUpWindow(translateText("Information"), {scaled(dialogWidth), scaled(kBoxHeight)});
+
+    textLabel = new QLabel(this);
+    textLabel->setAlignment(Qt::AlignCenter);
+    textLabel->setWordWrap(true);
+    textLabel->setStyleSheet(fontSizeStyle());
+    textLabel->setGeometry(16, 20, width() - 32, height() - 80);
+
+    const QRect button(width() / 2, height() - scaled(30), scaled(80), scaled(20));
+    okButton = addButton(translateText("Ok"), StyleKind::OkButton, button.translated(-scaled(90), 0), &CInfoDlg::OnOk);
+    cancelButton = addButton(translateText("Cancel"), StyleKind::CancelButton, button.translated(scaled(10), 0),
+                             &CInfoDlg::OnCancel);
+    okButton->setProperty(kUpperCaseProperty, true);
+    cancelButton->setProperty(kUpperCaseProperty, true);
+}
+
+QRect CInfoDlg::scaled(int x, int y, int width, int height) const
+{
+    return {scaled(x), scaled(y), scaled(width), scaled(height)};
+}
+
+QString CInfoDlg::fontSizeStyle() const
+{
+    return "font-size: " + QString::number(kFontSize * scale) + "px;";
+}
+
+QLineEdit* CInfoDlg::addLineEdit(const QRect& geometry, const QString& text)
+{
+    auto* edit = new QLineEdit(this);
+    adoptLineEdit(edit, geometry, text);
+    return edit;
+}
+
+void CInfoDlg::adoptLineEdit(QLineEdit* edit, const QRect& geometry, const QString& text)
+{
+    edit->setGeometry(scaled(geometry.x(), geometry.y(), geometry.width(), geometry.height()));
+    edit->setText(text);
+    applyStyle(edit, StyleKind::Edit);
+    edit->setStyleSheet(edit->styleSheet().replace("font-size: 12px;", fontSizeStyle()));
+    if (!focusWidget()) {
+        edit->setFocus();
+        edit->selectAll();
+    }
+}
+
+void CInfoDlg::OnOk()
+{
+    finish(Accepted);
+}
+
+void CInfoDlg::OnCancel()
+{
+    finish(Rejected);
+}
+
+void CInfoDlg::OnMidle()
+{
+    finish(Middle);
+}
+
+void CInfoDlg::OnDownload()
+{
+    finish(Middle);
+}
+
+void CInfoDlg::OnWhatNes()
+{
+    const QString address = serviceAddress(Service::ChangeLogPage);
+    if (address.isEmpty())
+        showInfoMessage(translateText("Information"), serviceNotConfiguredText(), settings, this);
+    else
+        QDesktopServices::openUrl(QUrl(address));
+}
+
+void CInfoDlg::OnBrowseBackUp()
+{
+    if (pathEdit)
+        browseForBackupFolder(pathEdit);
+}
+
+void CInfoDlg::finish(ResultCode code)
+{
+    result = code;
+    closeWindow();
+}
+
+CInfoDlgWin::CInfoDlgWin(CAppSettings* settings, QWidget* parent, double scale, int width)
+    : DialogWindow(parent), mainWidget(new CInfoDlg(settings, this, scale, width))
+{
+    setProperty("CInfoDlgWin_", true);
+}
+
+void CInfoDlgWin::clearUpperCaseButtons()
+{
+    setUpperCase(mainWidget->okButton, false);
+    setUpperCase(mainWidget->cancelButton, false);
+}
+
+int CInfoDlgWin::run()
+{
+    exec();
+    return mainWidget->result;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "dialogs/InfoDlg.h"
+
+#include <QStringList>
+
+// The modal message, question and input boxes. Each returns a CInfoDlg::ResultCode: Accepted (0) for the first button,
+// Rejected (-1) for the second and for a closed window. Texts that come in as arguments are shown as they are, and
+// what the user entered is written back on Accepted only.
+
+int showInfoMessage(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent);
+
+// With `dontAskAgain` the box has a "Do not ask me again" check box, whose state is written back whatever the answer.
+[[nodiscard]] int askYesNoQuestion(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent,
+                                   bool* dontAskAgain = nullptr, bool centreOnParent = false);
+
+// An empty second text stands for "Cancel".
+[[nodiscard]] int askWithButtons(const QString& title, const QString& text, const QString& okText,
+                                 CAppSettings* settings, QWidget* parent, const QString& cancelText = {});
+
+// A picture of up to 380 x 102 above the text. An empty second text stands for "Ok".
+int showPictureMessage(const QString& title, const QString& text, const QString& okText, CAppSettings* settings,
+                       const QString& imagePath, QWidget* parent, const QString& secondText = {});
+
+// Stores the folder in the settings without saving them.
+int askBackupFolder(const QString& title, CAppSettings* settings, QWidget* parent);
+
+// Accepted for "Selected", Rejected for "Visible", Dismissed for a closed window.
+[[nodiscard]] int askPrintItemsScope(CAppSettings* settings, QWidget* parent);
+
+// Accepted for "Shortcut" or Middle for "Copy", plus Remembered when the user does not want to be asked again.
+[[nodiscard]] int askCopyOrShortcut(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent);
+
+// Middle for "Update Now", Accepted for "Manual Download".
+[[nodiscard]] int showUpdateAvailable(const QString& title, const QString& text, CAppSettings* settings,
+                                      QWidget* parent);
+
+[[nodiscard]] int askPassword(CAppSettings* settings, QString& password, QWidget* parent);
+
+// Comparing the two new passwords is left to the caller.
+[[nodiscard]] int askChangePassword(CAppSettings* settings, QString& oldPassword, QString& newPassword,
+                                    QString& repeatPassword, QWidget* parent);
+
+[[nodiscard]] int askFilterName(CAppSettings* settings, QString& name, QWidget* parent);
+
+// EmptyName when an empty name was confirmed.
+[[nodiscard]] int askNewName(CAppSettings* settings, QString& name, QWidget* parent);
+
+[[nodiscard]] int askSearchText(CAppSettings* settings, QString& text, const QStringList& categories,
+                                int* categoryIndex, QWidget* parent);
+
+// Lets the user choose a folder, starting at the one in the edit, and puts it there with a final slash.
+void browseForBackupFolder(QLineEdit* edit);
