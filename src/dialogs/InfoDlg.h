@@ -12,10 +12,10 @@ class CInfoDlg : public DialogPanel
 
 public:
     enum ResultCode : int {
-        Dismissed = -2, // askPrintItemsScope only: the window was closed
-        Rejected = -1,  // the second button, or the window was closed
-        Accepted = 0,   // the first button
-        Middle = 1,     // "Copy", "Update Now"
+        Dismissed = -2,   // askPrintItemsScope only: the window was closed
+        Rejected = -1,    // the second button, or the window was closed
+        Accepted = 0,     // the first button
+        Middle = 1,       // "Copy", "Update Now"
         Remembered = 100, // askCopyOrShortcut adds it for "Do not ask me again"
         EmptyName = 101,  // askNewName only
     };

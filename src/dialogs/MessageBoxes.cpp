@@ -1,0 +1,296 @@
+#include "dialogs/MessageBoxes.h"
+
+#include "settings/AppSettings.h"
+#include "settings/Geometry.h"
+#include "settings/Translation.h"
+#include "widgets/PasswordLineEdit.h"
+#include "widgets/aweasome/AweasomeCheckBox.h"
+#include "widgets/aweasome/AweasomeComboBox.h"
+
+#include <QFileDialog>
+#include <QLabel>
+
+// Geometry in this file is unscaled wherever it passes through CInfoDlg.
+
+namespace {
+
+constexpr int kWideBox = 500;
+constexpr int kChoiceWidth = 115;
+constexpr int kRowWidth = 380;
+constexpr QRect kInputEdit(10, 70, kRowWidth, 22);
+
+void setTexts(CInfoDlgWin& window, const QString& title, const QString& text)
+{
+    window.setWindowTitle(title);
+    window.mainWidget->textLabel->setText(text);
+}
+
+void setButtonTexts(CInfoDlg* box, const QString& first, const QString& second)
+{
+    box->okButton->setText(first);
+    box->cancelButton->setText(second);
+}
+
+// Makes room for longer texts than "Ok".
+void widenButtons(CInfoDlg* box)
+{
+    box->okButton->setGeometry(box->okButton->geometry().adjusted(-40, 0, -10, 0));
+    box->cancelButton->setGeometry(box->cancelButton->geometry().adjusted(0, 0, 30, 0));
+}
+
+void placeText(CInfoDlg* box, int y, int height)
+{
+    box->textLabel->setGeometry(box->textLabel->x(), box->scaled(y), box->scaled(kRowWidth), box->scaled(height));
+}
+
+// Where a row of three choices begins.
+int leftOfThreeChoices(const CInfoDlg* box)
+{
+    return (box->width() - 3 * box->scaled(kChoiceWidth) - 30) / 2;
+}
+
+QCheckBox* addDontAskAgain(CInfoDlg* box)
+{
+    auto* check = new AweasomeCheckBox(translateText("Do not ask me again"), box);
+    check->setStyleSheet("AweasomeCheckBox {" + box->fontSizeStyle() + '}');
+    check->move(leftOfThreeChoices(box), box->okButton->y() - box->scaled(30));
+    return check;
+}
+
+struct Choice {
+    const char* text;
+    StyleKind kind;
+    void (CInfoDlg::*slot)();
+};
+
+void replaceButtons(CInfoDlg* box, int left, int gap, std::initializer_list<Choice> choices)
+{
+    box->okButton->hide();
+    box->cancelButton->hide();
+    QRect place(left, box->okButton->y(), box->scaled(kChoiceWidth), box->okButton->height());
+    for (const Choice& choice : choices) {
+        box->addButton(translateText(choice.text), choice.kind, place, choice.slot);
+        place.translate(place.width() + gap, 0);
+    }
+}
+
+QLineEdit* addInput(CInfoDlg* box, const QString& text, const QRect& geometry = kInputEdit)
+{
+    placeText(box, 30, 40);
+    return box->addLineEdit(geometry, text);
+}
+
+QLineEdit* addPasswordEdit(CInfoDlg* box, int y, const QString& text)
+{
+    auto* edit = new CPasswordLineEdit(box->settings, box);
+    edit->setEchoMode(QLineEdit::Password);
+    box->adoptLineEdit(edit, {10, y, kRowWidth, 22}, text);
+    return edit;
+}
+
+void addCaption(CInfoDlg* box, int y, const QString& text)
+{
+    auto* label = new QLabel(text, box);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(box->fontSizeStyle());
+    label->setGeometry(box->scaled(10, y, kRowWidth, 25));
+}
+
+int runForText(CInfoDlgWin& window, const QLineEdit* edit, QString& text)
+{
+    const int result = window.run();
+    if (result == CInfoDlg::Accepted)
+        text = edit->text();
+    return result;
+}
+
+int askName(const QString& title, const QString& prompt, CAppSettings* settings, QString& name, QWidget* parent)
+{
+    CInfoDlgWin window(settings, parent);
+    setTexts(window, title, prompt);
+    return runForText(window, addInput(window.mainWidget, name), name);
+}
+
+} // namespace
+
+int showInfoMessage(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent)
+{
+    CInfoDlgWin window(settings, parent);
+    CInfoDlg* box = window.mainWidget;
+    setTexts(window, title, text);
+    box->okButton->move(box->okButton->pos() + QPoint(box->scaled(50), 0));
+    box->cancelButton->hide();
+    return window.run();
+}
+
+int askYesNoQuestion(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent,
+                     bool* dontAskAgain, bool centreOnParent)
+{
+    CInfoDlgWin window(settings, parent);
+    setTexts(window, title, text);
+    setButtonTexts(window.mainWidget, translateText("Yes"), translateText("No"));
+    const QCheckBox* check = dontAskAgain ? addDontAskAgain(window.mainWidget) : nullptr;
+    if (centreOnParent && parent) {
+        window.move(
+            parent->mapToGlobal({parent->width() / 2 - window.width() / 2, parent->height() / 2 - window.height()}));
+        keepWidgetOnScreen(&window);
+    }
+
+    const int result = window.run();
+    if (check)
+        *dontAskAgain = check->isChecked();
+    if (parent)
+        parent->show();
+    return result;
+}
+
+int askWithButtons(const QString& title, const QString& text, const QString& okText, CAppSettings* settings,
+                   QWidget* parent, const QString& cancelText)
+{
+    return showPictureMessage(title, text, okText, settings, {}, parent,
+                              cancelText.isEmpty() ? translateText("Cancel") : cancelText);
+}
+
+int showPictureMessage(const QString& title, const QString& text, const QString& okText, CAppSettings* settings,
+                       const QString& imagePath, QWidget* parent, const QString& secondText)
+{
+    CInfoDlgWin window(settings, parent);
+    CInfoDlg* box = window.mainWidget;
+    setTexts(window, title, text);
+    setButtonTexts(box, okText, secondText.isEmpty() ? translateText("Ok") : secondText);
+    widenButtons(box);
+    if (!imagePath.isEmpty()) {
+        auto* picture = new QLabel(box);
+        picture->setPixmap(QPixmap(imagePath));
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setStyleSheet("QWidget, QLabel { background:transparent; border: none; }");
+        picture->setGeometry(box->scaled(10, 25, kRowWidth, 102));
+        placeText(box, 125, 60);
+    }
+    return window.run();
+}
+
+int askBackupFolder(const QString& title, CAppSettings* settings, QWidget* parent)
+{
+    CInfoDlgWin window(settings, parent);
+    CInfoDlg* box = window.mainWidget;
+    setTexts(window, title, translateText("Backup folder"));
+    setButtonTexts(box, translateText("Yes"), translateText("No"));
+    box->pathEdit = addInput(box, settings->backupFolder, {10, 70, 290, 22});
+    box->addButton("...", StyleKind::Button, box->scaled(310, 70, 80, 20), &CInfoDlg::OnBrowseBackUp);
+    return runForText(window, box->pathEdit, settings->backupFolder);
+}
+
+int askPrintItemsScope(CAppSettings* settings, QWidget* parent)
+{
+    CInfoDlgWin window(settings, parent);
+    setTexts(window, translateText("Question"), translateText("Print Items:"));
+    setButtonTexts(window.mainWidget, translateText("Selected"), translateText("Visible"));
+    window.mainWidget->result = CInfoDlg::Dismissed;
+    return window.run();
+}
+
+int askCopyOrShortcut(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent)
+{
+    CInfoDlgWin window(settings, parent, 0, kWideBox);
+    CInfoDlg* box = window.mainWidget;
+    setTexts(window, title, text);
+    const QCheckBox* check = addDontAskAgain(box);
+    replaceButtons(box, leftOfThreeChoices(box), 10,
+                   {{"Shortcut", StyleKind::OkButton, &CInfoDlg::OnOk},
+                    {"Copy", StyleKind::OkButton, &CInfoDlg::OnMidle},
+                    {"Close", StyleKind::CancelButton, &CInfoDlg::OnCancel}});
+
+    const int result = window.run();
+    return result != CInfoDlg::Rejected && check->isChecked() ? result + CInfoDlg::Remembered : result;
+}
+
+int showUpdateAvailable(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent)
+{
+    constexpr int kGap = 5;
+    CInfoDlgWin window(settings, parent, 0, kWideBox);
+    CInfoDlg* box = window.mainWidget;
+    setTexts(window, title, text);
+    replaceButtons(box, (box->width() - 4 * box->scaled(kChoiceWidth) - 3 * kGap) / 2, kGap,
+                   {{"Update Now", StyleKind::OkButton, &CInfoDlg::OnDownload},
+                    {"Manual Download", StyleKind::OkButton, &CInfoDlg::OnOk},
+                    {"What's New?", StyleKind::OkButton, &CInfoDlg::OnWhatNes},
+                    {"Close", StyleKind::CancelButton, &CInfoDlg::OnCancel}});
+    return window.run();
+}
+
+int askPassword(CAppSettings* settings, QString& password, QWidget* parent)
+{
+    CInfoDlgWin window(settings, parent);
+    setTexts(window, translateText("Password request"),
+             translateText("File is password protected") + "\r\n" + translateText("Please enter your password:"));
+    QLineEdit* edit = addInput(window.mainWidget, {});
+    edit->setEchoMode(QLineEdit::Password);
+    return runForText(window, edit, password);
+}
+
+int askChangePassword(CAppSettings* settings, QString& oldPassword, QString& newPassword, QString& repeatPassword,
+                      QWidget* parent)
+{
+    CInfoDlgWin window(settings, parent);
+    CInfoDlg* box = window.mainWidget;
+    window.clearUpperCaseButtons();
+    setTexts(window, translateText("Change Password"), translateText("Your old password:"));
+    placeText(box, 30, 25);
+    const QLineEdit* oldEdit = addPasswordEdit(box, 55, oldPassword);
+    addCaption(box, 90, translateText("New password:"));
+    const QLineEdit* newEdit = addPasswordEdit(box, 115, newPassword);
+    addCaption(box, 140, translateText("Repeat password:"));
+    const QLineEdit* repeatEdit = addPasswordEdit(box, 165, repeatPassword);
+
+    const int result = window.run();
+    if (result == CInfoDlg::Accepted) {
+        oldPassword = oldEdit->text();
+        newPassword = newEdit->text();
+        repeatPassword = repeatEdit->text();
+    }
+    return result;
+}
+
+int askFilterName(CAppSettings* settings, QString& name, QWidget* parent)
+{
+    return askName(translateText("New Filter"), translateText("Enter new filter name"), settings, name, parent);
+}
+
+int askNewName(CAppSettings* settings, QString& name, QWidget* parent)
+{
+    const int result = askName(translateText("Edit name"), translateText("Enter new name"), settings, name, parent);
+    return result != CInfoDlg::Rejected && name.isEmpty() ? CInfoDlg::EmptyName : result;
+}
+
+int askSearchText(CAppSettings* settings, QString& text, const QStringList& categories, int* categoryIndex,
+                  QWidget* parent)
+{
+    CInfoDlgWin window(settings, parent, 1.0);
+    CInfoDlg* box = window.mainWidget;
+    setTexts(window, translateText("Search"), translateText("Enter search text and category"));
+    const QLineEdit* edit = addInput(box, {});
+
+    auto* combo = new AweasomeComboBox(false, "CInfoDlgWin", settings, box);
+    combo->setGeometry(125, 102, 150, 22);
+    combo->addItems(categories);
+    combo->setCurrentIndex(categoryIndex ? *categoryIndex : 0);
+    box->applyStyle(combo, StyleKind::ComboBox);
+    combo->refreshStyle();
+
+    const int result = runForText(window, edit, text);
+    if (result == CInfoDlg::Accepted && categoryIndex)
+        *categoryIndex = combo->currentIndex();
+    return result;
+}
+
+void browseForBackupFolder(QLineEdit* edit)
+{
+    // The chooser is not the edit's child, or it would take on the edit's style sheet.
+    QString folder = QFileDialog::getExistingDirectory(edit->window(), translateText("Backup folder"), edit->text(),
+                                                       QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    folder.replace('\\', '/');
+    edit->setText(folder.endsWith('/') ? folder : folder + '/');
+}
