@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QListView>
+
+// The card view: the rows of the item grid as tiles of one size.
+class CListView : public QListView
+{
+    Q_OBJECT
+
+public:
+    explicit CListView(QWidget* parent = nullptr);
+
+public slots:
+    void selectAll() override;
+
+signals:
+    void signalSelectAllStart();
+    void signalSelectAllEnd();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
