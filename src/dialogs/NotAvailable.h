@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+class CAppSettings;
+
+// Tells the user that this version does not have a function. The caller translates its name, which is the title.
+void showNotAvailable(const QString& function, CAppSettings* settings, QWidget* parent);
+
+// The base of a window that this version does not have: exec() shows that message in its place and returns Rejected.
+class NotAvailableWindow : public QDialog
+{
+public:
+    NotAvailableWindow(const QString& function, CAppSettings* settings, QWidget* parent);
+
+    int exec() override;
+
+private:
+    CAppSettings* m_settings;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QMap>
+
+class AweasomeCheckBox;
+class AweasomeComboBox;
+class AweasomeSpinBox;
+class CAppSettings;
+class CDataFile;
+class QLabel;
+
+// Edits the width and the background colour of one zone of the item preview, for one layout under one template.
+class CTemplatesSubSetting : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Only "Done" writes to the map. The zone keys are in kPreviewZones.
+    CTemplatesSubSetting(CDataFile* datafile, QMap<QString, QString>* settingsMap, const QString& zoneKey,
+                         const QString& layoutName, const QString& templateId, QWidget* parent = nullptr);
+
+private:
+    void createWidthRow();
+    void createColorRow();
+    void createButtons();
+    void loadStoredValue();
+
+    void OnOk();
+    void OnColorDialog();
+    void OnUpdateGuiState();
+
+    CAppSettings* m_settings;
+    QMap<QString, QString>* m_map;
+    QString m_zoneKey;
+    QString m_layoutName;
+    QString m_templateId;
+    QColor m_color;
+
+    AweasomeSpinBox* m_width = nullptr;
+    AweasomeComboBox* m_unit = nullptr;
+    AweasomeCheckBox* m_widthAuto = nullptr;
+    QPushButton* m_colorButton = nullptr;
+    QLabel* m_swatch = nullptr;
+    AweasomeCheckBox* m_colorAuto = nullptr;
+};
