@@ -1,0 +1,38 @@
+#include "widgets/Styling.h"
+
+#include "settings/AppSettings.h"
+#include "support/Diagnostics.h"
+
+#include <QWidget>
+
+void appendStyleSheet(QWidget* widget, const QString& rules)
+{
+    widget->setStyleSheet(widget->styleSheet() + rules);
+}
+
+void replaceStyleRules(QWidget* widget, const char* name, const QString& rules)
+{
+    // The rules are found by the comments around them, since owners add to the sheet, or replace it, at any time.
+    const QString fence = QStringLiteral("/*%1*/").arg(QLatin1String(name));
+    QString sheet = widget->styleSheet();
+    const int start = sheet.indexOf(fence);
+    if (start >= 0)
+        sheet.remove(start, sheet.lastIndexOf(fence) + fence.size() - start);
+    sheet += fence + rules + fence;
+    if (sheet != widget->styleSheet())
+        widget->setStyleSheet(sheet);
+}
+
+QColor lightSchemeColor(const CAppSettings* settings)
+{
+    constexpr int kSaturation = 20;
+    constexpr int kValue = 254;
+    return QColor::fromHsv(settings->appstyle->schemeColor.hsvHue(), kSaturation, kValue);
+}
+
+QString lightSchemeRgb(const CAppSettings* settings)
+{
+    const QString text = rgbString(lightSchemeColor(settings));
+    debugMessage("res  " + text);
+    return text;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "support/Text.h"
+
+#include <QColor>
+#include <QString>
+
+class CAppSettings;
+class QWidget;
+
+// Kit widgets style themselves by adding rules to their own style sheet: of two rules with the same selector the later
+// one decides. A "style id" is a selector that is put in front of each rule, so that it holds inside one window only.
+void appendStyleSheet(QWidget* widget, const QString& rules);
+
+// Appends rules that change over time, and drops those that were last appended under the same name.
+void replaceStyleRules(QWidget* widget, const char* name, const QString& rules);
+
+// The colour of the scheme in use, lightened to nearly white.
+[[nodiscard]] QColor lightSchemeColor(const CAppSettings* settings);
+[[nodiscard]] QString lightSchemeRgb(const CAppSettings* settings);

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "widgets/aweasome/AweasomeBox.h"
+
+#include <QWidget>
+
+class AweasomeAction;
+class AweasomeDoubleButtonVertical_PopupMenu;
+class AweasomeDropDownComboBox;
+class AweasomeDropDownList;
+class AweasomePopupMenuColumnar;
+class CAppSettings;
+class CAppStyle;
+class QLabel;
+class QToolButton;
+
+// The ribbon: five pages of command controls, of which one is visible. It builds and colours the controls and knows
+// nothing of the commands; its owner connects them. No member is null, and the ribbon owns them all.
+class CTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CTab(CAppSettings* settings, QWidget* parent = nullptr);
+
+    // The glyph scale of the entries of the ribbon's menus.
+    double iconScale() const { return m_iconScale; }
+
+    void clearSortCombos();
+    // The colour of the entry under the mouse in all menus.
+    void setComboAccentColor(const QColor& color);
+    // One colour for all glyphs and captions, in place of the pages' own.
+    void updateColors(const QColor& color);
+    void updateBackground();
+
+    CAppSettings* const settings;
+    CAppStyle* const appstyle;
+
+    QWidget* m_pPagesWidget = nullptr;
+    QLabel* m_pHomePage = nullptr;
+    QLabel* m_pFilePage = nullptr;
+    QLabel* m_pToolsPage = nullptr;
+    QLabel* m_pSettingPage = nullptr;
+    QLabel* m_pHelpPage = nullptr;
+
+    // Hidden.
+    QToolButton* m_pOpenIconButton = nullptr;
+    QToolButton* m_pSaveIconButton = nullptr;
+
+    // Home
+    AweasomeDoubleButtonVertical* m_pListSplitButton = nullptr;
+    AweasomePushButton* m_pListButton = nullptr;
+    AweasomePushButton* m_pGridScaleButton = nullptr;
+    AweasomeDoubleButtonVertical* m_pThumbSplitButton = nullptr;
+    AweasomeDoubleButtonVertical_PopupMenu* m_pDetailsSplitButton = nullptr;
+    AweasomePushButton* m_pDetailsButton = nullptr;
+    AweasomePopupMenuColumnar* m_pDetailsMenu = nullptr;
+    AweasomePushButton* m_pEditButton = nullptr;
+    AweasomeDoubleButtonVertical_PopupMenu* m_pStatSplitButton = nullptr;
+    AweasomePushButton* m_pStatButton = nullptr;
+    AweasomeAction* m_pStatManagerAction = nullptr;
+    AweasomePushButton* m_pRefreshButton = nullptr;
+    AweasomePushButton* m_pFilterButton = nullptr;
+    AweasomePushButton* m_pTagsButton = nullptr;
+    QWidget* m_pSortPanel = nullptr;
+    AweasomeDropDownComboBox* m_pSortCombo = nullptr;
+    AweasomeDropDownComboBox* m_pSubSortCombo = nullptr;
+    AweasomeFastSearch* m_pFastSearch = nullptr;
+
+    // File
+    AweasomeDropDownList* m_pSaveAsList = nullptr;
+    AweasomeAction* m_pSaveCopyAction = nullptr;
+    AweasomeAction* m_pSaveTemplateAction = nullptr;
+    AweasomeDropDownList* m_pReportList = nullptr;
+    AweasomePushButton* m_pPrintButton = nullptr;
+    AweasomeDropDownList* m_pImportList = nullptr;
+    AweasomeAction* m_pImportCsvAction = nullptr;
+    AweasomeAction* m_pImportDropboxAction = nullptr;
+    AweasomeDropDownList* m_pExportList = nullptr;
+    AweasomeAction* m_pExportCsvAction = nullptr;
+    AweasomeAction* m_pExportVisibleCsvAction = nullptr;
+    AweasomeAction* m_pSendDropboxAction = nullptr;
+
+    // Tools
+    AweasomePushButton* m_pDefaultValuesButton = nullptr;
+    AweasomePushButton* m_pEditTemplateButton = nullptr;
+    AweasomePushButton* m_pAuthorsButton = nullptr;
+    AweasomePushButton* m_pDbSettingsButton = nullptr;
+    AweasomePushButton* m_pUserFilesButton = nullptr;
+    AweasomePushButton* m_pCurrencyDateButton = nullptr;
+    AweasomePushButton* m_pCalculateButton = nullptr;
+    AweasomePushButton* m_pReplaceButton = nullptr;
+    AweasomePushButton* m_pRefreshDbButton = nullptr;
+    AweasomePushButton* m_pTrashButton = nullptr;
+
+    // Setting
+    AweasomePushButton* m_pPreferencesButton = nullptr;
+    AweasomeDropDownList* m_pStyleList = nullptr;
+    AweasomePushButton* m_pPasswordButton = nullptr;
+    AweasomePushButton* m_pBackupButton = nullptr;
+    AweasomePushButton* m_pBackupManagerButton = nullptr;
+    AweasomePushButton* m_pUpdateScriptsButton = nullptr;
+    AweasomePushButton* m_pCheckUpdatesButton = nullptr;
+    AweasomeDropDownList* m_pLayoutList = nullptr;
+
+    // Help
+    AweasomePushButton* m_pUserGuideButton = nullptr;
+    AweasomePushButton* m_pAboutButton = nullptr;
+    AweasomePushButton* m_pContactButton = nullptr;
+    AweasomePushButton* m_pFeatureRequestButton = nullptr;
+    AweasomePushButton* m_pBugReportButton = nullptr;
+    AweasomePushButton* m_pSendLogsButton = nullptr;
+
+    // Entries that the owner puts into menus of its own.
+    AweasomeAction* m_pThumbSetAction = nullptr;
+    AweasomeAction* m_pThumbScaleAction = nullptr;
+    AweasomeAction* m_pLayoutManagerAction = nullptr;
+
+signals:
+    void signalRepaint();
+
+public slots:
+    // Each widens the other sort combo to the one that has changed.
+    void sortPanel_sortingSizeChanged(QSize size);
+    void sortPanel_subSortingSizeChanged(QSize size);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createPages();
+    void createPictureButtons();
+    void createHomePage();
+    void createViewButtons(AweasomeButtonBox& box);
+    void createSortPanel();
+    void createFilePage();
+    void createToolsPage();
+    void createSettingPage();
+    void createHelpPage();
+    void createLooseActions();
+    QList<AweasomeDropDownList*> commandLists() const;
+
+    const double m_iconScale = 0.8;
+};
