@@ -54,7 +54,10 @@ public:
     void setHoverBackgroundColor(const QColor& color) { setBackgroundColors(backgroundColor(), color); }
 
     void setHoverColors(const QColor& glyph, const QColor& text, const QColor& background);
-    void setHoverColors(const QColor& glyph, const QColor& text) { setHoverColors(glyph, text, backgroundHoverColor()); }
+    void setHoverColors(const QColor& glyph, const QColor& text)
+    {
+        setHoverColors(glyph, text, backgroundHoverColor());
+    }
 
     QColor checkedFillColor() const { return m_checkedColors.fill; }
     QColor checkedGlyphColor() const { return m_checkedColors.glyph; }
