@@ -72,6 +72,8 @@ private:
     int m_saturation = 127;
     int m_value = 127;
 
+    QImage m_picture; // goes into `ground` with OK, so that backing out leaves the given background as it was
+
     QImage m_spectrumImage;
     CModLabel* m_spectrum = nullptr;
     CModLabel* m_valueBar = nullptr;

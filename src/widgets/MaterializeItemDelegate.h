@@ -15,9 +15,15 @@ public:
         TitleFontRole = 283, // QFont
     };
 
+    // How far a shadow reaches beyond its card, at most.
+    static constexpr int kReach = 25;
+
     explicit MaterializeItemDelegate(QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     [[nodiscard]] const QImage& shadow(const QSize& cardSize, int fontHeight) const;

@@ -6,6 +6,8 @@
 class CAppSettings;
 class QComboBox;
 class QPainter;
+class QStyleOptionComboBox;
+class QStyleOptionSpinBox;
 class QWidget;
 
 // What the combo boxes, the spin box and the time edit share: arrows drawn from the icon font in an accent colour, and
@@ -43,19 +45,20 @@ protected:
     virtual void baseShowPopup() = 0;
 
     void showPopup();
-    void paintArrow();
-    void paintSpinArrows(QWidget* editor, int upGlyph);
+
+    // These paint the whole editor, with glyphs in place of the style's own arrows and buttons.
+    void paintComboBox(QStyleOptionComboBox option);
+    void paintSpinEditor(QWidget* editor, const QStyleOptionSpinBox& option, int upGlyph);
 
     // A grey in the colours of the scheme, as style-sheet text.
     [[nodiscard]] QString tint(const QString& grey) const;
-    // The rules that replace a spin editor's buttons; `selector` picks the editor.
-    [[nodiscard]] QString spinButtonRules(const QString& selector) const;
 
     QString m_styleId;
     QString m_styleText;
 
 private:
-    void prepareArrowPainter(QPainter& painter, const QWidget* editor) const;
+    void paintArrow(QPainter& painter) const;
+    [[nodiscard]] QColor arrowColor(const QWidget* editor) const;
 
     QComboBox* m_host;
     CAppSettings* m_settings;

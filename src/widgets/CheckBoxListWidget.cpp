@@ -1,0 +1,72 @@
+#include "widgets/CheckBoxListWidget.h"
+
+#include "widgets/Styling.h"
+
+CheckBoxCEListWidget::CheckBoxCEListWidget(CAppSettings* settings, const bool* unmarkFlag, const QString& styleId,
+                                           QWidget* parent, QWidget* owner)
+    : CEListWidget(settings, styleId, unmarkFlag, parent, owner),
+      settings(settings),
+      m_hoverStyle(styleId + " CheckBoxCEListWidget[CheckBoxCEListWidget_=true]::item:hover { background: " +
+                   lightSchemeRgb(settings) + "; } ")
+{
+    setProperty("CheckBoxCEListWidget_", true);
+    connect(this, &QListWidget::itemClicked, this, &CheckBoxCEListWidget::theItemClickedWrapper);
+}
+
+CheckBoxCEListWidget::CheckBoxCEListWidget(CAppSettings* settings, QWidget* parent, const QString& styleId)
+    : CheckBoxCEListWidget(settings, nullptr, styleId, parent, nullptr)
+{
+}
+
+void CheckBoxCEListWidget::addCheckboxItem(CheckboxListWidgetItem* item, bool blankText)
+{
+    auto* row = new AweasomeListWidgetItemCheckbox(settings, this);
+    row->setText(item->text());
+    row->setChecked(item->isChecked(), false);
+    connect(row, &AweasomeListWidgetItemCheckbox::valueCustomChanged, this, &CheckBoxCEListWidget::valuesCustomChanged);
+
+    item->setRowWidget(row);
+    if (blankText)
+        item->setText(QString());
+    item->setData(Qt::CheckStateRole, QVariant());
+    addItem(item);
+    setItemWidget(item, row);
+}
+
+CheckboxListWidgetItem* CheckBoxCEListWidget::checkboxItem(int row) const
+{
+    return dynamic_cast<CheckboxListWidgetItem*>(item(row));
+}
+
+void CheckBoxCEListWidget::setAllChecked(bool check, bool emitChange)
+{
+    for (int row = 0; row < count(); ++row) {
+        if (CheckboxListWidgetItem* entry = checkboxItem(row))
+            entry->setChecked(check, false);
+    }
+    if (emitChange)
+        emit valuesCustomChanged();
+}
+
+void CheckBoxCEListWidget::applyHoverStyle()
+{
+    addStyleSheet(m_hoverStyle);
+}
+
+void CheckBoxCEListWidget::theItemClicked(CheckboxListWidgetItem* item)
+{
+    // Listeners may save the item, with events being processed meanwhile: no second click is taken until they are done.
+    const bool wasEnabled = isEnabled();
+    if (wasEnabled)
+        setEnabled(false);
+    item->setChecked(!item->isChecked());
+    if (wasEnabled)
+        setEnabled(true);
+    setFocus();
+}
+
+void CheckBoxCEListWidget::theItemClickedWrapper(QListWidgetItem* item)
+{
+    if (auto* entry = dynamic_cast<CheckboxListWidgetItem*>(item))
+        theItemClicked(entry);
+}

@@ -1,0 +1,196 @@
+#include "support/TestMain.h"
+#include "support/settings/TestSettings.h"
+#include "widgets/FastEdit.h"
+#include "widgets/PasswordLineEdit.h"
+#include "widgets/PasteLineEdit.h"
+#include "widgets/aweasome/AweasomeCheckBox.h"
+#include "widgets/aweasome/AweasomeComboBox.h"
+#include "widgets/aweasome/AweasomeFastSearch.h"
+#include "widgets/aweasome/AweasomePushButton.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QSignalSpy>
+
+class InputControlsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void passwordTakesLettersAndDigitsOnly_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("letters, digits, erasing") << "a, 7, z, Backspace"
+                                                  << ""
+                                                  << "a7" << false;
+        QTest::newRow("hyphen") << "a, -"
+                                << ""
+                                << "a" << true;
+        QTest::newRow("Return") << "Return"
+                                << ""
+                                << "" << true;
+        QTest::newRow("clean paste") << "Ctrl+V"
+                                     << "Abc123"
+                                     << "Abc123" << false;
+        QTest::newRow("paste with a blank") << "Ctrl+V"
+                                            << "Abc 123"
+                                            << "" << true;
+        QTest::newRow("paste beyond Latin-1") << "Ctrl+V" << QString(QChar(0x0141)) << "" << true;
+        QTest::newRow("plain v pastes nothing") << "v"
+                                                << "Abc 123"
+                                                << "v" << false;
+    }
+
+    void passwordTakesLettersAndDigitsOnly()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, clipboard);
+        QApplication::clipboard()->setText(clipboard);
+        CPasswordLineEdit edit(&m_settings);
+
+        QTest::keySequence(&edit, QKeySequence(keys));
+
+        QTEST(edit.text(), "text");
+        QTEST(edit.findChild<QMessageBox*>() != nullptr, "warns");
+    }
+
+    void passwordRefusesTextThatComesWithoutAKey()
+    {
+        CPasswordLineEdit edit(&m_settings);
+        for (const char* text : {"ab", "c d", "é"}) {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QApplication::sendEvent(&edit, &event);
+        }
+        QCOMPARE(edit.text(), "ab");
+    }
+
+    void codeIsPastedOnFocus_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("pasted");
+        QTest::newRow("too short") << 21 << true << false;
+        QTest::newRow("shortest") << 22 << true << true;
+        QTest::newRow("longest") << 64 << true << true;
+        QTest::newRow("too long") << 65 << true << false;
+        QTest::newRow("switched off") << 43 << false << false;
+    }
+
+    void codeIsPastedOnFocus()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, enabled);
+        QFETCH(bool, pasted);
+        QApplication::clipboard()->setText(QString(length, 'x'));
+        PasteLineEdit edit;
+        edit.setAutoPasteEnabled(enabled);
+        const QSignalSpy announced(&edit, &PasteLineEdit::textPastedAutoSignal);
+
+        QFocusEvent focus(QEvent::FocusIn);
+        QApplication::sendEvent(&edit, &focus);
+
+        QCOMPARE(edit.text().size(), pasted ? length : 0);
+        QCOMPARE(announced.count(), pasted ? 1 : 0);
+    }
+
+    void checkBoxTogglesOncePerClickOnThePress()
+    {
+        AweasomeCheckBox box("Tick");
+        const QSignalSpy clicked(&box, &QCheckBox::clicked);
+        const QPoint indicator(6, box.height() / 2);
+        QTest::mousePress(&box, Qt::LeftButton, {}, indicator);
+        QVERIFY(box.isChecked());
+        QTest::mouseRelease(&box, Qt::LeftButton, {}, indicator);
+        QVERIFY(box.isChecked());
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.first().first(), true);
+
+        box.setEmitsClicked(false);
+        QTest::mouseClick(&box, Qt::LeftButton, {}, indicator);
+        QVERIFY(!box.isChecked());
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void comboPopupIsAsWideAsTheBoxAndOfLimitedHeight()
+    {
+        QWidget page;
+        AweasomeComboBox combo(false, "", &m_settings, &page);
+        combo.setGeometry(0, 0, 150, 22);
+        for (int number = 0; number < 100; ++number)
+            combo.addItem(QString::number(number));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+
+        QTest::mouseClick(&combo, Qt::LeftButton);
+        const QWidget* popup = combo.view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(popup->width(), 150);
+        QVERIFY(popup->height() <= 190);
+        QVERIFY(popup->y() >= combo.mapToGlobal(combo.rect().bottomLeft()).y());
+    }
+
+    void quickSearchReportsTypingAndClearing()
+    {
+        AweasomeFastSearch search(&m_settings);
+        search.setFixedSize(150, 61);
+        search.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&search));
+        auto* clear = search.findChildren<AweasomePushButton*>().last();
+        const QSignalSpy searched(search.lineEdit, &QLineEdit::textEdited);
+        QVERIFY(!clear->isVisible());
+
+        QTest::keyClick(search.lineEdit, Qt::Key_A);
+        QVERIFY(clear->isVisible());
+        QTRY_VERIFY(search.lineEdit->geometry().contains(clear->geometry()));
+        QTest::mouseClick(clear, Qt::LeftButton);
+
+        QVERIFY(!clear->isVisible());
+        QCOMPARE(search.lineEdit->text(), "");
+        QCOMPARE(QList<QVariantList>(searched), (QList<QVariantList>{{"a"}, {""}}));
+    }
+
+    void lockedLineEditFixesItsSizeUntilUnlocked()
+    {
+        AweasomeLineEdit edit;
+        edit.setWidthLocked(true);
+        edit.resize(120, 24);
+        edit.resize(90, 24);
+        QCOMPARE(edit.maximumSize(), QSize(90, QWIDGETSIZE_MAX));
+        edit.setWidthLocked(false);
+        QCOMPARE(edit.minimumWidth(), 0);
+        QCOMPARE(edit.maximumWidth(), QWIDGETSIZE_MAX);
+    }
+
+    void fastEditKeepsItsSizeAndTheLeftEdge()
+    {
+        QWidget area;
+        CFastEdit label(&area);
+        area.show();
+        label.setMinimumSize(200, 50);
+        label.setFreeSize(false);
+        label.setMinimumSize(10, 10);
+        label.setMinimumWidth(10);
+        label.resize(100, 80);
+        QCOMPARE(label.size(), QSize(200, 80));
+        label.setFreeSize(true);
+        label.setMinimumWidth(10);
+        label.resize(100, 80);
+        QCOMPARE(label.size(), QSize(100, 80));
+
+        label.move(30, 10);
+        QCOMPARE(label.pos(), QPoint(0, 10));
+        label.move(-20, 10);
+        QCOMPARE(label.pos(), QPoint(-20, 10));
+    }
+
+private:
+    TestSettings m_settings;
+};
+
+KZ_TEST_MAIN(InputControlsTest)
+#include "InputControlsTest.moc"

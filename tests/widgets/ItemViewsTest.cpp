@@ -1,0 +1,156 @@
+#include "support/TestMain.h"
+#include "support/settings/TestSettings.h"
+#include "widgets/CheckBoxListWidget.h"
+#include "widgets/MassEdit.h"
+#include "widgets/MaterializeItemDelegate.h"
+#include "widgets/TreeWidget.h"
+
+#include <QSignalSpy>
+
+class ItemViewsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tileGridReportsRowSteps_data()
+    {
+        QTest::addColumn<int>("perRow");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("reported");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("inside a row") << 4 << 5 << 2 << 3;
+        QTest::newRow("start of a row") << 4 << 4 << 1 << 0;
+        QTest::newRow("nothing selected") << 4 << -1 << 0 << 1;
+        QTest::newRow("plain list") << -1 << 5 << -1 << -1;
+        QTest::newRow("too narrow for one tile") << 0 << 5 << -1 << -1;
+    }
+
+    void tileGridReportsRowSteps()
+    {
+        QFETCH(int, perRow);
+        QFETCH(int, selected);
+        CEListWidget list(&m_settings, "");
+        list.addItems(QString("abcdefghijkl").split("", Qt::SkipEmptyParts));
+        list.setItemsPerRow(perRow);
+        list.setCurrentRow(selected);
+        const QSignalSpy down(&list, &CEListWidget::signalSelectedRowDown);
+
+        QTest::keyClick(&list, Qt::Key_Down);
+
+        QTEST(down.isEmpty() ? -1 : down.first().first().toInt(), "reported");
+        QTEST(list.keyRowOffset(), "offset");
+    }
+
+    void rightKeyStaysInItsRow()
+    {
+        CEListWidget list(&m_settings, "");
+        list.setFlow(QListView::LeftToRight);
+        list.addItems({"a", "b", "c", "d", "e", "f"});
+        list.setItemsPerRow(4);
+        list.setCurrentRow(2);
+        QTest::keyClick(&list, Qt::Key_Right);
+        QTest::keyClick(&list, Qt::Key_Right);
+        QCOMPARE(list.selectedRow(), 3);
+    }
+
+    void clickTogglesARowAndMarksTheOwner()
+    {
+        bool control = false;
+        QWidget owner;
+        MassEdit::setState(&owner, MassEdit::State::Unchanged);
+        CheckBoxCEListWidget list(&m_settings, &control, "", &owner, &owner);
+        auto* item = new CheckboxListWidgetItem("Mint");
+        list.addCheckboxItem(item, true);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        const QSignalSpy changed(&list, &CheckBoxCEListWidget::valuesCustomChanged);
+
+        QTest::mouseClick(item->rowWidget(), Qt::LeftButton);
+        QVERIFY(item->isChecked() && item->rowWidget()->isChecked());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(item->text(), "Mint");
+        QCOMPARE(MassEdit::state(&owner), MassEdit::State::Edited);
+
+        item->setCheckState(Qt::Unchecked);
+        QVERIFY2(item->isChecked(), "the row is locked again");
+        list.setAllChecked(false, false);
+        QVERIFY(!item->isChecked() && !item->rowWidget()->isChecked());
+        QCOMPARE(changed.count(), 1);
+
+        control = true;
+        QTest::mouseClick(item->rowWidget(), Qt::LeftButton);
+        QCOMPARE(MassEdit::state(&owner), MassEdit::State::Unchanged);
+    }
+
+    void listenerMayRefillTheCheckList()
+    {
+        CheckBoxCEListWidget list(&m_settings, nullptr, "");
+        list.addCheckboxItem(new CheckboxListWidgetItem("Mint"), false);
+        connect(&list, &CheckBoxCEListWidget::valuesCustomChanged, &list, &QListWidget::clear);
+        emit list.itemClicked(list.item(0));
+        QCOMPARE(list.count(), 0);
+        QVERIFY(list.isEnabled());
+    }
+
+    void treeItemIsLockedButForSetChecked()
+    {
+        AweasomeTreeWidget tree(&m_settings, "");
+        auto* field = new CheckboxTreeWidgetItem(&tree, QStringList{"Colour"});
+        field->setFlags(field->flags() | Qt::ItemIsAutoTristate);
+        auto* value = new CheckboxTreeWidgetItem(field, QStringList{"Red"});
+        value->setCheckState(0, Qt::Checked);
+        QCOMPARE(value->checkState(0), Qt::Unchecked);
+
+        tree.itemClickedSlot(value, 0);
+        QVERIFY(value->isChecked() && value->isCheckLocked());
+        QCOMPARE(field->checkState(0), Qt::Checked);
+        field->setChecked(false);
+        QCOMPARE(value->checkState(0), Qt::Unchecked);
+    }
+
+    void arrowKeysInATreeEndInOneClick()
+    {
+        CTreeWidget tree(&m_settings, "");
+        for (const char* name : {"a", "b", "c", "d"})
+            tree.addItem(new QTreeWidgetItem(QStringList{name}));
+        tree.setCurrentItem(tree.topLevelItem(0));
+        QStringList clicked;
+        connect(&tree, &QTreeWidget::itemClicked, this, [&](QTreeWidgetItem* item) { clicked << item->text(0); });
+
+        for (int press = 0; press < 3; ++press) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, {});
+            tree.keyPressEvent(&down);
+        }
+        QVERIFY(clicked.isEmpty());
+        QTRY_COMPARE(clicked, QStringList{"d"});
+    }
+
+    void cardHasItsPictureAndAFadingShadow()
+    {
+        QListWidget list;
+        QImage picture(10, 30, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        (new QListWidgetItem(&list))->setData(MaterializeItemDelegate::PictureRole, picture);
+        QStyleOptionViewItem option;
+        option.rect = QRect(30, 30, 242, 65);
+        QImage canvas(300, 130, QImage::Format_ARGB32);
+        canvas.fill(Qt::transparent);
+
+        QPainter painter(&canvas);
+        MaterializeItemDelegate().paint(&painter, option, list.model()->index(0, 0));
+        painter.end();
+
+        QCOMPARE(canvas.pixelColor(212, 35), QColor(Qt::red));
+        QCOMPARE(canvas.pixelColor(266, 89), QColor(Qt::red));
+        QVERIFY(canvas.pixelColor(267, 90) != QColor(Qt::red));
+        const auto alphaBelow = [&](int distance) { return canvas.pixelColor(150, 95 + distance).alpha(); };
+        QVERIFY(alphaBelow(1) > alphaBelow(12) && alphaBelow(12) > alphaBelow(22));
+        QCOMPARE(alphaBelow(MaterializeItemDelegate::kReach), 0);
+    }
+
+private:
+    TestSettings m_settings;
+};
+
+KZ_TEST_MAIN(ItemViewsTest)
+#include "ItemViewsTest.moc"
