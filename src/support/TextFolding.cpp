@@ -12,8 +12,8 @@ struct FoldClass {
     std::u16string_view members;
 };
 
-// A character listed in several rows belongs to the first. The rows are lists of code points, among them a combining
-// mark: do not let an editor normalise them.
+// A character listed in several rows belongs to the first. The rows are lists of code points, some of which Unicode
+// normalisation would change: do not let an editor apply it.
 // clang-format off
 constexpr FoldClass kFoldClasses[] = {
     {u'a', u"ⒶĄąǻåⓐâãāΑẫªÃ∆ĀẮääÆᎯ₳ǺαάǠắẰằẳẴẵÄÅÀÁÂàáᗩ@ȺǞΆΔĂăǼаǽẶАẪæ∀"},

@@ -1,0 +1,167 @@
+#include "dialogs/MessageBoxes.h"
+#include "support/TestMain.h"
+#include "support/dialogs/BoxAnswers.h"
+#include "support/settings/TestSettings.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+
+class MessageBoxesTest : public QObject
+{
+    Q_OBJECT
+
+    TestSettings m_settings;
+    QList<QUrl> m_opened;
+
+    // Clicks the buttons in turn. With none that closes it, the driver closes the window.
+    static DialogDriver::Step clicks(const QStringList& buttons)
+    {
+        return [buttons](QWidget* box) {
+            for (const QString& button : buttons)
+                clickButton(box, button);
+        };
+    }
+
+public slots:
+    void noteUrl(const QUrl& url) { m_opened += url; }
+
+private slots:
+    void buttonsGiveTheirCodes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("code");
+        const auto row = [](const char* box, const QStringList& buttons, int code) {
+            QTest::addRow("%s: %s", box, qPrintable(buttons.join(", "))) << box << buttons << code;
+        };
+        row("info", {"Ok"}, 0);
+        row("question", {"Yes"}, 0);
+        row("question", {}, -1);
+        row("buttons", {"Cancel"}, -1);
+        row("picture", {"Ok"}, -1);
+        row("print", {"Selected"}, 0);
+        row("print", {"Visible"}, -1);
+        row("print", {}, -2);
+        row("copy", {"Shortcut"}, 0);
+        row("copy", {"Do not ask me again", "Copy"}, 101);
+        row("copy", {"Do not ask me again", "Close"}, -1);
+        row("update", {"Update Now"}, 1);
+        row("update", {"Manual Download"}, 0);
+    }
+    void buttonsGiveTheirCodes()
+    {
+        QFETCH(QString, box);
+        QFETCH(QStringList, buttons);
+        CAppSettings* settings = &m_settings;
+        const QMap<QString, std::function<int()>> boxes{
+            {"info", [=] { return showInfoMessage("T", "text", settings, nullptr); }},
+            {"question", [=] { return askYesNoQuestion("T", "text", settings, nullptr); }},
+            {"buttons", [=] { return askWithButtons("T", "text", "Go", settings, nullptr); }},
+            {"picture", [=] { return showPictureMessage("T", "text", "Go", settings, "none.png", nullptr); }},
+            {"print", [=] { return askPrintItemsScope(settings, nullptr); }},
+            {"copy", [=] { return askCopyOrShortcut("T", "text", settings, nullptr); }},
+            {"update", [=] { return showUpdateAvailable("T", "text", settings, nullptr); }}};
+        DialogDriver driver;
+        driver.expect(clicks(buttons));
+        QTEST(boxes[box](), "code");
+    }
+
+    void keysNeverCloseABox()
+    {
+        DialogDriver driver;
+        driver.expect([](QWidget* box) {
+            for (QWidget* control : box->findChildren<QWidget*>()) {
+                control->setFocus();
+                for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+                    QTest::keyClick(control, key);
+            }
+            QVERIFY(box->isVisible());
+        });
+        QString name = "kept";
+        QCOMPARE(askFilterName(&m_settings, name, nullptr), -1);
+    }
+
+    void dontAskAgainIsWrittenBackWhateverTheAnswer()
+    {
+        DialogDriver driver;
+        driver.expect(clicks({"Do not ask me again", "No"}));
+        bool dontAsk = false;
+        QCOMPARE(askYesNoQuestion("T", "text", &m_settings, nullptr, &dontAsk), -1);
+        QVERIFY(dontAsk);
+    }
+
+    void inputIsTakenOnlyWhenConfirmed()
+    {
+        DialogDriver driver;
+        driver.expect(fillBox({"lost"}, "Cancel")).expect(fillBox({"Märchen"})).expect(fillBox({""}));
+        QString name = "old";
+        QCOMPARE(askNewName(&m_settings, name, nullptr), -1);
+        QCOMPARE(name, "old");
+        QCOMPARE(askNewName(&m_settings, name, nullptr), 0);
+        QCOMPARE(name, "Märchen");
+        QCOMPARE(askNewName(&m_settings, name, nullptr), 101);
+
+        driver.expect(fillBox({"/backups/"}, "Yes"));
+        QCOMPARE(askBackupFolder("T", &m_settings, nullptr), 0);
+        QCOMPARE(m_settings.backupFolder, "/backups/");
+    }
+
+    void passwordsAreHiddenAndCanBeTypedAtOnce()
+    {
+        DialogDriver driver;
+        driver.expect([](QWidget* box) {
+            auto* edit = qobject_cast<QLineEdit*>(box->focusWidget());
+            QVERIFY(edit && edit->echoMode() == QLineEdit::Password);
+            QTest::keyClicks(edit, "first");
+            clickButton(box, "Ok");
+        });
+        QString old, fresh, repeated;
+        QCOMPARE(askPassword(&m_settings, old, nullptr), 0);
+        QCOMPARE(old, "first");
+
+        driver.expect(fillBox({"a", "b", "c"}));
+        QCOMPARE(askChangePassword(&m_settings, old, fresh, repeated, nullptr), 0);
+        QCOMPARE(old + fresh + repeated, "abc");
+    }
+
+    void boxesFollowTheTextScaleExceptSearch()
+    {
+        TestSettings large;
+        large.textScale = 1.5;
+        DialogDriver driver;
+        driver.expect([](QWidget* box) { QCOMPARE(box->size(), QSize(600, 345)); }).expect([](QWidget* box) {
+            QCOMPARE(box->size(), QSize(400, 230));
+            QTest::keyClick(box->findChild<QComboBox*>(), Qt::Key_Down);
+            fillBox({"penny"})(box);
+        });
+        showInfoMessage("T", "text", &large, nullptr);
+        QString text;
+        int category = 1;
+        QCOMPARE(askSearchText(&large, text, {"a", "b", "c"}, &category, nullptr), 0);
+        QCOMPARE(text, "penny");
+        QCOMPARE(category, 2);
+    }
+
+    void whatsNewLeavesTheBoxOpen()
+    {
+        const TestServices services({{"maker/website", "https://example.org"}});
+        QDesktopServices::setUrlHandler("https", this, "noteUrl");
+        DialogDriver driver;
+        driver.expect(clicks({"What's New?", "Update Now"}));
+        QCOMPARE(showUpdateAvailable("T", "text", &m_settings, nullptr), 1);
+        QDesktopServices::unsetUrlHandler("https");
+        QCOMPARE(m_opened, QList<QUrl>{QUrl("https://example.org/curatorixsuite-log.html")});
+    }
+
+    void boxIsCentredOverTheWindowOfANestedParent()
+    {
+        QWidget main;
+        main.setGeometry(100, 80, 800, 600);
+        auto* nested = new QWidget(new QWidget(new QWidget(&main)));
+        QCOMPARE(CInfoDlgWin(&m_settings, nested).pos(), main.pos() + QPoint(200, 185));
+    }
+};
+
+KZ_TEST_MAIN(MessageBoxesTest)
+#include "MessageBoxesTest.moc"

@@ -1,0 +1,95 @@
+#include "platform/AtomicFile.h"
+#include "platform/ScreenScale.h"
+#include "platform/UserFolders.h"
+#include "support/Files.h"
+#include "support/TestFiles.h"
+#include "support/TestMain.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+class PlatformTest : public QObject
+{
+    Q_OBJECT
+
+    std::optional<QTemporaryDir> m_root;
+    QString at(const QString& name) const { return m_root->filePath(name); }
+
+    static bool isOwnerOnly(const QString& path)
+    {
+        return !(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+    }
+
+private slots:
+    void init() { m_root.emplace(); }
+
+    void failedWriteLeavesTheOldFile()
+    {
+        putFile(at("file"), "old");
+        QVERIFY(!writeFileAtomically(at("file"), [](QIODevice& device) { return device.write("half") < 0; }));
+
+        // A full disk, met only when the buffer is flushed.
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tiny{10, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write"));
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        const bool written = writeFileAtomically(at("file"), QByteArray(100, 'x'));
+        setrlimit(RLIMIT_FSIZE, &usual);
+
+        QVERIFY(!written);
+        QCOMPARE(contentOf(at("file")), "old");
+        QCOMPARE(folderEntries(m_root->path()).size(), 1);
+    }
+
+    void replacingKeepsLinkAndPermissions()
+    {
+        putFile(at("real"), "old");
+        QVERIFY(QFile::link(at("real"), at("link")));
+        QVERIFY(writeFileAtomically(at("link"), "secret", FileAccess::OwnerOnly));
+        QVERIFY(isOwnerOnly(at("real")));
+
+        QVERIFY(!replaceFile(at("fresh"), at("link")));
+        QCOMPARE(contentOf(at("real")), "secret");
+        putFile(at("fresh"), "new");
+        QVERIFY(replaceFile(at("fresh"), at("link")));
+        QCOMPARE(contentOf(at("real")), "new");
+        QVERIFY(isOwnerOnly(at("real")));
+        QVERIFY(!QFile::exists(at("fresh")));
+    }
+
+    void atomicCopyReplacesAndKeepsTheTime()
+    {
+        const QDateTime old(QDate(2020, 1, 2), QTime(3, 4, 5));
+        const QByteArray content(3'000'000, 'x');
+        putFile(at("source"), content, old);
+        putFile(at("target"), "old");
+        QVERIFY(!copyFileAtomically(at("missing"), at("target")));
+        QVERIFY(copyFileAtomically(at("source"), at("target")));
+        QVERIFY(contentOf(at("target")) == content);
+        QCOMPARE(QFileInfo(at("target")).lastModified(), old);
+    }
+
+    void tempFolderIsPrivateAndLosesOnlyItsFiles()
+    {
+        putFile(getTempFolder() + "/left", "x");
+        putFile(getTempFolder() + "/sub/kept", "x");
+        clearTempFolder();
+        QVERIFY(isOwnerOnly(getTempFolder()));
+        QVERIFY(!QFile::exists(getTempFolder() + "/left"));
+        QVERIFY(QFile::exists(getTempFolder() + "/sub/kept"));
+    }
+
+    void scalesByScreen()
+    {
+        QCOMPARE(screenScalePercent(), 100);
+        QCOMPARE(calcUiScalePercent({1920, 1080}, 96), 125);
+        QCOMPARE(calcUiScalePercent({1080, 1920}, 144), 200);
+        QCOMPARE(calcUiScalePercent({1920, 1080}, 192), 100);
+        QCOMPARE(calcUiScalePercent({2160, 1080}, 144), 150);
+    }
+};
+
+KZ_TEST_MAIN(PlatformTest)
+#include "PlatformTest.moc"

@@ -1,0 +1,106 @@
+#include "support/Files.h"
+#include "support/FileSizes.h"
+#include "support/TestFiles.h"
+#include "support/TestMain.h"
+
+class FilesTest : public QObject
+{
+    Q_OBJECT
+
+    std::optional<QTemporaryDir> m_root;
+    QString at(const QString& name) const { return m_root->filePath(name); }
+
+private slots:
+    void init() { m_root.emplace(); }
+
+    void formatsSizes()
+    {
+        const std::pair<quint64, const char*> cases[] = {
+            {0, "0b"},        {1023, "1023b"},  {1024, "1Kb"},          {1025, "2Kb"},
+            {1048575, "1Mb"}, {1048577, "2Mb"}, {1073741824, "1.00Gb"}, {1610612736, "1.50Gb"}};
+        for (const auto& [bytes, text] : cases)
+            QCOMPARE(formatFileSize(bytes), text);
+    }
+
+    void knowsPlainFileNames()
+    {
+        for (const char* name : {"", ".", "..", "../x", "/etc", "a\\b"})
+            QVERIFY2(!isPlainFileName(name), name);
+        QVERIFY(isPlainFileName("..a b.jpg"));
+    }
+
+    void removalTakesHiddenFilesAndNeverFollowsLinks()
+    {
+        putFile(at("outside/keep"), "x");
+        putFile(at("tree/sub/.hidden"), "x");
+        QVERIFY(QFile::link(at("outside"), at("tree/link")) && QFile::link(at("gone"), at("tree/broken")));
+        QVERIFY(QFile::link(at("outside"), at("rootLink")));
+
+        QVERIFY(removeFolderRecursively(at("tree")));
+        QVERIFY(removeFolderRecursively(at("rootLink/")));
+        QVERIFY(removeFolderRecursively(at("missing")));
+        QCOMPARE(folderEntries(m_root->path()).size(), 1);
+        QCOMPARE(contentOf(at("outside/keep")), "x");
+        QVERIFY(folderEntries("").isEmpty());
+    }
+
+    void copyKeepsTheTimeAndNeverReplaces()
+    {
+        const QDateTime old(QDate(2020, 1, 2), QTime(3, 4, 5));
+        putFile(at("a"), "a", old);
+        putFile(at("b"), "b");
+        QVERIFY(copyFileIfExists(at("a"), at("c")));
+        QCOMPARE(QFileInfo(at("c")).lastModified(), old);
+        QVERIFY(!copyFileIfExists(at("a"), at("b")));
+        QVERIFY(copyFileIfExists(at("missing"), at("b")));
+        QCOMPARE(contentOf(at("b")), "b");
+    }
+
+    void treeCopyTakesHiddenFilesAndSurvivesALoop()
+    {
+        putFile(at("from/sub/.hidden"), "x");
+        QVERIFY(QFile::link(at("from"), at("from/sub/loop")));
+        QVERIFY(copyEntry(QFileInfo(at("from")), at("to")));
+        QCOMPARE(contentOf(at("to/sub/.hidden")), "x");
+        QCOMPARE(folderEntries(at("to/sub")).size(), 1);
+        QVERIFY(!copyEntry(QFileInfo(at("missing")), at("other")));
+    }
+
+    void mergeReplacesOnlyOnRequestAndNeverItself()
+    {
+        putFile(at("from/sub/a"), "new");
+        putFile(at("to/sub/a"), "old");
+        copyFolderRecursively(at("from"), at("to"), false);
+        QCOMPARE(contentOf(at("to/sub/a")), "old");
+        copyFolderRecursively(at("from"), at("to"), true);
+        copyFolderRecursively(at("to"), at("to/."), true);
+        QCOMPARE(contentOf(at("to/sub/a")), "new");
+    }
+
+    void relatesFoldersThroughLinks()
+    {
+        putFile(at("a/file"), "x");
+        QVERIFY(QFile::link(at("a"), at("link")));
+        QCOMPARE(folderRelation(at("a/"), at("link")), FolderRelation::Same);
+        QCOMPARE(folderRelation(at("link/not/yet"), at("a")), FolderRelation::Nested);
+        QCOMPARE(folderRelation(at("a"), at("ab")), FolderRelation::Separate);
+    }
+
+    void measuresADatabase()
+    {
+        putFile(at("coins.v2.kz"), QByteArray(100, 'x'));
+        putFile(at("coins/1.jpg"), QByteArray(20, 'x'));
+        putFile(at("coins/2.JPG"), QByteArray(3, 'x'));
+        const ImageFolderStats stats = getImageFolderStats(at("coins.v2.kz"));
+        QCOMPARE(std::tuple(stats.imageCount, stats.imageSizeText), std::tuple(1, QString("20b")));
+        QCOMPARE(std::tuple(stats.otherCount, stats.otherSizeText), std::tuple(1, QString("3b")));
+
+        putFile(at("coins/.sub/deep"), QByteArray(400, 'x'));
+        QVERIFY(QFile::link(m_root->path(), at("coins/link")));
+        QCOMPARE(getDatabaseSizeText(at("coins.v2.kz")), "523b");
+        QVERIFY(folderSize(at("coins"), 0, 1) < 423); // the budget ran out in 1970
+    }
+};
+
+KZ_TEST_MAIN(FilesTest)
+#include "FilesTest.moc"

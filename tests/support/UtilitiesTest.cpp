@@ -1,0 +1,131 @@
+#include "support/Diagnostics.h"
+#include "support/PackedDate.h"
+#include "support/Parallel.h"
+#include "support/TestMain.h"
+#include "support/Text.h"
+#include "support/Waiting.h"
+
+#include <QFontMetrics>
+#include <QTimer>
+
+class UtilitiesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void folds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("pure ASCII stays") << "Black Dog @ $5" << "Black Dog @ $5";
+        QTest::newRow("accent and capital") << "Café Deluxe" << "Cafe deluxe";
+        QTest::newRow("ASCII beside an accent") << "Ärger kaufen @$" << "arger Kaufen as";
+        QTest::newRow("first row wins") << "£ιØŨ" << "eiou";
+        QTest::newRow("to Cyrillic, not normalised") << "Җ\u09DD" << "жб";
+        QTest::newRow("unlisted stays") << "語😀" << "語😀";
+    }
+    void folds()
+    {
+        QFETCH(QString, text);
+        foldToAscii(text);
+        QTEST(text, "folded");
+    }
+
+    void unescapes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("decoded");
+        QTest::newRow("in a word") << "caf\\u00e9s" << "cafés";
+        QTest::newRow("surrogate pair") << "\\uD83D\\ude00" << "😀";
+        QTest::newRow("not decoded twice") << "\\u005cu0041" << "\\u0041";
+        QTest::newRow("cut short") << "ab\\u12" << "ab\\u12";
+        QTest::newRow("no digits") << "C:\\users\\u0041\\u+123" << "C:\\usersA\\u+123";
+    }
+    void unescapes()
+    {
+        QFETCH(QString, text);
+        QTEST(unescapeUnicode(text), "decoded");
+    }
+
+    void escapesHtmlForAttributesToo()
+    {
+        QCOMPARE(escapeHtml("<a b='c'>\"&amp;"), "&lt;a b=&#39;c&#39;&gt;&quot;&amp;amp;");
+    }
+
+    void elidesAtTheFirstPrefixThatIsTooWide()
+    {
+        const QFont font("Arial", 12);
+        const int width = QFontMetrics(font).horizontalAdvance("Stamp...");
+        QCOMPARE(elideTextToWidth("Stamps of Europe", width, font), "Stamps...");
+        QCOMPARE(elideTextToWidth("Stamps!", width, font), "Stamps!");
+        QCOMPARE(elideTextToWidth("", 0, font), "");
+    }
+
+    void formatsDates_data()
+    {
+        QTest::addColumn<int>("date");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lower case") << 0x07E50307 << "dd/MM/yyyy" << "07/03/2021";
+        QTest::newRow("unknown parts") << 0x00000300 << "YYYY/MM/DD" << "-/03/-";
+        QTest::newRow("negative year") << packDate(-44, 3, 15) << "YYYY/MM/DD" << "-0044/03/15";
+        QTest::newRow("short part skipped") << 0x07E50307 << "D/MM/YYYY" << "/03/2021";
+        QTest::newRow("unknown part empty") << 0x07E50307 << "DD/MM/YY" << "07/03/";
+        QTest::newRow("dashes fall back") << packDate(QDate(2021, 3, 7)) << "MM-DD-YYYY" << "2021/03/07";
+    }
+    void formatsDates()
+    {
+        QFETCH(int, date);
+        QFETCH(QString, pattern);
+        QTEST(formatPackedDate(date, pattern), "text");
+    }
+
+    void cutsRangesIntoChunks_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("workers");
+        QTest::addColumn<QByteArray>("chunks");
+        QTest::newRow("empty") << 0 << workerThreadCount(0) << QByteArray("");
+        QTest::newRow("short last chunk") << 0 << 4 << QByteArray("0001112223");
+        QTest::newRow("idle worker") << 0 << 4 << QByteArray("00112");
+        QTest::newRow("not from zero") << 7 << 2 << QByteArray("0011");
+    }
+    void cutsRangesIntoChunks()
+    {
+        QFETCH(int, first);
+        QFETCH(int, workers);
+        QFETCH(QByteArray, chunks);
+        std::string seen(chunks.size(), '-');
+        parallelFor(first, first + chunks.size(), workers,
+                    [&](int index, int chunk) { seen.at(index - first) = char('0' + chunk); });
+        QCOMPARE(QByteArray::fromStdString(seen), chunks);
+    }
+
+    void waitingKeepsEventsRunning()
+    {
+        Throttle hourly(3'600'000);
+        Throttle brief(10);
+        QVERIFY(hourly.isDue() && brief.isDue());
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] { ran = true; });
+        waitMs(20);
+        QVERIFY(ran);
+        QVERIFY(brief.isDue());
+        QVERIFY(!hourly.isDue());
+    }
+
+    void nullGuardLogsAndLeaves()
+    {
+        const auto read = [](const int* datafile) {
+            KZ_RETURN_IF_NULL(datafile, 321dd569, -1);
+            return *datafile;
+        };
+        const int five = 5;
+        QTest::ignoreMessage(QtDebugMsg, "ERR 321dd569 datafile == NULL");
+        QCOMPARE(read(nullptr), -1);
+        QCOMPARE(read(&five), 5);
+    }
+};
+
+KZ_TEST_MAIN(UtilitiesTest)
+#include "UtilitiesTest.moc"
