@@ -35,6 +35,9 @@ CProgressDialog::CProgressDialog(QWidget* parent)
     setWindowModality(Qt::WindowModal);
     resize(kInitialSize);
     mainLabel->setAlignment(Qt::AlignCenter);
+    // The application's font is too tall for the 15 pixels that the main text gets.
+    mainLabel->setStyleSheet("font-size: 13px;");
+    advLabel->setStyleSheet("font-size: 11px;");
     connect(cancelButton, &QPushButton::clicked, this, &CProgressDialog::cancel);
 }
 

@@ -12,6 +12,7 @@ constexpr int kMsPerPixel = CStatusWidget::interval / 4;
 constexpr int kFadePerPixel = 6;
 constexpr int kFontPixelSize = 13;
 constexpr int kSideMargin = 3;
+constexpr int kDescenderRoom = 2;
 
 } // namespace
 
@@ -63,10 +64,11 @@ void CStatusWidget::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.setRenderHint(QPainter::Antialiasing);
 
+    const int bottom = height() - kDescenderRoom;
     for (int row = 0; row < messages.size(); ++row) {
         const sStatusMessage& message = messages.at(row);
         const int rise = qMax(0, message.ageMs - kRestMs) / kMsPerPixel;
-        const QRect line(kSideMargin, height() - (row + 1) * lineHeight - rise, width() - 2 * kSideMargin, lineHeight);
+        const QRect line(kSideMargin, bottom - (row + 1) * lineHeight - rise, width() - 2 * kSideMargin, lineHeight);
         painter.setPen(QColor(0, 0, 0, qMax(0, 255 - rise * kFadePerPixel)));
         // The letters are taller than their row.
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, message.text);

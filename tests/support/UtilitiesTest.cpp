@@ -17,12 +17,18 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("folded");
-        QTest::newRow("pure ASCII stays") << "Black Dog @ $5" << "Black Dog @ $5";
-        QTest::newRow("accent and capital") << "Café Deluxe" << "Cafe deluxe";
-        QTest::newRow("ASCII beside an accent") << "Ärger kaufen @$" << "arger Kaufen as";
-        QTest::newRow("first row wins") << "£ιØŨ" << "eiou";
-        QTest::newRow("to Cyrillic, not normalised") << "Җ\u09DD" << "жб";
-        QTest::newRow("unlisted stays") << "語😀" << "語😀";
+        QTest::newRow("pure ASCII stays") << "Black Dog @ $5"
+                                          << "Black Dog @ $5";
+        QTest::newRow("accent and capital") << "Café Deluxe"
+                                            << "Cafe deluxe";
+        QTest::newRow("ASCII beside an accent") << "Ärger kaufen @$"
+                                                << "arger Kaufen as";
+        QTest::newRow("first row wins") << "£ιØŨ"
+                                        << "eiou";
+        QTest::newRow("to Cyrillic, not normalised") << "Җ\u09DD"
+                                                     << "жб";
+        QTest::newRow("unlisted stays") << "語😀"
+                                        << "語😀";
     }
     void folds()
     {
@@ -35,11 +41,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("decoded");
-        QTest::newRow("in a word") << "caf\\u00e9s" << "cafés";
-        QTest::newRow("surrogate pair") << "\\uD83D\\ude00" << "😀";
-        QTest::newRow("not decoded twice") << "\\u005cu0041" << "\\u0041";
-        QTest::newRow("cut short") << "ab\\u12" << "ab\\u12";
-        QTest::newRow("no digits") << "C:\\users\\u0041\\u+123" << "C:\\usersA\\u+123";
+        QTest::newRow("in a word") << "caf\\u00e9s"
+                                   << "cafés";
+        QTest::newRow("surrogate pair") << "\\uD83D\\ude00"
+                                        << "😀";
+        QTest::newRow("not decoded twice") << "\\u005cu0041"
+                                           << "\\u0041";
+        QTest::newRow("cut short") << "ab\\u12"
+                                   << "ab\\u12";
+        QTest::newRow("no digits") << "C:\\users\\u0041\\u+123"
+                                   << "C:\\usersA\\u+123";
     }
     void unescapes()
     {
@@ -66,12 +77,18 @@ private slots:
         QTest::addColumn<int>("date");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("text");
-        QTest::newRow("lower case") << 0x07E50307 << "dd/MM/yyyy" << "07/03/2021";
-        QTest::newRow("unknown parts") << 0x00000300 << "YYYY/MM/DD" << "-/03/-";
-        QTest::newRow("negative year") << packDate(-44, 3, 15) << "YYYY/MM/DD" << "-0044/03/15";
-        QTest::newRow("short part skipped") << 0x07E50307 << "D/MM/YYYY" << "/03/2021";
-        QTest::newRow("unknown part empty") << 0x07E50307 << "DD/MM/YY" << "07/03/";
-        QTest::newRow("dashes fall back") << packDate(QDate(2021, 3, 7)) << "MM-DD-YYYY" << "2021/03/07";
+        QTest::newRow("lower case") << 0x07E50307 << "dd/MM/yyyy"
+                                    << "07/03/2021";
+        QTest::newRow("unknown parts") << 0x00000300 << "YYYY/MM/DD"
+                                       << "-/03/-";
+        QTest::newRow("negative year") << packDate(-44, 3, 15) << "YYYY/MM/DD"
+                                       << "-0044/03/15";
+        QTest::newRow("short part skipped") << 0x07E50307 << "D/MM/YYYY"
+                                            << "/03/2021";
+        QTest::newRow("unknown part empty") << 0x07E50307 << "DD/MM/YY"
+                                            << "07/03/";
+        QTest::newRow("dashes fall back") << packDate(QDate(2021, 3, 7)) << "MM-DD-YYYY"
+                                          << "2021/03/07";
     }
     void formatsDates()
     {
