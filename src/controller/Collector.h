@@ -47,6 +47,8 @@ class CCollector : public QWidget
 
     // ---- Collector.cpp: what all topics share. No pointer is null unless its comment says so.
 public:
+    static constexpr int topBarHeight = 60;
+
     explicit CCollector(QWidget* mainWindow);
     ~CCollector() override;
 
@@ -76,20 +78,20 @@ private:
     void createPageLayout();
     void storeWindowState();
 
+    std::unique_ptr<CStorage> m_ownedStorage;
     std::unique_ptr<CDataFile> m_ownedDataFile;
-    QBoxLayout* rightLayout = nullptr;
     QWidget* contentWidget = nullptr;
     QBoxLayout* contentLayout = nullptr;
 
     // ---- commands/Lifecycle.cpp: start-up, second starts, the window, exit
 public:
-    // Opened instead of the database manager when the event loop starts.
-    void setStartFile(const QString& path) { m_startFile = path; }
+    // Once the event loop runs, opens the start file or, without one, the database manager.
+    void start(const QString& startFile = {});
     // False when the work was to be saved and could not be: the program must then go on.
     bool OnExit();
     void OnMaximize();
     void OnRefreshAll();
-    // Shows the database's name, and "*" while it is modified. Any repaint of the window calls it.
+    // Shows the database's name, and "*" while it is modified. The title follows by itself: no command needs this.
     void updateKzTitle();
 
     bool maximized = false; // kept by the main window
@@ -101,10 +103,9 @@ protected:
 
 private:
     void wireLifecycle();
-    void OnBKTimer();
+    void OnBKTimer(const QString& startFile);
     void listenUPDParam();
 
-    QString m_startFile;
     QUdpSocket* udpSocket = nullptr;
 
     // ---- commands/Wiring.cpp: the menus, the lists of the ribbon, the keyboard
@@ -158,6 +159,9 @@ private:
     // Connects the rows of a table; see controller/Command.h.
     void bindCommands(std::initializer_list<Command> commands);
 
+    std::unique_ptr<AweasomePopupMenuColumnar> m_ownedFieldListMenu;
+    std::unique_ptr<AweasomePopupMenu> m_ownedThumbSelMenu;
+
     // ---- commands/Bars.cpp: the left bar, the ribbon's pages, the bar of the database manager
 public:
     void showMainMenuTopBarTab_home();
@@ -168,8 +172,6 @@ public:
     void showDatabaseManagerTopBar();
     // Also closes the manager page. Does nothing while the bar is hidden.
     void hideDatabaseManagerTopBar();
-    void OnBrowseWrapper();
-    void OnDeleteWrapper();
 
     QWidget* leftBar = nullptr;
     AweasomePushButton* homeTabButton = nullptr;
@@ -200,7 +202,6 @@ private:
     void setTabButtonsExceptHomeEnabled(bool value);
     void leftToolbar_tabBtn_setCurrent(AweasomePushButton* button);
 
-    QWidget* leftBarHiddenHost = nullptr;
     EmptySpace* leftBarSpacer1 = nullptr;
     EmptySpace* leftBarSpacer2 = nullptr;
     AweasomePushButton* currentLeftButton = nullptr;
@@ -302,6 +303,7 @@ public:
     void OnDetails();
     void OnStat();
     void slotScaledGrid(int value);
+    void slotPopupScaleThumbsWrapper();
 
 private:
     void wireViewModes();
