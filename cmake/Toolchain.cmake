@@ -20,6 +20,11 @@ if(KZ_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(KZ_FUZZ)
+    # Warnings are the business of the ordinary build, with its own compiler.
+    add_compile_options(-fsanitize=fuzzer-no-link -w)
+endif()
+
 find_program(KZ_CCACHE ccache)
 if(KZ_CCACHE)
     # The sloppiness lets ccache work with precompiled headers; the base folder lets checkouts share results.

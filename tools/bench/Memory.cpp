@@ -1,0 +1,40 @@
+#include "bench/Memory.h"
+
+#include <QFile>
+
+#include <malloc.h>
+
+namespace {
+
+int statusMegabytes(const QByteArray& label)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(label))
+            return line.simplified().split(' ').value(1).toInt() / 1024;
+    }
+    return 0;
+}
+
+} // namespace
+
+int residentMegabytes()
+{
+    return statusMegabytes("VmRSS:");
+}
+
+int peakMegabytes()
+{
+    return statusMegabytes("VmHWM:");
+}
+
+void forgetFreedMemory()
+{
+    constexpr char kResetPeak[] = "5";
+    malloc_trim(0);
+    QFile control(QStringLiteral("/proc/self/clear_refs"));
+    if (control.open(QIODevice::WriteOnly))
+        control.write(kResetPeak);
+}

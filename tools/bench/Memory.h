@@ -1,0 +1,9 @@
+#pragma once
+
+// The resident memory of this process as Linux reports it, in megabytes.
+[[nodiscard]] int residentMegabytes();
+[[nodiscard]] int peakMegabytes();
+
+// Gives freed memory back to the system and starts the peak anew, so that preparations count neither as memory used
+// nor as pages already mapped.
+void forgetFreedMemory();
