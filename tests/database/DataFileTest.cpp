@@ -78,7 +78,8 @@ private slots:
         QCOMPARE(doc.persons[0].extra, "extra");
 
         const slinedata& item = *doc.records[0];
-        QCOMPARE(QList<int>({doc.templateRecord->id, item.id, doc.records[1]->id, doc.nextId}), QList<int>({0, 1, 2, 3}));
+        QCOMPARE(QList<int>({doc.templateRecord->id, item.id, doc.records[1]->id, doc.nextId}),
+                 QList<int>({0, 1, 2, 3}));
         QCOMPARE(item.modifiedTime, QDateTime({2020, 2, 29}, {23, 59, 58, 7}, Qt::UTC));
         QCOMPARE(item.getSearchText(3, FIELD_STRING), "Cafe 1");
         QCOMPARE(item.getSearchText(4, FIELD_TEXT), "Noël\n😀");
@@ -145,7 +146,8 @@ private slots:
     {
         QByteArray file = SampleFile().bytes();
         file.replace(streamed(QString("SUBVERSION"), QString("1")), streamed(QString("SUBVERSION"), QString("0")));
-        file.replace(streamed(QString("PREVIEW_QUALITY"), QString("3")), streamed(QString("PREVIEW_QUALITY"), QString("7")));
+        file.replace(streamed(QString("PREVIEW_QUALITY"), QString("3")),
+                     streamed(QString("PREVIEW_QUALITY"), QString("7")));
         file.replace(streamed(24, 90), streamed(24, -5));
         TestCollection c;
         QCOMPARE(load(c.data, file, c.folder.path() + '/'), CDataFile::LOAD_OK);
@@ -186,7 +188,8 @@ private slots:
         for (const qint32 number : {0x7FFFFFFE, -2}) {
             for (int at = 0; at + 4 <= whole.size(); ++at) {
                 QCOMPARE(load(data, whole.left(30)), CDataFile::LOAD_ERROR);
-                const bool loaded = load(data, QByteArray(whole).replace(at, 4, streamed(number))) == CDataFile::LOAD_OK;
+                const bool loaded =
+                    load(data, QByteArray(whole).replace(at, 4, streamed(number))) == CDataFile::LOAD_OK;
                 QCOMPARE(data.isNoDocument(), !loaded);
             }
         }

@@ -65,7 +65,8 @@ private slots:
         c.syncLayoutsWithFields(false);
         const QString entry = "0|000000|%1|100|%2|%2|visible|visible|none|000000|none|hide";
         const QString font = QFont("Arial", 14).toString();
-        QCOMPARE(c.doc.layoutStrings, QStringList{"Default&" + entry.arg("title", font) + '#' + entry.arg("year", font)});
+        QCOMPARE(c.doc.layoutStrings,
+                 QStringList{"Default&" + entry.arg("title", font) + '#' + entry.arg("year", font)});
     }
 
     void addsTheDefaultLayoutBesideTheOthers()
@@ -80,7 +81,8 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("bold bottom") << "1000000|1|title|100" << "2; Arial 14 bold; Arial 14; none; #000000";
+        QTest::newRow("bold bottom") << "1000000|1|title|100"
+                                     << "2; Arial 14 bold; Arial 14; none; #000000";
         QTest::newRow("header is larger, field by index")
             << QString("4|%1|1|100").arg(0x300000) << "4; Arial 22; Arial 22; none; #000000";
         QTest::newRow("hidden ignores emphasis")

@@ -90,11 +90,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("html");
-        QTest::newRow("two pairs") << "[b]5[/b] and [i]it[/i]" << "<b>5</b> and <i>it</i>";
-        QTest::newRow("nested") << "[b][u]x[/u][/b]" << "<b><u>x</u></b>";
-        QTest::newRow("each tag by its own letter") << "[s]x[/i] [a]y[/b]" << "<s>x</i> [a]y</b>";
-        QTest::newRow("unknown letter ends the passes") << "[x]y[/x]" << "[x]y[/x]";
-        QTest::newRow("unpaired") << "[b]open" << "[b]open";
+        QTest::newRow("two pairs") << "[b]5[/b] and [i]it[/i]"
+                                   << "<b>5</b> and <i>it</i>";
+        QTest::newRow("nested") << "[b][u]x[/u][/b]"
+                                << "<b><u>x</u></b>";
+        QTest::newRow("each tag by its own letter") << "[s]x[/i] [a]y[/b]"
+                                                    << "<s>x</i> [a]y</b>";
+        QTest::newRow("unknown letter ends the passes") << "[x]y[/x]"
+                                                        << "[x]y[/x]";
+        QTest::newRow("unpaired") << "[b]open"
+                                  << "[b]open";
     }
 
     void convertsMarkup()

@@ -18,13 +18,13 @@ struct FieldRow {
 };
 
 constexpr FieldRow kFields[] = {
-    {FIELD_ICON, "icon"},           {FIELD_IMAGE_LIST, "images"},     {FIELD_STRING, "title"},
-    {FIELD_STRING, "series"},       {FIELD_STRING, "maker"},          {FIELD_STRING, "catalog"},
-    {FIELD_STRING, "color"},        {FIELD_STRING, "material"},       {FIELD_STRING, "origin"},
-    {FIELD_STRING, "seller"},       {FIELD_STRING, "shelf"},          {FIELD_CATEGORY, "country", 200},
-    {FIELD_CATEGORY, "theme", 40},  {FIELD_CATEGORY, "condition", 8}, {FIELD_NUMBER, "price"},
-    {FIELD_NUMBER, "value"},        {FIELD_INTEGER, "quantity"},      {FIELD_INTEGER, "year"},
-    {FIELD_DATE, "date"},           {FIELD_RATING, "rating"},         {FIELD_TAGS, "tags", 30},
+    {FIELD_ICON, "icon"},          {FIELD_IMAGE_LIST, "images"},     {FIELD_STRING, "title"},
+    {FIELD_STRING, "series"},      {FIELD_STRING, "maker"},          {FIELD_STRING, "catalog"},
+    {FIELD_STRING, "color"},       {FIELD_STRING, "material"},       {FIELD_STRING, "origin"},
+    {FIELD_STRING, "seller"},      {FIELD_STRING, "shelf"},          {FIELD_CATEGORY, "country", 200},
+    {FIELD_CATEGORY, "theme", 40}, {FIELD_CATEGORY, "condition", 8}, {FIELD_NUMBER, "price"},
+    {FIELD_NUMBER, "value"},       {FIELD_INTEGER, "quantity"},      {FIELD_INTEGER, "year"},
+    {FIELD_DATE, "date"},          {FIELD_RATING, "rating"},         {FIELD_TAGS, "tags", 30},
     {FIELD_TEXT, "notes"},
 };
 

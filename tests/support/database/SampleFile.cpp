@@ -12,9 +12,9 @@ using StringMap = QMap<QString, QString>;
 
 constexpr int kItemCount = 2;
 constexpr int kFieldCount = 18;
-constexpr const char* kKeys[kFieldCount] = {"price", "quantity", "date", "title",  "notes", "none",
-                                            "images", "country", "condition", "tags", "rating", "icon",
-                                            "code", "authors", "total", "place", "time", "future"};
+constexpr const char* kKeys[kFieldCount] = {"price",  "quantity", "date",      "title", "notes",  "none",
+                                            "images", "country",  "condition", "tags",  "rating", "icon",
+                                            "code",   "authors",  "total",     "place", "time",   "future"};
 
 QImage picture()
 {

@@ -34,7 +34,8 @@ void formula(Bench& bench)
 {
     const QString product = operand(bench.data, FIELD_NUMBER) + " * " + operand(bench.data, FIELD_INTEGER);
     measureFormula(bench, "formula, one expression", product);
-    measureFormula(bench, "formula, statements", "var total = " + product + "; if (total > 100) { total *= 0.9; } total");
+    measureFormula(bench, "formula, statements",
+                   "var total = " + product + "; if (total > 100) { total *= 0.9; } total");
 }
 
 const BenchRow row("formula", 30, formula);
