@@ -1,0 +1,212 @@
+#include "support/PackedDate.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+
+#include <QJSEngine>
+
+using C = TestCollection;
+
+namespace {
+
+QString shownTotal(TestCollection& collection, slinedata* item, const QString& script)
+{
+    item->setFormulaScript(C::Total, script);
+    collection.data.recalcFormulas(item, 7);
+    return collection.data.getFieldValueText(item, C::Total);
+}
+
+} // namespace
+
+class FormulaTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void seesTheFields_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char* name, const char* title, const char* script, const char* shown) {
+            QTest::newRow(name) << title << script << shown;
+        };
+        row("the field's default", "", "", "50");
+        row("string as number", "12.5", "f_title * 2", "25");
+        row("single precision", "16777217", "f_title - 16777216", "0");
+        row("string as text", "12 apples", "f_title + f_country + f_rating + item_id", "12 applesUK37");
+        row("date at local midnight", "", "[f_date.getMonth(), f_date.getDate(), f_date.getHours()]", "2,7,0");
+        row("name built at run time", "", "this['f_' + 'rating']", "3");
+        row("text has no variable", "", "f_notes", "ReferenceError: f_notes is not defined");
+        row("no item count", "", "db_total", "ReferenceError: db_total is not defined");
+    }
+
+    void seesTheFields()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, script);
+        TestCollection collection;
+        QTEST(shownTotal(collection, collection.addFullItem(title), script), "shown");
+    }
+
+    // However a script is prepared, it must mean what it means to a plain engine.
+    void agreesWithEvaluate()
+    {
+        const char* const scripts[] = {
+            "1 + 2;",
+            "1; 2 // two",
+            "if (1 > 2) 3; else 4",
+            "{ a: 5 }",
+            "1) + (2",
+            "1 +* 2",
+            "return 3",
+            "arguments",
+            "var kept = 6",
+            "kept * 2",
+            "leaked = 8",
+            "leaked",
+            "function twice(x) { return 2 * x }",
+            "twice(4)",
+            "let local = 1; local",
+            "local",
+            "throw 'no'",
+            "Math.max",
+            "'%1' + '%2'",
+            "1 / 0",
+            "1e39",
+            "0 / 0",
+            "'7'",
+            "true",
+            " ",
+        };
+        TestCollection collection;
+        slinedata* item = collection.addItem({});
+        QJSEngine reference;
+        for (const QString script : scripts) {
+            const QJSValue expected = reference.evaluate(script);
+            bool isNumber = false;
+            expected.toString().toFloat(&isNumber);
+
+            shownTotal(collection, item, script);
+            const sFormulaValue actual = item->copyFormulaValue(C::Total);
+            QCOMPARE(script + " -> " + actual.textResult, script + " -> " + (isNumber ? "" : expected.toString()));
+            QCOMPARE(actual.result, expected.toNumber());
+        }
+    }
+
+    void functionOfAnEarlierScriptSeesTheCurrentItem()
+    {
+        TestCollection collection;
+        slinedata* first = collection.addFullItem("first");
+        slinedata* second = collection.addFullItem("second");
+        shownTotal(collection, first, "function label() { return f_title }");
+        QCOMPARE(shownTotal(collection, second, "label()"), "second");
+    }
+
+    void partialDateIsInvalid()
+    {
+        TestCollection collection;
+        slinedata* item = collection.addItem({});
+        item->setDate(C::Date, packDate(1990, 0, 0));
+        QCOMPARE(shownTotal(collection, item, "f_date.getFullYear()"), "nan");
+    }
+
+    void textFormulaShowsAndStoresItsText()
+    {
+        TestCollection collection;
+        collection.doc.docHeader[C::Total].flags = sFieldDesc::TextFormula;
+        slinedata* item = collection.addFullItem({});
+        QCOMPARE(shownTotal(collection, item, "'00' + f_quantity"), "004");
+        QCOMPARE(item->copyFormulaValue(C::Total).storedText, "004");
+    }
+
+    void endlessLoopIsGivenUpOnce()
+    {
+        TestCollection collection;
+        slinedata* item = collection.addFullItem({});
+        QCOMPARE(shownTotal(collection, item, "var runs = (runs || 0) + 1; for (;;) {}"), "Error: Interrupted");
+        collection.data.recalcFormulas(item, 0);
+        QCOMPARE(shownTotal(collection, item, "runs"), "1");
+    }
+
+    void generalEvaluator()
+    {
+        TestCollection collection;
+        slinedata* item = collection.addFullItem({});
+        item->setCategory(C::Country, "about 30 kg");
+        bool isError = true;
+        QString text;
+        const auto calc = [&](const char* script) {
+            return collection.data.calcFormula(item, script, 200, isError, 1, &text);
+        };
+
+        QCOMPARE(calc("f_title + f_country + db_total + item_id"), 231.0);
+        QVERIFY(!isError && text.isEmpty());
+        calc("f_nosuch + 1");
+        QVERIFY(isError);
+        item->setText(C::Title, "12 apples", FIELD_STRING);
+        QCOMPARE(calc("f_title.length"), 0.0);
+        QVERIFY(!isError);
+        QCOMPARE(text, "9");
+    }
+
+    void calculatesAField_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char* name, const char* key, const char* formula, const char* shown) {
+            QTest::newRow(name) << key << formula << shown;
+        };
+        row("number", "price", "f_price * 2 + db_total", "26");
+        row("integer is truncated", "quantity", "-7.8", "-7");
+        row("rating is capped", "rating", "7.8", "★★★★★");
+        row("rating is not negative", "rating", "-2", "");
+        row("typo keeps the value", "price", "f_nosuch + 1", "12.5");
+        row("empty text keeps the value", "price", "f_title.substr(99)", "12.5");
+        row("too large for an integer", "quantity", "3e9", "4");
+        row("other types are left alone", "date", "1", "03/07/2021");
+    }
+
+    void calculatesAField()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, formula);
+        TestCollection collection;
+        const slinedata* item = collection.addFullItem("Penny");
+        collection.data.calcFormulaField(formula, key);
+        QTEST(collection.data.getFieldValueText(item, collection.data.fieldIndexByKey(key)), "shown");
+    }
+
+    void extractsNumbers_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<float>("number");
+        const auto row = [](const char* name, const char* locale, const char* text, float number) {
+            QTest::newRow(name) << locale << text << number;
+        };
+        row("local form", "en_US", "-1,234.50", -1234.5F);
+        row("local form in a text", "en_US", "1.234 kg", 1.234F);
+        row("apostrophe groups thousands", "en_US", "1'234 CHF", 1234);
+        row("lone separator elsewhere is decimal", "en_US", "12'5 CHF", 12.5F);
+        row("repeated separator groups", "en_US", "1.234.567", 1234567);
+        row("groups and a decimal mark", "en_US", "price: 1 234,50 EUR", 1234.5F);
+        row("marks swapped", "en_US", "1.234,50", 1234.5F);
+        row("sign inside a text is dropped", "en_US", "-12.5 C", 12.5F);
+        row("uneven groups", "en_US", "1,23,4", 0);
+        row("three kinds of separator", "en_US", "1 234'567.5", 0);
+        row("no digits", "en_US", "abc", 0);
+        row("German groups by dots", "de_DE", "1.234 EUR", 1234);
+        row("English form in German", "de_DE", "1,234.50 USD", 1234.5F);
+    }
+
+    void extractsNumbers()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QTEST(CDataFile::extractNumber(text, QLocale(locale)), "number");
+    }
+};
+
+KZ_TEST_MAIN(FormulaTest)
+#include "FormulaTest.moc"

@@ -1,0 +1,179 @@
+#include "platform/AtomicFile.h"
+#include "support/Files.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+
+#include <QImageReader>
+
+#include <future>
+
+namespace {
+
+const QString kCounter = "lastUniqueImageNumber";
+
+// The strongest channel of each thumbnail, as in "rgb"; "-" for a null image.
+QString colorsOf(const QList<QImage>& thumbnails)
+{
+    QString letters;
+    for (const QImage& thumbnail : thumbnails) {
+        const QColor color = thumbnail.isNull() ? QColor() : thumbnail.pixelColor(1, 1);
+        letters += !color.isValid() ? '-' : color.red() > 128 ? 'r' : color.green() > 128 ? 'g' : 'b';
+    }
+    return letters;
+}
+
+int cachedFileCount(const CStorage& storage)
+{
+    return folderEntries(storage.thumbFolder()).size();
+}
+
+} // namespace
+
+class StorageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void choosesNumbers_data()
+    {
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<QList<int>>("files");
+        QTest::addColumn<int>("number");
+        QTest::newRow("first picture") << "" << QList<int>{} << 1;
+        QTest::newRow("small gap is skipped") << "" << QList<int>{1, 2, 50} << 51;
+        QTest::newRow("large gap is used") << "" << QList<int>{1, 2, 150} << 3;
+        QTest::newRow("counter never overwrites") << "7" << QList<int>{7, 8, 20} << 9;
+        QTest::newRow("damaged counter") << "2147483647" << QList<int>{1} << 2;
+    }
+
+    void choosesNumbers()
+    {
+        QFETCH(QString, counter);
+        QFETCH(QList<int>, files);
+        QFETCH(int, number);
+        TestCollection collection;
+        collection.doc.docHeader[0].properties[kCounter] = counter;
+        for (const int taken : files)
+            QVERIFY(writeFileAtomically(collection.storage.getImagePath(taken), QByteArray("x")));
+
+        const sImageEntry entry = collection.storage.storeImage(TestCollection::plainImage(Qt::red));
+        QCOMPARE(entry.number, number);
+        QCOMPARE(entry.name, QString::number(number));
+        QCOMPARE(collection.doc.docHeader[0].properties[kCounter], QString::number(number + 1));
+    }
+
+    void storesWithinTheLimitAndOnWhite()
+    {
+        TestCollection collection;
+        CStorage& storage = collection.storage;
+        QCOMPARE(storage.storeImage(TestCollection::plainImage(Qt::red, {6000, 30})).number, 1);
+        QCOMPARE(QImageReader(collection.folder.filePath("Coins/img00000001.jpg")).size(), QSize(4096, 20));
+
+        QImage clear(30, 20, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        QVERIFY(clear.save(collection.folder.filePath("misnamed.jpg"), "PNG"));
+        const sImageEntry entry = storage.importImageFile(collection.folder.filePath("misnamed.jpg"));
+        QCOMPARE(entry.name, "misnamed.jpg");
+        QCOMPARE(storage.loadImage(entry.number).size(), clear.size());
+        QCOMPARE(storage.loadImage(entry.number).pixelColor(1, 1), QColor(Qt::white));
+    }
+
+    void failureGivesNoNumberAndLeavesNoFile()
+    {
+        TestCollection collection;
+        CStorage& storage = collection.storage;
+        QCOMPARE(storage.importImageFile(collection.path()).number, CStorage::kNoImage);
+        storage.settings.imageFormat.name = "no such format";
+        QCOMPARE(storage.storeImage(TestCollection::plainImage(Qt::red)).number, CStorage::kNoImage);
+        QVERIFY(folderEntries(storage.imageFolder()).isEmpty());
+    }
+
+    void showsThumbnailsInListOrder()
+    {
+        TestCollection collection;
+        CStorage& storage = collection.storage;
+        storage.settings.imagesForPreview = 2;
+        storage.settings.previewQuality = 3;
+        slinedata* item = collection.addItem({});
+        for (const QColor color : {Qt::red, Qt::green, Qt::blue})
+            collection.addPicture(item, color);
+
+        QCOMPARE(cachedFileCount(storage), 3);
+        QCOMPARE(colorsOf(storage.lookupCache(0)), "rg");
+        QCOMPARE(storage.lookupCache(0).first().size(), QSize(512, 384));
+        QCOMPARE(storage.getScaledThumbnail(3, 40, 40).size(), QSize(40, 30));
+        QCOMPARE(storage.imagePathFromThumbnail(storage.findThumbnailFile(26)), storage.getImagePath(26));
+
+        storage.prepareThumbnails(0, {3, 99});
+        QCOMPARE(colorsOf(storage.lookupCache(0)), "b-");
+    }
+
+    void thumbnailsFollowTheirItems()
+    {
+        TestCollection collection;
+        CStorage& storage = collection.storage;
+        for (const QColor color : {Qt::red, Qt::green, Qt::blue})
+            collection.addPicture(collection.addItem({}), color);
+
+        // More items than stay in memory, registered by a worker while they are being looked up.
+        constexpr int kItemCount = 150;
+        auto worker = std::async(std::launch::async, [&storage] {
+            for (int index = 3; index < kItemCount; ++index)
+                storage.requestThumbnail({index, {1 + index % 3}});
+        });
+        for (int index = 0; index < kItemCount; ++index)
+            QTRY_COMPARE(colorsOf(storage.lookupCache(index)), QString("rgb"[index % 3]));
+        worker.get();
+
+        storage.removeFromCache(1);
+        QCOMPARE(colorsOf(storage.lookupCache(0)), "r");
+        for (int index = kItemCount - 2; index >= 1; --index)
+            QCOMPARE(colorsOf(storage.lookupCache(index)), QString("rgb"[(index + 1) % 3]));
+        QVERIFY(storage.lookupCache(kItemCount - 1).isEmpty());
+    }
+
+    void openingRenewsTheCache()
+    {
+        TestCollection collection;
+        CStorage& storage = collection.storage;
+        collection.addPicture(collection.addItem({}), Qt::red);
+        collection.addPicture(collection.addItem({}), Qt::green);
+        QVERIFY(collection.save());
+
+        const QString stale = storage.getThumbnailPath(1);
+        QVERIFY(TestCollection::plainImage(Qt::blue).save(storage.getImagePath(1)));
+        QFile changed(storage.getImagePath(1));
+        QVERIFY(changed.open(QIODevice::ReadOnly));
+        QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addDays(-1), QFile::FileModificationTime));
+        QVERIFY(collection.reopen());
+        QVERIFY(!QFile::exists(stale));
+        QCOMPARE(cachedFileCount(storage), 2);
+        QCOMPARE(colorsOf(storage.lookupCache(0) + storage.lookupCache(1)), "bg");
+
+        QVERIFY(removeFolderRecursively(storage.thumbFolder()));
+        QVERIFY(collection.reopen());
+        QCOMPARE(cachedFileCount(storage), 2);
+    }
+
+    void shrinksOnlyLargePicturesOfTheStore()
+    {
+        TestCollection collection;
+        CStorage& storage = collection.storage;
+        slinedata* item = collection.addItem({});
+        collection.addPicture(item, Qt::red, {400, 200});
+        collection.addPicture(item, Qt::red, {100, 50});
+        const QString foreign = collection.writePictureFile("Coins/img-mine.jpg", Qt::red, {400, 200});
+        const auto small = readFile(storage.getImagePath(2));
+
+        CStorage::resizeAllImages(storage.imageFolder(), {}, nullptr, nullptr);
+        QCOMPARE(storage.loadImage(1).size(), QSize(400, 200));
+        CStorage::resizeAllImages(storage.imageFolder(), {100, 100}, &collection.settings, nullptr);
+        QCOMPARE(storage.loadImage(1).size(), QSize(100, 50));
+        QVERIFY(readFile(storage.getImagePath(2)) == small);
+        QCOMPARE(QImageReader(foreign).size(), QSize(400, 200));
+        QCOMPARE(folderEntries(storage.imageFolder()).size(), 3);
+    }
+};
+
+KZ_TEST_MAIN(StorageTest)
+#include "StorageTest.moc"
