@@ -138,7 +138,7 @@ private:
     void createSettingPage();
     void createHelpPage();
     void createLooseActions();
-    QList<AweasomeDropDownList*> commandLists() const;
+    QList<AweasomeDropDownList*> dropDownLists() const;
 
     const double m_iconScale = 0.8;
 };

@@ -65,7 +65,6 @@ public:
 
 private slots:
     void toggleMenu();
-    void downButtonLeaveEvent();
 
 private:
     AweasomePopupMenuColumnar* m_menu = nullptr;

@@ -17,12 +17,13 @@ public:
     explicit AweasomeDropDownList(QWidget* parent = nullptr);
     AweasomeDropDownList(const QString& title, QWidget* parent);
     AweasomeDropDownList(int glyph, const QString& title, QWidget* parent);
+    ~AweasomeDropDownList() override;
 
     // Neither is ever null.
     AweasomePopupMenuColumnar* popupMenu() const { return m_popup; }
     AweasomePushButton* titleButton() const { return m_titleButton; }
     // As it is shown, after two blanks.
-    QString title() const { return m_titleButton->text(); }
+    QString title() const { return m_title; }
 
     void clear() { m_popup->clear(); }
     AweasomeAction* addItem(const QString& text) { return m_popup->addAction(text); }
@@ -83,6 +84,7 @@ private:
 
     AweasomePushButton* const m_titleButton;
     AweasomePopupMenuColumnar* const m_popup;
+    QString m_title;
     int m_textWidth = 0;
     int m_extraWidth = 30;
     bool m_fitToText = false;

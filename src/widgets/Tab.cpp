@@ -1,0 +1,383 @@
+#include "widgets/Tab.h"
+
+#include "settings/AppSettings.h"
+#include "settings/Translation.h"
+#include "widgets/EmptySpace.h"
+#include "widgets/aweasome/AweasomeDoubleButtonVertical.h"
+#include "widgets/aweasome/AweasomeDropDownComboBox.h"
+#include "widgets/aweasome/AweasomeFastSearch.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QColor kHomeAccent(0x10, 0x7C, 0x10);
+constexpr QColor kFileAccent(0xF4, 0x43, 0x36);
+constexpr QColor kToolsAccent(0xAC, 0x66, 0x33);
+constexpr QColor kSettingAccent(0x9A, 0x00, 0x89);
+constexpr QColor kHelpAccent(0x00, 0x78, 0xD7);
+constexpr QColor kHoverBackground(0xE8, 0xE8, 0xE8);
+constexpr QColor kDisabledColor(171, 171, 171);
+constexpr QColor kCheckedFill(199, 199, 199);
+constexpr QColor kSeparatorColor(0xE1, 0xE1, 0xEA);
+
+constexpr int kControlHeight = 61;
+constexpr int kIconHeight = 27;
+constexpr double kGlyphScale = 0.73;
+constexpr int kSeparatorWidth = 3;
+constexpr int kTitleMargin = 10;
+constexpr QSize kSortComboSize(100, 22);
+constexpr int kEmptySortComboWidth = 60;
+constexpr int kSortPanelMargin = 5;
+constexpr int kSearchBoxWidth = 150;
+constexpr int kDetailsMenuShift = 30;
+
+constexpr int kCaretGlyph = 0xF0D7;
+constexpr int kCogsGlyph = 0xF085;
+
+struct ButtonSpec {
+    AweasomePushButton* CTab::*member;
+    const char* caption;
+    int glyph;
+    int width = 0; // at least; the caption may need more
+};
+
+constexpr ButtonSpec kToolsButtons[] = {
+    {&CTab::m_pDefaultValuesButton, "Default Values", 0xF040},
+    {&CTab::m_pEditTemplateButton, "Edit Template", 0xF044},
+    {&CTab::m_pAuthorsButton, "Authors Manager", 0xF0C0},
+    {&CTab::m_pDbSettingsButton, "DB Settings", kCogsGlyph},
+    {&CTab::m_pUserFilesButton, "Files in database", 0xF07B, 100},
+    {&CTab::m_pCurrencyDateButton, "Currency, Date", 0xF073},
+    {&CTab::m_pCalculateButton, "Calculate", 0xF1EC, 60},
+    {&CTab::m_pReplaceButton, "Replace", 0xF079},
+    {&CTab::m_pRefreshDbButton, "Refresh DB", 0xF0E2},
+    {&CTab::m_pTrashButton, "Trash", 0xF1F8},
+};
+
+constexpr ButtonSpec kHelpButtons[] = {
+    {&CTab::m_pUserGuideButton, "User Guide", 0xF02D}, {&CTab::m_pAboutButton, "About", 0xF05A},
+    {&CTab::m_pContactButton, "Contact Us", 0xF003},   {&CTab::m_pFeatureRequestButton, "Feature Request", 0xF0C0, 100},
+    {&CTab::m_pBugReportButton, "Bug Report", 0xF188}, {&CTab::m_pSendLogsButton, "Send Logs", 0xF093},
+};
+
+AweasomeButtonBox pageBox(QWidget* page, const QColor& accent)
+{
+    AweasomeButtonBox box(page);
+    box.setGlyphColor(accent);
+    box.setTextColor(accent);
+    box.setDisabledGlyphColor(kDisabledColor);
+    box.setDisabledTextColor(kDisabledColor);
+    box.setHoverColors(Qt::white, Qt::white, kHoverBackground);
+    return box;
+}
+
+// Has no parent until it is put into a box or a split button.
+AweasomePushButton* ribbonButton(const QString& caption, int glyph, int width = 0)
+{
+    auto* button = new AweasomePushButton(nullptr, glyph, Qt::black, kGlyphScale);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    button->setMaximumIconHeight(kIconHeight);
+    button->setMinimumIconHeight(kIconHeight);
+    button->setText(caption);
+    button->resize(width, kControlHeight);
+    return button;
+}
+
+AweasomePushButton* addButton(AweasomeButtonBox& box, const QString& caption, int glyph, int width = 0)
+{
+    AweasomePushButton* button = ribbonButton(caption, glyph, width);
+    // Lifts the caption to the line of those in the split buttons.
+    button->addStyleSheet("AweasomePushButton { padding-bottom: 12%; }");
+    box.addButton(button);
+    return button;
+}
+
+template <size_t N>
+void addButtons(CTab* tab, AweasomeButtonBox& box, const ButtonSpec (&specs)[N])
+{
+    for (const ButtonSpec& spec : specs)
+        tab->*spec.member = addButton(box, translateText(spec.caption), spec.glyph, spec.width);
+}
+
+AweasomePushButton* withCheckedLook(AweasomePushButton* button)
+{
+    button->setCheckedColors(kCheckedFill, Qt::white);
+    return button;
+}
+
+AweasomePushButton* checkable(AweasomePushButton* button)
+{
+    button->setCheckable(true);
+    return withCheckedLook(button);
+}
+
+void addSplitButton(AweasomeButtonBox& box, AweasomeDoubleButtonVertical* splitButton)
+{
+    splitButton->resizeParts(0, kControlHeight);
+    box.addSplitButton(splitButton);
+}
+
+void addSeparator(AweasomeButtonBox& box)
+{
+    box.addWidget(new EmptySpace(kSeparatorColor, QSize(kSeparatorWidth, kControlHeight)));
+}
+
+void setTitleHoverColors(AweasomeDropDownList* list)
+{
+    list->titleButton()->setHoverColors(Qt::blue, Qt::white, kHoverBackground);
+}
+
+// The menu takes the metrics of `model`, if there is one.
+AweasomeDropDownList* addList(AweasomeButtonBox& box, const char* title, const AweasomePopupMenuColumnar* model)
+{
+    auto* list = new AweasomeDropDownList(translateText(title), nullptr);
+    list->setFixedHeight(kControlHeight);
+    list->setTitleMargins(kTitleMargin);
+    setTitleHoverColors(list);
+    if (model)
+        list->popupMenu()->copyFrom(model);
+    box.addWidget(list);
+    return list;
+}
+
+QString paddedCaption(const char* key)
+{
+    return translateText(key) + "  ";
+}
+
+void widenTo(AweasomeDropDownList* list, int width)
+{
+    if (list->width() < width)
+        list->setFixedWidth(width);
+}
+
+} // namespace
+
+CTab::CTab(CAppSettings* settings, QWidget* parent) : QWidget(parent), settings(settings), appstyle(settings->appstyle)
+{
+    createPages();
+    createPictureButtons();
+    createHomePage();
+    createFilePage();
+    createToolsPage();
+    createSettingPage();
+    createHelpPage();
+    createLooseActions();
+}
+
+void CTab::createPages()
+{
+    m_pPagesWidget = new QWidget(this);
+    m_pPagesWidget->setStyleSheet("QTabWidget {border-radius: 3px; border: none;}");
+    AweasomeBox box(m_pPagesWidget);
+    for (QLabel** page : {&m_pHomePage, &m_pFilePage, &m_pToolsPage, &m_pSettingPage, &m_pHelpPage}) {
+        *page = new QLabel(m_pPagesWidget);
+        box.addWidget(*page);
+        if (*page != m_pHomePage)
+            (*page)->hide();
+    }
+}
+
+void CTab::createPictureButtons()
+{
+    const auto create = [this](const char* picture, const QPoint& position) {
+        constexpr QSize kSize(28, 28);
+        auto* button = new QToolButton(this);
+        button->setGeometry(QRect(position, kSize));
+        button->setStyleSheet(
+            QStringLiteral("QToolButton, QToolButton:disabled { image: url(\"%1.png\"); background: transparent; }"
+                           "QToolButton:hover, QToolButton:pressed { image: url(\"%1-h.png\"); }")
+                .arg(settings->imagesFolder + picture));
+        button->hide();
+        return button;
+    };
+    m_pOpenIconButton = create("menuicons/open-s", {24, 2});
+    m_pSaveIconButton = create("menuicons/save-s", {1, 1});
+}
+
+void CTab::createHomePage()
+{
+    AweasomeButtonBox box = pageBox(m_pHomePage, kHomeAccent);
+    createViewButtons(box);
+    addSeparator(box);
+    m_pRefreshButton = addButton(box, translateText("Refresh"), 0xF021);
+    addSeparator(box);
+    m_pFilterButton = checkable(addButton(box, translateText("Filter"), 0xF0B0));
+    m_pTagsButton = withCheckedLook(addButton(box, translateText("TAGs"), 0xF14A));
+
+    createSortPanel();
+    box.addWidget(m_pSortPanel);
+
+    m_pFastSearch = new AweasomeFastSearch(settings);
+    m_pFastSearch->setFixedSize(kSearchBoxWidth, kControlHeight);
+    box.addSearchBox(m_pFastSearch);
+}
+
+void CTab::createViewButtons(AweasomeButtonBox& box)
+{
+    m_pListButton = checkable(ribbonButton(" " + translateText("List") + " ", 0xF00A));
+    m_pGridScaleButton = ribbonButton({}, kCaretGlyph);
+    m_pListSplitButton = new AweasomeDoubleButtonVertical(m_pListButton, m_pGridScaleButton);
+    addSplitButton(box, m_pListSplitButton);
+
+    AweasomePushButton* cardsButton = withCheckedLook(ribbonButton(translateText("Cards"), 0xF03E));
+    cardsButton->setObjectName("m_pThumbButton_1");
+    m_pThumbSplitButton = new AweasomeDoubleButtonVertical(cardsButton, ribbonButton({}, kCaretGlyph));
+    addSplitButton(box, m_pThumbSplitButton);
+    addSeparator(box);
+
+    m_pDetailsButton = checkable(ribbonButton(translateText("Details"), 0xF2C3));
+    m_pDetailsSplitButton = new AweasomeDoubleButtonVertical_PopupMenu(m_pDetailsButton);
+    m_pDetailsSplitButton->setMenuXShift(kDetailsMenuShift);
+    m_pDetailsMenu = m_pDetailsSplitButton->popupMenu();
+    m_pDetailsMenu->setIconScale(m_iconScale);
+    addSplitButton(box, m_pDetailsSplitButton);
+
+    m_pEditButton = checkable(addButton(box, translateText("Edit"), 0xF2C3));
+
+    m_pStatButton = checkable(ribbonButton(translateText("Statistic"), 0xF200));
+    m_pStatSplitButton = new AweasomeDoubleButtonVertical_PopupMenu(m_pStatButton);
+    m_pStatSplitButton->popupMenu()->setIconScale(m_iconScale);
+    m_pStatManagerAction = m_pStatSplitButton->popupMenu()->addAction(kCogsGlyph, paddedCaption("Manager"));
+    addSplitButton(box, m_pStatSplitButton);
+}
+
+void CTab::createSortPanel()
+{
+    m_pSortPanel = new QWidget;
+    auto* layout = new QVBoxLayout(m_pSortPanel);
+    layout->setAlignment(Qt::AlignTop);
+    layout->setContentsMargins(kSortPanelMargin, kSortPanelMargin, kSortPanelMargin, kSortPanelMargin);
+    layout->setSpacing(0);
+
+    for (AweasomeDropDownComboBox** member : {&m_pSortCombo, &m_pSubSortCombo}) {
+        auto* combo = *member = new AweasomeDropDownComboBox(m_pSortPanel);
+        combo->resize(kSortComboSize);
+        combo->setEmitsSizeChanged(true);
+        setTitleHoverColors(combo);
+        layout->addWidget(combo);
+    }
+    connect(m_pSortCombo, &AweasomeDropDownList::sizeChanged, this, &CTab::sortPanel_sortingSizeChanged);
+    connect(m_pSubSortCombo, &AweasomeDropDownList::sizeChanged, this, &CTab::sortPanel_subSortingSizeChanged);
+}
+
+void CTab::createFilePage()
+{
+    AweasomeButtonBox box = pageBox(m_pFilePage, kFileAccent);
+
+    m_pSaveAsList = addList(box, "Save As", m_pDetailsMenu);
+    m_pSaveAsList->setPopupCentred(false);
+    m_pSaveCopyAction = m_pSaveAsList->addItem(0xF0C7, translateText("Save As"));
+    m_pSaveTemplateAction = m_pSaveAsList->addItem(0xF0C7, translateText("Save Template"));
+
+    m_pReportList = addList(box, "Report", nullptr);
+    m_pReportList->setPopupCentred(false);
+    m_pReportList->setGlyphColumnCollapsed(true);
+
+    m_pPrintButton = addButton(box, translateText("Print"), 0xF02F);
+
+    m_pImportList = addList(box, "Import", m_pDetailsMenu);
+    m_pImportCsvAction = m_pImportList->addItem(0xF175, translateText("Import from") + " .CSV");
+    m_pImportDropboxAction = m_pImportList->addItem(0xF090, translateText("Import from Dropbox"));
+
+    m_pExportList = addList(box, "Export", m_pDetailsMenu);
+    m_pExportCsvAction = m_pExportList->addItem(0xF176, translateText("Export All to") + " .CSV");
+    m_pExportVisibleCsvAction = m_pExportList->addItem(0xF08B, translateText("Export Visible Items to") + " .CSV");
+    m_pSendDropboxAction = m_pExportList->addItem(0xF176, translateText("Send to Dropbox"));
+}
+
+void CTab::createToolsPage()
+{
+    AweasomeButtonBox box = pageBox(m_pToolsPage, kToolsAccent);
+    addButtons(this, box, kToolsButtons);
+    m_pReplaceButton->setScale(1.0); // its glyph is a flat one
+}
+
+void CTab::createSettingPage()
+{
+    AweasomeButtonBox box = pageBox(m_pSettingPage, kSettingAccent);
+    m_pPreferencesButton = addButton(box, translateText("Preferences"), 0xF013);
+    m_pStyleList = addList(box, "Style", m_pDetailsMenu);
+    m_pPasswordButton = addButton(box, translateText("Password"), 0xF13E, 60);
+    m_pBackupButton = addButton(box, translateText("Backup"), 0xF1C0);
+    m_pBackupManagerButton = addButton(box, translateText("Backup") + " " + translateText("Manager"), 0xF187);
+    m_pUpdateScriptsButton = addButton(box, translateText("Update Scripts"), 0xF021);
+    m_pCheckUpdatesButton = addButton(box, translateText("Check for updates"), 0xF021, 100);
+    m_pLayoutList = addList(box, "Layout", m_pDetailsMenu);
+}
+
+void CTab::createHelpPage()
+{
+    AweasomeButtonBox box = pageBox(m_pHelpPage, kHelpAccent);
+    addButtons(this, box, kHelpButtons);
+}
+
+void CTab::createLooseActions()
+{
+    const auto create = [this](int glyph, const char* caption) {
+        return new AweasomeAction(m_iconScale, glyph, paddedCaption(caption), m_pSaveAsList->font(), this);
+    };
+    m_pThumbSetAction = create(kCogsGlyph, "Manager");
+    m_pThumbScaleAction = create(0xF248, "Scale");
+    m_pLayoutManagerAction = create(kCogsGlyph, "Manager");
+}
+
+void CTab::sortPanel_sortingSizeChanged(QSize)
+{
+    widenTo(m_pSubSortCombo, m_pSortCombo->width());
+}
+
+void CTab::sortPanel_subSortingSizeChanged(QSize)
+{
+    widenTo(m_pSortCombo, m_pSubSortCombo->width());
+}
+
+void CTab::clearSortCombos()
+{
+    for (AweasomeDropDownComboBox* combo : {m_pSortCombo, m_pSubSortCombo}) {
+        combo->clear();
+        combo->setTitle(QString());
+        combo->setFixedWidth(kEmptySortComboWidth);
+    }
+}
+
+QList<AweasomeDropDownList*> CTab::dropDownLists() const
+{
+    return m_pPagesWidget->findChildren<AweasomeDropDownList*>();
+}
+
+void CTab::setComboAccentColor(const QColor& color)
+{
+    for (AweasomeDropDownList* list : dropDownLists())
+        list->setHighlightColor(color);
+    m_pDetailsSplitButton->setHighlightColor(color);
+    m_pStatSplitButton->setHighlightColor(color);
+}
+
+void CTab::updateColors(const QColor& color)
+{
+    for (AweasomePushButton* button : m_pPagesWidget->findChildren<AweasomePushButton*>()) {
+        const QWidget* owner = button->parentWidget();
+        if (owner == m_pFastSearch && button != m_pFastSearch->searchButton())
+            continue;
+        // The arrows of the drop-down lists keep their colour.
+        if (!qobject_cast<const AweasomeDropDownList*>(owner))
+            button->setGlyphColor(color);
+        button->setTextColor(color);
+        button->setCheckedColors(button->checkedFillColor(), color);
+    }
+}
+
+void CTab::updateBackground()
+{
+    m_pPagesWidget->resize(size() + QSize(2, 2));
+    emit signalRepaint();
+}
+
+void CTab::resizeEvent(QResizeEvent*)
+{
+    updateBackground();
+}
