@@ -258,10 +258,10 @@ QComboBox::down-arrow:hover { image: url("@images/darrowh2.png"); }
 )";
 
 constexpr char kTable[] = R"(
-QTableWidget {
+QTableWidget, CDataGridView {
     color: black; background: #ffffff; border: none; border-radius: 4px; selection-background-color: #8fbae7;
     selection-color: #ffffff; alternate-background-color: #e6f0fe; /*FONT_SCALE_12PX*/ }
-QHeaderView { background: white; border: none; }
+QHeaderView { color: #111111; background: white; border: none; }
 QHeaderView::section, QTableCornerButton::section {
     border-radius: 0px; border: none; color: #111111; min-height: 25px;
     border-right: 1px solid
@@ -270,7 +270,7 @@ QHeaderView::section, QTableCornerButton::section {
 QHeaderView::down-arrow, QHeaderView::up-arrow {
     subcontrol-origin: margin; subcontrol-position: top right; margin-right: 10px; margin-top: 1px;
     width: 10px; height: 10px; }
-QTableWidget::corner { background: white; border: none; }
+QTableWidget::corner, CDataGridView::corner { background: white; border: none; }
 QHeaderView::section { background: #bbbbbb; }
 QTableWidget[disableGradientBackground="true"] QHeaderView::section { background: #bbbbbb; }
 )";

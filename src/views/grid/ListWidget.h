@@ -9,6 +9,7 @@
 
 class CStorage;
 class DataFileGridDataProvider;
+class iconDelegate;
 struct sFormulaElement;
 
 // The items area of the main window: the grid and the card view, stacked, on the same rows with one selection. The
@@ -73,12 +74,15 @@ protected:
 
 private:
     void buildViews(CStorage* storage, const sFormulaElement* fastSearchParam);
+    void placePictureColumn();
     void buildScaleMenu();
     void showScaleValues();
-    void popUpScaleMenu(const QWidget* button, const QSlider* slider);
+    void popUpScaleMenu(const QWidget* button, QSlider* slider);
     void askToCreateItems(const QStringList& paths);
 
     CDataFile* data;
     CAppSettings* const settings;
     DataFileGridDataProvider* m_provider = nullptr; // owned by the model
+    iconDelegate* iconColumnDelegate = nullptr;
+    int m_pictureColumn = -1;
 };

@@ -8,6 +8,8 @@ class QVariant;
 struct SortKey {
     SortKey() = default;
     explicit SortKey(const QVariant& value);
+    // Texts, lists of texts, ints, doubles and dates.
+    [[nodiscard]] static bool canHold(const QVariant& value);
 
     QString text;
     double number = 0;
