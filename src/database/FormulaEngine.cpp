@@ -13,16 +13,37 @@ constexpr int kTimeLimitSeconds = 3;
 // Every item may have a script of its own.
 constexpr int kMaxKeptFunctions = 256;
 
-// The script as one expression, or an empty text when it might mean something else inside a function's "return".
-QString asExpression(const QString& script)
+// A script cut before its last statement, which is taken for an expression.
+struct ScriptParts {
+    QString statements;
+    QString expression;
+};
+
+// The ways in which the script might be cut, for the parser to judge. None when it could mean something else as the
+// body of a function.
+QVector<ScriptParts> possibleCuts(const QString& script)
 {
-    static const QRegularExpression contextDependent(R"([{}\\]|\b(?:function|class|arguments|eval|new\s*\.))");
-    if (script.contains(contextDependent))
+    static const QRegularExpression needsGlobalScope(
+        R"(\\u|\b(?:function|class|arguments|eval|delete|use strict|new\s*\.))");
+    if (script.contains(needsGlobalScope))
         return {};
-    QString expression = script.trimmed();
-    if (expression.endsWith(';'))
-        expression.chop(1);
-    return expression;
+
+    QString body = script.trimmed();
+    if (body.endsWith(';'))
+        body.chop(1);
+
+    QVector<ScriptParts> cuts;
+    if (!body.contains('{'))
+        cuts.append({{}, body});
+
+    // Only before a name or a literal: a bracket or an operator could continue what the brace closes.
+    static const QRegularExpression lastStatement(R"([;}]\K\s*[\w$'"][^;}]*$)");
+    if (const int start = lastStatement.match(body).capturedStart(); start > 0) {
+        const QString statements = body.left(start);
+        if (!statements.section('\n', -1).contains(QLatin1String("//")))
+            cuts.append({statements, body.mid(start)});
+    }
+    return cuts;
 }
 
 // Whether the value's text is sure to read as a single-precision number.
@@ -101,15 +122,20 @@ void FormulaEngine::select(const QString& script)
     noteFieldsRead(script);
 }
 
+bool FormulaEngine::declare(const QString& script)
+{
+    return evaluatorOf("throw 0;\n" + script).call().isNumber();
+}
+
 QJSValue FormulaEngine::compile(const QString& script)
 {
-    const auto evaluatorOf = [this](const QString& source) { return m_makeEvaluator.call({source}); };
-
-    // Without braces nothing in the text can leave the function. Its second, unreachable copy refuses a text such as
-    // "1) + (2", which only the parentheses around the first would make valid.
-    if (const QString expression = asExpression(script); !expression.isEmpty()) {
-        QJSValue function =
-            evaluatorOf(QStringLiteral("(function() { return (\n%1\n);\n[\n%1\n]; })").arg(expression)).call();
+    for (const ScriptParts& parts : possibleCuts(script)) {
+        if (!declare(script) || !declare(parts.statements))
+            continue;
+        // "with" makes the script's own variables the global ones that were just declared.
+        const QString body = parts.statements + "\n;return (\n" + parts.expression + "\n);";
+        const QString scope = parts.statements.isEmpty() ? QString() : QStringLiteral("with (this)");
+        QJSValue function = evaluatorOf("(function() { " + scope + " {\n" + body + "} })").call();
         if (function.isCallable())
             return function;
     }
