@@ -143,17 +143,28 @@ public:
             if (const auto number = numericValue(m_record, index, *field))
                 return compareNumbers(condition.op, *number, target.number);
         }
-        if (const auto* value = m_record.valueAs<sStringValue>(index))
+        if (const auto* value = m_record.valueAs<sStringValue>(index); value && field->type == FIELD_STRING)
             return compareTexts(condition.op, m_accentBlind ? value->foldedText() : value->text, target);
-
-        QString text = m_record.hasValueAt(index) ? m_database.getFieldValueText(&m_record, index) : QString();
-        if (m_accentBlind)
-            foldToAscii(text);
-        return compareTexts(condition.op, text, target);
+        if (const auto* value = m_record.valueAs<sTextualValue>(index))
+            return passesText(condition.op, value->text, target);
+        return passesText(condition.op,
+                          m_record.hasValueAt(index) ? m_database.getFieldValueText(&m_record, index) : QString(),
+                          target);
     }
 
 private:
     using Test = bool (RecordTest::*)(const sFormulaElement&) const;
+
+    [[nodiscard]] bool passesText(int op, const QString& text, const ConditionTarget& target) const
+    {
+        if (!m_accentBlind)
+            return compareTexts(op, text, target);
+        // Folding into one buffer is quicker than keeping a second copy of every long text.
+        thread_local QString folded;
+        folded.setUnicode(text.constData(), text.size());
+        foldToAscii(folded);
+        return compareTexts(op, folded, target);
+    }
 
     // Sub-conditions replace their condition, and join strictly from left to right.
     [[nodiscard]] bool passesGroup(const sFormulaElement& condition) const
