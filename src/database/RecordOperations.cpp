@@ -150,14 +150,11 @@ QStringList CDataFile::listUnusedImageFiles() const
     for (const sPerson& person : doc.persons)
         collectPictures(person.photos, used);
 
-    constexpr int kPrefixLength = 3;
-    constexpr int kDigits = 8;
     const QString folder = m_pStorage->imageFolder();
     QStringList unused;
     for (const QString& name : filesIn(folder, QStringLiteral("img*.jpg"))) {
-        bool numbered = false; // any other file was put there by the user
-        const int number = int(name.midRef(kPrefixLength, kDigits).toUInt(&numbered, kHex));
-        if (numbered && !used.contains(number))
+        const int number = CStorage::imageNumberOf(name); // a file without one was put there by the user
+        if (number != CStorage::kNoImage && !used.contains(number))
             unused.append(folder + name);
     }
     return unused;

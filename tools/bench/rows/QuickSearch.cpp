@@ -45,8 +45,7 @@ void search(Bench& bench)
     doc.dbSettings.remove(DbSetting::kIgnoreDiaeresis);
     measureSearch(bench, "quick search");
     doc.dbSettings[DbSetting::kIgnoreDiaeresis] = "true";
-    measureSearch(bench, "... ignoring diaeresis, first"); // folds the long texts
-    measureSearch(bench, "... ignoring diaeresis, again");
+    measureSearch(bench, "... ignoring diaeresis");
 }
 
 const BenchRow row("search", 20, search);
