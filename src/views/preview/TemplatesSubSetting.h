@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/StyleKind.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QMap>
@@ -25,6 +27,8 @@ private:
     void createWidthRow();
     void createColorRow();
     void createButtons();
+    AweasomeCheckBox* createAutoBox(int y);
+    QPushButton* createButton(const QString& text, StyleKind kind, const QRect& geometry);
     void loadStoredValue();
 
     void OnOk();

@@ -1,0 +1,83 @@
+#include "views/preview/WebPage.h"
+
+#include "support/Diagnostics.h"
+#include "views/HtmlFilter.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebEngineScript>
+
+#include <utility>
+
+namespace {
+
+// The engine loads HTML as a percent-encoded address, and refuses an address of 2 MB.
+constexpr int kLargestHtmlBytes = 600'000;
+
+QString writingScript(const QString& html)
+{
+    const QByteArray arguments = QJsonDocument(QJsonArray{html}).toJson(QJsonDocument::Compact);
+    return "document.open(); document.write(..." + QString::fromUtf8(arguments) + "); document.close();";
+}
+
+void openLink(const QString& address)
+{
+    if (isLinkAddress(address))
+        QDesktopServices::openUrl(QUrl(address));
+}
+
+} // namespace
+
+MyQWebEnginePage::MyQWebEnginePage(QObject* parent) : CWebPage(parent)
+{
+    connect(this, &QWebEnginePage::loadFinished, this, &MyQWebEnginePage::finishLoading);
+}
+
+void MyQWebEnginePage::setHtml(const QString& html, const QUrl& base)
+{
+    m_htmlRequested = true;
+    m_oversizedHtml = html.toUtf8().size() > kLargestHtmlBytes ? html : QString();
+    CWebPage::setHtml(m_oversizedHtml.isEmpty() ? html : QStringLiteral("<html></html>"),
+                      base.isEmpty() ? QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + '/') : base);
+}
+
+bool MyQWebEnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    if (!isMainFrame)
+        return true;
+    // A link clicked before the script listens.
+    if (openLinks && type == NavigationTypeLinkClicked && m_content != Content::Foreign) {
+        openLink(url.toString(QUrl::FullyEncoded));
+        return false;
+    }
+    // No page can send the main frame to a data address by itself.
+    m_htmlRequested = m_htmlRequested && url.scheme() == QLatin1String("data");
+    m_content = m_htmlRequested ? Content::OwnLoading : Content::Foreign;
+    return true;
+}
+
+void MyQWebEnginePage::finishLoading(bool ok)
+{
+    // A load that the next one cut short ends without `ok`.
+    if (!ok || m_content == Content::Foreign)
+        return;
+    m_content = Content::Own;
+    if (!m_oversizedHtml.isEmpty())
+        runJavaScript(writingScript(std::exchange(m_oversizedHtml, {})));
+    runJavaScript(clickReportScript(imageClickMode, openLinks), QWebEngineScript::ApplicationWorld);
+    emit htmlSetted();
+}
+
+void MyQWebEnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
+                                                const QString&)
+{
+    debugMessage(message);
+    if (m_content != Content::Own)
+        return;
+    if (const auto address = parseLinkClick(message); address && openLinks)
+        openLink(*address);
+    else if (const auto click = parseImageClick(message, imageClickMode, splitImageDomain))
+        emit imageClicked(click->host, click->source);
+}
