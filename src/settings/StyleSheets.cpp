@@ -194,6 +194,7 @@ QScrollBar::handle:vertical:hover {
     background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 #A0A0A0, stop: 1 #A3A3A3); }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; background: transparent; border: none; }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+QAbstractScrollArea::corner { background: none; border: none; }
 )";
 
 // Not "transparent": Qt's own style takes the colour of the box from the background, and would draw none.

@@ -5,6 +5,16 @@
 
 #include <QWidget>
 
+namespace {
+
+// Named rules are found by the comments around them, since owners add to the sheet, or replace it, at any time.
+QString fenceOf(const char* name)
+{
+    return QStringLiteral("/*%1*/").arg(QLatin1String(name));
+}
+
+} // namespace
+
 void appendStyleSheet(QWidget* widget, const QString& rules)
 {
     widget->setStyleSheet(widget->styleSheet() + rules);
@@ -12,8 +22,7 @@ void appendStyleSheet(QWidget* widget, const QString& rules)
 
 void replaceStyleRules(QWidget* widget, const char* name, const QString& rules)
 {
-    // The rules are found by the comments around them, since owners add to the sheet, or replace it, at any time.
-    const QString fence = QStringLiteral("/*%1*/").arg(QLatin1String(name));
+    const QString fence = fenceOf(name);
     QString sheet = widget->styleSheet();
     const int start = sheet.indexOf(fence);
     if (start >= 0)
@@ -21,6 +30,11 @@ void replaceStyleRules(QWidget* widget, const char* name, const QString& rules)
     sheet += fence + rules + fence;
     if (sheet != widget->styleSheet())
         widget->setStyleSheet(sheet);
+}
+
+bool hasStyleRules(const QWidget* widget, const char* name)
+{
+    return widget->styleSheet().contains(fenceOf(name));
 }
 
 QColor lightSchemeColor(const CAppSettings* settings)

@@ -14,6 +14,7 @@ void appendStyleSheet(QWidget* widget, const QString& rules);
 
 // Appends rules that change over time, and drops those that were last appended under the same name.
 void replaceStyleRules(QWidget* widget, const char* name, const QString& rules);
+[[nodiscard]] bool hasStyleRules(const QWidget* widget, const char* name);
 
 // The colour of the scheme in use, lightened to nearly white.
 [[nodiscard]] QColor lightSchemeColor(const CAppSettings* settings);

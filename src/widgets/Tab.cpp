@@ -293,7 +293,9 @@ void CTab::createToolsPage()
 {
     AweasomeButtonBox box = pageBox(m_pToolsPage, kToolsAccent);
     addButtons(this, box, kToolsButtons);
-    m_pReplaceButton->setScale(1.0); // its glyph is a flat one
+    // A flat glyph: enlarged, and lifted off the caption.
+    m_pReplaceButton->setScale(1.0);
+    m_pReplaceButton->setGlyphOffsetY(-4.0);
 }
 
 void CTab::createSettingPage()

@@ -1,6 +1,5 @@
 #include "widgets/aweasome/AweasomeDoubleButtonVertical.h"
 
-#include "platform/ScreenScale.h"
 #include "widgets/Styling.h"
 
 #include <QEvent>
@@ -14,14 +13,6 @@ constexpr double kUpperShare = 0.8;
 constexpr double kLowerGlyphScale = 0.65;
 constexpr double kLowerGlyphOffset = -7.0;
 constexpr int kUncoupledMs = 200;
-
-// Keeps the caption of the upper button on one line with those of plain buttons.
-struct UpperPadding {
-    int screenScale;
-    int lowerShown;
-    int lowerHidden;
-};
-constexpr UpperPadding kUpperPaddings[] = {{100, -2, 11}, {75, -1, 12}, {125, -1, 12}};
 
 } // namespace
 
@@ -73,13 +64,8 @@ void AweasomeDoubleButtonVertical::resizeParts(int width, int height)
 
 void AweasomeDoubleButtonVertical::updateUpperPadding()
 {
-    const int screenScale = screenScalePercent();
-    for (const UpperPadding& padding : kUpperPaddings) {
-        if (padding.screenScale == screenScale)
-            replaceStyleRules(m_upper, "split",
-                              QStringLiteral("AweasomePushButton { padding-bottom: %1%; }")
-                                  .arg(m_lowerShown ? padding.lowerShown : padding.lowerHidden));
-    }
+    // Keeps the caption on one line with those of the plain buttons beside it.
+    replaceStyleRules(m_upper, "split", m_lowerShown ? "AweasomePushButton { padding-bottom: -1%; }" : "AweasomePushButton { padding-bottom: 12%; }");
 }
 
 bool AweasomeDoubleButtonVertical::eventFilter(QObject* watched, QEvent* event)

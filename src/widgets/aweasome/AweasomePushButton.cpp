@@ -17,6 +17,7 @@ constexpr double kGlyphShareOfCircle = 0.6;
 constexpr int kPressedSaturation = 20;
 constexpr int kTextPadding = 16;
 constexpr int kTextBesideIconMargin = -5;
+constexpr char kStateRules[] = "state";
 
 // The glyph is painted over the tool button, whose icon only has to keep the room for it free.
 QIcon transparentIcon(const QSize& size)
@@ -297,7 +298,7 @@ void AweasomePushButton::updateStateRules()
         rules += QStringLiteral("QToolButton:pressed { background-color: %1 }").arg(rgbString(pressedColor()));
     if (m_disabledTextColor.isValid())
         rules += QStringLiteral("QToolButton:disabled { color: %1 }").arg(rgbString(m_disabledTextColor));
-    replaceStyleRules(this, "state", rules);
+    replaceStyleRules(this, kStateRules, rules);
     update();
 }
 
@@ -369,6 +370,14 @@ void AweasomePushButton::changeEvent(QEvent* event)
         leaveEvent();
     else if (event->type() == QEvent::FontChange) // a window's style sheet may bring a larger font
         widenForText();
+}
+
+void AweasomePushButton::showEvent(QShowEvent* event)
+{
+    // After an owner has replaced the style sheet, the colours would else come back only with the first hover.
+    if (!hasStyleRules(this, kStateRules))
+        updateStateRules();
+    QToolButton::showEvent(event);
 }
 
 void AweasomePushButton::paintEvent(QPaintEvent* event)
