@@ -34,9 +34,10 @@ QString scrollBarGeometryRules(int width, const QString& id)
 
 QString scrollBarStyleWithId(const QColor& color, int width, const QString& propertyName, const QString& id)
 {
+    // Once more with the id, or the white of the geometry rules would outweigh it.
     return scrollBarGeometryRules(width, id) +
-           QStringLiteral(" QScrollBar[%1=\"true\"] { background: %2; border-radius: 0px;}")
-               .arg(propertyName, rgbString(color));
+           QStringLiteral(R"( QScrollBar[%1="true"], %2 QScrollBar[%1="true"] { background: %3; border-radius: 0px;})")
+               .arg(propertyName, id, rgbString(color));
 }
 
 QString scrollBarStyleForScheme(const CAppSettings* settings, int width, const QString& id)

@@ -65,7 +65,9 @@ void AweasomeDoubleButtonVertical::resizeParts(int width, int height)
 void AweasomeDoubleButtonVertical::updateUpperPadding()
 {
     // Keeps the caption on one line with those of the plain buttons beside it.
-    replaceStyleRules(m_upper, "split", m_lowerShown ? "AweasomePushButton { padding-bottom: -1%; }" : "AweasomePushButton { padding-bottom: 12%; }");
+    replaceStyleRules(m_upper, "split",
+                      m_lowerShown ? "AweasomePushButton { padding-bottom: -1%; }"
+                                   : "AweasomePushButton { padding-bottom: 12%; }");
 }
 
 bool AweasomeDoubleButtonVertical::eventFilter(QObject* watched, QEvent* event)
