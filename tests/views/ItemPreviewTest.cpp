@@ -145,6 +145,23 @@ private slots:
         QCOMPARE(data.doc.currentLayout, 1U);
     }
 
+    // Taking the editors' picture in a hidden window would send the pane its pending resize again and again.
+    void fastEditMayStartBeforeThePaneShows()
+    {
+        CItemPreview pane(&m_coins->data, &m_coins->settings);
+        auto* editors = new QWidget;
+        pane.OnFastEdit(editors);
+        pane.show();
+        pane.updateSize();
+        QVERIFY(pane.isFastEditActive() && editors->isVisible());
+        QCOMPARE(editors->width(), 800);
+
+        delete editors;
+        pane.updateSize();
+        pane.OnDetails();
+        QVERIFY(!pane.isFastEditActive());
+    }
+
     void statisticsCountTheirItems()
     {
         for (const char* title : {"a", "b", "c"})

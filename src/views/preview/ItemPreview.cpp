@@ -246,7 +246,7 @@ void CItemPreview::OnFastEdit(QWidget* widget, bool setParent)
 
 bool CItemPreview::isFastEditActive() const
 {
-    return !fastEditArea->isHidden();
+    return fastEditArea->isVisible();
 }
 
 void CItemPreview::slotStatsRefresh()
