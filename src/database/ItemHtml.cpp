@@ -125,19 +125,9 @@ QString CDataFile::highlightSearchedText(const CDataFile* df, const QString& tex
 QString CDataFile::genStyledHTML(const QString& html, const QFont& font, const QColor& color, int alignment,
                                  bool fullPage)
 {
-    QString open;
-    QString close;
-    const std::pair<bool, char> emphases[] = {{font.bold(), 'b'}, {font.italic(), 'i'}, {font.underline(), 'u'}};
-    for (const auto& [isSet, tag] : emphases) {
-        if (isSet) {
-            open += QStringLiteral("<%1>").arg(tag);
-            close += QStringLiteral("</%1>").arg(tag);
-        }
-    }
-
-    const QString fragment =
-        QStringLiteral(R"(<div align="%1" ><font color="%2" style="%3">%4<div style=" ">%5</div>%6</font></div>)")
-            .arg(alignmentName(alignment), color.name(), fullPage ? QStringLiteral(" ") : fontStyle(font), open,
-                 QString(html).replace('\n', QLatin1String("<br>")), close);
+    const QString body = "<div style=\" \">" + QString(html).replace('\n', QLatin1String("<br>")) + "</div>";
+    const QString fragment = QStringLiteral(R"(<div align="%1" ><font color="%2" style="%3">%4</font></div>)")
+                                 .arg(alignmentName(alignment), color.name(),
+                                      fullPage ? QStringLiteral(" ") : fontStyle(font), emphasised(body, font));
     return convertTextMarkup(fullPage ? "<html><head></head><body >" + fragment + "</body></html>" : fragment);
 }

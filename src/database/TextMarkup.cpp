@@ -1,5 +1,6 @@
 #include "database/TextMarkup.h"
 
+#include <QFont>
 #include <QRegularExpression>
 
 namespace {
@@ -38,4 +39,18 @@ QString convertTextMarkup(const QString& text)
     for (bool changed = true; changed;)
         changed = result.contains(QLatin1String("[/")) && convertPairs(result);
     return result;
+}
+
+QString emphasised(const QString& html, const QFont& font)
+{
+    QString open;
+    QString close;
+    const std::pair<bool, char> emphases[] = {{font.bold(), 'b'}, {font.italic(), 'i'}, {font.underline(), 'u'}};
+    for (const auto& [isSet, tag] : emphases) {
+        if (isSet) {
+            open += QStringLiteral("<%1>").arg(tag);
+            close += QStringLiteral("</%1>").arg(tag);
+        }
+    }
+    return open + html + close;
 }

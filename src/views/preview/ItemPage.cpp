@@ -42,20 +42,6 @@ QString styledSpan(const QFont& font, const QColor& color, double scale)
         .arg(templateText(font.family().remove(endsName)), QString::number(size * scale), color.name());
 }
 
-QString emphasised(const QString& html, const QFont& font)
-{
-    QString open;
-    QString close;
-    const std::pair<bool, char> emphases[] = {{font.bold(), 'b'}, {font.italic(), 'i'}, {font.underline(), 'u'}};
-    for (const auto& [isSet, tag] : emphases) {
-        if (isSet) {
-            open += QStringLiteral("<%1>").arg(tag);
-            close += QStringLiteral("</%1>").arg(tag);
-        }
-    }
-    return open + html + close;
-}
-
 QString valuePlaceholder(const layoutFieldType& entry, int type)
 {
     if (type == FIELD_RATING)

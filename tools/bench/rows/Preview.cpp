@@ -10,9 +10,11 @@ constexpr int kItemsShown = 200;
 // All that the program does for an item up to the web engine, which is given nothing but the page.
 void preview(Bench& bench)
 {
-    const CDataFile& data = bench.data;
-    if (data.isEmpty() || data.layoutList.isEmpty())
+    CDataFile& data = bench.data;
+    if (data.isEmpty())
         return;
+    data.ensureDefaultLayout();
+    data.reloadLayouts();
 
     const QString pageTemplate = loadPageTemplate(data, data.layoutList.first(), bench.settings).html;
     const double seconds = Bench::secondsOf([&] {
