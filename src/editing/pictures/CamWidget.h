@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Camera.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class AweasomeComboBox;
+class AweasomePushButton;
+class CAppSettings;
+class QLabel;
+class QTimer;
+
+// The camera panel of the entry dialog: a live preview, the camera's number, and "On", "Off" and "Capture". Building
+// it opens no camera. One that is open when the panel goes is kept in the settings for the next panel.
+class CCamWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Null when the camera of that number cannot be opened.
+    using CameraOpener = std::function<std::shared_ptr<Camera>(int number)>;
+
+    CCamWidget(CAppSettings* settings, QWidget* parent, CameraOpener opener = openCamera);
+    ~CCamWidget() override;
+
+signals:
+    // The receiver takes the image over.
+    void imageCaptured(QImage* img);
+
+public slots:
+    void OnStartCam();
+    // Safe at any time.
+    void OnStopCam();
+    void OnCaptureCam();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    AweasomePushButton* addRoundButton(int y, int glyph, QRgb color, const char* toolTip, void (CCamWidget::*slot)());
+    void addChooser();
+    void readFrame();
+    void resetPreview();
+
+    CAppSettings* const m_settings;
+    const CameraOpener m_opener;
+    std::shared_ptr<Camera> capture;
+    QImage m_lastFrame;
+    QTimer* const m_timer; // runs while a camera is open
+    QLabel* m_preview = nullptr;
+    AweasomeComboBox* m_chooser = nullptr;
+};
