@@ -1,0 +1,53 @@
+#pragma once
+
+#include "dialogs/DialogWindow.h"
+
+class AweasomeComboBox;
+class CDataFile;
+class CopyList;
+class QLineEdit;
+
+// Lists the backups of a folder, and puts the chosen one back in the place of its database.
+class CBackupManagerDlg : public DialogPanel
+{
+    Q_OBJECT
+
+public:
+    CBackupManagerDlg(CDataFile* datafile, CAppSettings* settings, QWidget* window);
+
+    // An empty path stands for the backup folder of the settings.
+    void scanBackupFolder(const QString& path = {});
+
+    // The open database's file was replaced: the caller must load it again before anything is saved.
+    bool restored = false;
+
+    AweasomeComboBox* const databaseCombo;
+    CopyList* const backupList;
+
+public slots:
+    void OnRestore();
+    void OnBrowse();
+
+protected:
+    void paintCaptions(QPainter& painter) override;
+
+private:
+    void fillDatabaseCombo();
+    void showChosenDatabase();
+
+    CDataFile* datafile;
+    QLineEdit* m_folderEdit;
+};
+
+class CBackupManagerDlgWin : public DialogWindow
+{
+    Q_OBJECT
+
+public:
+    CBackupManagerDlgWin(CDataFile* datafile, CAppSettings* settings, QWidget* parent)
+        : DialogWindow(parent), mainWidget(new CBackupManagerDlg(datafile, settings, this))
+    {
+    }
+
+    CBackupManagerDlg* const mainWidget;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class AweasomePlainTextEdit;
+class CAppSettings;
+
+// The end-user agreement. It comes before a language is chosen, so its texts are not translated.
+class CEulaDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum Answer : int { NotAgreed = -1, Agreed = 0 };
+
+    CEulaDlg(CAppSettings* settings, QWidget* parent);
+
+    int result = NotAgreed;
+    QPushButton* const acceptButton;
+    QPushButton* const rejectButton;
+    AweasomePlainTextEdit* const agreementText;
+
+public slots:
+    void OnOk();
+    void OnCancel();
+};
