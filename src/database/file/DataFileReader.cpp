@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -112,6 +113,7 @@ private:
     sDocument& m_doc;
     CProgressDialog* m_progress;
     bool m_accentBlind = false;
+    QSet<QString> m_categories; // the items of a category share one copy of its name
 };
 
 // Returns the number of fields.
@@ -244,7 +246,8 @@ void DataFileReader::readValue(sFieldValue& value)
     if (auto* string = valueCast<sStringValue>(&value)) {
         readText(*string);
     } else if (auto* category = valueCast<sTextualValue>(&value)) {
-        category->text = m_in.readString();
+        const QString name = m_in.readString();
+        category->text = name.isEmpty() ? name : *m_categories.insert(name); // a set equates null with empty
     } else if (auto* icon = valueCast<sIconValue>(&value)) {
         icon->value = m_in.readInt();
         icon->stamp = m_in.read<qint64>();

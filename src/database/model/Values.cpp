@@ -12,6 +12,7 @@ namespace {
 struct ValueKind {
     FieldValuePtr (*create)() = nullptr;
     void (*assign)(sFieldValue& target, const sFieldValue& source) = nullptr;
+    void (*destroy)(sFieldValue* value) = nullptr;
 };
 
 template <typename Value>
@@ -20,6 +21,7 @@ constexpr ValueKind kKindOf = {
     [](sFieldValue& target, const sFieldValue& source) {
         static_cast<Value&>(target) = static_cast<const Value&>(source);
     },
+    [](sFieldValue* value) { delete static_cast<Value*>(value); },
 };
 
 // By type code.
@@ -34,6 +36,11 @@ constexpr ValueKind kKinds[] = {
 static_assert(std::size(kKinds) == FIELD_TIME + 1);
 
 } // namespace
+
+void FieldValueDeleter::operator()(sFieldValue* value) const
+{
+    kKinds[value->type].destroy(value);
+}
 
 FieldValuePtr createFieldValue(int type, const QString& key)
 {

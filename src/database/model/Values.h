@@ -10,20 +10,31 @@
 #include <memory>
 
 // The common start of every value of an item. Each kind says by `holds` which field types have its payload.
+// A large collection has millions of values, so they carry no table of virtual functions: `type` does its work.
 struct sFieldValue {
-    virtual ~sFieldValue() = default;
     static constexpr bool holds(int) { return true; }
 
     QString name; // the key of the field
-    int type;
+    int type;     // fixed by the kind of value
 
 protected:
     explicit sFieldValue(int fieldType) : type(fieldType) {}
     sFieldValue(const sFieldValue&) = default;
     sFieldValue& operator=(const sFieldValue&) = default;
+    ~sFieldValue() = default;
 };
 
-using FieldValuePtr = std::unique_ptr<sFieldValue>;
+// Deletes a value as the kind that its type names.
+struct FieldValueDeleter {
+    FieldValueDeleter() = default;
+    // Lets the result of std::make_unique<sDateValue>() and the like become a FieldValuePtr.
+    template <typename Value>
+    FieldValueDeleter(std::default_delete<Value>) {}
+
+    void operator()(sFieldValue* value) const;
+};
+
+using FieldValuePtr = std::unique_ptr<sFieldValue, FieldValueDeleter>;
 
 // A value with its type's defaults; null for a type that has no values.
 FieldValuePtr createFieldValue(int type, const QString& key);
