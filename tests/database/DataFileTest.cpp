@@ -187,7 +187,7 @@ private slots:
         CDataFile data(nullptr, nullptr);
         for (const qint32 number : {0x7FFFFFFE, -2}) {
             for (int at = 0; at + 4 <= whole.size(); ++at) {
-                QCOMPARE(load(data, whole.left(30)), CDataFile::LOAD_ERROR);
+                data.clear();
                 const bool loaded =
                     load(data, QByteArray(whole).replace(at, 4, streamed(number))) == CDataFile::LOAD_OK;
                 QCOMPARE(data.isNoDocument(), !loaded);

@@ -4,12 +4,15 @@
 
 #include <QApplication>
 
+#include <iostream>
+
 namespace {
 
 void reportOnlyFatal(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
+    // Standard error is closed, because the picture decoder complains there about nearly every input.
     if (type == QtFatalMsg)
-        fprintf(stderr, "%s\n", qPrintable(message));
+        std::cout << qPrintable(message) << std::endl;
 }
 
 void writeSeeds(const QString& folder)

@@ -275,7 +275,7 @@ void DataFileReader::readText(sStringValue& value)
     if (value.type == FIELD_STRING || m_accentBlind)
         value.foldedText();
     else
-        value.setSearchText(value.text); // long texts are folded when a search first needs it
+        value.setSearchText(value.text);
 }
 
 void DataFileReader::readFormula(sFormulaValue& formula)
