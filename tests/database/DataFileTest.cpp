@@ -1,3 +1,4 @@
+#include "dialogs/ProgressDialog.h"
 #include "support/TestMain.h"
 #include "support/database/SampleFile.h"
 #include "support/database/TestCollection.h"
@@ -5,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QLoggingCategory>
+#include <QProgressBar>
 
 namespace {
 
@@ -218,6 +220,24 @@ private slots:
         QCOMPARE(c.doc.records[700]->getString(Field::Notes, FIELD_TEXT), longText);
         QCOMPARE(c.doc.records[1499]->getString(Field::Title, FIELD_STRING), "1499");
         QCOMPARE(saved(c.data), before);
+    }
+
+    // Timers, the auto-save's among them, fire while the progress is shown.
+    void isNoDocumentUntilTheLoadIsComplete()
+    {
+        TestCollection c;
+        for (int i = 0; i < 5; ++i)
+            c.addItem("Penny");
+        QVERIFY(c.save());
+        CProgressDialog progress({}, {}, 0, 100);
+        QList<int> shown;
+        connect(progress.progressBar, &QProgressBar::valueChanged, this, [&](int value) {
+            QVERIFY(value == 0 || c.data.isNoDocument());
+            shown.append(value);
+        });
+        QCOMPARE(c.data.loadFile(c.path(), &progress), CDataFile::LOAD_OK);
+        QVERIFY(shown.size() >= 5 && std::is_sorted(shown.cbegin(), shown.cend()));
+        QVERIFY(!c.data.isNoDocument());
     }
 
     void writesZerosForAMissingValueAndNoItemsForATemplate()

@@ -29,7 +29,9 @@ struct FieldValueDeleter {
     FieldValueDeleter() = default;
     // Lets the result of std::make_unique<sDateValue>() and the like become a FieldValuePtr.
     template <typename Value>
-    FieldValueDeleter(std::default_delete<Value>) {}
+    FieldValueDeleter(std::default_delete<Value>)
+    {
+    }
 
     void operator()(sFieldValue* value) const;
 };
