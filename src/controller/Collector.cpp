@@ -1,0 +1,166 @@
+#include "controller/Collector.h"
+
+#include "controller/CategoryList.h"
+#include "controller/Installation.h"
+#include "database/DataFile.h"
+#include "database/Storage.h"
+#include "dialogs/ProgressDialog.h"
+#include "dialogs/StatusWidget.h"
+#include "platform/UserFolders.h"
+#include "settings/AppSettings.h"
+#include "settings/Translation.h"
+#include "views/grid/ListWidget.h"
+#include "views/preview/ItemPreview.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomePopupMenu.h"
+#include "widgets/aweasome/AweasomePopupMenuColumnar.h"
+
+#include <QBoxLayout>
+#include <QSplitter>
+
+namespace {
+
+constexpr int kMinCategoryWidth = 100;
+constexpr QSize kMinListSize{150, 32};
+constexpr QSize kMinPreviewSize{200, 28};
+constexpr QSize kStatusSize{220, 44};
+
+QBoxLayout* addTightLayout(QWidget* widget, QBoxLayout::Direction direction)
+{
+    auto* layout = new QBoxLayout(direction, widget);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    return layout;
+}
+
+} // namespace
+
+CCollector::CCollector(QWidget* mainWindow) : QWidget(mainWindow)
+{
+    createServices();
+    createPanes();
+    createPageLayout();
+    createItemMenu();
+    createRibbonMenus();
+    wireCommands();
+
+    applyMainWindowStyle();
+    OnApplyStyle(settings->appstyle->currentScheme);
+    selectPaneLayout(settings->layoutIndex);
+    updateKzTitle();
+
+    installSamples(*settings);
+    installParsers(*settings);
+    installTemplatePreviews(*settings);
+    registerFileAssociation();
+
+    updateControlStatus();
+    showDatabaseManagerTopBar();
+    stat->addMessage(translateText("Starting Bravik CuratorixSuite..."));
+}
+
+CCollector::~CCollector()
+{
+    storeWindowState();
+
+    // Child objects would outlive the database and the members, and may use both or signal to us as they go. So they
+    // go now, the newest first, which leaves the settings for last.
+    const QList<QObject*> descendants = findChildren<QObject*>();
+    for (const QObject* descendant : descendants)
+        descendant->disconnect(this);
+    while (children().last() != settings)
+        delete children().last();
+}
+
+void CCollector::createServices()
+{
+    settings = new CAppSettings(this);
+    settings->loadSettings();
+    settings->startupMode = CAppSettings::kDefaultStartupMode;
+    clearTempFolder();
+
+    m_ownedStorage = std::make_unique<CStorage>();
+    m_pStorage = m_ownedStorage.get();
+    m_ownedDataFile = std::make_unique<CDataFile>(m_pStorage, settings);
+    datafile = m_ownedDataFile.get();
+    datafile->noImage.load(settings->imagesFolder + "noimage.png");
+    doc = &datafile->doc;
+    docView = &datafile->viewState;
+    fastSearchParam.op = OP_CONTAINS;
+
+    loadingBarData = new CProgressDialog(this);
+    loadingBarData->setModal(true);
+}
+
+void CCollector::createPanes()
+{
+    mainSplitter = new QSplitter(Qt::Horizontal, this);
+    mainSplitter->hide(); // until it becomes the page
+
+    catList = new CCategoryList(settings, mainSplitter);
+    catList->setContextMenuPolicy(Qt::CustomContextMenu);
+    catList->setMinimumWidth(kMinCategoryWidth);
+
+    viewSplitter = new QSplitter(Qt::Horizontal, mainSplitter);
+    listWidget = new CListWidget(m_pStorage, settings, datafile, &fastSearchParam, viewSplitter);
+    listWidget->setCategorySelection(&catList->selection);
+    listWidget->setAcceptDrops(true);
+    listWidget->setMinimumSize(kMinListSize);
+
+    itemPreview = new CItemPreview(datafile, settings, viewSplitter);
+    itemPreview->setMinimumSize(kMinPreviewSize);
+}
+
+void CCollector::createPageLayout()
+{
+    auto* rightColumn = new QWidget(this);
+    rightColumn->setStyleSheet("background: white;");
+    tab = new CTab(settings, rightColumn);
+    tab->setFixedHeight(topBarHeight);
+    contentWidget = new QWidget(rightColumn);
+    contentLayout = addTightLayout(contentWidget, QBoxLayout::LeftToRight);
+
+    initDatabaseManagerTopBar();
+    QBoxLayout* rightLayout = addTightLayout(rightColumn, QBoxLayout::TopToBottom);
+    rightLayout->addWidget(dbManagerTopBar);
+    rightLayout->addWidget(tab);
+    rightLayout->addWidget(contentWidget, 1);
+
+    initMainMenu_leftBar();
+    QBoxLayout* mainLayout = addTightLayout(this, QBoxLayout::LeftToRight);
+    mainLayout->addWidget(leftBar);
+    mainLayout->addWidget(rightColumn);
+
+    // Made last, so that it lies over the right end of the ribbon.
+    stat = new CStatusWidget(this);
+    stat->setFixedSize(kStatusSize);
+    stat->setStyleSheet("QWidget { background: transparent; border: none; }");
+    stat->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void CCollector::addWidgetRedesignContentLayput(QWidget* page)
+{
+    while (const std::unique_ptr<QLayoutItem> item{contentLayout->takeAt(0)}) {
+        if (item->widget() != page)
+            item->widget()->hide();
+    }
+    if (!page) {
+        qDebug("CCollector::addWidgetRedesignContentLayput  wgt is NULL");
+        return;
+    }
+    contentLayout->addWidget(page);
+    page->show();
+}
+
+void CCollector::storeWindowState()
+{
+    const QWidget* window = parentWidget();
+    settings->windowX = window->x();
+    settings->windowY = window->y();
+    settings->windowWidth = maximized ? CAppSettings::kMaximizedWidth : window->width();
+    settings->windowHeight = window->height();
+
+    const QList<int> sizes = mainSplitter->sizes() + viewSplitter->sizes();
+    std::copy(sizes.begin(), sizes.end(), settings->splitterSizes.begin());
+    settings->saveSettings();
+}

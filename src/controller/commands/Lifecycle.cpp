@@ -1,0 +1,132 @@
+#include "controller/AutoSavePause.h"
+#include "controller/CategoryList.h"
+#include "controller/Collector.h"
+#include "controller/Command.h"
+#include "database/DataFile.h"
+#include "dialogs/StatusWidget.h"
+#include "platform/SingleInstance.h"
+#include "settings/AppSettings.h"
+#include "settings/Services.h"
+#include "views/grid/ListWidget.h"
+#include "views/preview/ItemPreview.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomePushButton.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QNetworkDatagram>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QUdpSocket>
+
+namespace {
+
+constexpr int kPreviewSettleMs = 500;
+
+} // namespace
+
+void CCollector::wireLifecycle()
+{
+    bindCommands({{tab->m_pRefreshDbButton, &CCollector::OnRefreshAll}});
+
+    // The modified mark is a plain flag that anybody sets, so it is looked at whenever the event loop has had work.
+    const auto* dispatcher = QAbstractEventDispatcher::instance();
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CCollector::updateKzTitle);
+    connect(dispatcher, &QAbstractEventDispatcher::awake, this, &CCollector::updateKzTitle);
+
+    // When the port is taken, the program does without. Queued, because opening a database runs event loops, and the
+    // socket announces nothing more until its handler has returned.
+    udpSocket = new QUdpSocket(this);
+    udpSocket->bind(QHostAddress::LocalHost, kSingleInstancePort);
+    connect(udpSocket, &QUdpSocket::readyRead, this, &CCollector::listenUPDParam, Qt::QueuedConnection);
+}
+
+void CCollector::start(const QString& startFile)
+{
+    QTimer::singleShot(0, this, [this, startFile] { OnBKTimer(startFile); });
+}
+
+void CCollector::OnBKTimer(const QString& startFile)
+{
+    if (const QString setupPage = serviceAddress(Service::SetupPage); settings->firstRun && !setupPage.isEmpty())
+        QDesktopServices::openUrl(setupPage);
+
+    itemPreview->showWelcomePage();
+    if (startFile.isEmpty() || !openDatabaseFile(startFile))
+        OnOpenDoc();
+}
+
+void CCollector::listenUPDParam()
+{
+    while (udpSocket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = udpSocket->receiveDatagram();
+        const QString file = startFileOf(decodeArguments(datagram.data()));
+        if (file.isEmpty() || !datagram.senderAddress().isLoopback() || busy())
+            continue;
+
+        const AutoSavePause pause(*this);
+        if (offerToSave("Would you like to save changes?"))
+            openDatabaseFile(file);
+    }
+}
+
+bool CCollector::OnExit()
+{
+    const AutoSavePause pause(*this);
+    if (!offerToSave("Save changes?"))
+        return false;
+
+    // For good: nothing may auto-save what the user has just declined to save.
+    stopAutoSaveTimer();
+    return true;
+}
+
+void CCollector::OnMaximize()
+{
+    settings->screenNumber = QGuiApplication::screens().indexOf(screen());
+}
+
+void CCollector::OnRefreshAll()
+{
+    const AutoSavePause pause(*this);
+    for (int index = 0; index < doc->recordCount(); ++index)
+        datafile->recalcFormulas(doc->recordAt(index), index);
+    addThumbToCash(true);
+    itemPreview->slotStatsRefresh();
+
+    docView->modified = true;
+    docView->currentItem = -1;
+    updateGrid(true);
+    catList->setDataFile(datafile);
+    if (!selectFirsItem())
+        listWidget->dataGrid->setCurrentCell(-1, -1);
+}
+
+void CCollector::updateKzTitle()
+{
+    QString title = QStringLiteral("CuratorixSuite");
+    if (!datafile->isNoDocument())
+        title += " - " + doc->docName + (docView->modified ? "*" : "");
+    parentWidget()->setWindowTitle(title);
+}
+
+void CCollector::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    settings->appstyle->paintPanel(&painter, this, false, false);
+}
+
+void CCollector::resizeEvent(QResizeEvent* event)
+{
+    placeLeftBarButtons(event->size().height());
+    stat->move(event->size().width() - stat->width(), 0);
+    itemPreview->updateHtmlPreivewSizeAfter(kPreviewSettleMs);
+}
+
+void CCollector::mouseReleaseEvent(QMouseEvent*)
+{
+    OnMaximize();
+}

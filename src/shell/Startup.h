@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class CCollector;
+class QApplication;
+
+// The steps of the start, in the order in which main() takes them.
+
+// What Qt and its web engine must be told before the application object exists.
+void configureToolkit();
+
+// The font, the window icon and the wheel filter.
+void configureApplication(QApplication& application);
+
+// Uploads the logs, without any message, when an earlier run has left a crash dump.
+void sendLogsIfDumpsExist(CCollector* controller);
+
+[[nodiscard]] bool settingsFileExists(const QString& folder);
