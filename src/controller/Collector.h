@@ -1,12 +1,14 @@
 #pragma once
 
 #include "database/model/Filter.h"
+#include "views/grid/CategorySelection.h"
 
 #include <QList>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class AweasomeAction;
 class AweasomePopupMenu;
@@ -228,6 +230,8 @@ public:
 
     // ---- commands/Opening.cpp: the database manager page, loading, filling the views
 public:
+    // Shows the database manager and returns; the command goes on when the page is left. With `isSkipDlg` it loads the
+    // file whose name and folder the caller, under an AutoSavePause, has given to `datafile`.
     void OnOpenDoc(bool isSkipDlg = false);
     // Opens a file named from outside the program, after asking for its password if it has one. False when it was
     // not opened.
@@ -240,9 +244,20 @@ public:
 
 private:
     void wireOpening();
+    void showManagerPage();
+    void onManagerPageClosed();
+    void leaveManagerPage();
+    void closeDatabase();
+    // A failure is shown, and leaves no database open.
     [[nodiscard]] bool loadDatabase(bool showProgress);
+    void showLoadedDatabase();
+    void startBrowsing();
+    void applyGridRowHeight();
+    void storeSortAndCategory();
+    void applyStoredSort();
 
     bool dbPreviewsStale = true;
+    bool m_managerPageShown = false;
 
     // ---- commands/Saving.cpp: saving, copies, auto-save
 public:
@@ -263,7 +278,12 @@ private:
 
     // Also creates and starts the auto-save timer.
     void wireSaving();
-    [[nodiscard]] bool saveDatabase(bool templateOnly);
+    // A failure is shown, and leaves the database modified.
+    [[nodiscard]] bool saveDatabase(bool templateOnly, bool notSetTableFocus = false);
+    [[nodiscard]] bool saveCopyTo(const QString& path, bool isTemplate);
+    // Marks an auto-save as due.
+    void OnSaveAfterClosing();
+    void resumeAutoSave();
     // These two count; call them through AutoSavePause.
     void stopAutoSaveTimer();
     void startAutoSaveTimer();
@@ -284,17 +304,46 @@ public:
 
 private:
     void wireSelection();
+    void enableDatabaseControls();
+    void OnUpdateCellData();
+    void selectAllStart();
+    void selectAllEnd();
 
-    bool navigating = false;
+    bool navigating = false; // the item event comes from a step to the previous or next item
+    // The grid's selection and header are being changed by the program, so their signals are not the user's doing.
+    bool m_gridEventsMuted = false;
 
-    // ---- commands/ViewEvents.cpp: clicks in the grid, its header, the cards and the category tree
+    // ---- commands/ViewEvents.cpp: clicks in the grid, the cards and the category tree
 public:
     void OnGridItemChanged(CTableWidgetItem* item);
-    void OnGridMouseClicked(int column, Qt::SortOrder sortOrder);
     void OnCatItemSelected(int id);
 
 private:
     void wireViewEvents();
+    void OnGridListMouseClick(QMouseEvent* event);
+    void showItemMenu(const QPoint& globalPoint);
+    void OnThumbItemChanged();
+    // Both end in the grid's itemDoubleClicked.
+    void OnThumbItemDoubleClicked();
+    void OnThumbItemDoubleClickedCheck();
+
+    std::optional<CategorySelection> lastCategorySelection; // the one that the grid was last filled for
+
+    // ---- commands/GridHeader.cpp: sorting; the order, width, alignment and visibility of columns
+public:
+    // Sorts as a click on the header does, with the ribbon's sub-sort.
+    void OnGridMouseClicked(int column, Qt::SortOrder sortOrder);
+
+private:
+    void wireGridHeader();
+    void OnGridMouseClick(QMouseEvent* event);
+    void fillFieldListMenu(int fieldIndex);
+    void OnClickColumnAlign(int fieldIndex, qint8 alignment);
+    // Hides the column, or shows it again.
+    void OnGridRowListChange(int columnIndex);
+    void sortGrid(int column, Qt::SortOrder order);
+    void OnSectionMoved();
+    void OnSectionResized(int logicalIndex, int oldSize, int newSize);
 
     // ---- commands/ViewModes.cpp: list or cards; details, statistics or fast edit
 public:

@@ -9,6 +9,7 @@ class QRectF;
 // A glyph is a code point of Font Awesome 4.7. The font is read from the data folder at its first use, and again
 // after a failure or with `reload`. For the GUI thread only.
 constexpr int kNoGlyph = -1;
+constexpr int kCheckGlyph = 0xF00C;
 
 // The one-character text of a glyph; empty for kNoGlyph and while the font cannot be loaded.
 [[nodiscard]] QString awesomeGlyph(int code, bool reload = false);

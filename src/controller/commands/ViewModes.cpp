@@ -1,5 +1,6 @@
 #include "controller/Collector.h"
 #include "controller/Command.h"
+#include "controller/StoredViewState.h"
 #include "database/DataFile.h"
 #include "settings/AppSettings.h"
 #include "views/grid/ListWidget.h"
@@ -9,9 +10,6 @@
 #include "widgets/aweasome/AweasomeDoubleButtonVertical.h"
 
 namespace {
-
-constexpr int kPictureCellWidth = 80;
-constexpr int kPictureMargin = 2;
 
 // Shows one of the three buttons of the preview pane as pressed.
 void checkPreviewButton(const CTab* ribbon, const AweasomePushButton* chosen)
@@ -40,7 +38,7 @@ void CCollector::wireViewModes()
 
 void CCollector::OnList()
 {
-    doc->dbSettings["dataViewer"] = "List";
+    doc->dbSettings[DbSetting::kViewer] = "List";
     tab->m_pListButton->setChecked(true);
     tab->m_pThumbSplitButton->firstButton()->setChecked(false);
     listWidget->wvbkg->show();
@@ -52,10 +50,7 @@ void CCollector::OnList()
 
 void CCollector::OnRowList()
 {
-    const int rowHeight = int(gridRowHeight * settings->textScale);
-    listWidget->dataGrid->setIconSize(
-        {kPictureCellWidth * doc->imagesForPreview - kPictureMargin, rowHeight - kPictureMargin});
-    listWidget->dataGrid->setRowHeight(rowHeight);
+    applyGridRowHeight();
     docView->modified = true;
 }
 
@@ -73,7 +68,7 @@ void CCollector::slotPopupScaleThumbsWrapper()
 
 void CCollector::OnDetails()
 {
-    doc->dbSettings["details"] = "Details";
+    doc->dbSettings[DbSetting::kPreviewPage] = "Details";
     checkPreviewButton(tab, tab->m_pDetailsButton);
     itemPreview->OnDetails();
     docView->modified = true;
@@ -82,7 +77,7 @@ void CCollector::OnDetails()
 
 void CCollector::OnStat()
 {
-    doc->dbSettings["details"] = "Stat";
+    doc->dbSettings[DbSetting::kPreviewPage] = "Stat";
     checkPreviewButton(tab, tab->m_pStatButton);
     itemPreview->OnStat();
     docView->modified = true;

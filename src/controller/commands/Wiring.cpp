@@ -4,6 +4,7 @@
 #include "database/DataFile.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
+#include "widgets/IconFont.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomeDropDownComboBox.h"
 #include "widgets/aweasome/AweasomePopupMenu.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kCheckGlyph = 0xF00C;
 constexpr double kFieldMenuGlyphScale = 0.5;
 
 constexpr std::array kEBaySites{"ebay.com", "ebay.co.uk", "ebay.fr", "ebay.de", "ebay.es", "ebay.it"};

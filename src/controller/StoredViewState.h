@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class CDataFile;
+struct sDocument;
+struct sFormulaElement;
+
+// How a database was last looked at is kept as texts in its settings map. These are the keys, and the readers of those
+// texts that have a structure.
+
+namespace DbSetting {
+inline const QString kIgnoreDiaeresisAtLoad = QStringLiteral("Ignore diaeresis init");
+inline const QString kTagFilterOn = QStringLiteral("tagFilterEna");
+inline const QString kTagFilterValues = QStringLiteral("filterEnaAndVal");
+inline const QString kFilter = QStringLiteral("filterId");
+inline const QString kPreviousFilter = QStringLiteral("lastFilterId");
+inline const QString kSearchFields = QStringLiteral("fastSearchParam.fieldid");
+inline const QString kSearchComparison = QStringLiteral("fastSearchParam.op");
+inline const QString kSubSortField = QStringLiteral("subSortingId");
+inline const QString kSubSortAscending = QStringLiteral("subSortingIdAZ");
+inline const QString kColorScheme = QStringLiteral("StyleID");
+inline const QString kPaneSizes = QStringLiteral("Geometry");
+inline const QString kViewer = QStringLiteral("dataViewer");
+inline const QString kPreviewPage = QStringLiteral("details");
+} // namespace DbSetting
+
+// Puts the tag filter and the choice among the saved filters in force.
+void restoreFilters(CDataFile& data);
+
+// The fields and the comparison of the quick search. A database that has none stored takes those of `search`.
+void restoreQuickSearch(sDocument& doc, sFormulaElement& search);
+void storeQuickSearch(sDocument& doc, const sFormulaElement& search);
+
+// The two panes of the main splitter, then those of the view splitter. Empty unless four sizes are stored.
+[[nodiscard]] QList<int> storedPaneSizes(const sDocument& doc);
+void storePaneSizes(sDocument& doc, const QList<int>& sizes);
+
+// Of the grid, before the text scale.
+[[nodiscard]] int storedRowHeight(const sDocument& doc);

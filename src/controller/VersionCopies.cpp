@@ -1,0 +1,109 @@
+#include "controller/VersionCopies.h"
+
+#include "database/DataFile.h"
+#include "platform/AtomicFile.h"
+
+#include <QFileInfo>
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::chrono::hours kDay = 24h;
+constexpr std::chrono::milliseconds kMinimumAges[] = {
+    0ms,        15min,      1h,         kDay,        7 * kDay,    31 * kDay,   92 * kDay,
+    182 * kDay, 365 * kDay, 730 * kDay, 1095 * kDay, 1460 * kDay, 1825 * kDay, 3650 * kDay,
+};
+constexpr int kLastSlot = int(std::size(kMinimumAges)) - 1;
+
+QString slotCopy(const QString& database, int slot)
+{
+    return database + QString::asprintf(".%03d", slot);
+}
+
+QString workCopy(const QString& database, int slot)
+{
+    return slotCopy(database, slot) + ".tmpkz";
+}
+
+bool readsAsDatabase(const QString& path)
+{
+    sDBFileInfo info;
+    return CDataFile::readFileHeader(path, &info);
+}
+
+// Whoever may not read a database may not read its versions either.
+void copyVersion(const QString& source, const QString& target)
+{
+    if (copyFileAtomically(source, target))
+        QFile::setPermissions(target, QFile::permissions(source) | QFile::WriteOwner);
+}
+
+// Gives the slot a work copy, unless an older version is waiting there already.
+void enqueue(const QString& version, const QString& database, int slot)
+{
+    if (slot < kLastSlot && !QFileInfo::exists(workCopy(database, slot)))
+        copyVersion(version, workCopy(database, slot));
+}
+
+bool isDue(const QString& version, int slot, qint64 referenceTime)
+{
+    const QFileInfo file(version);
+    return file.exists() && referenceTime - file.lastModified().toMSecsSinceEpoch() >= kMinimumAges[slot].count();
+}
+
+void advanceSlots(const QString& database, qint64 referenceTime)
+{
+    if (!readsAsDatabase(database))
+        return;
+    enqueue(database, database, 0);
+    copyVersion(database, slotCopy(database, 0));
+
+    for (int slot = 1; slot <= kLastSlot; ++slot) {
+        const QString previous = slotCopy(database, slot - 1);
+        const QString waiting = workCopy(database, slot - 1);
+        if (!isDue(previous, slot, referenceTime) && !isDue(waiting, slot, referenceTime))
+            continue;
+
+        if (QFileInfo::exists(waiting)) {
+            if (!readsAsDatabase(waiting)) {
+                QFile::remove(waiting);
+                return;
+            }
+            enqueue(waiting, database, slot);
+            if (!replaceFile(waiting, slotCopy(database, slot)))
+                continue;
+        }
+        copyVersion(previous, waiting);
+    }
+}
+
+bool isSameVersion(const QFileInfo& first, const QFileInfo& second)
+{
+    return first.exists() && second.exists() && first.lastModified() == second.lastModified() &&
+           first.size() == second.size();
+}
+
+// Of neighbouring slots that hold one version, only the highest keeps it. The first slot always stays.
+void pruneSlots(const QString& database)
+{
+    for (int slot = kLastSlot; slot > 1; --slot) {
+        const QFileInfo kept(slotCopy(database, slot));
+        for (int lower = slot - 1; lower > 0 && isSameVersion(kept, slotCopy(database, lower)); --lower) {
+            QFile::remove(slotCopy(database, lower));
+            if (isSameVersion(kept, workCopy(database, lower)))
+                QFile::remove(workCopy(database, lower));
+        }
+    }
+}
+
+} // namespace
+
+bool rotateVersionCopies(const QString& databasePath, const QString& temporaryPath, qint64 referenceTime)
+{
+    advanceSlots(databasePath, referenceTime);
+    pruneSlots(databasePath);
+    return replaceFile(temporaryPath, databasePath);
+}

@@ -1,0 +1,292 @@
+#include "controller/AutoSavePause.h"
+#include "controller/CategoryList.h"
+#include "controller/Collector.h"
+#include "controller/Command.h"
+#include "controller/DatabasePassword.h"
+#include "controller/OpenFileDlg.h"
+#include "controller/StoredViewState.h"
+#include "database/DataFile.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/ProgressDialog.h"
+#include "dialogs/StatusWidget.h"
+#include "settings/AppSettings.h"
+#include "settings/Translation.h"
+#include "views/grid/ListWidget.h"
+#include "views/preview/ItemPreview.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomeDropDownComboBox.h"
+#include "widgets/aweasome/AweasomeFastSearch.h"
+
+#include <QFileInfo>
+#include <QScopedValueRollback>
+#include <QSplitter>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kEmptySortComboWidth = 60;
+
+void setDatabasePath(CDataFile* data, const QFileInfo& file)
+{
+    data->setCFileName(file.fileName());
+    data->setCFilePath(file.absolutePath());
+}
+
+void makeDailyBackup(CDataFile* data, QWidget* parent)
+{
+    if (!data->isBackupDue())
+        return;
+    while (!data->createBackup() &&
+           askBackupFolder(translateText("Backup folder"), data->settings, parent) == CInfoDlg::Accepted)
+        data->settings->saveSettings();
+}
+
+} // namespace
+
+void CCollector::wireOpening()
+{
+    const auto open = [this] { OnOpenDoc(); };
+    bindCommands({{leftOpenButton, open}, {tab->m_pOpenIconButton, open}});
+}
+
+void CCollector::OnOpenDoc(bool isSkipDlg)
+{
+    const AutoSavePause pause(*this);
+    qDebug().noquote() << "OnOpenDoc datafile->getCFileName(): " + datafile->getCFileName() +
+                              " ;  datafile->getCFilePath(): " + datafile->getCFilePath();
+    if (!isSkipDlg) {
+        if (!m_managerPageShown && offerToSave("Would you like to save changes?"))
+            showManagerPage();
+        return;
+    }
+
+    leaveManagerPage();
+    stat->addMessage(translateText("Loading database..."));
+    if (loadDatabase(true)) {
+        showLoadedDatabase();
+        stat->updateMessage(translateText("Loading database...") + translateText("done"));
+        makeDailyBackup(datafile, this);
+    }
+    startBrowsing();
+}
+
+bool CCollector::openDatabaseFile(const QString& path)
+{
+    const AutoSavePause pause(*this);
+    const QFileInfo file(path);
+    const bool isReload = !datafile->isNoDocument() && file == QFileInfo(datafile->databasePath());
+    if (sDBFileInfo head;
+        !isReload && CDataFile::readFileHeader(path, &head) && !askDatabasePassword(head, datafile, this))
+        return false;
+
+    setDatabasePath(datafile, file);
+    OnOpenDoc(true);
+    return !datafile->isNoDocument();
+}
+
+void CCollector::showManagerPage()
+{
+    if (settings->firstRun)
+        OnPreferences();
+
+    if (!dbManagerWin) {
+        dbManagerWin = new COpenFileDlgWin(datafile, settings, this);
+        // Queued, so that no database is loaded from within the page's own event handlers.
+        connect(dbManagerWin, &QDialog::finished, this, &CCollector::onManagerPageClosed, Qt::QueuedConnection);
+    }
+    COpenFileDlg* page = dbManagerWin->mainWidget;
+    if (std::exchange(dbPreviewsStale, false))
+        page->preloadDBPreviews();
+    page->dialogResult = COpenFileDlg::NothingChosen;
+
+    // The open command lasts until the page is left.
+    m_managerPageShown = true;
+    stopAutoSaveTimer();
+    addWidgetRedesignContentLayput(dbManagerWin);
+    page->repaintColicon();
+    showDatabaseManagerTopBar();
+}
+
+void CCollector::onManagerPageClosed()
+{
+    if (!m_managerPageShown)
+        return;
+
+    const AutoSavePause pause(*this);
+    const COpenFileDlg* page = dbManagerWin->mainWidget;
+    if (page->dialogResult == COpenFileDlg::OpenSelected) {
+        setDatabasePath(datafile, page->selectedPath);
+        OnOpenDoc(true);
+        return;
+    }
+    leaveManagerPage();
+    lastCategorySelection.reset();
+    startBrowsing();
+}
+
+void CCollector::leaveManagerPage()
+{
+    hideDatabaseManagerTopBar();
+    addWidgetRedesignContentLayput(mainSplitter);
+    if (std::exchange(m_managerPageShown, false)) {
+        settings->firstRun = false;
+        startAutoSaveTimer();
+    }
+}
+
+// Loading processes events, so no view may still show, or point at, an item of the database that is replaced.
+void CCollector::closeDatabase()
+{
+    OnDetails();
+    itemPreview->showItem(datafile, nullptr);
+    datafile->clear();
+    datafile->rebuildIconFieldList();
+    docView->quickSearch = {};
+    docView->currentItem = -1;
+
+    tab->m_pFastSearch->lineEdit->clear();
+    tab->clearSortCombos();
+    for (AweasomeDropDownComboBox* combo : {tab->m_pSortCombo, tab->m_pSubSortCombo}) {
+        combo->setTitle(QString());
+        combo->setFixedWidth(kEmptySortComboWidth);
+    }
+
+    updateGrid(false);
+    sortGrid(-1, Qt::AscendingOrder);
+    catList->OnItemChanged(nullptr);
+    catList->expandState.clear();
+    catList->setDataFile(datafile);
+    docView->modified = false;
+}
+
+bool CCollector::loadDatabase(bool showProgress)
+{
+    const QString path = QFileInfo(datafile->databasePath()).absoluteFilePath();
+    closeDatabase();
+
+    std::optional<CProgressDialog> progress;
+    if (showProgress) {
+        progress.emplace(translateText("Loading database..."), translateText("Cancel"), 0, 100, this);
+        progress->applyStandardLook(settings, CProgressDialog::Cancel::Hidden);
+        progress->showAndPaint();
+    }
+    const bool loaded = datafile->loadFile(path, progress ? &*progress : nullptr) == CDataFile::LOAD_OK;
+    progress.reset();
+
+    if (!loaded || datafile->isNoDocument()) {
+        closeDatabase();
+        showInfoMessage(translateText("Error"), translateText("Can't open file!"), settings, this);
+        return false;
+    }
+
+    settings->addKnownDatabase(path, true);
+    doc->dbSettings[DbSetting::kIgnoreDiaeresisAtLoad] = doc->dbSettings.value(DbSetting::kIgnoreDiaeresis);
+    const int rowHeight = storedRowHeight(*doc);
+    listWidget->rowHeightSlider->setValue(rowHeight);
+    gridRowHeight = rowHeight; // may be lower than the slider goes
+    docView->modified = false;
+
+    addItemButton->show();
+    addItemWebButton->show();
+    updateControlStatus();
+    return true;
+}
+
+// Brings the database on screen as it was when it was saved, but for the search text.
+void CCollector::showLoadedDatabase()
+{
+    doc->dbSettings[DbSetting::kSearchedString].clear();
+    datafile->ensureDefaultLayout();
+    datafile->reloadLayouts();
+    restoreFilters(*datafile);
+    restoreQuickSearch(*doc, fastSearchParam);
+    OnApplyStyle(doc->dbSettings.value(DbSetting::kColorScheme).toInt());
+
+    catList->setDataFile(datafile, doc->categoryFieldIndex);
+    OnList();
+    updateGrid(false);
+    applyStoredSort();
+
+    if (const QList<int> sizes = storedPaneSizes(*doc); !sizes.isEmpty()) {
+        selectPaneLayout(settings->layoutIndex);
+        mainSplitter->setSizes(sizes.mid(0, 2));
+        viewSplitter->setSizes(sizes.mid(2));
+    }
+
+    itemPreview->slotStatsRefresh();
+    if (const QString page = doc->dbSettings.value(DbSetting::kPreviewPage); page == "Stat")
+        OnStat();
+    else if (page.isEmpty() || page == "Details")
+        OnDetails();
+
+    docView->modified = false;
+}
+
+void CCollector::startBrowsing()
+{
+    docView->currentItem = -1;
+    setFocus();
+    updateControlStatus();
+    if (!selectFirsItem()) {
+        listWidget->dataGrid->setCurrentCell(-1, -1);
+        itemPreview->showWelcomePage();
+    }
+}
+
+void CCollector::updateGrid(bool keepSort, bool showProgress, const QString& title)
+{
+    std::optional<CProgressDialog> progress;
+    if (showProgress) {
+        progress.emplace(title, translateText("Cancel"), 0, 100, this);
+        progress->applyStandardLook(settings, CProgressDialog::Cancel::Hidden);
+        progress->showAndPaint();
+    }
+
+    const QScopedValueRollback quiet(m_gridEventsMuted, true);
+    if (keepSort)
+        storeSortAndCategory();
+    listWidget->dataGrid->setDataFile(datafile);
+    listWidget->dataGrid->updateGridView();
+    applyGridRowHeight();
+    if (keepSort)
+        applyStoredSort();
+}
+
+void CCollector::updateGridRow(int row)
+{
+    listWidget->dataGrid->updateTableRow(row);
+}
+
+void CCollector::applyGridRowHeight()
+{
+    constexpr int kPictureCellWidth = 80;
+    constexpr int kPictureMargin = 2;
+    const int rowHeight = int(gridRowHeight * settings->textScale);
+    listWidget->dataGrid->setIconSize(
+        {kPictureCellWidth * doc->imagesForPreview - kPictureMargin, rowHeight - kPictureMargin});
+    listWidget->dataGrid->setRowHeight(rowHeight);
+}
+
+void CCollector::storeSortAndCategory()
+{
+    const QHeaderView* header = listWidget->dataGrid->header;
+    doc->categoryFieldIndex = qMax(catList->selectedCategoryPosition, 0);
+    doc->gridSort = qMax(header->sortIndicatorSection(), 0) & sDocument::kSortColumnMask;
+    if (header->sortIndicatorOrder() == Qt::DescendingOrder)
+        doc->gridSort |= sDocument::kSortDescending;
+}
+
+void CCollector::applyStoredSort()
+{
+    if (const int columns = listWidget->dataGrid->columnCount(); columns > 0) {
+        sortGrid(qMin(doc->gridSort & sDocument::kSortColumnMask, columns - 1),
+                 doc->gridSort & sDocument::kSortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    }
+}
+
+bool CCollector::selectFirsItem()
+{
+    const int first = listWidget->dataGrid->recordIndexAt(0);
+    onSelectItem(first);
+    return first >= 0;
+}

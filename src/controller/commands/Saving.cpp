@@ -1,0 +1,238 @@
+#include "controller/AutoSavePause.h"
+#include "controller/Collector.h"
+#include "controller/Command.h"
+#include "controller/DatabaseSaving.h"
+#include "controller/StoredViewState.h"
+#include "database/DataFile.h"
+#include "database/FolderProgress.h"
+#include "database/Storage.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/StatusWidget.h"
+#include "settings/AppSettings.h"
+#include "settings/Translation.h"
+#include "support/FileSizes.h"
+#include "support/Files.h"
+#include "views/preview/ItemPreview.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomeAction.h"
+#include "widgets/aweasome/AweasomePushButton.h"
+
+#include <QFileDialog>
+#include <QRandomGenerator>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// Which database a data file is, and where it lives.
+struct SavedLocation {
+    explicit SavedLocation(const CDataFile& data)
+        : fileName(data.getCFileName()),
+          folder(data.getCFilePath()),
+          cfuid(data.doc.cfuid),
+          docName(data.doc.docName),
+          baseName(data.doc.fileName),
+          docFolder(data.viewState.docFolder),
+          imageFolder(data.m_pStorage->imageFolder()),
+          thumbFolder(data.m_pStorage->thumbFolder())
+    {
+    }
+
+    void putBack(CDataFile& data) const
+    {
+        data.setCFileName(fileName);
+        data.setCFilePath(folder);
+        data.doc.cfuid = cfuid;
+        data.doc.docName = docName;
+        data.doc.fileName = baseName;
+        data.viewState.docFolder = docFolder;
+        data.m_pStorage->setImageFolder(imageFolder);
+        data.m_pStorage->setThumbFolder(thumbFolder);
+    }
+
+    QString fileName, folder, cfuid, docName, baseName, docFolder, imageFolder, thumbFolder;
+};
+
+QString askPathOfCopy(bool isTemplate, QWidget* parent)
+{
+    const QString startFolder = QDir::cleanPath(CAppSettings::getDocsFolder());
+    QDir().mkpath(startFolder);
+    // The dialog cannot tell what would be overwritten, because the copy goes into a folder of its own.
+    const QString answer = QFileDialog::getSaveFileName(parent, translateText(isTemplate ? "Save Template" : "Save as"),
+                                                        startFolder, translateText("CuratorixSuite Files") + " (*.kz)",
+                                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    qDebug().noquote() << "sfileName  " + answer;
+    return pathOfCopy(answer);
+}
+
+void reportFailedSave(CCollector* collector)
+{
+    showInfoMessage(translateText("Error"), translateText("Can't save DB!"), collector->settings, collector);
+}
+
+} // namespace
+
+void CCollector::wireSaving()
+{
+    bindCommands({
+        {leftSaveButton, &CCollector::OnSaveDoc},
+        {tab->m_pSaveIconButton, &CCollector::OnSaveDoc},
+        {tab->m_pSaveCopyAction, [this] { OnSaveCopy(); }},
+        {tab->m_pSaveTemplateAction, &CCollector::OnSaveTemplate},
+    });
+
+    autoSaveTimer = new QTimer(this);
+    connect(autoSaveTimer, &QTimer::timeout, this, [this] {
+        OnSaveAfterClosing();
+        resumeAutoSave();
+    });
+    resumeAutoSave();
+}
+
+bool CCollector::saveDatabase(bool templateOnly, bool notSetTableFocus)
+{
+    const AutoSavePause pause(*this);
+    storePaneSizes(*doc, mainSplitter->sizes() + viewSplitter->sizes());
+    doc->dbSettings[DbSetting::kColorScheme] = QString::number(settings->appstyle->currentScheme);
+    doc->viewZoom = quint8(gridRowHeight);
+    storeSortAndCategory();
+
+    if (!writeDatabase(*datafile, templateOnly)) {
+        reportFailedSave(this);
+        return false;
+    }
+    if (!templateOnly)
+        docView->modified = false;
+    updateControlStatus(false, notSetTableFocus);
+    return true;
+}
+
+bool CCollector::OnSaveDoc()
+{
+    qDebug("void CCollector::OnSaveDoc()");
+    if (datafile->isNoDocument())
+        return false;
+
+    stat->addMessage(translateText("Saving database..."));
+    stat->repaint(); // saving processes no events
+    if (!saveDatabase(false))
+        return false;
+    stat->updateMessage(translateText("Saving database...") + translateText("done"));
+    return true;
+}
+
+bool CCollector::offerToSave(const QString& question)
+{
+    if (datafile->isNoDocument() || !docView->modified)
+        return true;
+
+    const AutoSavePause pause(*this);
+    return askYesNoQuestion(translateText("Warning"), translateText(question), settings, this) != CInfoDlg::Accepted ||
+           OnSaveDoc();
+}
+
+void CCollector::OnSaveTemplate()
+{
+    OnSaveCopy(true);
+}
+
+void CCollector::OnSaveCopy(bool isTemplate)
+{
+    const AutoSavePause pause(*this);
+    const QString path = askPathOfCopy(isTemplate, this);
+    if (path.isEmpty())
+        return;
+
+    const QString folder = QFileInfo(path).path();
+    if (QFileInfo::exists(folder)) {
+        showInfoMessage(translateText("Error"),
+                        translateText("Files or folders for new collection already exists!") + "\r\n" +
+                            translateText("Use another file name!"),
+                        settings, this);
+        return;
+    }
+
+    stat->addMessage(translateText("Saving database..."));
+    if (!QDir().mkdir(folder)) {
+        reportFailedSave(this);
+        return;
+    }
+    if (!saveCopyTo(path, isTemplate)) {
+        removeFolderRecursively(folder);
+        return;
+    }
+    stat->updateMessage(translateText("Saving database...") + translateText("done"));
+    if (!isTemplate) {
+        settings->addKnownDatabase(path, true);
+        itemPreview->refresh(); // its pictures are those of the copy now
+    }
+}
+
+// Afterwards the copy is the open database, unless it is a template or could not be written.
+bool CCollector::saveCopyTo(const QString& path, bool isTemplate)
+{
+    if (!isTemplate && !copyFolderWithProgress(m_pStorage->imageFolder(), imagesFolderOf(path), settings, this)) {
+        reportFailedSave(this);
+        return false;
+    }
+
+    const SavedLocation savedLocation(*datafile);
+    const QFileInfo file(path);
+    datafile->setCFileName(file.fileName());
+    datafile->setCFilePath(file.path());
+    doc->cfuid = QString::number(QRandomGenerator::global()->generate(), 16);
+    doc->docName += ' ' + translateText(isTemplate ? "Template" : "New");
+
+    const bool saved = saveDatabase(isTemplate);
+    if (isTemplate || !saved)
+        savedLocation.putBack(*datafile);
+    return saved;
+}
+
+void CCollector::OnSaveAfterClosing()
+{
+    datafile->autoSavePending = true;
+}
+
+void CCollector::OnAutoSave()
+{
+    datafile->autoSavePending = false;
+    stat->addMessage(translateText("Auto saving..."));
+    // The focus stays: the user may be typing, and in the grid a Backspace deletes the item.
+    if (datafile->isEmpty() || saveDatabase(false, true))
+        stat->updateMessage(translateText("Auto saving...") + "done");
+}
+
+void CCollector::stopAutoSaveTimer()
+{
+    ++m_autoSave.pauses;
+}
+
+void CCollector::startAutoSaveTimer()
+{
+    --m_autoSave.pauses;
+    resumeAutoSave();
+}
+
+void CCollector::setFastEditHold(bool held)
+{
+    m_autoSave.heldByFastEdit = held;
+    resumeAutoSave();
+}
+
+// Unless the controller is busy: catches up on a save that fell due, and makes the timer follow the preferences.
+void CCollector::resumeAutoSave()
+{
+    if (busy())
+        return;
+
+    const std::chrono::minutes interval(settings->autoSaveMinutes);
+    if (interval.count() <= 0)
+        autoSaveTimer->stop();
+    else if (datafile->autoSavePending || !autoSaveTimer->isActive() || autoSaveTimer->intervalAsDuration() != interval)
+        autoSaveTimer->start(interval);
+
+    if (datafile->autoSavePending)
+        OnAutoSave();
+}
