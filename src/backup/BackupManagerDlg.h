@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/DBFileInfo.h"
 #include "dialogs/DialogWindow.h"
 
 class AweasomeComboBox;
@@ -37,6 +38,8 @@ private:
 
     CDataFile* datafile;
     QLineEdit* m_folderEdit;
+    QPushButton* m_restoreButton = nullptr;
+    QList<sDBFileInfo> m_backups;
 };
 
 class CBackupManagerDlgWin : public DialogWindow

@@ -20,8 +20,10 @@ private:
     CRestoreManagerDlg(CAppSettings* settings, const QString& databasePath, const QString& message, QWidget* window);
 
     void OnRestore();
+    void paintCaptions(QPainter& painter) override;
 
     const QString m_databasePath;
+    const QString m_message;
     CopyList* const m_versionList;
     Result m_result = NotRestored;
 };

@@ -65,7 +65,7 @@ private:
     void createButtons();
     void fillFieldMenu(const QStringList& captions, int checkedPosition);
     void addValueNodes(QTreeWidgetItem* root, int fieldIndex);
-    void addItemNodes(QTreeWidgetItem* valueNode);
+    void addItemNodes(QTreeWidgetItem* valueNode, int position);
     void slotSaveExpandState(QTreeWidgetItem* item);
     void slotSaveCollapseState(QTreeWidgetItem* item);
 

@@ -62,6 +62,7 @@ private:
     void createBusyIndicator();
     void placeWaitLoadIcon();
     void showPreviews(const DatabasePreviews& found);
+    void showCards(int currentRow);
     void stopPreviewJob();
     QString fallbackIconPath() const;
 
@@ -72,7 +73,7 @@ private:
     void scrollToCurrentCard();
     void OnMoved(int from, int to);
     void restoreAndOpen(const QString& path, const QString& message);
-    void openIfAllowed(const sDBPreview& preview);
+    void openIfAllowed(const sDBFileInfo& head);
     void finish(Result result, const QString& path = {});
 
     CDataFile* datafile;

@@ -16,8 +16,8 @@ using RecordList = std::vector<const slinedata*>;
 // The indexes of the fields of these three types, in field order.
 [[nodiscard]] QVector<int> categoryFieldIndexes(const sDocument& doc);
 
-// For each entry of a Tags field's list, the records that carry it, each once and in the given order.
-[[nodiscard]] std::vector<RecordList> recordsByTag(const RecordList& records, int fieldIndex, int tagCount);
+// For each entry of a Tags field's list, how many of all items carry it.
+[[nodiscard]] std::vector<int> countItemsPerTag(const sDocument& doc, int fieldIndex);
 
 struct CategoryGroup {
     QString value; // empty for the items without a value

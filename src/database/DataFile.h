@@ -136,6 +136,8 @@ public:
     // Reads the head of the file at `path`, or of `bytes` when given. Safe on any thread.
     static bool readFileHeader(const QString& path, sDBFileInfo* info, const QString& fallbackIconPath = {},
                                const QByteArray* bytes = nullptr);
+    // Reads all of the file, since the head alone does not show that it was cut short. Keeps nothing.
+    [[nodiscard]] static bool readsWhole(const QString& path, CAppSettings* settings);
 
     // Preview layouts
     // False, with `out` empty, when one of the layout strings is malformed.

@@ -24,20 +24,6 @@ QString identifierOf(const QString& file)
     return CDataFile::readFileHeader(file, &info) ? info.cfuid : QString();
 }
 
-// The head alone does not show that a file was cut short.
-bool readsWhole(const QString& path, CAppSettings* settings)
-{
-    QFile file(path);
-    QDataStream in(&file);
-    return file.open(QIODevice::ReadOnly) && CDataFile(nullptr, settings).load(in, {}, {}) == CDataFile::LOAD_OK;
-}
-
-bool isSameFile(const QString& first, const QString& second)
-{
-    const QString canonical = QFileInfo(first).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(second).canonicalFilePath();
-}
-
 QStringList databasesWithIdentifier(const QStringList& known, const QString& identifier)
 {
     QStringList matches;
@@ -105,6 +91,13 @@ bool replaceDatabase(const QString& backupFile, const QString& target, CAppSetti
 }
 
 } // namespace
+
+bool CDataFile::readsWhole(const QString& path, CAppSettings* settings)
+{
+    QFile file(path);
+    QDataStream in(&file);
+    return file.open(QIODevice::ReadOnly) && CDataFile(nullptr, settings).load(in, {}, {}) == LOAD_OK;
+}
 
 CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, QString* restoredPath)
 {

@@ -3,9 +3,14 @@
 #include "dialogs/MessageBoxes.h"
 #include "settings/Translation.h"
 
+QString notAvailableText()
+{
+    return translateText("This function is not available in this version.");
+}
+
 void showNotAvailable(const QString& function, CAppSettings* settings, QWidget* parent)
 {
-    showInfoMessage(function, translateText("This function is not available in this version."), settings, parent);
+    showInfoMessage(function, notAvailableText(), settings, parent);
 }
 
 NotAvailableWindow::NotAvailableWindow(const QString& function, CAppSettings* settings, QWidget* parent)

@@ -4,6 +4,9 @@
 
 class CAppSettings;
 
+// Translated.
+QString notAvailableText();
+
 // Tells the user that this version does not have a function. The caller translates its name, which is the title.
 void showNotAvailable(const QString& function, CAppSettings* settings, QWidget* parent);
 

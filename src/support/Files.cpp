@@ -33,6 +33,12 @@ bool isPlainFileName(const QString& name)
            !name.contains(QChar::Null);
 }
 
+bool isSameFile(const QString& first, const QString& second)
+{
+    const QString canonical = QFileInfo(first).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(second).canonicalFilePath();
+}
+
 std::optional<QByteArray> readFile(const QString& path)
 {
     QFile file(path);

@@ -11,6 +11,9 @@
 // cannot lead out of the folder it is joined to.
 [[nodiscard]] bool isPlainFileName(const QString& name);
 
+// Whether both paths lead to one existing file.
+[[nodiscard]] bool isSameFile(const QString& first, const QString& second);
+
 // The whole file, or nothing when it cannot be read.
 [[nodiscard]] std::optional<QByteArray> readFile(const QString& path);
 

@@ -11,11 +11,15 @@
 constexpr int kStampsDocType = 23;
 constexpr int kBooksDocType = 100;
 
-// Keys of sDocument::dbSettings that the database itself reads.
+// Keys of sDocument::dbSettings that several layers read.
 namespace DbSetting {
 inline const QString kIgnoreDiaeresis = QStringLiteral("Ignore diaeresis");
 inline const QString kSearchedString = QStringLiteral("searchedString");
 inline const QString kReverseAuthorNames = QStringLiteral("rew_author_name");
+// The two questions before deleting, each switched off by the value `kSkipAsk`.
+inline const QString kAskDeleteItem = QStringLiteral("askDeleteItemDB");
+inline const QString kAskDeleteImage = QStringLiteral("askDeleteImage");
+inline const QString kSkipAsk = QStringLiteral("skip_ask");
 } // namespace DbSetting
 
 // An author of a books collection.

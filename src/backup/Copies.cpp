@@ -1,0 +1,65 @@
+#include "backup/Copies.h"
+
+#include "database/DataFile.h"
+#include "platform/AtomicFile.h"
+#include "settings/AppSettings.h"
+#include "support/Files.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int kVersionCount = 14;
+
+// Reading every copy whole would keep the window shut for seconds. Past this many bytes only their heads are read,
+// and a copy that was cut short is refused when it is chosen.
+constexpr qint64 kWholeReadBudget = 32 * 1024 * 1024;
+
+QList<sDBFileInfo> readableCopies(const QStringList& paths, CAppSettings* settings)
+{
+    QList<sDBFileInfo> heads;
+    for (const QString& path : paths) {
+        if (sDBFileInfo head; CDataFile::readFileHeader(path, &head, settings->imagesFolder + "noimage.png"))
+            heads.append(head);
+    }
+    std::stable_sort(heads.begin(), heads.end(), [](const auto& a, const auto& b) { return a.modified > b.modified; });
+
+    QList<sDBFileInfo> copies;
+    qint64 budget = kWholeReadBudget;
+    for (const sDBFileInfo& head : qAsConst(heads)) {
+        const qint64 size = QFileInfo(head.fileName).size();
+        const bool affordable = size <= budget;
+        if (affordable)
+            budget -= size;
+        if (!affordable || CDataFile::readsWhole(head.fileName, settings))
+            copies.append(head);
+    }
+    return copies;
+}
+
+} // namespace
+
+QList<sDBFileInfo> findBackups(const QString& folder, CAppSettings* settings)
+{
+    // The folder "name.kz3" holds "name.kz".
+    static const QRegularExpression backupName(R"(^(.+\.kz)[0-9]+$)");
+    QStringList paths;
+    for (const QFileInfo& entry : folderEntries(folder)) {
+        if (const QRegularExpressionMatch match = backupName.match(entry.fileName()); match.hasMatch())
+            paths.append(entry.absoluteFilePath() + '/' + match.captured(1));
+    }
+    return readableCopies(paths, settings);
+}
+
+QList<sDBFileInfo> findVersions(const QString& databasePath, CAppSettings* settings)
+{
+    QStringList paths;
+    for (int slot = 0; slot < kVersionCount; ++slot)
+        paths.append(databasePath + QString::asprintf(".%03d", slot));
+    return readableCopies(paths, settings);
+}
+
+bool restoreVersion(const QString& versionPath, const QString& databasePath, CAppSettings* settings)
+{
+    return CDataFile::readsWhole(versionPath, settings) && copyFileAtomically(versionPath, databasePath);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "database/DBFileInfo.h"
+
+#include <QList>
+
+class CAppSettings;
+
+// The copies that a database can be restored from. Both lists hold readable copies only, the newest first.
+
+// The database files in the backups directly under `folder`.
+[[nodiscard]] QList<sDBFileInfo> findBackups(const QString& folder, CAppSettings* settings);
+
+// The earlier versions that saving keeps beside a database.
+[[nodiscard]] QList<sDBFileInfo> findVersions(const QString& databasePath, CAppSettings* settings);
+
+// Puts a version in the place of the database, in one step, and only if all of it reads.
+[[nodiscard]] bool restoreVersion(const QString& versionPath, const QString& databasePath, CAppSettings* settings);

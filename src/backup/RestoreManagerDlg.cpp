@@ -1,0 +1,61 @@
+#include "backup/RestoreManagerDlg.h"
+
+#include "backup/Copies.h"
+#include "backup/CopyList.h"
+#include "dialogs/MessageBoxes.h"
+#include "settings/Translation.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr QSize kWindowSize(440, 440);
+constexpr QRect kMessage(16, 8, 408, 34);
+constexpr QRect kList(16, 44, 408, 326);
+constexpr QRect kWarning(16, 376, 408, 24);
+constexpr QRect kRestoreButton(110, 410, 100, 20);
+constexpr QRect kCancelButton(230, 410, 100, 20);
+
+} // namespace
+
+CRestoreManagerDlg::Result CRestoreManagerDlg::execRestoreDialog(CAppSettings* settings, const QString& databasePath,
+                                                                 const QString& message, QWidget* parent)
+{
+    DialogWindow window(parent);
+    const auto* panel = new CRestoreManagerDlg(settings, databasePath, message, &window);
+    window.exec();
+    return panel->m_result;
+}
+
+CRestoreManagerDlg::CRestoreManagerDlg(CAppSettings* settings, const QString& databasePath, const QString& message,
+                                       QWidget* window)
+    : DialogPanel(settings, window),
+      m_databasePath(databasePath),
+      m_message(message.isEmpty() ? translateText("Choose version to restore:") : message),
+      m_versionList(new CopyList(settings, translateText("There is no earlier version of this database."), this))
+{
+    setUpWindow(translateText("Restore"), kWindowSize);
+    m_versionList->setGeometry(kList);
+    m_versionList->showCopies(findVersions(databasePath, settings));
+
+    addButton(translateText("Restore"), StyleKind::OkButton, kRestoreButton, &CRestoreManagerDlg::OnRestore)
+        ->setEnabled(m_versionList->count() > 0);
+    addButton(translateText("Cancel"), StyleKind::CancelButton, kCancelButton, [this] { closeWindow(); });
+}
+
+void CRestoreManagerDlg::OnRestore()
+{
+    if (!restoreVersion(m_versionList->chosenPath(), m_databasePath, settings)) {
+        showInfoMessage(translateText("Error"), translateText("Can't restore the database!"), settings, window());
+        return;
+    }
+    m_result = Restored;
+    closeWindow();
+}
+
+void CRestoreManagerDlg::paintCaptions(QPainter& painter)
+{
+    painter.drawText(kMessage, Qt::AlignVCenter | Qt::TextWordWrap, m_message);
+    if (m_versionList->count() > 0)
+        drawCaption(painter, kWarning, "Your current database will be overwritten!");
+}

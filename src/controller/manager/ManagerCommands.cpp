@@ -1,0 +1,137 @@
+#include "controller/OpenFileDlg.h"
+
+#include "backup/BackupManagerDlg.h"
+#include "backup/RestoreManagerDlg.h"
+#include "controller/DatabasePassword.h"
+#include "controller/manager/DatabaseCardList.h"
+#include "database/DataFile.h"
+#include "dialogs/MessageBoxes.h"
+#include "settings/AppSettings.h"
+#include "settings/Services.h"
+#include "settings/Translation.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+
+// Boxes and choosers are children of the window: under the page they would take on its style sheet.
+
+void COpenFileDlg::finish(Result result, const QString& path)
+{
+    dialogResult = result;
+    selectedPath = path;
+    closeWindow();
+}
+
+void COpenFileDlg::OnNew()
+{
+    finish(CreateNew);
+}
+
+void COpenFileDlg::OnOpen()
+{
+    const std::optional<sDBPreview> listed = currentPreview();
+    if (!listed)
+        return;
+
+    // The file may have got a password, or come to harm, since its card was made.
+    sDBFileInfo head;
+    if (CDataFile::readFileHeader(listed->fileName, &head))
+        openIfAllowed(head);
+    else
+        restoreAndOpen(listed->fileName, translateText("Database is broken. Choose version to restore:"));
+}
+
+void COpenFileDlg::OnRestoreBut()
+{
+    if (const std::optional<sDBPreview> listed = currentPreview())
+        restoreAndOpen(listed->fileName, {});
+}
+
+void COpenFileDlg::restoreAndOpen(const QString& path, const QString& message)
+{
+    if (CRestoreManagerDlg::execRestoreDialog(settings, path, message, window()) != CRestoreManagerDlg::Restored)
+        return;
+
+    const sDBPreview restored = readDatabasePreview(path, fallbackIconPath());
+    if (const int row = rowOf(path); row >= 0) {
+        previews[row] = restored;
+        showCards(row);
+    }
+    if (!restored.broken)
+        openIfAllowed(restored);
+}
+
+void COpenFileDlg::openIfAllowed(const sDBFileInfo& head)
+{
+    if (askDatabasePassword(head, datafile, window()))
+        finish(OpenSelected, head.fileName);
+}
+
+void COpenFileDlg::OnDelete()
+{
+    const std::optional<sDBPreview> listed = currentPreview();
+    const QString question = translateText("Do You want to delete?") + "\r\n" + translateText("Are You sure?");
+    if (!listed ||
+        askYesNoQuestion(translateText("Question"), question, settings, window(), nullptr, true) != CInfoDlg::Accepted)
+        return;
+
+    settings->removeKnownDatabase(listed->fileName);
+    if (const int row = rowOf(listed->fileName); row >= 0) {
+        previews.removeAt(row);
+        showCards(row);
+    }
+}
+
+void COpenFileDlg::OnMoved(int from, int to)
+{
+    QStringList& known = settings->knownDatabases;
+    const int first = known.indexOf(previews[from].fileName);
+    const int second = known.indexOf(previews[to].fileName);
+    if (first >= 0 && second >= 0)
+        known.swapItemsAt(first, second);
+    previews.swapItemsAt(from, to);
+    showCards(to);
+}
+
+void COpenFileDlg::OnBrowse()
+{
+    const QStringList paths =
+        QFileDialog::getOpenFileNames(window(), translateText("Add DataBase"), CAppSettings::getDocsFolder(),
+                                      translateText("CuratorixSuite Files") + "(*.kz *.skz *.bkz)");
+    if (paths.isEmpty())
+        return;
+    for (const QString& path : paths)
+        settings->addKnownDatabase(path, true);
+    rebuildDatabaseList();
+}
+
+void COpenFileDlg::OnBckManager()
+{
+    CBackupManagerDlgWin manager(datafile, settings, window());
+    manager.mainWidget->scanBackupFolder();
+    manager.exec();
+    rebuildDatabaseList();
+    // What is in memory would be saved over the restored file, and its pictures are gone.
+    if (manager.mainWidget->restored)
+        finish(OpenSelected, datafile->databasePath());
+}
+
+void COpenFileDlg::manualBackupNow()
+{
+    const std::optional<sDBPreview> listed = currentPreview();
+    if (!listed)
+        return;
+    const QString folder = QFileDialog::getExistingDirectory(window(), translateText("Backup"), settings->backupFolder);
+    if (!folder.isEmpty())
+        datafile->createBackupOfFile(listed->fileName, folder);
+}
+
+void COpenFileDlg::onHelp()
+{
+    const QString address = serviceAddress(Service::QuickStartPage);
+    if (address.isEmpty())
+        showInfoMessage(translateText("Information"), serviceNotConfiguredText(), settings, window());
+    else
+        QDesktopServices::openUrl(QUrl(address));
+}

@@ -1,0 +1,142 @@
+#include "database/Categories.h"
+
+#include "database/DataFile.h"
+#include "settings/Translation.h"
+
+#include <algorithm>
+
+namespace {
+
+const QList<int>& tagsOf(const slinedata* record, int fieldIndex)
+{
+    static const QList<int> none;
+    const auto* value = record->valueAs<sTagsValue>(fieldIndex);
+    return value ? value->tags : none;
+}
+
+// Records come one after the other, so a repeat can only be the last entry.
+void appendOnce(RecordList& list, const slinedata* record)
+{
+    if (list.empty() || list.back() != record)
+        list.push_back(record);
+}
+
+// Collects groups by value. The first is that of the items without one.
+class Grouping
+{
+public:
+    static constexpr int kWithoutValue = 0;
+
+    explicit Grouping(const QStringList& listedValues)
+    {
+        add(QString());
+        for (const QString& value : listedValues) {
+            if (find(value) < 0 && !meansNoValue(value))
+                add(value);
+        }
+    }
+
+    static bool meansNoValue(const QString& value) { return translationKeyOf(value) == kUncategorized; }
+
+    int find(const QString& value) const { return m_positions.value(value, -1); }
+
+    int add(const QString& value)
+    {
+        m_groups.push_back({value, {}});
+        return m_positions[value] = int(m_groups.size()) - 1;
+    }
+
+    void put(int group, const slinedata* record) { appendOnce(m_groups[group].records, record); }
+
+    std::vector<CategoryGroup> takeFilled()
+    {
+        const auto isEmpty = [](const CategoryGroup& group) { return group.records.empty(); };
+        m_groups.erase(std::remove_if(m_groups.begin(), m_groups.end(), isEmpty), m_groups.end());
+        return std::move(m_groups);
+    }
+
+private:
+    QHash<QString, int> m_positions;
+    std::vector<CategoryGroup> m_groups;
+};
+
+void groupByText(Grouping& groups, const RecordList& records, int fieldIndex, bool admitsNewValues)
+{
+    const QString none;
+    for (const slinedata* record : records) {
+        const auto* value = record->valueAs<sTextualValue>(fieldIndex);
+        const QString& text = value ? value->text : none;
+        int group = groups.find(text);
+        if (group < 0 && admitsNewValues && !Grouping::meansNoValue(text))
+            group = groups.add(text);
+        if (group >= 0)
+            groups.put(group, record);
+    }
+}
+
+void groupByTags(Grouping& groups, const RecordList& records, int fieldIndex, const QStringList& tagNames)
+{
+    std::vector<int> groupOfTag;
+    for (const QString& name : tagNames)
+        groupOfTag.push_back(std::max(groups.find(name), Grouping::kWithoutValue));
+
+    for (const slinedata* record : records) {
+        bool tagged = false;
+        for (const int tag : tagsOf(record, fieldIndex)) {
+            if (tag >= 0 && tag < tagNames.size()) {
+                groups.put(groupOfTag[tag], record);
+                tagged = true;
+            }
+        }
+        if (!tagged)
+            groups.put(Grouping::kWithoutValue, record);
+    }
+}
+
+} // namespace
+
+QVector<int> categoryFieldIndexes(const sDocument& doc)
+{
+    QVector<int> indexes;
+    for (int index = 0; index < doc.fieldCount(); ++index) {
+        const int type = doc.fieldType(index);
+        if (type == FIELD_CATEGORY || type == FIELD_FIXED_CATEGORY || type == FIELD_TAGS)
+            indexes.append(index);
+    }
+    return indexes;
+}
+
+std::vector<int> countItemsPerTag(const sDocument& doc, int fieldIndex)
+{
+    const sFieldDesc* field = doc.fieldAt(fieldIndex);
+    std::vector<int> counts(field ? field->values.size() : 0);
+    for (const auto& record : doc.records) {
+        const QList<int>& tags = tagsOf(record.get(), fieldIndex);
+        for (int i = 0; i < tags.size(); ++i) {
+            if (tags[i] >= 0 && tags[i] < int(counts.size()) && tags.indexOf(tags[i]) == i)
+                ++counts[tags[i]];
+        }
+    }
+    return counts;
+}
+
+std::vector<CategoryGroup> groupByCategory(const CDataFile& database, int fieldIndex)
+{
+    const sFieldDesc* field = database.doc.fieldAt(fieldIndex);
+    if (!field)
+        return {};
+
+    RecordList visible;
+    visible.reserve(database.doc.records.size());
+    for (const auto& record : database.doc.records) {
+        if (database.isInSelectedCategories(record.get()))
+            visible.push_back(record.get());
+    }
+
+    Grouping groups(field->values);
+    if (field->type == FIELD_TAGS)
+        groupByTags(groups, visible, fieldIndex, field->values);
+    else
+        groupByText(groups, visible, fieldIndex, field->type == FIELD_CATEGORY);
+    return groups.takeFilled();
+}
