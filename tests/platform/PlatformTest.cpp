@@ -1,12 +1,10 @@
 #include "platform/AtomicFile.h"
 #include "platform/ScreenScale.h"
 #include "platform/UserFolders.h"
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
-
-#include <csignal>
-#include <sys/resource.h>
 
 class PlatformTest : public QObject
 {
@@ -29,14 +27,11 @@ private slots:
         QVERIFY(!writeFileAtomically(at("file"), [](QIODevice& device) { return device.write("half") < 0; }));
 
         // A full disk, met only when the buffer is flushed.
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tiny{10, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write"));
-        setrlimit(RLIMIT_FSIZE, &tiny);
-        const bool written = writeFileAtomically(at("file"), QByteArray(100, 'x'));
-        setrlimit(RLIMIT_FSIZE, &usual);
+        const bool written = [this] {
+            const FileSizeLimit limit(10);
+            return writeFileAtomically(at("file"), QByteArray(100, 'x'));
+        }();
 
         QVERIFY(!written);
         QCOMPARE(contentOf(at("file")), "old");

@@ -6,9 +6,9 @@
 
 namespace {
 
-int statusMegabytes(const QByteArray& label)
+int statusMegabytes(const QByteArray& label, const QString& process = "self")
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status("/proc/" + process + "/status");
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
@@ -28,6 +28,11 @@ int residentMegabytes()
 int peakMegabytes()
 {
     return statusMegabytes("VmHWM:");
+}
+
+int peakMegabytes(qint64 processId)
+{
+    return statusMegabytes("VmHWM:", QString::number(processId));
 }
 
 void forgetFreedMemory()

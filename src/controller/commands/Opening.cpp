@@ -65,6 +65,7 @@ void CCollector::OnOpenDoc(bool isSkipDlg)
     if (loadDatabase(true)) {
         showLoadedDatabase();
         stat->updateMessage(translateText("Loading database...") + translateText("done"));
+        qDebug("Database shown, %d items", doc->recordCount());
         makeDailyBackup(datafile, this);
     }
     startBrowsing();

@@ -1,0 +1,368 @@
+#include "controller/AutoSavePause.h"
+#include "controller/CategoryList.h"
+#include "controller/OpenFileDlg.h"
+#include "dialogs/StatusWidget.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestFiles.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+#include "support/dialogs/BoxAnswers.h"
+#include "support/shell/TestProgram.h"
+#include "views/grid/ListWidget.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomeDropDownComboBox.h"
+#include "widgets/aweasome/AweasomeFastSearch.h"
+
+#include <QFileDialog>
+#include <QSplitter>
+
+namespace {
+
+// The grid columns of the test collection.
+enum Column { IconColumn, TitleColumn, NotesColumn, PriceColumn, QuantityColumn };
+
+const QStringList kStoredOrder{"Penny", "Dollar", "Sou", "Crown"};
+
+struct Coins : TestCollection {
+    Coins()
+    {
+        const QStringList countries{"UK", "US", "France", "UK"};
+        for (int i = 0; i < kStoredOrder.size(); ++i)
+            addFullItem(kStoredOrder[i])->setCategory(Country, countries[i]);
+        addPicture(doc.recordAt(0));
+        QVERIFY(save());
+    }
+};
+
+CDataGridView* gridOf(const TestProgram& program)
+{
+    return program->listWidget->dataGrid;
+}
+
+void clickHeader(const TestProgram& program, int column, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QHeaderView* header = gridOf(program)->header;
+    const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 5);
+    QTest::mouseClick(header->viewport(), button, {}, middle);
+}
+
+void chooseFromHeaderMenu(const TestProgram& program, int column, const QString& caption)
+{
+    clickHeader(program, column, Qt::RightButton);
+    QTRY_VERIFY(program->fieldListMenu->isVisible());
+    for (const AweasomeAction* entry : program->fieldListMenu->entries()) {
+        if (entry->text().trimmed() == caption)
+            QTest::mouseClick(entry->rowWidget(), Qt::LeftButton);
+    }
+    program->fieldListMenu->close();
+}
+
+DialogDriver::Step typeFileName(const QString& path)
+{
+    return [path](QWidget* dialog) {
+        QVERIFY(qobject_cast<QFileDialog*>(dialog));
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        edit->setText(path);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+bool saysDone(const TestProgram& program)
+{
+    return program->stat->messages.value(0).text.endsWith("done");
+}
+
+bool showsModified(const TestProgram& program)
+{
+    QCoreApplication::processEvents();
+    return program.window().windowTitle().endsWith('*');
+}
+
+void retitleFirstItem(const TestProgram& program, const QString& title)
+{
+    program->doc->recordAt(0)->setText(TestCollection::Title, title, FIELD_STRING);
+    program->docView->modified = true;
+}
+
+QString firstTitleOnDisk(Coins& coins)
+{
+    return coins.reopen() ? coins.data.getFieldValueText(coins.doc.recordAt(0), TestCollection::Title) : QString();
+}
+
+void makeAutoSaveDue(const TestProgram& program)
+{
+    QVERIFY(program->autoSaveTimer->isActive());
+    QTimerEvent tick(program->autoSaveTimer->timerId());
+    QCoreApplication::sendEvent(program->autoSaveTimer, &tick);
+}
+
+} // namespace
+
+class OpenAndSaveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void collectionIsFoundAsItWasLeft()
+    {
+        const Coins coins;
+        TestProgram program({}, [&](CAppSettings& settings) {
+            settings.knownDatabases = QStringList(coins.path());
+            settings.layoutIndex = 0;
+        });
+        QTRY_COMPARE(program->dbManagerWin->mainWidget->previews.size(), 1);
+        QVERIFY(!program->tab->m_pSaveAsList->isEnabled() && !program->leftSaveButton->isEnabled());
+        program.pressKey(Qt::Key_Return);
+        QTRY_COMPARE(program.rowTitles(), kStoredOrder);
+        QTRY_VERIFY(!program->busy());
+        QVERIFY(!showsModified(program) && gridOf(program)->currentRow() == 0);
+
+        program->viewSplitter->setSizes({600, 250});
+        clickHeader(program, TitleColumn);
+        clickHeader(program, TitleColumn);
+        const QStringList descending{"Sou", "Penny", "Dollar", "Crown"};
+        QCOMPARE(program.rowTitles(), descending);
+        program.clickRow(2);
+        QCOMPARE(program->docView->currentItem, 1);
+        program->catList->categoryActions.last()->setChecked(true, true);
+        program->listWidget->rowHeightSlider->setValue(90);
+        gridOf(program)->setColumnWidth(TitleColumn, 133);
+        gridOf(program)->header->moveSection(QuantityColumn, NotesColumn);
+        program.click(program->tab->m_pStatButton);
+        const QList<int> paneSizes = program->mainSplitter->sizes() + program->viewSplitter->sizes();
+        QVERIFY(showsModified(program));
+
+        program.click(program->leftSaveButton);
+        QVERIFY(saysDone(program) && !showsModified(program));
+        QVERIFY(QFile::exists(coins.path() + ".000") && !QFile::exists(coins.path() + ".tmp"));
+
+        program.restart(coins.path());
+        QCOMPARE(program.rowTitles(), descending);
+        QCOMPARE(gridOf(program)->recordsInDisplayOrder(RowScope::Selected), QVector{2});
+        QCOMPARE(program->docView->currentItem, 2);
+        QCOMPARE(program->catList->m_pSortButton->text(), "Tags");
+        QCOMPARE(gridOf(program)->rowHeight(), 90);
+        QCOMPARE(gridOf(program)->columnWidth(TitleColumn), 133);
+        QCOMPARE(gridOf(program)->header->visualIndex(QuantityColumn), int(NotesColumn));
+        QCOMPARE(program->mainSplitter->sizes() + program->viewSplitter->sizes(), paneSizes);
+        QVERIFY(program->tab->m_pStatButton->isChecked() && !showsModified(program));
+    }
+
+    void nextDatabaseInheritsNeitherSortNorCategory()
+    {
+        const Coins first, second;
+        const TestProgram program(first.path(), [](CAppSettings& settings) { settings.layoutIndex = 0; });
+        clickHeader(program, TitleColumn);
+
+        QTreeWidget* tree = program->catList->tree;
+        const auto clickNode = [tree](const QTreeWidgetItem* node) {
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+        };
+        QTreeWidgetItem* british = tree->topLevelItem(0)->child(1);
+        clickNode(british);
+        QCOMPARE(program.rowTitles(), QStringList({"Crown", "Penny"}));
+        british->setExpanded(true);
+        clickNode(british->child(1));
+        QCOMPARE(gridOf(program)->currentRow(), 1);
+        QCOMPARE(program->docView->currentItem, 0);
+
+        QVERIFY(program->openDatabaseFile(second.path()));
+        QCOMPARE(program.rowTitles(), kStoredOrder);
+    }
+
+    void headerMenuHidesAndAlignsOneColumn()
+    {
+        const Coins coins;
+        const TestProgram program(coins.path());
+        const QHeaderView* header = gridOf(program)->header;
+        gridOf(program)->setColumnWidth(NotesColumn, 111);
+
+        chooseFromHeaderMenu(program, TitleColumn, "Notes");
+        chooseFromHeaderMenu(program, TitleColumn, "Icon");
+        QVERIFY(header->isSectionHidden(NotesColumn) && header->hiddenSectionCount() == 1);
+
+        gridOf(program)->setColumnWidth(PriceColumn, 50);
+        chooseFromHeaderMenu(program, TitleColumn, "Notes");
+        QCOMPARE(header->visualIndex(NotesColumn), int(NotesColumn));
+        QCOMPARE(header->sectionSize(NotesColumn), 111);
+
+        chooseFromHeaderMenu(program, PriceColumn, "Right");
+        chooseFromHeaderMenu(program, PriceColumn, "Center");
+        QCOMPARE(program->doc->docHeader[TestCollection::Price].gridAlign, qint8(sFieldDesc::AlignCenter));
+        QCOMPARE(header->hiddenSectionCount(), 0);
+    }
+
+    void subSortOrdersEqualValues()
+    {
+        const Coins coins;
+        const TestProgram program(coins.path());
+        AweasomeDropDownComboBox* subSort = program->tab->m_pSubSortCombo;
+        subSort->setCurrentIndex(subSort->addItem("Title (Z-A)", -(TitleColumn + 1))->index());
+
+        clickHeader(program, PriceColumn);
+        QCOMPARE(program.rowTitles(), QStringList({"Sou", "Penny", "Dollar", "Crown"}));
+        QCOMPARE(program->doc->dbSettings["subSortingId"], "title");
+    }
+
+    void stepsStopAtTheEndsAndSelectAllKeepsThePreview()
+    {
+        const Coins coins;
+        const TestProgram program(coins.path());
+        program->OnMoveLeft();
+        QCOMPARE(program->docView->currentItem, 0);
+        for (int step = 0; step < 5; ++step)
+            program->OnMoveRight();
+        QCOMPARE(program->docView->currentItem, 3);
+
+        program.pressKey(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(gridOf(program)->recordsInDisplayOrder(RowScope::Selected).size(), 4);
+        QCOMPARE(program->docView->currentItem, 3);
+        program.pressKey(Qt::Key_Up);
+        QCOMPARE(program->docView->currentItem, 2);
+    }
+
+    void failedSaveIsShownAndKeepsTheWork()
+    {
+        Coins coins;
+        const TestProgram program(coins.path());
+        retitleFirstItem(program, "Shilling");
+        {
+            DialogDriver driver;
+            const FileSizeLimit limit(QFileInfo(coins.path()).size() - 1);
+            driver.expect(answerBox("Ok", "Can't save DB!"));
+            program.click(program->leftSaveButton);
+            QVERIFY(!saysDone(program) && showsModified(program));
+
+            driver.expect(answerBox("Yes", "save changes?")).expect(answerBox("Ok", "Can't save DB!"));
+            program.click(program->leftOpenButton);
+            QVERIFY(gridOf(program)->isVisible() && !program->busy());
+        }
+        QCOMPARE(firstTitleOnDisk(coins), "Penny");
+
+        program.click(program->leftSaveButton);
+        QCOMPARE(firstTitleOnDisk(coins), "Shilling");
+    }
+
+    void fileThatDoesNotLoadIsNeverWritten()
+    {
+        const Coins coins;
+        const QByteArray whole = contentOf(coins.path());
+        const QString bad = coins.folder.filePath("Bad.kz");
+        const TestProgram program;
+        for (const QByteArray& content : {whole.chopped(200), QByteArray("no database")}) {
+            QVERIFY(program->openDatabaseFile(coins.path()));
+            putFile(bad, content);
+            DialogDriver driver;
+            driver.expect([&](QWidget* box) {
+                makeAutoSaveDue(program);
+                answerBox("Ok", "Can't open file!")(box);
+            });
+            QVERIFY(!program->openDatabaseFile(bad));
+
+            QVERIFY(program->datafile->isNoDocument() && program.rowTitles().isEmpty());
+            QVERIFY(!program->OnSaveDoc() && !program->leftSaveButton->isEnabled());
+            QCOMPARE(contentOf(bad), content);
+            QVERIFY(!program->settings->knownDatabases.contains(bad));
+        }
+    }
+
+    void fileFromOutsideNeedsItsPassword()
+    {
+        Coins open, locked;
+        locked.data.setPassword("secret");
+        QVERIFY(locked.save());
+        const TestProgram program(open.path());
+
+        DialogDriver driver;
+        driver.expect(fillBox({"guess"})).expect(answerBox("Ok", "Wrong password!"));
+        QVERIFY(!program->openDatabaseFile(locked.path()));
+        QCOMPARE(program->datafile->databasePath(), open.path());
+
+        driver.expect(fillBox({"secret"}));
+        QVERIFY(program->openDatabaseFile(locked.path()));
+        QVERIFY(program->openDatabaseFile(locked.path())); // a reload does not ask
+    }
+
+    void autoSaveWaitsForCommandsAndLeavesTheFocus()
+    {
+        Coins coins;
+        const TestProgram program(coins.path());
+        QWidget* search = program->tab->m_pFastSearch->lineEdit;
+        search->setFocus();
+        retitleFirstItem(program, "Shilling");
+        {
+            const AutoSavePause command(*program.operator->());
+            makeAutoSaveDue(program);
+            program->OnDetails();
+            {
+                const AutoSavePause nested(*program.operator->());
+            }
+            QCOMPARE(firstTitleOnDisk(coins), "Penny");
+        }
+        QCOMPARE(firstTitleOnDisk(coins), "Shilling");
+        QCOMPARE(program.window().focusWidget(), search);
+    }
+
+    void saveAsMovesOnToTheCopyAndATemplateDoesNot()
+    {
+        Coins coins;
+        const QTemporaryDir target;
+        const TestProgram program(coins.path());
+        retitleFirstItem(program, "Shilling");
+        const QString picture = program->m_pStorage->getImagePath(1);
+
+        DialogDriver driver;
+        driver.expect(typeFileName(target.filePath("blank.kz")));
+        program.choose(program->tab->m_pSaveAsList, "Save Template");
+        sDBFileInfo head;
+        QVERIFY(CDataFile::readFileHeader(target.filePath("blank.kz/blank.kz"), &head));
+        QVERIFY(head.itemCount == 0 && head.docName == "Coins Template" && head.cfuid != coins.doc.cfuid);
+        QCOMPARE(program->datafile->databasePath(), coins.path());
+        QCOMPARE(program->m_pStorage->getImagePath(1), picture);
+        QVERIFY(program->doc->cfuid == coins.doc.cfuid && showsModified(program));
+
+        driver.expect(typeFileName(target.filePath("my.coins")));
+        program.choose(program->tab->m_pSaveAsList, "Save As");
+        const QString copy = target.filePath("my_coins.kz/my_coins.kz");
+        QCOMPARE(program->datafile->databasePath(), copy);
+        QVERIFY(program->doc->docName == "Coins New" && program->settings->knownDatabases.contains(copy));
+        QVERIFY(QFile::exists(picture) && !showsModified(program));
+        QCOMPARE(contentOf(target.filePath("my_coins.kz/my_coins/" + QFileInfo(picture).fileName())),
+                 contentOf(picture));
+        QCOMPARE(firstTitleOnDisk(coins), "Penny");
+
+        const QByteArray saved = contentOf(copy);
+        driver.expect(typeFileName(target.filePath("my:coins"))).expect(answerBox("Ok", "already exists!"));
+        program.choose(program->tab->m_pSaveAsList, "Save Template");
+        QCOMPARE(contentOf(copy), saved);
+    }
+
+    void failedSaveAsStaysWithTheOriginal()
+    {
+        const Coins coins;
+        const QTemporaryDir target;
+        const TestProgram program(coins.path());
+        const QString picture = program->m_pStorage->getImagePath(1);
+
+        // No room for the picture, then none for the database.
+        for (const qint64 room : {QFileInfo(picture).size() - 1, QFileInfo(coins.path()).size() - 1}) {
+            DialogDriver driver;
+            std::optional<FileSizeLimit> limit;
+            driver.expect([&](QWidget* dialog) {
+                typeFileName(target.filePath("copy"))(dialog);
+                limit.emplace(room);
+            });
+            driver.expect(answerBox("Ok", "Can't save DB!"));
+            program.choose(program->tab->m_pSaveAsList, "Save As");
+            limit.reset();
+
+            QCOMPARE(program->datafile->databasePath(), coins.path());
+            QCOMPARE(program->m_pStorage->getImagePath(1), picture);
+            QVERIFY(program->doc->cfuid == coins.doc.cfuid && program->doc->docName == "Coins");
+            QVERIFY(QDir(target.path()).isEmpty() && !saysDone(program));
+        }
+    }
+};
+
+KZ_TEST_MAIN(OpenAndSaveTest)
+#include "OpenAndSaveTest.moc"

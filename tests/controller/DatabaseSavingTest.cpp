@@ -1,0 +1,244 @@
+#include "controller/DatabaseSaving.h"
+#include "controller/VersionCopies.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestFiles.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+
+#include <QLoggingCategory>
+
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kUnreadable = -1;
+
+// Versions of a database are told apart by the number of their items.
+int itemsIn(const QString& path)
+{
+    CAppSettings settings;
+    CStorage storage;
+    CDataFile data(&storage, &settings);
+    return data.loadFile(path) == CDataFile::LOAD_OK ? data.doc.recordCount() : kUnreadable;
+}
+
+struct Coins : TestCollection {
+    void setItemCount(int count)
+    {
+        doc.records.clear();
+        while (doc.recordCount() < count)
+            addFullItem("Coin");
+    }
+
+    bool saveAtMinute(int count, int minute)
+    {
+        setItemCount(count);
+        if (!writeDatabase(data, false))
+            return false;
+        putFile(path(), contentOf(path()), QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addSecs(minute * 60));
+        return true;
+    }
+
+    // All that lies beside the database, as "suffix=items".
+    QString copies() const
+    {
+        QStringList found;
+        for (const QFileInfo& file : QDir(folder.path()).entryInfoList({"Coins.kz.*"}, QDir::Files, QDir::Name))
+            found.append(file.completeSuffix().mid(3) + '=' + QString::number(itemsIn(file.filePath())));
+        return found.join(' ');
+    }
+};
+
+enum class Run { Killed, Finished, NotTraceable };
+
+// Does the work in a child process, which is killed as it enters or leaves a system call for the `stops`th time.
+Run runAndKill(int stops, const std::function<void()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 && raise(SIGSTOP) == 0)
+            work();
+        _exit(0);
+    }
+
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFSTOPPED(status))
+        return Run::NotTraceable;
+    for (int stop = 0; stop < stops; ++stop) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        if (waitpid(child, &status, 0) < 0 || !WIFSTOPPED(status))
+            return Run::Finished;
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return Run::Killed;
+}
+
+} // namespace
+
+class DatabaseSavingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLoggingCategory::setFilterRules("default.debug=false\ndefault.warning=false"); }
+
+    void versionsMoveThroughTheSlots_data()
+    {
+        QTest::addColumn<QList<int>>("minutes"); // of the saves of version 1, 2, ...
+        QTest::addColumn<QString>("copies");
+
+        QTest::newRow("first save keeps nothing") << QList{0} << "";
+        QTest::newRow("replaced version is kept") << QList{0, 10} << "000=1 000.tmpkz=1";
+        QTest::newRow("oldest waits in the work copy") << QList{0, 10, 20} << "000=2 000.tmpkz=1";
+        QTest::newRow("old enough moves on") << QList{0, 10, 20, 30} << "000=3 000.tmpkz=3 001=1 001.tmpkz=1";
+        QTest::newRow("too young leaves the slot") << QList{0, 10, 20, 30, 40} << "000=4 000.tmpkz=3 001=1 001.tmpkz=1";
+        QTest::newRow("one version in three slots is pruned")
+            << QList{0, 2 * 24 * 60, 2 * 24 * 60 + 1} << "000=2 000.tmpkz=2 003=1 003.tmpkz=1";
+        QTest::newRow("last slot has no work copy")
+            << QList{0, 3700 * 24 * 60, 3701 * 24 * 60} << "000=2 000.tmpkz=2 013=1";
+    }
+
+    void versionsMoveThroughTheSlots()
+    {
+        QFETCH(QList<int>, minutes);
+        Coins coins;
+        QVERIFY(QFile::remove(coins.path()));
+        for (int version = 1; version <= minutes.size(); ++version)
+            QVERIFY(coins.saveAtMinute(version, minutes[version - 1]));
+
+        QCOMPARE(itemsIn(coins.path()), minutes.size());
+        QTEST(coins.copies(), "copies");
+    }
+
+    void damagedFilesPushOutNoGoodVersion()
+    {
+        Coins coins;
+        QVERIFY(QFile::remove(coins.path()));
+        QVERIFY(coins.saveAtMinute(1, 0) && coins.saveAtMinute(2, 20) && coins.saveAtMinute(3, 40));
+
+        putFile(coins.path() + ".000.tmpkz", "damaged", QDateTime(QDate(2019, 1, 1), QTime(0, 0)));
+        QVERIFY(coins.saveAtMinute(4, 60));
+        QCOMPARE(coins.copies(), "000=3 001=1 001.tmpkz=1");
+
+        putFile(coins.path(), "damaged");
+        QVERIFY(coins.saveAtMinute(5, 80));
+        QCOMPARE(coins.copies(), "000=3 001=1 001.tmpkz=1");
+        QCOMPARE(itemsIn(coins.path()), 5);
+    }
+
+    void versionsAreAsPrivateAsTheDatabase()
+    {
+        Coins coins;
+        QVERIFY(QFile::setPermissions(coins.path(), QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(writeDatabase(coins.data, false));
+        for (const char* suffix : {"", ".000", ".000.tmpkz"})
+            QVERIFY2(!QFile::permissions(coins.path() + suffix).testFlag(QFile::ReadOther), suffix);
+    }
+
+    void writeCutShortAnywhereLeavesTheOldFile()
+    {
+        Coins coins;
+        QVERIFY(coins.saveAtMinute(200, 0));
+        const qint64 size = QFileInfo(coins.path()).size();
+        QVERIFY(coins.saveAtMinute(3, 1));
+        const QByteArray old = contentOf(coins.path());
+        const QString copies = coins.copies();
+
+        coins.setItemCount(200);
+        for (const qint64 room : {qint64(0), qint64(100), size / 4, size / 2, size - 100, size - 1}) {
+            {
+                const FileSizeLimit limit(room);
+                QVERIFY2(!writeDatabase(coins.data, false), QByteArray::number(room));
+            }
+            QCOMPARE(contentOf(coins.path()), old);
+            QCOMPARE(coins.copies(), copies);
+        }
+
+        const FileSizeLimit justEnough(size);
+        QVERIFY(writeDatabase(coins.data, false));
+        QCOMPARE(itemsIn(coins.path()), 200);
+    }
+
+    void noRoomForTheVersionsStillSavesAndSpoilsNone()
+    {
+        Coins coins;
+        QVERIFY(QFile::remove(coins.path()));
+        QVERIFY(coins.saveAtMinute(200, 0) && coins.saveAtMinute(201, 20));
+        coins.setItemCount(2);
+        {
+            const FileSizeLimit limit(QFileInfo(coins.path()).size() / 2);
+            QVERIFY(writeDatabase(coins.data, false));
+        }
+        QCOMPARE(itemsIn(coins.path()), 2);
+        QCOMPARE(coins.copies(), "000=200 001=200");
+    }
+
+    void failedCheckOrRenameLeavesTheOldFile()
+    {
+        Coins coins;
+        const QByteArray old = contentOf(coins.path());
+        coins.addItem("New");
+        coins.doc.icon = {}; // such a file cannot be read
+        QVERIFY(!writeDatabase(coins.data, false));
+        QCOMPARE(coins.copies(), "");
+
+        QVERIFY(!rotateVersionCopies(coins.path(), coins.path() + ".vanished", 0));
+        QCOMPARE(contentOf(coins.path()), old);
+    }
+
+    void killedAtAnySystemCallLeavesAWholeFile()
+    {
+        Coins coins;
+        QVERIFY(QFile::remove(coins.path()));
+        QVERIFY(coins.saveAtMinute(1, 0) && coins.saveAtMinute(2, 20));
+        coins.setItemCount(3);
+
+        QMap<QString, std::pair<QByteArray, QDateTime>> before;
+        const QDir folder(coins.folder.path());
+        for (const QFileInfo& file : folder.entryInfoList(QDir::Files))
+            before[file.filePath()] = {contentOf(file.filePath()), file.lastModified()};
+
+        QSet<int> outcomes;
+        Run run = Run::Killed;
+        for (int stops = 1; run == Run::Killed; stops += 2) {
+            for (const QFileInfo& file : folder.entryInfoList(QDir::Files))
+                QFile::remove(file.filePath());
+            for (auto file = before.cbegin(); file != before.cend(); ++file)
+                putFile(file.key(), file->first, file->second);
+
+            run = runAndKill(stops, [&coins] { std::ignore = writeDatabase(coins.data, false); });
+            if (run == Run::NotTraceable)
+                QSKIP("This system does not let a process trace its child");
+
+            const int items = itemsIn(coins.path());
+            outcomes.insert(items);
+            QVERIFY2(items == 2 || (items == 3 && itemsIn(coins.path() + ".000") == 2), QByteArray::number(stops));
+            for (const QFileInfo& copy : folder.entryInfoList({"*.00?", "*.tmpkz"}, QDir::Files))
+                QVERIFY2(itemsIn(copy.filePath()) != kUnreadable, qPrintable(copy.fileName()));
+        }
+        QCOMPARE(outcomes, QSet({2, 3}));
+    }
+
+    void leftoverOfAKilledSaveIsReplaced()
+    {
+        Coins coins;
+        putFile(coins.path() + ".tmp", QByteArray(100'000, 'x'));
+        QVERIFY(coins.saveAtMinute(1, 0));
+        QCOMPARE(coins.copies(), "000=0 000.tmpkz=0");
+    }
+
+    void copyGoesIntoAFolderOfItsName()
+    {
+        QCOMPARE(pathOfCopy("/a.b/coins.kz"), "/a.b/coins.kz/coins.kz");
+        QCOMPARE(pathOfCopy("/a/my.coins"), "/a/my_coins.kz/my_coins.kz");
+        QCOMPARE(pathOfCopy("/a/1*2?\"3\".kz"), "/a/1_2__3_.kz/1_2__3_.kz");
+        QCOMPARE(pathOfCopy("/a/.kz"), "");
+        QCOMPARE(pathOfCopy(""), "");
+    }
+};
+
+KZ_TEST_MAIN(DatabaseSavingTest)
+#include "DatabaseSavingTest.moc"
