@@ -22,12 +22,15 @@ function(kz_glob_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# kz_add_layer(<name> [USES <layer>...] [LINKS <library>...])
-# Makes the static library kz_<name> from all sources of the calling folder but a main.cpp.
+# kz_add_layer(<name> [USES <layer>...] [LINKS <library>...] [EXCEPT <subfolder>...])
+# Makes the static library kz_<name> from all sources of the calling folder but a main.cpp and the excepted subfolders.
 function(kz_add_layer name)
-    cmake_parse_arguments(arg "" "" "USES;LINKS" ${ARGN})
+    cmake_parse_arguments(arg "" "" "USES;LINKS;EXCEPT" ${ARGN})
     kz_glob_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    foreach(subfolder IN LISTS arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${name}/${subfolder}/")
+    endforeach()
     add_library(kz_${name} STATIC ${sources})
     kz_use_qt(kz_${name})
 

@@ -5,12 +5,11 @@
 #include "platform/AtomicFile.h"
 #include "settings/Translation.h"
 #include "support/Files.h"
+#include "support/WaitCursor.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
-#include <QScopeGuard>
 
 #include <limits>
 
@@ -48,23 +47,9 @@ QImage onWhite(const QImage& image)
     return opaque;
 }
 
-QImage readPicture(const QString& path)
-{
-    // What the store writes has no orientation tag, so a photo must be turned upright now.
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
-
 bool writePicture(const QString& path, const QImage& image, CStorageSettings::ImageFormat format)
 {
     return writeFileAtomically(path, [&](QIODevice& file) { return image.save(&file, format.name, format.quality); });
-}
-
-[[nodiscard]] auto waitCursor()
-{
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    return qScopeGuard(&QGuiApplication::restoreOverrideCursor);
 }
 
 } // namespace
@@ -87,6 +72,14 @@ QString CStorage::getImagePath(int number) const
            QString::number(uint(number), kHex).rightJustified(kNumberDigits, '0') + kImageSuffix;
 }
 
+QImage CStorage::readPicture(const QString& path)
+{
+    // What the store writes has no orientation tag, so a photo must be turned upright now.
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
 QImage CStorage::loadImage(int number) const
 {
     return number < 0 ? QImage() : QImage(getImagePath(number));
@@ -94,7 +87,7 @@ QImage CStorage::loadImage(int number) const
 
 sImageEntry CStorage::storeImage(const QImage& image, const QString& name)
 {
-    const auto cursor = waitCursor();
+    const WaitCursor busy;
     if (image.isNull() || settings.imageFolder.isEmpty() || !QDir().mkpath(settings.imageFolder))
         return {kNoImage, {}};
 
@@ -113,7 +106,7 @@ sImageEntry CStorage::storeImage(const QImage& image, const QString& name)
 
 sImageEntry CStorage::importImageFile(const QString& path)
 {
-    const auto cursor = waitCursor();
+    const WaitCursor busy;
     return {storeImage(readPicture(path)).number, QFileInfo(path).fileName()};
 }
 

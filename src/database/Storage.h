@@ -72,6 +72,8 @@ public:
     [[nodiscard]] QString getImagePath(int number) const;
     // Stores a copy, shrunk to the maximum size, under a new number. An empty name becomes that number.
     [[nodiscard]] sImageEntry storeImage(const QImage& image, const QString& name = {});
+    // The picture of any image file, turned upright; null when it cannot be read.
+    [[nodiscard]] static QImage readPicture(const QString& path);
     // Stores the picture of any image file under a new number, named after the file.
     [[nodiscard]] sImageEntry importImageFile(const QString& path);
     // A null image when the picture cannot be read.

@@ -9,13 +9,12 @@
 #include <memory>
 
 class AweasomeComboBox;
-class AweasomePushButton;
 class CAppSettings;
 class QLabel;
 class QTimer;
 
 // The camera panel of the entry dialog: a live preview, the camera's number, and "On", "Off" and "Capture". Building
-// it opens no camera. One that is open when the panel goes is kept in the settings for the next panel.
+// it opens no camera. The settings hold the open one, so the next panel goes on with it.
 class CCamWidget : public QWidget
 {
     Q_OBJECT
@@ -25,7 +24,6 @@ public:
     using CameraOpener = std::function<std::shared_ptr<Camera>(int number)>;
 
     CCamWidget(CAppSettings* settings, QWidget* parent, CameraOpener opener = openCamera);
-    ~CCamWidget() override;
 
 signals:
     // The receiver takes the image over.
@@ -38,19 +36,19 @@ public slots:
     void OnCaptureCam();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    AweasomePushButton* addRoundButton(int y, int glyph, QRgb color, const char* toolTip, void (CCamWidget::*slot)());
+    void addRoundButton(int y, int glyph, QRgb color, const char* toolTip, void (CCamWidget::*slot)());
     void addChooser();
     void readFrame();
     void resetPreview();
 
     CAppSettings* const m_settings;
     const CameraOpener m_opener;
-    std::shared_ptr<Camera> capture;
     QImage m_lastFrame;
-    QTimer* const m_timer; // runs while a camera is open
+    QTimer* const m_timer; // runs while the panel is shown
     QLabel* m_preview = nullptr;
     AweasomeComboBox* m_chooser = nullptr;
 };

@@ -95,15 +95,22 @@ struct CImageManager::StoredPicture {
 
 CImageManager::CImageManager(QWidget* parent, int maximumCount, CStorage* storage, CAppSettings* settings,
                              QWidget* owner, double scale)
-    : QWidget(parent), maxCount(qMin(maximumCount, kMaxImages)),
+    : QWidget(parent),
+      maxCount(qMin(maximumCount, kMaxImages)),
       addButton(makeButton(0xF067, "Add", &CImageManager::OnAddImage)),
       deleteButton(makeButton(0xF068, "Del", &CImageManager::OnDeleteImage)),
       clearButton(makeButton(0xF1F8, "Clear", &CImageManager::OnClearAll)),
       editButton(makeButton(0xF040, "Edit Image", &CImageManager::OnChangeImage)),
       moveFirstButton(makeButton(0xF0A8, "Move to First", &CImageManager::OnMoveFirst)),
-      saveButton(makeButton(0xF0C7, "Save", &CImageManager::OnSaveImage)), thumbList(makeList(settings)),
-      storage(storage), settings(settings), owner(owner), scale(scale), thumbWidth(int(kThumbSide * scale)),
-      thumbHeight(thumbWidth), separatorLine(new QLabel(this))
+      saveButton(makeButton(0xF0C7, "Save", &CImageManager::OnSaveImage)),
+      thumbList(makeList(settings)),
+      storage(storage),
+      settings(settings),
+      owner(owner),
+      scale(scale),
+      thumbWidth(int(kThumbSide * scale)),
+      thumbHeight(thumbWidth),
+      separatorLine(new QLabel(this))
 {
     setProperty("CImageManager_", true);
     setAttribute(Qt::WA_StyledBackground);
@@ -160,17 +167,13 @@ void CImageManager::updateButtons()
 bool CImageManager::event(QEvent* event)
 {
     // The list turns grey with the manager in a mass edit.
-    if (event->type() == QEvent::DynamicPropertyChange)
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "isMassEdit")
         MassEdit::setState(thumbList, MassEdit::state(this));
     return QWidget::event(event);
 }
 
 // The list
-
-int CImageManager::currentRow() const
-{
-    return thumbList->currentRow();
-}
 
 void CImageManager::addImageItem(const sImageEntry& entry)
 {
@@ -209,7 +212,7 @@ void CImageManager::OnClearAll()
 
 void CImageManager::OnDeleteImage()
 {
-    const int row = currentRow();
+    const int row = thumbList->currentRow();
     if (row < 0 || !confirmDelete())
         return;
     images.removeAt(row);
@@ -235,7 +238,7 @@ bool CImageManager::confirmDelete()
 
 void CImageManager::OnMoveFirst()
 {
-    OnMoved(currentRow(), 0);
+    OnMoved(thumbList->currentRow(), 0);
 }
 
 void CImageManager::OnMoved(int from, int to)
@@ -261,9 +264,9 @@ void CImageManager::OnAddImage()
     if (isFull())
         return reportFullList(this);
 
-    const QStringList paths =
-        QFileDialog::getOpenFileNames(this, translateText("Open Image"), settings->rememberedValues.value(kOpenFolderKey),
-                                      fileFilter("*.png *.jpg *.jpeg *.gif *.bmp *.tif *.tiff"));
+    const QStringList paths = QFileDialog::getOpenFileNames(this, translateText("Open Image"),
+                                                            settings->rememberedValues.value(kOpenFolderKey),
+                                                            fileFilter("*.png *.jpg *.jpeg *.gif *.bmp *.tif *.tiff"));
     if (!paths.isEmpty())
         settings->rememberedValues.insert(kOpenFolderKey, QFileInfo(paths.first()).absolutePath() + '/');
     addImageFiles(paths);
@@ -340,7 +343,8 @@ bool CImageManager::addImageFile(const QString& path)
 
     const StoredPicture stored = storePicture(picture);
     if (stored.thumbnail.isNull()) {
-        reportBadPicture(stored.number < 0 ? corruptedFileText() : translateText("The file corrupted or is too large!"));
+        reportBadPicture(stored.number < 0 ? corruptedFileText()
+                                           : translateText("The file corrupted or is too large!"));
         return false;
     }
     appendRow({stored.number, QFileInfo(path).baseName()}, freshStamp(), stored.thumbnail);
@@ -386,7 +390,7 @@ void CImageManager::OnItemDoubleClicked(QListWidgetItem* item)
 
 void CImageManager::OnChangeImage()
 {
-    const int row = currentRow();
+    const int row = thumbList->currentRow();
     const QImage picture = loadPicture(row);
     if (picture.isNull())
         return;
@@ -414,7 +418,7 @@ void CImageManager::replacePicture(int row, const QImage& picture)
 
 void CImageManager::OnSaveImage()
 {
-    const int row = currentRow();
+    const int row = thumbList->currentRow();
     const QImage picture = loadPicture(row);
     if (picture.isNull())
         return;

@@ -70,7 +70,7 @@ public slots:
     void OnItemDoubleClicked(QListWidgetItem* item);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -81,15 +81,15 @@ private:
     struct StoredPicture;
 
     AweasomePushButton* makeButton(int glyph, const char* toolTip, void (CImageManager::*slot)());
-    void setUpList();
+    CEListWidget* makeList(CAppSettings* appSettings);
     void placeInColumn();
     void placeInRow();
 
-    // -1 when there is none.
-    [[nodiscard]] int currentRow() const;
     void appendRow(const sImageEntry& entry, qint64 stamp, const QImage& thumbnail);
     void addImageFiles(const QStringList& paths);
     [[nodiscard]] StoredPicture storePicture(const QImage& picture) const;
+    // Null for row -1.
+    [[nodiscard]] QImage loadPicture(int row) const;
     void replacePicture(int row, const QImage& picture);
     [[nodiscard]] bool confirmDelete();
     void reportFullList(QWidget* boxParent);

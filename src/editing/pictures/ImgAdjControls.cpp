@@ -19,8 +19,11 @@ struct PageRow {
 };
 // In the order of CImgAdj::Mode.
 constexpr PageRow kPages[] = {
-    {"Crop image", "iad5.png"}, {"Rotate and Flip", "iad2.png"}, {"Brightness and Contrast", "iad1.png"},
-    {"RGB", "iad3.png"},        {"HSV", "iad4.png"},
+    {"Crop image", "iad5.png"},
+    {"Rotate and Flip", "iad2.png"},
+    {"Brightness and Contrast", "iad1.png"},
+    {"RGB", "iad3.png"},
+    {"HSV", "iad4.png"},
 };
 
 constexpr char kPageListRules[] =
