@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 
@@ -42,6 +43,14 @@ DialogPanel::DialogPanel(CAppSettings* settings, QWidget* window) : QWidget(wind
 void DialogPanel::applyStyle(QWidget* widget, StyleKind kind) const
 {
     settings->appstyle->applyWidgetStyle(widget, kind);
+}
+
+QLabel* DialogPanel::addLabel(const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, this);
+    applyStyle(label, StyleKind::Label);
+    label->setGeometry(geometry);
+    return label;
 }
 
 QPushButton* DialogPanel::addButton(const QString& text, StyleKind kind, const QRect& geometry)

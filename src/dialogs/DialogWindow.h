@@ -8,6 +8,7 @@
 #include <optional>
 
 class CAppSettings;
+class QLabel;
 
 // A dialog is a pair: a DialogPanel with the controls, the slots and the result, and a window class that only makes it.
 //
@@ -58,6 +59,9 @@ public:
 
     // Styles a child, or the panel itself, in the current colour scheme.
     void applyStyle(QWidget* widget, StyleKind kind) const;
+
+    // A styled label on the panel; the caller translates the text.
+    QLabel* addLabel(const QString& text, const QRect& geometry);
 
     // A styled push button on the panel; the caller translates the text. The slot is a member of the derived class or
     // a callable.

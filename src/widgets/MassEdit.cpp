@@ -1,5 +1,6 @@
 #include "widgets/MassEdit.h"
 
+#include <QEvent>
 #include <QStyle>
 #include <QVariant>
 #include <QWidget>
@@ -43,6 +44,20 @@ bool mark(QWidget* owner, State state)
     return true;
 }
 
+class StateFollower : public QObject
+{
+public:
+    explicit StateFollower(QWidget* part) : QObject(part) {}
+
+    bool eventFilter(QObject* owner, QEvent* event) override
+    {
+        if (event->type() == QEvent::DynamicPropertyChange &&
+            static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kProperty)
+            setState(static_cast<QWidget*>(parent()), state(static_cast<QWidget*>(owner)));
+        return false;
+    }
+};
+
 } // namespace
 
 State state(const QWidget* owner)
@@ -82,6 +97,21 @@ bool markUnchanged(QWidget* owner)
 bool markClicked(QWidget* owner, const bool* controlFlag)
 {
     return mark(owner, isControlHeld(controlFlag) ? State::Unchanged : State::Edited);
+}
+
+bool admitButtonClick(QWidget* owner, bool* controlFlag)
+{
+    markClicked(owner, controlFlag);
+    if (state(owner) == State::Unchanged)
+        return false;
+    if (controlFlag)
+        *controlFlag = false;
+    return true;
+}
+
+void followOwner(QWidget* part, QWidget* owner)
+{
+    owner->installEventFilter(new StateFollower(part));
 }
 
 } // namespace MassEdit

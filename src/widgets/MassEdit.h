@@ -24,6 +24,13 @@ bool markUnchanged(QWidget* owner);
 // A plain click counts as a change; Control + click takes the change back.
 bool markClicked(QWidget* owner, const bool* controlFlag);
 
+// For a click on a button of the editor. False when it only took the change back. Otherwise the button is to act, and
+// the flag is cleared, since a dialog that the button opens would get the key's release.
+[[nodiscard]] bool admitButtonClick(QWidget* owner, bool* controlFlag);
+
+// From now on a part of a composite editor shows the state of its owner.
+void followOwner(QWidget* part, QWidget* owner);
+
 // Editors are handed the address of their dialog's "Control is held" flag, or null.
 [[nodiscard]] inline bool isControlHeld(const bool* controlFlag)
 {

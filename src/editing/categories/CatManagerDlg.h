@@ -48,7 +48,8 @@ private:
     [[nodiscard]] sFieldDesc* field() const;
     void fillValueList();
     [[nodiscard]] bool isValidName(const QString& name, int maximumLength) const;
-    void reportWrongName();
+    // Complains and asks again until the name is valid. False when the user gives up.
+    [[nodiscard]] bool insistOnValidName(QString& name, int maximumLength);
     void showChangedNames();
     void rearrange(const QVector<int>& kept);
 

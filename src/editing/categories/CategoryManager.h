@@ -48,7 +48,8 @@ protected:
 
 private:
     void addButton(int glyph, const QString& toolTip, void (CCategoryManager::*slot)());
-    void layOutButtons(int top);
+    void layOutButtons(int bandTop);
+    void refill(const QList<int>& ticked);
     void followRenumbering(const TagRenumbering& renumbering);
 
     QLabel* const separatorLabel;
