@@ -107,6 +107,7 @@ private:
     void wireLifecycle();
     void OnBKTimer(const QString& startFile);
     void listenUPDParam();
+    void openForSecondStart(const QString& file);
 
     QUdpSocket* udpSocket = nullptr;
 

@@ -37,11 +37,10 @@ void CCollector::wireLifecycle()
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CCollector::updateKzTitle);
     connect(dispatcher, &QAbstractEventDispatcher::awake, this, &CCollector::updateKzTitle);
 
-    // When the port is taken, the program does without. Queued, because opening a database runs event loops, and the
-    // socket announces nothing more until its handler has returned.
+    // When the port is taken, the program does without.
     udpSocket = new QUdpSocket(this);
     udpSocket->bind(QHostAddress::LocalHost, kSingleInstancePort);
-    connect(udpSocket, &QUdpSocket::readyRead, this, &CCollector::listenUPDParam, Qt::QueuedConnection);
+    connect(udpSocket, &QUdpSocket::readyRead, this, &CCollector::listenUPDParam);
 }
 
 void CCollector::start(const QString& startFile)
@@ -64,13 +63,19 @@ void CCollector::listenUPDParam()
     while (udpSocket->hasPendingDatagrams()) {
         const QNetworkDatagram datagram = udpSocket->receiveDatagram();
         const QString file = startFileOf(decodeArguments(datagram.data()));
-        if (file.isEmpty() || !datagram.senderAddress().isLoopback() || busy())
-            continue;
-
-        const AutoSavePause pause(*this);
-        if (offerToSave("Would you like to save changes?"))
-            openDatabaseFile(file);
+        // Later, because opening runs event loops, and the socket announces nothing until this handler has returned.
+        if (!file.isEmpty() && datagram.senderAddress().isLoopback() && !busy())
+            QTimer::singleShot(0, this, [this, file] { openForSecondStart(file); });
     }
+}
+
+void CCollector::openForSecondStart(const QString& file)
+{
+    if (busy())
+        return;
+    const AutoSavePause pause(*this);
+    if (offerToSave("Would you like to save changes?"))
+        openDatabaseFile(file);
 }
 
 bool CCollector::OnExit()

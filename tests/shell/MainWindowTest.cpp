@@ -1,0 +1,287 @@
+#include "controller/AutoSavePause.h"
+#include "controller/OpenFileDlg.h"
+#include "platform/AtomicFile.h"
+#include "platform/Logging.h"
+#include "platform/SingleInstance.h"
+#include "platform/UserFolders.h"
+#include "shell/Startup.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+#include "support/dialogs/BoxAnswers.h"
+#include "support/platform/TestHttpServer.h"
+#include "support/settings/TestSettings.h"
+#include "support/shell/TestProgram.h"
+#include "views/grid/ListWidget.h"
+#include "views/preview/ItemPreview.h"
+#include "views/preview/PreviewView.h"
+#include "widgets/ScrollArea.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomeDropDownList.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QUdpSocket>
+
+namespace {
+
+struct SavedCollection : TestCollection {
+    explicit SavedCollection(const QString& name = "Coins")
+    {
+        doc.docName = name;
+        addFullItem(name + " 1");
+        addFullItem(name + " 2");
+        QVERIFY(save());
+    }
+};
+
+// Sends what a second start would, and waits until the program has read it.
+void startAgain(const TestProgram& program, const QString& file)
+{
+    const auto* socket = program->findChild<QUdpSocket*>();
+    QSignalSpy arrived(socket, &QUdpSocket::readyRead);
+    sendToRunningInstance({"program", file});
+    QTRY_VERIFY(!arrived.isEmpty() && !socket->hasPendingDatagrams());
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initialGeometry_data()
+    {
+        QTest::addColumn<bool>("remembered");
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("not remembered") << false << QRect(5, 5, 950, 700) << QRect(448, 195, 1024, 650);
+        QTest::newRow("remembered") << true << QRect(30, 40, 950, 700) << QRect(30, 40, 950, 700);
+        QTest::newRow("wider than the screen") << true << QRect(30, 40, 3000, 700) << QRect(0, 40, 1920, 700);
+        QTest::newRow("past the right and the top") << true << QRect(1500, -9, 950, 700) << QRect(0, 0, 950, 700);
+        QTest::newRow("was maximised") << true << QRect(0, 0, -5, 1040) << QRect(510, 220, 900, 600);
+    }
+
+    void initialGeometry()
+    {
+        QFETCH(bool, remembered);
+        QFETCH(QRect, stored);
+        TestSettings settings;
+        settings.saveWindowGeometry = remembered;
+        stored.getRect(&settings.windowX, &settings.windowY, &settings.windowWidth, &settings.windowHeight);
+        QTEST(KZ::initialGeometry(settings, QRect(0, 0, 1920, 1040)), "expected");
+    }
+
+    void placeSizeAndMaximisedStateSurviveARestart()
+    {
+        TestProgram program({}, [](CAppSettings& settings) {
+            settings.saveWindowGeometry = true;
+            settings.windowX = 70;
+            settings.windowY = 90;
+        });
+        program.window().resize(950, 640);
+        program.restart();
+        QTRY_COMPARE(program.window().pos(), QPoint(70, 90));
+        QCOMPARE(program.window().size(), QSize(950, 640));
+
+        program.window().showMaximized();
+        QTRY_COMPARE(program.window().width(), 1920);
+        program.restart();
+        QTRY_COMPARE(program.window().width(), 1920);
+        QVERIFY(program.window().isMaximized());
+        QTRY_COMPARE(program->geometry(), program.window().rect());
+    }
+
+    void managerPageGivesWayToTheRibbonAndBack()
+    {
+        const SavedCollection coins;
+        TestProgram program;
+        QVERIFY(program->dbManagerTopBar->isVisible() && !program->tab->isVisible());
+        QVERIFY(!program->fileTabButton->isEnabled());
+
+        program.click(program->helpTabButton);
+        QVERIFY(!program->dbManagerWin->isVisible() && !program->dbManagerTopBar->isVisible());
+        QVERIFY(program->tab->m_pHelpPage->isVisible() && program->fileTabButton->isEnabled());
+        QTRY_VERIFY(!program->addItemButton->isEnabled());
+
+        program.click(program->toolsTabButton);
+        program.click(program->leftOpenButton);
+        QVERIFY(program->leftOpenButton->isShownChecked() && !program->toolsTabButton->isShownChecked());
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        QVERIFY(program->tab->m_pToolsPage->isVisible() && !program->tab->m_pHelpPage->isVisible());
+        QVERIFY(program->toolsTabButton->isShownChecked());
+    }
+
+    void layoutsArrangeThePanes()
+    {
+        const SavedCollection coins;
+        TestProgram program(coins.path(), [](CAppSettings& settings) { settings.layoutIndex = 17; });
+        QCOMPARE(program->settings->layoutIndex, 3);
+
+        const std::tuple<const char*, Qt::Orientation, bool> layouts[] = {
+            {"Horizontal", Qt::Horizontal, true},
+            {"Combined layout", Qt::Horizontal, false},
+            {"Vertical", Qt::Vertical, true},
+            {"Vertical Split", Qt::Vertical, false},
+        };
+        for (const auto& [name, orientation, hasTree] : layouts) {
+            program.choose(program->tab->m_pLayoutList, name);
+            QCOMPARE(program->viewSplitter->orientation(), orientation);
+            QCOMPARE(program->mainSplitter->sizes().first() > 0, hasTree);
+            for (const AweasomeAction* entry : qAsConst(program->layoutActions))
+                QCOMPARE(entry->isChecked(), entry->text().trimmed() == name);
+        }
+    }
+
+    void eachDatabaseKeepsItsColourScheme()
+    {
+        const SavedCollection coins;
+        SavedCollection stamps("Stamps");
+        stamps.doc.dbSettings["StyleID"] = "99";
+        QVERIFY(stamps.save());
+        TestProgram program(coins.path());
+        const int blue = program->settings->appstyle->schemeNames.indexOf("Blue");
+        const QString silverSheet = program->listWidget->styleSheet();
+
+        program.choose(program->tab->m_pStyleList, "Blue");
+        QTRY_COMPARE(program.window().windowTitle(), "CuratorixSuite - Coins*");
+        QVERIFY(program->listWidget->styleSheet() != silverSheet);
+        program.click(program->leftSaveButton);
+
+        QVERIFY(program->openDatabaseFile(stamps.path()));
+        QVERIFY(program->styleActions.first()->isChecked() && !program->styleActions[blue]->isChecked());
+        QCOMPARE(program->listWidget->styleSheet(), silverSheet);
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        QCOMPARE(program->settings->appstyle->currentScheme, blue);
+        QTRY_COMPARE(program.window().windowTitle(), "CuratorixSuite - Coins");
+    }
+
+    void secondStartOpensItsFileUnlessACommandRuns()
+    {
+        const SavedCollection coins;
+        const SavedCollection stamps("Stamps");
+        TestProgram program(coins.path());
+        program->docView->modified = true;
+        {
+            const AutoSavePause command(*program.window().mainWidget);
+            startAgain(program, stamps.path());
+        }
+        startAgain(program, stamps.path() + ".bkz");
+        QCOMPARE(program->doc->docName, "Coins");
+
+        DialogDriver driver;
+        driver.expect(answerBox("No", "Would you like to save changes?"));
+        startAgain(program, stamps.path());
+        QTRY_COMPARE(program.rowTitles(), QStringList({"Stamps 1", "Stamps 2"}));
+    }
+
+    void closingAsksAndIsRefusedWhenTheSaveFails()
+    {
+        const SavedCollection coins;
+        TestProgram program(coins.path());
+        QSignalSpy closed(&program.window(), &KZ::closed);
+        program->docView->modified = true;
+        QVERIFY(QDir().mkpath(coins.path() + ".tmp/in the way"));
+
+        DialogDriver driver;
+        driver.expect(answerBox("Yes", "Save changes?")).expect(answerBox("Ok", "Can't save DB!"));
+        QVERIFY(!program.window().close());
+        QVERIFY(closed.isEmpty() && !program->busy());
+
+        driver.expect(answerBox("No", "Save changes?"));
+        QVERIFY(program.window().close());
+        QCOMPARE(closed.size(), 1);
+    }
+
+    void keysReachTheItemCommands()
+    {
+        const SavedCollection coins;
+        TestProgram program;
+        QAction* triggered = nullptr;
+        const CCollector::ItemActions& actions = program->itemActions;
+        for (QAction* action : {actions.addByKey, actions.addWebByKey, actions.duplicate, actions.remove}) {
+            action->disconnect(program.window().mainWidget);
+            connect(action, &QAction::triggered, this, [&triggered, action] { triggered = action; });
+        }
+        program.click(program->homeTabButton);
+        QTest::keyClick(program.window().mainWidget, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY2(!triggered, "no database is open");
+
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        program.clickRow(0);
+        const std::tuple<Qt::Key, Qt::KeyboardModifiers, QAction*> keys[] = {
+            {Qt::Key_N, Qt::ControlModifier | Qt::AltModifier, actions.duplicate},
+            {Qt::Key_N, Qt::ControlModifier, actions.addByKey},
+            {Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier, actions.addWebByKey},
+            {Qt::Key_A, Qt::AltModifier, actions.addByKey},
+            {Qt::Key_A, Qt::NoModifier, nullptr},
+            {Qt::Key_Delete, Qt::NoModifier, actions.remove},
+            {Qt::Key_Backspace, Qt::NoModifier, actions.remove},
+        };
+        for (const auto& [key, modifiers, expected] : keys) {
+            triggered = nullptr;
+            program.pressKey(key, modifiers);
+            QCOMPARE(triggered, expected);
+        }
+    }
+
+    void wheelOverThePreviewScrollsThePane()
+    {
+        const SavedCollection coins;
+        TestProgram program(coins.path());
+        QScrollBar* bar = program->itemPreview->scrollArea->verticalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 60'000);
+
+        const auto turnWheel = [&] {
+            QWheelEvent wheel({20, 20}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(program->itemPreview->previewView()->focusProxy(), &wheel);
+            QCoreApplication::sendPostedEvents(bar);
+            return bar->value();
+        };
+        bool scrolled = false;
+        QTRY_VERIFY(scrolled = scrolled || turnWheel() > 0);
+    }
+
+    void refreshRecalculatesAndRemakesThumbnails()
+    {
+        TestCollection coins;
+        const int picture = coins.addPicture(coins.addFullItem("Penny")).number;
+        QVERIFY(coins.save());
+        TestProgram program(coins.path());
+        const QString thumbnail = program->m_pStorage->getThumbnailPath(picture);
+        QVERIFY(TestCollection::plainImage(Qt::blue).save(thumbnail, "JPG"));
+        slinedata* penny = program->doc->recordAt(0);
+        penny->setInt(TestCollection::Quantity, 8, FIELD_INTEGER);
+
+        program.click(program->tab->m_pRefreshDbButton);
+        QCOMPARE(program->datafile->getFieldValueText(penny, TestCollection::Total).toDouble(), 100.0);
+        QVERIFY(QImage(thumbnail).pixelColor(5, 5).red() > 200);
+    }
+
+    void logsAreSentUnaskedOnlyAfterACrash()
+    {
+        TestHttpServer server;
+        const TestServices services({{"maker/reports", server.url()}});
+        TestProgram program;
+        QVERIFY(QDir().mkpath(getUserDataFolder()) && writeFileAtomically(logFilePath(), QByteArray("the log")));
+        sendLogsIfDumpsExist(program.window().mainWidget);
+        QVERIFY(writeFileAtomically(getUserDataFolder() + "a.dmp", QByteArray("dump")));
+        sendLogsIfDumpsExist(program.window().mainWidget);
+        QTRY_COMPARE(server.requests.size(), 1);
+        QVERIFY(server.requests.first().body.contains("the log"));
+
+        DialogDriver driver;
+        for (const auto& [status, text] : {std::pair(500, "could not be sent"), {200, "Log sent"}}) {
+            server.respond = [status = status](const auto&) { return TestHttpServer::Response{status, {}}; };
+            driver.expect(answerBox("Ok", text));
+            program.click(program->tab->m_pSendLogsButton);
+            QTRY_VERIFY(driver.isDone());
+        }
+        QCOMPARE(server.requests.size(), 3);
+    }
+};
+
+KZ_TEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
