@@ -170,6 +170,25 @@ QIcon BinaryReader::readIcon()
     return readThroughQt<QIcon>(start);
 }
 
+QColor BinaryReader::readColor()
+{
+    constexpr int kColorBytes = 11; // the colour model, then five numbers of 16 bits
+    const char* bytes = take(kColorBytes);
+    QColor color;
+    if (bytes && quint8(*bytes) <= QColor::Hsl)
+        QDataStream(QByteArray::fromRawData(bytes, kColorBytes)) >> color;
+    else
+        fail();
+    return color;
+}
+
+QFont BinaryReader::readFont()
+{
+    const qint64 start = position();
+    readString(); // the family, whose length Qt would believe
+    return readThroughQt<QFont>(start);
+}
+
 int BinaryReader::readCount(qint64 entryBytes)
 {
     const int count = readInt();

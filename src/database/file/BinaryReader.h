@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QDateTime>
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QMap>
@@ -41,6 +42,8 @@ public:
     QDateTime readDateTime();
     QImage readImage();
     QIcon readIcon();
+    QColor readColor();
+    QFont readFont();
 
     // A count of entries of which none is shorter than `entryBytes`.
     int readCount(qint64 entryBytes = sizeof(qint32));

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include <array>
+
+class CDataFile;
+
+// Which look a page is drawn in. With no flag set it is that of the page editor.
+struct CDrawMode {
+    explicit CDrawMode(CDataFile* database) : dataFile(database) {}
+
+    bool previewMode = false;   // thumbnails and cards: content in place of the editor's markers, long texts cut
+    bool insideBlock = false;   // a block page as the editor shows it on a report page: field texts are plain
+    bool outputMode = false;    // printing and cards: the pictures and blocks of the record, and no boundaries
+    bool showBoundaries = true; // outlines the frames that have no line of their own
+    // In page units. The grid is drawn when both are above 1.
+    double gridSpacingX = 0;
+    double gridSpacingY = 0;
+    CDataFile* dataFile; // its image store has the pictures of records; may be null
+
+    [[nodiscard]] bool showsContent() const { return previewMode || outputMode; }
+};
+
+// The colour and the pictures of the page editor's own marks.
+struct CStyle {
+    QColor outlineColor{180, 180, 180};
+    std::array<QImage, 8> images; // in the order of CAppStyle::pageEditorImages
+
+    const QImage& scaleHandle() const { return images[0]; }
+    const QImage& rotateHandle() const { return images[1]; }
+    const QImage& moveHandle() const { return images[2]; }
+    const QImage& scaleButton() const { return images[3]; }
+    const QImage& scaleResetButton() const { return images[4]; }
+    const QImage& dataFieldIcon() const { return images[5]; }
+    const QImage& fieldTitleIcon() const { return images[6]; }
+    const QImage& imagePlaceholder() const { return images[7]; }
+};

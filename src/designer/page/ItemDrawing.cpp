@@ -1,0 +1,302 @@
+#include "database/DataFile.h"
+#include "database/Storage.h"
+#include "designer/page/ItemText.h"
+#include "designer/page/Page.h"
+#include "settings/Geometry.h"
+
+#include <QCache>
+#include <QImageReader>
+#include <QPainter>
+#include <QtMath>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kMarkerWidth = 18; // of the editor's icon before a text
+constexpr int kImageNumberPoints = 36;
+constexpr int kBlockNumberPoints = 24;
+constexpr double kBlockThumbnailOpacity = 0.8;
+constexpr int kBarcodeCacheBytes = 16 << 20;
+const QColor kNumberColor(50, 50, 50);
+
+// Side by side, one pixel apart and centred on one line.
+QImage iconStrip(const QList<QImage>& icons)
+{
+    int width = 0;
+    int tallest = 0;
+    for (const QImage& icon : icons) {
+        width += icon.width() + 1;
+        tallest = qMax(tallest, icon.height());
+    }
+    QImage strip(width + 2, tallest + 2, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    QPainter painter(&strip);
+    int x = 1;
+    for (const QImage& icon : icons) {
+        painter.drawImage(x, tallest / 2 - icon.height() / 2 + 1, icon);
+        x += icon.width() + 1;
+    }
+    painter.end();
+    return strip;
+}
+
+// Draws one item in its own coordinates. It need not restore the painter.
+struct ItemPainter {
+    QPainter& painter;
+    const CREPageItem& item;
+    const CDrawMode& mode;
+    const CStyle& style;
+    const sFormulaElement* search;
+    bool isSelMode;
+
+    void draw() const;
+
+private:
+    void drawFrame() const;
+    void drawCaption() const;
+    void drawFilledShape() const;
+    void drawFieldText() const;
+    void drawTextOrVariable() const;
+    void drawImageListField() const;
+    void drawBlock() const;
+
+    QRectF box() const { return {QPointF(), item.size}; }
+    void drawText(const QRectF& area, const QFont& font) const;
+    void drawNumber(const QString& number, int points) const;
+    bool marksHits() const;
+
+    QRectF fittedRect(QSize picture) const;
+    void drawPicture(const QImage& picture, int fitMode) const;
+    void drawRecordPicture() const;
+    QImage recordIcons() const;
+};
+
+void ItemPainter::draw() const
+{
+    switch (item.kind) {
+    case CREPageItem::Frame:
+        return drawFrame();
+    case CREPageItem::Image:
+        return painter.drawImage(box(), item.image);
+    case CREPageItem::Caption:
+        return drawCaption();
+    case CREPageItem::FilledShape:
+        return drawFilledShape();
+    case CREPageItem::FieldText:
+        return drawFieldText();
+    case CREPageItem::TextOrVariable:
+        return drawTextOrVariable();
+    case CREPageItem::ImageListField:
+        return drawImageListField();
+    case CREPageItem::Block:
+        return drawBlock();
+    case CREPageItem::IconField:
+        return drawPicture(mode.outputMode ? recordIcons() : style.imagePlaceholder(), item.fitMode);
+    case CREPageItem::Barcode:
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        return drawPicture(CREPageItem::renderBarcode(item.text, item.barcodeType, item.color), CREPageItem::Fitted);
+    default:
+        return;
+    }
+}
+
+void ItemPainter::drawFrame() const
+{
+    if (item.content) {
+        if (!item.holds(CREPageItem::FilledShape))
+            painter.setClipPath(item.outline, Qt::IntersectClip);
+        item.content->textScale = item.textScale;
+        item.content->draw(painter, &mode, &style, search, isSelMode, false);
+    }
+
+    painter.setClipping(false);
+    if (item.content && item.content->frameOn)
+        painter.strokePath(item.outline, QPen(item.content->frameColor));
+    else if (!mode.outputMode && mode.showBoundaries)
+        painter.strokePath(item.outline, QPen(style.outlineColor));
+}
+
+void ItemPainter::drawCaption() const
+{
+    painter.setFont(item.font);
+    painter.setPen(item.color);
+    QRectF area = painter.boundingRect(QRectF(), item.alignment, item.text).adjusted(-1, -1, 1, 1);
+    area.moveCenter(box().center());
+    painter.drawText(area, item.alignment, item.text);
+}
+
+void ItemPainter::drawFilledShape() const
+{
+    painter.fillPath(item.outline, item.color);
+    if (item.penWidth > 0 && item.penStyle > Qt::NoPen && item.penStyle < Qt::CustomDashLine)
+        painter.strokePath(item.outline, QPen(item.penColor, int(item.penWidth), Qt::PenStyle(item.penStyle)));
+}
+
+void ItemPainter::drawText(const QRectF& area, const QFont& font) const
+{
+    painter.setFont(font);
+    painter.setPen(item.color);
+    painter.drawText(area, item.alignment | Qt::TextWordWrap, item.text);
+}
+
+void ItemPainter::drawNumber(const QString& number, int points) const
+{
+    painter.setFont(QFont(QStringLiteral("Arial"), points));
+    painter.setPen(kNumberColor);
+    painter.drawText(box(), number, QTextOption());
+}
+
+bool ItemPainter::marksHits() const
+{
+    if (!isSelMode || !search)
+        return isSelMode;
+    return !item.fieldKey.isEmpty() &&
+           (search->fieldList.contains(item.fieldKey) || item.dataFile->doc.fieldKey(search->field) == item.fieldKey);
+}
+
+void ItemPainter::drawFieldText() const
+{
+    if (!mode.showsContent()) {
+        painter.drawImage(0, 0, style.dataFieldIcon());
+        drawText(box().adjusted(kMarkerWidth, 0, 0, 0), pageFont(item.font));
+    } else if (mode.insideBlock) {
+        drawText(box().adjusted(0, 0, -kMarkerWidth, 0), item.font);
+    } else {
+        drawRichText(painter, item, mode.previewMode, marksHits());
+    }
+}
+
+void ItemPainter::drawTextOrVariable() const
+{
+    if (item.staticText) {
+        drawText(box().adjusted(2, 2, -1, -1), pageFont(item.font));
+    } else if (mode.showsContent()) {
+        drawText(box().adjusted(1, 0, -1, 0), pageFont(item.font));
+    } else {
+        painter.drawImage(0, 0, style.fieldTitleIcon());
+        drawText(box().adjusted(kMarkerWidth, 0, 0, 0), item.font);
+    }
+}
+
+// Null for an alignment that a picture cannot have.
+QRectF ItemPainter::fittedRect(QSize picture) const
+{
+    int centred = 0;
+    const double scale =
+        calcFitScale(picture.width(), picture.height(), int(item.size.width()), int(item.size.height()), &centred);
+    const QSize drawn(qMax(1, int(picture.width() * scale)), qMax(1, int(picture.height() * scale)));
+    switch (item.alignment) {
+    case Qt::AlignLeft:
+        return {QPointF(0, 0), drawn};
+    case Qt::AlignHCenter:
+        return {QPointF(centred, 0), drawn};
+    case Qt::AlignRight:
+        return {QPointF(int(item.size.width() - drawn.width()), 0), drawn};
+    default:
+        return {};
+    }
+}
+
+void ItemPainter::drawPicture(const QImage& picture, int fitMode) const
+{
+    if (picture.isNull())
+        return;
+    if (fitMode == CREPageItem::NaturalSize)
+        painter.drawImage(0, 0, picture);
+    else if (const QRectF area = fittedRect(picture.size()); fitMode == CREPageItem::Fitted && !area.isNull())
+        painter.drawImage(area, picture);
+}
+
+void ItemPainter::drawRecordPicture() const
+{
+    const CStorage* storage = mode.dataFile ? mode.dataFile->m_pStorage : nullptr;
+    if (!storage || item.recordImageNumber < 0)
+        return;
+    if (item.fitMode != CREPageItem::Fitted)
+        return drawPicture(storage->loadImage(item.recordImageNumber), item.fitMode);
+
+    QImageReader reader(storage->getImagePath(item.recordImageNumber));
+    const QSize stored = reader.size();
+    const QRectF area = fittedRect(stored);
+    if (stored.isEmpty() || area.isNull())
+        return;
+
+    // Decoding at the size on the device is several times faster, and smoother than the painter's scaling.
+    const QTransform toDevice = painter.deviceTransform();
+    const double width = area.width() * std::hypot(toDevice.m11(), toDevice.m12());
+    const double height = area.height() * std::hypot(toDevice.m21(), toDevice.m22());
+    if (width < stored.width() && height < stored.height())
+        reader.setScaledSize(QSize(qCeil(width), qCeil(height)).expandedTo({1, 1}));
+    painter.drawImage(area, reader.read());
+}
+
+void ItemPainter::drawImageListField() const
+{
+    if (mode.outputMode)
+        return drawRecordPicture();
+    drawPicture(style.imagePlaceholder(), item.fitMode);
+    drawNumber(QString::number(qint64(item.imageNumber) + 1), kImageNumberPoints);
+}
+
+QImage ItemPainter::recordIcons() const
+{
+    if (!item.iconImages || item.iconImages->isEmpty() || item.recordIndex == -1)
+        return {};
+    if (item.iconChoice == CREPageItem::kAllIcons)
+        return iconStrip(*item.iconImages);
+    return item.iconImages->at(qBound(1, item.iconChoice, item.iconImages->size()) - 1);
+}
+
+void ItemPainter::drawBlock() const
+{
+    CREPage* page = item.blockPage;
+    if (page && item.imageNumber >= 0) {
+        CDrawMode inEditor(mode.dataFile);
+        inEditor.previewMode = true;
+        inEditor.insideBlock = true;
+        page->recordIndex = item.recordIndex;
+        page->pageNumber = item.pageNumber;
+        page->fillRecordValues();
+        page->draw(painter, mode.outputMode ? &mode : &inEditor, &style, false, true);
+    } else if (page && !mode.outputMode) {
+        const double opacity = painter.opacity();
+        painter.setOpacity(kBlockThumbnailOpacity);
+        painter.drawImage(box(), page->thumbnail());
+        painter.setOpacity(opacity);
+    }
+    if (mode.outputMode)
+        return;
+
+    if (!item.frameOn) {
+        painter.setPen(QPen(kNumberColor, 0));
+        painter.drawRect(box());
+    }
+    drawNumber('#' + QString::number(qint64(item.blockOrder) + 1), kBlockNumberPoints);
+}
+
+} // namespace
+
+void CREPageItem::draw(QPainter& painter, const CDrawMode* drawMode, const CStyle* style,
+                       const sFormulaElement* fastSearchParam, bool isSelMode, bool renderBigFont) const
+{
+    painter.save();
+    painter.setTransform(transform, true);
+    if (renderBigFont || kind != Frame)
+        painter.setRenderHint(QPainter::TextAntialiasing);
+    ItemPainter{painter, *this, *drawMode, *style, fastSearchParam, isSelMode}.draw();
+    painter.restore();
+}
+
+QImage CREPageItem::renderBarcode(const QString& text, BarcodeType type, const QColor& color)
+{
+    static QCache<QString, QImage> cache(kBarcodeCacheBytes);
+    const QString key = QString::number(int(type)) + color.name(QColor::HexArgb) + text;
+    if (const QImage* known = cache.object(key))
+        return *known;
+
+    const QImage symbol = barcodeImage(text, type, color);
+    if (!symbol.isNull())
+        cache.insert(key, new QImage(symbol), int(symbol.sizeInBytes()));
+    return symbol;
+}

@@ -1,0 +1,95 @@
+#include "designer/page/ItemText.h"
+
+#include "database/DataFile.h"
+#include "database/HtmlFilter.h"
+#include "designer/page/PageItem.h"
+#include "support/Text.h"
+
+#include <QPainter>
+#include <QTextDocument>
+
+namespace {
+
+constexpr double kUnitsPerPoint = 1.25;
+constexpr int kDocumentMargin = 4;
+constexpr int kSpareCharacters = 200;
+
+// A picture in a text stays blank unless the text holds its data: drawing a page reads no file that a value names.
+class FieldDocument : public QTextDocument
+{
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (type != ImageResource)
+            return {};
+        if (name.scheme() == QLatin1String("data"))
+            return QTextDocument::loadResource(type, name);
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
+};
+
+// More characters than can be seen in the area.
+int characterLimit(const QSizeF& area, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const double count =
+        area.width() / qMax(1, metrics.horizontalAdvance('.')) * (area.height() / qMax(1, metrics.height()) + 1);
+    return int(qBound(0.0, count + kSpareCharacters, double(std::numeric_limits<int>::max())));
+}
+
+// Tags take no room, so they do not count.
+QString leftOfHtml(const QString& html, int count)
+{
+    int end = 0;
+    for (bool inTag = false; end < html.size() && count > 0; ++end) {
+        if (html[end] == '<' || html[end] == '>')
+            inTag = html[end] == '<';
+        else if (!inTag)
+            --count;
+    }
+    return html.left(end);
+}
+
+QString valueHtml(const CREPageItem& item, int limit, bool markHits)
+{
+    const Qt::TextFormat format = item.textIsHtml ? Qt::RichText : Qt::PlainText;
+    const QString text = item.textIsHtml ? leftOfHtml(filterHtml(item.text), limit) : item.text.left(limit);
+    if (markHits)
+        return CDataFile::highlightSearchedText(item.dataFile, text, CDataFile::kSearchHitColor, format);
+    return item.textIsHtml ? text : escapeHtml(text);
+}
+
+} // namespace
+
+QFont pageFont(QFont font, double scale)
+{
+    const int points = font.pointSize() > 0 ? font.pointSize() : int(font.pixelSize() / kUnitsPerPoint);
+    font.setPixelSize(qMax(1, int(int(points * scale) * kUnitsPerPoint)));
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setHintingPreference(QFont::PreferNoHinting); // widths rounded to whole units would show on paper
+    return font;
+}
+
+void drawRichText(QPainter& painter, const CREPageItem& item, bool onlyWhatFits, bool markHits)
+{
+    const QSizeF area = item.size * item.textScale;
+    const QFont font = pageFont(item.font, item.textScale);
+    const int limit = onlyWhatFits ? characterLimit(area, font) : std::numeric_limits<int>::max();
+
+    FieldDocument document;
+    document.setUndoRedoEnabled(false);
+    document.setUseDesignMetrics(true);
+    document.setDocumentMargin(kDocumentMargin);
+    document.setDefaultFont(font);
+    document.setHtml(CDataFile::genStyledHTML(valueHtml(item, limit, markHits), font, item.color, item.alignment, true));
+    document.setTextWidth(int(area.width()) + 2 * kDocumentMargin);
+
+    painter.save();
+    painter.scale(1 / item.textScale, 1 / item.textScale);
+    painter.translate(-kDocumentMargin, -kDocumentMargin);
+    document.drawContents(&painter,
+                          QRectF(0, 0, int(area.width()) + kDocumentMargin, int(area.height()) + kDocumentMargin));
+    painter.restore();
+}
