@@ -174,11 +174,13 @@ QColor BinaryReader::readColor()
 {
     constexpr int kColorBytes = 11; // the colour model, then five numbers of 16 bits
     const char* bytes = take(kColorBytes);
-    QColor color;
-    if (bytes && quint8(*bytes) <= QColor::Hsl)
-        QDataStream(QByteArray::fromRawData(bytes, kColorBytes)) >> color;
-    else
+    if (!bytes || quint8(*bytes) > QColor::Hsl) {
         fail();
+        return {};
+    }
+    QDataStream stream(QByteArray::fromRawData(bytes, kColorBytes));
+    QColor color;
+    stream >> color;
     return color;
 }
 

@@ -2,7 +2,7 @@
 
 #include "database/TextMarkup.h"
 #include "support/Text.h"
-#include "views/HtmlFilter.h"
+#include "database/HtmlFilter.h"
 #include "views/grid/DataGridView.h"
 #include "views/grid/SelectionFill.h"
 

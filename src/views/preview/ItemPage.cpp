@@ -6,7 +6,7 @@
 #include "database/TextMarkup.h"
 #include "settings/Services.h"
 #include "support/Text.h"
-#include "views/HtmlFilter.h"
+#include "database/HtmlFilter.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

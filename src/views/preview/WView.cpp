@@ -1,6 +1,6 @@
 #include "views/preview/WView.h"
 
-#include "views/HtmlFilter.h"
+#include "database/HtmlFilter.h"
 #include "views/preview/WebPage.h"
 #include "web/Script.h"
 

@@ -1,7 +1,7 @@
 #include "views/preview/WebPage.h"
 
 #include "support/Diagnostics.h"
-#include "views/HtmlFilter.h"
+#include "database/HtmlFilter.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

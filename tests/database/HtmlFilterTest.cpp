@@ -1,4 +1,4 @@
-#include "views/HtmlFilter.h"
+#include "database/HtmlFilter.h"
 
 #include "support/TestMain.h"
 
