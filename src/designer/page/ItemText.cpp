@@ -83,7 +83,8 @@ void drawRichText(QPainter& painter, const CREPageItem& item, bool onlyWhatFits,
     document.setUseDesignMetrics(true);
     document.setDocumentMargin(kDocumentMargin);
     document.setDefaultFont(font);
-    document.setHtml(CDataFile::genStyledHTML(valueHtml(item, limit, markHits), font, item.color, item.alignment, true));
+    document.setHtml(
+        CDataFile::genStyledHTML(valueHtml(item, limit, markHits), font, item.color, item.alignment, true));
     document.setTextWidth(int(area.width()) + 2 * kDocumentMargin);
 
     painter.save();

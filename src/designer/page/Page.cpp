@@ -138,7 +138,8 @@ void CREPage::keepItemInside(CREPageItem* item) const
 
 QList<CREPageItem*> CREPage::itemsAt(const QPointF& point) const
 {
-    return framesOf(*this, [&](const CREPageItem& frame) { return frame.transform.map(frame.outline).contains(point); });
+    return framesOf(*this,
+                    [&](const CREPageItem& frame) { return frame.transform.map(frame.outline).contains(point); });
 }
 
 QList<CREPageItem*> CREPage::selectedItems(bool all) const

@@ -1,8 +1,8 @@
 #include "views/grid/GridDelegate.h"
 
+#include "database/HtmlFilter.h"
 #include "database/TextMarkup.h"
 #include "support/Text.h"
-#include "database/HtmlFilter.h"
 #include "views/grid/DataGridView.h"
 #include "views/grid/SelectionFill.h"
 

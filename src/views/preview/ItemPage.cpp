@@ -2,11 +2,11 @@
 
 #include "database/CustomFiles.h"
 #include "database/DataFile.h"
+#include "database/HtmlFilter.h"
 #include "database/Storage.h"
 #include "database/TextMarkup.h"
 #include "settings/Services.h"
 #include "support/Text.h"
-#include "database/HtmlFilter.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "views/preview/WebPage.h"
 
-#include "support/Diagnostics.h"
 #include "database/HtmlFilter.h"
+#include "support/Diagnostics.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
