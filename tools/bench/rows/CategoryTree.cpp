@@ -1,28 +1,36 @@
 #include "bench/Bench.h"
+
 #include "controller/CategoryList.h"
+#include "database/Categories.h"
 
 namespace {
 
-// Each rebuild includes the painting that it causes.
-void categoryTree(Bench& bench)
-{
-    CCategoryList panel(&bench.settings, nullptr);
-    panel.resize(250, 900);
-    panel.show();
-    panel.setDataFile(&bench.data, 0);
-    panel.grab();
+constexpr QSize kPanelSize(250, 900);
 
-    const int last = panel.categoryActions.size() - 1;
-    for (const int position : {0, last}) {
-        const double seconds = Bench::secondsOf([&] {
-            panel.setDataFile(&bench.data, position);
+// What is measured includes the layout and painting that it causes.
+void measureCategoryTree(Bench& bench)
+{
+    const bool wasModified = bench.data.viewState.modified;
+    CCategoryList panel(&bench.settings, nullptr);
+    panel.resize(kPanelSize);
+    panel.grab();
+    const auto measure = [&](const QString& label, double limit, const std::function<void()>& work) {
+        bench.measure("category tree, " + label, limit, [&] {
+            work();
             panel.grab();
         });
-        bench.report("category tree, by " + panel.m_pSortButton->text(), seconds, 0.2);
+    };
+
+    const QVector<int> fields = categoryFieldIndexes(bench.data.doc);
+    for (const int position : {fields.size() - 1, 0}) {
+        measure("by " + bench.data.doc.fieldKey(fields.value(position, -1)), 0.2,
+                [&] { panel.setDataFile(&bench.data, position); });
     }
-    bench.data.viewState.modified = false;
+    measure("expand all", 0, [&] { panel.slotExpandAll(); });
+    measure("rebuild expanded", 0, [&] { panel.OnCatChange(); });
+    bench.data.viewState.modified = wasModified;
 }
 
-const BenchRow row("tree", 45, categoryTree);
+const BenchRow row("categories", 45, measureCategoryTree);
 
 } // namespace

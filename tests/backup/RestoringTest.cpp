@@ -1,0 +1,148 @@
+#include "backup/BackupManagerDlg.h"
+#include "backup/Copies.h"
+#include "backup/CopyList.h"
+#include "backup/DropBoxManager.h"
+#include "backup/RestoreManagerDlg.h"
+#include "support/TestFiles.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+#include "support/dialogs/BoxAnswers.h"
+#include "widgets/aweasome/AweasomeComboBox.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+namespace {
+
+void cutEndOff(const QString& path)
+{
+    QFile::resize(path, QFileInfo(path).size() - 100);
+}
+
+// A known collection with three daily backups: of one, two and three items, each item with a picture.
+struct BackedUp : TestCollection {
+    BackedUp()
+    {
+        settings.backupCount = 3;
+        settings.backupFolder = backups.path() + '/';
+        settings.knownDatabases = QStringList{path()};
+        for (const QColor color : {Qt::red, Qt::green, Qt::blue}) {
+            addPicture(addItem(color.name()), color);
+            QVERIFY(save());
+            putFile(path(), contentOf(path()), QDateTime::currentDateTime().addDays(doc.recordCount() - 3));
+            QVERIFY(data.createBackup());
+        }
+    }
+
+    QString backup(int slot) const { return backups.filePath(QString("Coins.kz%1/Coins.kz").arg(slot)); }
+    int pictureCount() const { return QDir(folder.filePath("Coins")).entryList(QDir::Files).size(); }
+
+    QTemporaryDir backups;
+};
+
+} // namespace
+
+class RestoringTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theChosenBackupReturnsWithItsPictures_data()
+    {
+        QTest::addColumn<bool>("isOpen");
+        QTest::newRow("the open database") << true;
+        QTest::newRow("another database needs no reload") << false;
+    }
+
+    void theChosenBackupReturnsWithItsPictures()
+    {
+        QFETCH(bool, isOpen);
+        BackedUp coins;
+        TestCollection other;
+        CBackupManagerDlgWin window(isOpen ? &coins.data : &other.data, &coins.settings, nullptr);
+        other.settings.knownDatabases = coins.settings.knownDatabases;
+        window.mainWidget->scanBackupFolder();
+        window.show();
+        QCOMPARE(window.mainWidget->backupList->count(), 3);
+        window.mainWidget->backupList->setCurrentRow(1);
+
+        DialogDriver driver;
+        driver.expect(answerBox("No")).expect(answerBox("Yes", "overwritten"));
+        clickButton(&window, "Restore");
+        QCOMPARE(coins.pictureCount(), 3);
+        clickButton(&window, "Restore");
+        QVERIFY(!window.isVisible() && coins.reopen());
+        QCOMPARE(window.mainWidget->restored, isOpen);
+        QCOMPARE(coins.doc.recordCount(), 2);
+        QCOMPARE(coins.pictureCount(), 2);
+    }
+
+    void damagedAndForeignBackupsAreLeftOut()
+    {
+        BackedUp coins;
+        TestCollection other;
+        other.doc.cfuid = "another";
+        QVERIFY(other.save() && other.data.createBackupIn(coins.backups.path()));
+        cutEndOff(coins.backup(0));
+
+        CBackupManagerDlgWin window(&coins.data, &coins.settings, nullptr);
+        CBackupManagerDlg* manager = window.mainWidget;
+        manager->scanBackupFolder();
+        window.show();
+        QCOMPARE(manager->backupList->count(), 3);
+        manager->databaseCombo->setCurrentIndex(1);
+        QCOMPARE(manager->backupList->count(), 2);
+
+        // It comes to harm after it was listed.
+        cutEndOff(coins.backup(1));
+        const QByteArray before = contentOf(coins.path());
+        DialogDriver driver;
+        driver.expect(answerBox("Yes")).expect(answerBox("Ok", "not restored"));
+        clickButton(&window, "Restore");
+        QVERIFY(window.isVisible() && !manager->restored);
+        QVERIFY(contentOf(coins.path()) == before && coins.pictureCount() == 3);
+    }
+
+    void aVersionReplacesADamagedFile()
+    {
+        BackedUp coins;
+        const auto restore = [&coins] {
+            return CRestoreManagerDlg::execRestoreDialog(&coins.settings, coins.path(), {}, nullptr);
+        };
+        const QByteArray half = contentOf(coins.path()).left(int(QFileInfo(coins.path()).size() / 2));
+        putFile(coins.path(), half);
+        putFile(coins.path() + ".001", half);
+        DialogDriver driver;
+        driver.expect([](QWidget* dialog) { QCOMPARE(dialog->findChild<CopyList*>()->count(), 0); });
+        QCOMPARE(restore(), CRestoreManagerDlg::NotRestored);
+
+        const QString version = coins.path() + ".013";
+        QVERIFY(QFile::copy(coins.backup(1), version));
+        driver.expect([&](QWidget* dialog) {
+            QVERIFY(QFile::rename(version, version + "-away"));
+            clickButton(dialog, "Restore");
+            QVERIFY(QFile::rename(version + "-away", version));
+        });
+        driver.expect(answerBox("Ok", "Can't restore"));
+        QCOMPARE(restore(), CRestoreManagerDlg::NotRestored);
+        QCOMPARE(contentOf(coins.path()), half);
+
+        driver.expect([](QWidget* dialog) { clickButton(dialog, "Restore"); });
+        QCOMPARE(restore(), CRestoreManagerDlg::Restored);
+        QVERIFY(coins.reopen());
+        QCOMPARE(coins.doc.recordCount(), 2);
+    }
+
+    void theCloudNeverClaimsSuccess()
+    {
+        CDropBoxManager cloud;
+        const QSignalSpy errors(&cloud, &CDropBoxManager::error);
+        const QSignalSpy successes(&cloud, &CDropBoxManager::complite);
+        cloud.requestAccessToken("code", true);
+        cloud.uploadDatabase();
+        QVERIFY(errors.size() == 2 && successes.isEmpty());
+    }
+};
+
+KZ_TEST_MAIN(RestoringTest)
+#include "RestoringTest.moc"

@@ -1,0 +1,178 @@
+#include "controller/OpenFileDlg.h"
+
+#include "controller/manager/DatabaseCardList.h"
+#include "controller/manager/DatabaseDetailsBand.h"
+#include "support/TestFiles.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+#include "support/dialogs/BoxAnswers.h"
+#include "widgets/MaterializeItemDelegate.h"
+
+#include <QDesktopServices>
+
+namespace {
+
+// The page, listing "plain" with one item, "locked" with two and the password "secret", and a file cut short.
+struct Manager : TestCollection {
+    Manager()
+    {
+        settings.knownDatabases = QStringList{saveAs("plain")};
+        data.setPassword("secret");
+        settings.knownDatabases << saveAs("locked") << folder.filePath("cut.kz");
+        putFile(pathOf(2), contentOf(pathOf(0)).left(40));
+    }
+
+    QString saveAs(const QString& name)
+    {
+        addItem(name);
+        doc.docName = doc.cfuid = name;
+        const QString file = folder.filePath(name + ".kz");
+        return data.saveFile(file) ? file : QString();
+    }
+
+    [[nodiscard]] bool show()
+    {
+        page->preloadDBPreviews();
+        window.show();
+        return QTest::qWaitFor([this] { return cards->isVisible(); }, 30'000);
+    }
+
+    QString pathOf(int row) const { return settings.knownDatabases.value(row); }
+    void press(Qt::Key key) const { QTest::keyClick(cards, key); }
+    // Names and item counts.
+    QString outline() const
+    {
+        QStringList texts;
+        for (int row = 0; row < cards->count(); ++row) {
+            const QListWidgetItem* card = cards->item(row);
+            texts.append(card->data(MaterializeItemDelegate::TitleRole).toString() + ' ' +
+                         card->text().section('\n', 1, 1).section(' ', 1));
+        }
+        return texts.join(", ");
+    }
+
+    COpenFileDlgWin window{&data, &settings, nullptr};
+    COpenFileDlg* page = window.mainWidget;
+    DatabaseCardList* cards = page->cardList;
+};
+
+DialogDriver::Step press(const QString& button)
+{
+    return [button](QWidget* dialog) { clickButton(dialog, button); };
+}
+
+} // namespace
+
+class DatabaseManagerTest : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void noteUrl(const QUrl& url) { m_openedUrls.append(url); }
+
+private slots:
+    void cardsFollowTheFiles()
+    {
+        Manager manager;
+        QVERIFY(manager.show());
+        QCOMPARE(manager.outline(), "plain 1, locked 2, cut.kz (Broken) 0");
+
+        QVERIFY(QFile::remove(manager.pathOf(0)));
+        manager.page->preloadDBPreviews(); // overtaken by the next
+        manager.page->rebuildDatabaseList();
+        QCOMPARE(manager.outline(), "locked 2, cut.kz (Broken) 0");
+        QCOMPARE(manager.settings.knownDatabases.size(), 2);
+        manager.page->preloadDBPreviews(); // still running when the page dies
+    }
+
+    void onlyTheRightPasswordOpens()
+    {
+        Manager manager;
+        QVERIFY(manager.show());
+        manager.press(Qt::Key_Right);
+
+        DialogDriver driver;
+        driver.expect(fillBox({"guess"})).expect(answerBox("Ok", "Wrong password!"));
+        manager.press(Qt::Key_Return);
+        driver.expect(fillBox({"secret"}, "Cancel"));
+        manager.press(Qt::Key_Return);
+        QVERIFY(manager.window.isVisible() && manager.page->dialogResult == COpenFileDlg::NothingChosen);
+
+        driver.expect(fillBox({"secret"}));
+        manager.press(Qt::Key_Return);
+        QVERIFY(!manager.window.isVisible() && manager.page->dialogResult == COpenFileDlg::OpenSelected);
+        QCOMPARE(manager.page->selectedPath, manager.pathOf(1));
+    }
+
+    void aRestoredDatabaseStillAsksForItsPassword()
+    {
+        Manager manager;
+        QVERIFY(QFile::copy(manager.pathOf(1), manager.pathOf(2) + ".000") && manager.show());
+        manager.cards->setCurrentRow(2);
+
+        DialogDriver driver;
+        driver.expect(press("Cancel"));
+        manager.press(Qt::Key_Return);
+        QCOMPARE(manager.page->dialogResult, COpenFileDlg::NothingChosen);
+
+        driver.expect(press("Restore")).expect(fillBox({"secret"}));
+        manager.press(Qt::Key_Return);
+        QCOMPARE(manager.page->selectedPath, manager.pathOf(2));
+        QCOMPARE(manager.outline(), "plain 1, locked 2, locked 2");
+    }
+
+    void deletingAndMovingChangeOnlyTheList()
+    {
+        Manager manager;
+        QVERIFY(manager.show());
+        const QStringList paths = manager.settings.knownDatabases;
+        emit manager.cards->cardDropped(2, 0);
+        QCOMPARE(manager.outline(), "cut.kz (Broken) 0, locked 2, plain 1");
+
+        DialogDriver driver;
+        driver.expect(answerBox("No")).expect(answerBox("Yes", "Do You want to delete?"));
+        manager.press(Qt::Key_Delete);
+        manager.press(Qt::Key_Delete);
+        QCOMPARE(manager.outline(), "locked 2, plain 1");
+        QVERIFY(QFile::exists(paths[2]));
+        manager.settings.loadSettings();
+        QCOMPARE(manager.settings.knownDatabases, (QStringList{paths[1], paths[0]}));
+    }
+
+    void theBandOpensTheFolderAndTheDatabase()
+    {
+        Manager manager;
+        QVERIFY(manager.show());
+        QDesktopServices::setUrlHandler("file", this, "noteUrl");
+        for (const bool hidden : {false, true}) {
+            manager.settings.hideDatabasePath = hidden;
+            QTest::mouseClick(manager.page->detailsBand, Qt::LeftButton, {}, {100, 76});
+            QCOMPARE(m_openedUrls, {QUrl::fromLocalFile(manager.folder.path())});
+        }
+        QDesktopServices::unsetUrlHandler("file");
+
+        QTest::mouseClick(manager.page->detailsBand, Qt::LeftButton, {}, {40, 30});
+        QCOMPARE(manager.page->selectedPath, manager.pathOf(0));
+    }
+
+    void restoringTheOpenDatabaseReopensIt()
+    {
+        Manager manager;
+        const QTemporaryDir backups;
+        manager.settings.backupFolder = backups.path();
+        manager.settings.knownDatabases = QStringList{manager.path()};
+        QVERIFY(manager.saveAndReopen() && manager.data.createBackupIn(backups.path()) && manager.show());
+
+        DialogDriver driver;
+        driver.expect(press("Restore")).expect(answerBox("Yes"));
+        manager.page->OnBckManager();
+        QCOMPARE(manager.page->dialogResult, COpenFileDlg::OpenSelected);
+        QCOMPARE(manager.page->selectedPath, manager.path());
+    }
+
+private:
+    QList<QUrl> m_openedUrls;
+};
+
+KZ_TEST_MAIN(DatabaseManagerTest)
+#include "DatabaseManagerTest.moc"

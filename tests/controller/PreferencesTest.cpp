@@ -1,0 +1,76 @@
+#include "controller/SettingsDlg.h"
+
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+#include "support/dialogs/BoxAnswers.h"
+#include "widgets/aweasome/AweasomeComboBox.h"
+
+class PreferencesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void storedNumbersSnapToThoseOnOffer_data()
+    {
+        QTest::addColumn<QVector<int>>("stored"); // minutes, backups
+        QTest::addColumn<QVector<int>>("expected");
+        QTest::newRow("both off") << QVector{0, 0} << QVector{0, 0};
+        QTest::newRow("between two") << QVector{7, 4} << QVector{5, 5};
+        QTest::newRow("top of a range") << QVector{44, 8} << QVector{30, 7};
+        QTest::newRow("above all") << QVector{500, 99} << QVector{120, 10};
+    }
+
+    void storedNumbersSnapToThoseOnOffer()
+    {
+        QFETCH(QVector<int>, stored);
+        TestCollection collection;
+        CAppSettings& settings = collection.settings;
+        settings.languageNames = QStringList{"English"};
+        settings.autoSaveMinutes = stored[0];
+        settings.backupCount = stored[1];
+        settings.updateCheckPeriod = UpdateCheckPeriod::Monthly;
+        settings.textScale = 1.25;
+
+        const DialogDriver noRestartMessage;
+        CSettingsDlgWin(&settings, &collection.data, nullptr).mainWidget->OnOk();
+        QTEST((QVector{settings.autoSaveMinutes, settings.backupCount}), "expected");
+        QCOMPARE(settings.updateCheckPeriod, UpdateCheckPeriod::Monthly);
+        QCOMPARE(settings.textScale, 1.0);
+    }
+
+    void onlyOkStores()
+    {
+        TestCollection collection;
+        CAppSettings& settings = collection.settings;
+        settings.languageNames = QStringList{"English", "Deutsch"};
+        settings.language.clear();
+        CSettingsDlgWin window(&settings, &collection.data, nullptr);
+        CSettingsDlg* dialog = window.mainWidget;
+        window.show();
+        dialog->languageCombo->setCurrentText("Deutsch");
+        dialog->textScaleCombo->setCurrentText("Large");
+        dialog->copyFilesCombo->setCurrentText("Shortcut");
+        clickButton(&window, "Ask before deleting items");
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTest::keyClick(&window, Qt::Key_Return);
+        clickButton(&window, "Cancel");
+        QVERIFY(dialog->getResult() == CSettingsDlg::Cancelled && settings.textScale == 1.0);
+        QVERIFY(collection.doc.dbSettings.value("askDeleteItemDB").isEmpty());
+
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", "Please RESTART to change Language"));
+        window.show();
+        clickButton(&window, "Ok");
+        QCOMPARE(dialog->getResult(), 0);
+        QCOMPARE(settings.language, "Deutsch");
+        QCOMPARE(collection.doc.dbSettings.value("askDeleteItemDB"), "skip_ask");
+        QVERIFY(collection.doc.dbSettings.value("askDeleteImage").isEmpty());
+
+        CAppSettings saved;
+        saved.loadSettings();
+        QVERIFY(saved.textScale == 1.5 && saved.copyFilesMode == CopyFilesMode::Shortcut);
+    }
+};
+
+KZ_TEST_MAIN(PreferencesTest)
+#include "PreferencesTest.moc"
