@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kVersionCount = 14;
-
 // Reading every copy whole would keep the window shut for seconds. Past this many bytes only their heads are read,
 // and a copy that was cut short is refused when it is chosen.
 constexpr qint64 kWholeReadBudget = 32 * 1024 * 1024;
@@ -39,6 +37,11 @@ QList<sDBFileInfo> readableCopies(const QStringList& paths, CAppSettings* settin
 
 } // namespace
 
+QString versionCopyPath(const QString& databasePath, int slot)
+{
+    return databasePath + QString::asprintf(".%03d", slot);
+}
+
 QList<sDBFileInfo> findBackups(const QString& folder, CAppSettings* settings)
 {
     // The folder "name.kz3" holds "name.kz".
@@ -55,7 +58,7 @@ QList<sDBFileInfo> findVersions(const QString& databasePath, CAppSettings* setti
 {
     QStringList paths;
     for (int slot = 0; slot < kVersionCount; ++slot)
-        paths.append(databasePath + QString::asprintf(".%03d", slot));
+        paths.append(versionCopyPath(databasePath, slot));
     return readableCopies(paths, settings);
 }
 

@@ -8,6 +8,10 @@ class CAppSettings;
 
 // The copies that a database can be restored from. Both lists hold readable copies only, the newest first.
 
+// The versions of a database are "<file>.000" to "<file>.013".
+constexpr int kVersionCount = 14;
+[[nodiscard]] QString versionCopyPath(const QString& databasePath, int slot);
+
 // The database files in the backups directly under `folder`.
 [[nodiscard]] QList<sDBFileInfo> findBackups(const QString& folder, CAppSettings* settings);
 

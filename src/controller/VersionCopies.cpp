@@ -1,5 +1,6 @@
 #include "controller/VersionCopies.h"
 
+#include "backup/Copies.h"
 #include "database/DataFile.h"
 #include "platform/AtomicFile.h"
 
@@ -16,16 +17,12 @@ constexpr std::chrono::milliseconds kMinimumAges[] = {
     0ms,        15min,      1h,         kDay,        7 * kDay,    31 * kDay,   92 * kDay,
     182 * kDay, 365 * kDay, 730 * kDay, 1095 * kDay, 1460 * kDay, 1825 * kDay, 3650 * kDay,
 };
-constexpr int kLastSlot = int(std::size(kMinimumAges)) - 1;
-
-QString slotCopy(const QString& database, int slot)
-{
-    return database + QString::asprintf(".%03d", slot);
-}
+static_assert(std::size(kMinimumAges) == kVersionCount);
+constexpr int kLastSlot = kVersionCount - 1;
 
 QString workCopy(const QString& database, int slot)
 {
-    return slotCopy(database, slot) + ".tmpkz";
+    return versionCopyPath(database, slot) + ".tmpkz";
 }
 
 bool readsAsDatabase(const QString& path)
@@ -59,10 +56,10 @@ void advanceSlots(const QString& database, qint64 referenceTime)
     if (!readsAsDatabase(database))
         return;
     enqueue(database, database, 0);
-    copyVersion(database, slotCopy(database, 0));
+    copyVersion(database, versionCopyPath(database, 0));
 
     for (int slot = 1; slot <= kLastSlot; ++slot) {
-        const QString previous = slotCopy(database, slot - 1);
+        const QString previous = versionCopyPath(database, slot - 1);
         const QString waiting = workCopy(database, slot - 1);
         if (!isDue(previous, slot, referenceTime) && !isDue(waiting, slot, referenceTime))
             continue;
@@ -73,7 +70,7 @@ void advanceSlots(const QString& database, qint64 referenceTime)
                 return;
             }
             enqueue(waiting, database, slot);
-            if (!replaceFile(waiting, slotCopy(database, slot)))
+            if (!replaceFile(waiting, versionCopyPath(database, slot)))
                 continue;
         }
         copyVersion(previous, waiting);
@@ -90,9 +87,9 @@ bool isSameVersion(const QFileInfo& first, const QFileInfo& second)
 void pruneSlots(const QString& database)
 {
     for (int slot = kLastSlot; slot > 1; --slot) {
-        const QFileInfo kept(slotCopy(database, slot));
-        for (int lower = slot - 1; lower > 0 && isSameVersion(kept, slotCopy(database, lower)); --lower) {
-            QFile::remove(slotCopy(database, lower));
+        const QFileInfo kept(versionCopyPath(database, slot));
+        for (int lower = slot - 1; lower > 0 && isSameVersion(kept, versionCopyPath(database, lower)); --lower) {
+            QFile::remove(versionCopyPath(database, lower));
             if (isSameVersion(kept, workCopy(database, lower)))
                 QFile::remove(workCopy(database, lower));
         }
