@@ -34,6 +34,12 @@ function(kz_add_layer name)
     add_library(kz_${name} STATIC ${sources})
     kz_use_qt(kz_${name})
 
+    # AUTOMOC runs again only when a file that it already knows changes, and so would miss a class in a new one.
+    if(NOT "${sources}" STREQUAL "${KZ_SOURCES_OF_${name}}")
+        set(KZ_SOURCES_OF_${name} "${sources}" CACHE INTERNAL "")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/kz_${name}_autogen/timestamp")
+    endif()
+
     set(closure ${name})
     foreach(used IN LISTS arg_USES)
         if(NOT TARGET kz_${used})
