@@ -17,6 +17,12 @@ constexpr QSize kSize(250, 510);
 constexpr int kMaxAddedName = 128;
 constexpr int kMaxChangedName = 22;
 
+// The colour scheme hides the check boxes of lists.
+constexpr char kCheckBoxStyle[] = R"(
+QListWidget::indicator { image: none; width: 9px; height: 9px; background: white; border: 1px solid #777777; }
+QListWidget::indicator:checked { background: #404040; }
+)";
+
 QVector<int> allPositions(int count)
 {
     QVector<int> positions(count);
@@ -38,6 +44,7 @@ CCatManagerDlg::CCatManagerDlg(CDataFile* datafile, CAppSettings* settings, QWid
     fieldCombo->refreshStyle();
     valueList->setGeometry(10, 40, 230, 315);
     applyStyle(valueList, StyleKind::CheckList);
+    valueList->addStyleSheet(kCheckBoxStyle);
     nameEdit->setGeometry(10, 360, 230, 22);
     applyStyle(nameEdit, StyleKind::Edit);
     addButtons();

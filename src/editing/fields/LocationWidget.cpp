@@ -6,6 +6,7 @@
 #include "settings/Translation.h"
 #include "widgets/LineEdit.h"
 #include "widgets/MassEdit.h"
+#include "widgets/Styling.h"
 
 #include <QDesktopServices>
 #include <QPushButton>
@@ -43,8 +44,9 @@ CLocationWidget::CLocationWidget(const bool* controlFlag, CAppSettings* settings
       m_longitude{new CLineEdit(controlFlag, this, this)},
       m_mapButton(new QPushButton("m", this))
 {
+    // The edits inherit their style, so that the field's font, which the host gives to this widget, reaches them.
+    settings->appstyle->applyWidgetStyle(this, StyleKind::Edit);
     for (CLineEdit* edit : {m_latitude.edit, m_longitude.edit}) {
-        settings->appstyle->applyWidgetStyle(edit, StyleKind::Edit);
         MassEdit::followOwner(edit, this);
         connect(edit, &CLineEdit::focusOut, this, &CLocationWidget::focusOut);
     }
@@ -53,6 +55,7 @@ CLocationWidget::CLocationWidget(const bool* controlFlag, CAppSettings* settings
     setFocusPolicy(Qt::StrongFocus);
 
     settings->appstyle->applyWidgetStyle(m_mapButton, StyleKind::Button);
+    appendStyleSheet(m_mapButton, "CLocationWidget QPushButton { color: #505050; font-size: 12px; }");
     m_mapButton->setToolTip(translateText("Show Map"));
     m_mapButton->setAutoDefault(false);
     connect(m_mapButton, &QPushButton::clicked, this, &CLocationWidget::OnViewLocation);
