@@ -2,6 +2,7 @@
 
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
+#include "widgets/Styling.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 
 #include <QFontDatabase>
@@ -15,6 +16,10 @@ constexpr int kDefaultPointSize = 9;
 constexpr int kFallbackPointSize = 16; // for a size that is no positive number
 constexpr int kSamplePointSize = 16;   // whatever size is chosen
 constexpr int kSizeBoxAuxCount = 3;
+
+// The button style alone does not show whether a toggle is on.
+constexpr char kToggleRules[] = "QToolButton:!checked { background: #eeeeee; } "
+                                "QToolButton:!checked:hover { background: #dddddd; }";
 
 const QString kStyleId = QStringLiteral("CTextDlg");
 
@@ -37,6 +42,7 @@ CTextDlg::CTextDlg(CAppSettings* settings, QWidget* window)
     m_preview->setGeometry(10, 88, 330, 172);
     m_preview->setReadOnly(true);
     applyStyle(m_preview, StyleKind::Edit);
+    appendStyleSheet(m_preview, "QTextEdit:read-only { color: black; }");
     m_preview->setFocus();
 
     const QRect middle(width() / 2, height() - 30, 80, 20);
@@ -74,6 +80,7 @@ QToolButton* CTextDlg::addToggle(const char* toolTip, const QIcon& icon, int x, 
     button->setIcon(icon);
     button->setIconSize({24, 24});
     applyStyle(button, StyleKind::Button);
+    appendStyleSheet(button, settings->appstyle->tintStyleSheetForScheme(kToggleRules));
     connect(button, &QToolButton::clicked, this, slot);
     return button;
 }

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr QSize kWindowSize(430, 250);
+constexpr int kRowHeight = 20; // the rows draw their captions in the text scale
 constexpr int kRightColumnX = 220;
 constexpr QSize kControlSize(200, 25);
 constexpr QSize kButtonSize(80, 20);
@@ -90,6 +91,7 @@ void CReplaceFieldDialog::addFieldList()
             continue;
         auto* item = new CheckboxListWidgetItem(desc.caption);
         item->setToolTip(desc.key);
+        item->setSizeHint({0, int(kRowHeight * datafile->settings->textScale)});
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         m_fieldList->addCheckboxItem(item, true);
         m_fieldOfRow.append(field);

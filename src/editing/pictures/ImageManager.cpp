@@ -71,7 +71,9 @@ QIcon iconOf(const QImage& thumbnail, QSize size)
     tile.fill(Qt::transparent);
     QPainter(&tile).drawImage((size.width() - thumbnail.width()) / 2, (size.height() - thumbnail.height()) / 2,
                               thumbnail);
-    return tile;
+    QIcon icon(tile);
+    icon.addPixmap(tile, QIcon::Selected); // else Qt tints it
+    return icon;
 }
 
 // Empty when cancelled. A name without a suffix gets that of the chosen filter.
@@ -215,9 +217,9 @@ void CImageManager::OnDeleteImage()
     const int row = thumbList->currentRow();
     if (row < 0 || !confirmDelete())
         return;
+    delete thumbList->takeItem(row);
     images.removeAt(row);
     stamps.removeAt(row);
-    delete thumbList->takeItem(row);
     updateButtons();
     MassEdit::markEdited(this);
 }
@@ -245,9 +247,10 @@ void CImageManager::OnMoved(int from, int to)
 {
     if (from == to || qMin(from, to) < 0 || qMax(from, to) >= images.size())
         return;
+    // The list goes first: taking a row commits a rename in progress, under the old row numbers.
+    thumbList->insertItem(to, thumbList->takeItem(from));
     images.move(from, to);
     stamps.move(from, to);
-    thumbList->insertItem(to, thumbList->takeItem(from));
     thumbList->setCurrentRow(to);
     MassEdit::markEdited(this);
 }

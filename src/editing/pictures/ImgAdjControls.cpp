@@ -30,6 +30,8 @@ constexpr char kPageListRules[] =
     "CImgAdj AweasomeListWidget[contentsWidget=true]:item { color: black; } "
     "CImgAdj AweasomeListWidget[contentsWidget=true]:item:selected { background: %1; color: black; } "
     "CImgAdj AweasomeListWidget[contentsWidget=true]:item:hover { background: %2}";
+// Qt's style takes the colours of these from the background, and makes nothing of a transparent one.
+constexpr char kNativeControls[] = "QSlider, QRadioButton { background: none; }";
 // As a rule, because the style sheets around would override a font.
 constexpr char kSmallText[] = "QLabel { font-family: Arial; font-size: 7pt; }";
 
@@ -54,6 +56,7 @@ void CImgAdj::buildControls()
     m_pages = new QStackedWidget(this);
     m_pages->setGeometry(305, height() - 185, width() - 320, 140);
     applyStyle(m_pages, StyleKind::Label);
+    appendStyleSheet(m_pages, kNativeControls);
     for (size_t i = 0; i < std::size(kPages); ++i)
         m_pages->addWidget(new QWidget);
 

@@ -1,0 +1,218 @@
+#include "editing/pictures/ImageManager.h"
+
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+#include "support/dialogs/BoxAnswers.h"
+#include "widgets/EListWidget.h"
+#include "widgets/MassEdit.h"
+#include "widgets/aweasome/AweasomePushButton.h"
+
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+
+namespace {
+
+struct Strip : TestCollection {
+    explicit Strip(const QStringList& files, int maximum = CImageManager::kMaxImages)
+        : manager(nullptr, maximum, &storage, &settings, nullptr, 1.0)
+    {
+        manager.database = &data;
+        manager.resizeTo({600, 140});
+        for (const QString& name : files)
+            QVERIFY(manager.addImageFile(writePictureFile(name)));
+        manager.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&manager));
+    }
+
+    // The names in order; "out of step" when a row, its entry and the stamps do not agree.
+    QString names() const
+    {
+        if (manager.thumbList->count() != manager.images.size() || manager.stamps.size() != manager.images.size())
+            return "out of step";
+        QStringList list;
+        for (const sImageEntry& entry : manager.images) {
+            const QListWidgetItem* item = manager.thumbList->item(list.size());
+            list << (item->text() == entry.name && item->data(Qt::UserRole) == entry.number ? entry.name
+                                                                                            : "out of step");
+        }
+        return list.join(' ');
+    }
+
+    Qt::DropAction drop(const QStringList& paths)
+    {
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        QMimeData mime;
+        mime.setUrls(urls);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter({100, 50}, actions, &mime, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(manager.thumbList->viewport(), &enter);
+        QDropEvent event({100, 50}, actions, &mime, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(&manager, &event);
+        return event.dropAction();
+    }
+
+    // A file stands where the folder would have to be.
+    void breakStore() { storage.setImageFolder(path() + "/images/"); }
+
+    CImageManager manager;
+};
+
+void click(QWidget* button)
+{
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+DialogDriver::Step chooseFile(const QString& text)
+{
+    return [text](QWidget* dialog) {
+        QVERIFY(qobject_cast<QFileDialog*>(dialog));
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+DialogDriver::Step turnPicture(const QString& answer)
+{
+    return [answer](QWidget* dialog) {
+        dialog->findChild<QListWidget*>()->setCurrentRow(1);
+        clickButton(dialog, "Rotate CW");
+        clickButton(dialog, answer);
+    };
+}
+
+} // namespace
+
+class ImageManagerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addStopsAtTheLimit()
+    {
+        Strip strip({"a.png"}, 3);
+        QString quoted;
+        for (const char* name : {"b.jpg", "c.tif", "d.bmp", "e.png"})
+            quoted += '"' + strip.writePictureFile(name) + "\" ";
+        DialogDriver driver;
+        driver.expect(chooseFile(quoted)).expect(answerBox("Ok", "You have added max number of images!"));
+        click(strip.manager.addButton);
+        QCOMPARE(strip.names(), "a b c");
+        QVERIFY(!strip.manager.addButton->isEnabled());
+        QCOMPARE(strip.settings.rememberedValues["openImage"], strip.folder.path() + '/');
+    }
+
+    void dropCopiesPicturesAndSkipsOtherFiles()
+    {
+        Strip strip({});
+        const DialogDriver noBoxes;
+        QCOMPARE(strip.drop({strip.path(), strip.writePictureFile("D.PNG")}), Qt::CopyAction);
+        QCOMPARE(strip.names(), "D");
+    }
+
+    void failuresLeaveTheListAsItWas()
+    {
+        Strip strip({"a.png"});
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", strip.path()));
+        QVERIFY(!strip.manager.addImageFile(strip.path()));
+
+        strip.breakStore();
+        driver.expect(answerBox("Ok", "corrupted"));
+        QVERIFY(!strip.manager.addImageFile(strip.writePictureFile("b.png")));
+        QCOMPARE(strip.names(), "a");
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void iconIsPrescaledAndMarksAMassEdit()
+    {
+        Strip strip({}, 1);
+        strip.manager.prescale = true;
+        strip.manager.prescaleSize = {64, 64};
+        MassEdit::setState(&strip.manager, MassEdit::State::Unchanged);
+        QCOMPARE(MassEdit::state(strip.manager.thumbList), MassEdit::State::Unchanged);
+
+        QVERIFY(strip.manager.addImageFile(strip.writePictureFile("a.png", Qt::red, {400, 200})));
+        QCOMPARE(strip.storage.loadImage(strip.manager.images[0].number).size(), QSize(64, 32));
+        QCOMPARE(MassEdit::state(&strip.manager), MassEdit::State::Edited);
+        QVERIFY(!strip.manager.clearButton->isVisible());
+    }
+
+    void reorderAndRenameKeepNamesWithTheirPictures()
+    {
+        Strip strip({"a.png", "b.png", "c.png"});
+        const int numberOfB = strip.manager.images[1].number;
+        strip.manager.thumbList->editItem(strip.manager.thumbList->currentItem());
+        QTest::keyClicks(strip.manager.findChild<QLineEdit*>(), "edge");
+        click(strip.manager.moveFirstButton);
+        QCOMPARE(strip.names(), "edge a b");
+        strip.manager.OnMoved(0, 2);
+        strip.manager.thumbList->item(1)->setText("back");
+        QCOMPARE(strip.names(), "a back edge");
+        QCOMPARE(strip.manager.images[1].number, numberOfB);
+    }
+
+    void deleteRemembersNotToAskAndKeepsTheFile()
+    {
+        Strip strip({"a.png", "b.png", "c.png"});
+        const QString file = strip.storage.getImagePath(strip.manager.images[2].number);
+        DialogDriver driver;
+        driver.expect(answerBox("No")).expect([](QWidget* box) {
+            clickButton(box, "Do not ask me again");
+            clickButton(box, "Yes");
+        });
+        for (const char* left : {"a b c", "a b", "a"}) {
+            click(strip.manager.deleteButton);
+            QCOMPARE(strip.names(), left);
+        }
+        QVERIFY(QFile::exists(file));
+        QVERIFY(strip.saveAndReopen());
+        QCOMPARE(strip.doc.dbSettings["askDeleteImage"], "skip_ask");
+    }
+
+    void editReplacesThePictureOnlyWhenItWasStored()
+    {
+        Strip strip({"a.png"});
+        const auto storedSize = [&] { return strip.storage.loadImage(strip.manager.images[0].number).size(); };
+        DialogDriver driver;
+        driver.expect(turnPicture("Cancel"));
+        click(strip.manager.editButton);
+        QCOMPARE(storedSize(), QSize(64, 48));
+
+        driver.expect(turnPicture("Ok"));
+        click(strip.manager.editButton);
+        QCOMPARE(storedSize(), QSize(48, 64));
+        QCOMPARE(strip.names(), "a");
+
+        const sImageEntry turned = strip.manager.images[0];
+        driver.expect([&](QWidget* editor) {
+            strip.breakStore();
+            clickButton(editor, "Ok");
+        });
+        driver.expect(answerBox("Ok", "corrupted"));
+        click(strip.manager.editButton);
+        QCOMPARE(strip.manager.images[0], turned);
+    }
+
+    void saveAddsASuffixAndReportsFailure()
+    {
+        Strip strip({"a.png"});
+        DialogDriver driver;
+        driver.expect(chooseFile(strip.folder.filePath("copy")));
+        click(strip.manager.saveButton);
+        QCOMPARE(QImage(strip.folder.filePath("copy.jpeg")).size(), QSize(64, 48));
+
+        driver.expect(chooseFile("copy.unknown")).expect(answerBox("Ok", strip.folder.filePath("copy.unknown")));
+        click(strip.manager.saveButton);
+        QVERIFY(!QFile::exists(strip.folder.filePath("copy.unknown")));
+    }
+};
+
+KZ_TEST_MAIN(ImageManagerTest)
+#include "ImageManagerTest.moc"
