@@ -41,6 +41,8 @@ struct PaneLayout {
 
 constexpr int kViewsShare = 600;
 constexpr int kHalfShare = 300;
+constexpr int kPreviewTopOffset = 7;
+constexpr int kPreviewBottomOffset = 4;
 constexpr PaneLayout kPaneLayouts[CAppSettings::kLayoutCount] = {
     {Qt::Horizontal, 100},
     {Qt::Vertical, 150},
@@ -203,6 +205,12 @@ void CCollector::OnLayoutChange()
     viewSplitter->setOrientation(layout.listAndPreview);
     mainSplitter->setSizes({layout.categoryShare, kViewsShare});
     viewSplitter->setSizes({kHalfShare, kHalfShare});
+
+    // Beside the list, the preview starts as far below the ribbon as the list does.
+    const bool sideBySide = layout.listAndPreview == Qt::Horizontal;
+    itemPreview->topOffset = sideBySide ? kPreviewTopOffset : 0;
+    itemPreview->bottomOffset = sideBySide ? kPreviewBottomOffset : 0;
+    itemPreview->updateSize();
 }
 
 void CCollector::OnPreferences()
