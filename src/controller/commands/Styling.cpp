@@ -28,7 +28,8 @@ namespace {
 constexpr int kHeaderHeight = 25;
 
 constexpr char kGreyButtonRules[] = R"(
-CCategoryList QAbstractButton[willBeStillGray="true"] { border-width: 0px; border-radius: 0px; background: #DDDDDD; }
+CCategoryList QAbstractButton[willBeStillGray="true"] {
+    border-width: 0px; border-radius: 0px; background: #DDDDDD; /*FONT_SCALE_12PX*/ }
 CCategoryList QAbstractButton[willBeStillGray="true"]:hover { background: #EEEEEE; }
 CCategoryList QAbstractButton[willBeStillGray="true"]:pressed { background: #BBBBBB; }
 )";
@@ -85,7 +86,7 @@ void styleCategoryPane(CCategoryList* pane, const CAppSettings* settings)
     for (QWidget* button : std::initializer_list<QWidget*>{pane->m_pSortButton, pane->pExpand, pane->pCollapse}) {
         button->setProperty("willBeStillGray", true);
         applyScaledStyle(button, StyleKind::Panel, settings);
-        appendStyleSheet(button, kGreyButtonRules);
+        appendStyleSheet(button, scaleStyleSheet(kGreyButtonRules, settings->textScale));
     }
     for (const auto& [button, file] : {std::pair(pane->pExpand, "expand.png"), {pane->pCollapse, "collapse.png"}}) {
         const QPixmap picture(settings->imagesFolder + file);
