@@ -108,7 +108,7 @@ void CCategoryManager::OnDeleteCat()
         return;
 
     updateCheckedList();
-    CCatManagerDlgWin dialog(datafile, settings, parentWidget());
+    CCatManagerDlgWin dialog(datafile, settings, window());
     CCatManagerDlg* manager = dialog.mainWidget;
     manager->checkedPositions = checkedIndexes;
     manager->selectField(fieldIndex);

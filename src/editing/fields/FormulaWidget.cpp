@@ -25,8 +25,6 @@ CFormulaWidget::CFormulaWidget(bool* hostCtrlHeld, CDataFile* data, CAppSettings
       hostCtrlHeld(hostCtrlHeld)
 {
     valueEdit->setReadOnly(true);
-    // The edit inherits its style, so that the field's font, which the host gives to this widget, reaches it.
-    settings->appstyle->applyWidgetStyle(this, StyleKind::Edit);
     MassEdit::followOwner(valueEdit, this);
     setFocusProxy(valueEdit);
     setFocusPolicy(Qt::StrongFocus);

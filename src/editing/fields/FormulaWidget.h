@@ -8,6 +8,7 @@ class CDataFile;
 class CLineEdit;
 
 // The editor of a Formula field: the computed value, and a button that opens the formula dialog.
+// The value inherits the style sheet that the host gives this widget, and with it the field's font.
 class CFormulaWidget : public QWidget
 {
     Q_OBJECT

@@ -44,8 +44,6 @@ CLocationWidget::CLocationWidget(const bool* controlFlag, CAppSettings* settings
       m_longitude{new CLineEdit(controlFlag, this, this)},
       m_mapButton(new QPushButton("m", this))
 {
-    // The edits inherit their style, so that the field's font, which the host gives to this widget, reaches them.
-    settings->appstyle->applyWidgetStyle(this, StyleKind::Edit);
     for (CLineEdit* edit : {m_latitude.edit, m_longitude.edit}) {
         MassEdit::followOwner(edit, this);
         connect(edit, &CLineEdit::focusOut, this, &CLocationWidget::focusOut);
@@ -71,7 +69,7 @@ void CLocationWidget::OnViewLocation()
 {
     const QString address = mapSearchAddress();
     if (address.isEmpty())
-        showInfoMessage(translateText("Error"), serviceNotConfiguredText(), m_settings, this);
+        showInfoMessage(translateText("Error"), serviceNotConfiguredText(), m_settings, window());
     else
         QDesktopServices::openUrl(QUrl(address + m_latitude.edit->text() + ',' + m_longitude.edit->text()));
 }

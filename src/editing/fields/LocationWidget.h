@@ -7,6 +7,7 @@ class CLineEdit;
 class QPushButton;
 
 // The editor of a Location field: two coordinates and a button that shows the place on a map.
+// The edits inherit the style sheet that the host gives this widget, and with it the field's font.
 class CLocationWidget : public QWidget
 {
     Q_OBJECT

@@ -132,7 +132,7 @@ CTextEdit::DropAction CTextEdit::askCopyOrLink()
         return settings->copyFilesMode == CopyFilesMode::Copy ? DropAction::Copy : DropAction::Link;
 
     const QString question = translateText("Copy file inside database") + '\n' + translateText("or add shortcut?");
-    switch (askCopyOrShortcut(translateText("Question"), question, settings, this)) {
+    switch (askCopyOrShortcut(translateText("Question"), question, settings, window())) {
     case CInfoDlg::Middle + CInfoDlg::Remembered:
         settings->copyFilesMode = CopyFilesMode::Copy;
         [[fallthrough]];
@@ -155,7 +155,7 @@ void CTextEdit::copyIntoDatabase(const QString& path)
     const QString target = folder + source.fileName();
     const auto report = [&](const QString& problem) {
         showInfoMessage(translateText("Error"), translateText(problem) + "\n\"" + source.fileName() + '"',
-                        m_database->settings, this);
+                        m_database->settings, window());
     };
 
     if (source.isFile() && QFileInfo::exists(target))
