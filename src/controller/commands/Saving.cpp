@@ -140,7 +140,7 @@ void CCollector::OnSaveTemplate()
 void CCollector::OnSaveCopy(bool isTemplate)
 {
     const AutoSavePause pause(*this);
-    const QString path = askPathOfCopy(isTemplate, this);
+    const QString path = askPathOfCopy(isTemplate, window()); // out of reach of our style sheet
     if (path.isEmpty())
         return;
 

@@ -25,6 +25,14 @@ class Program
 public:
     explicit Program(const QString& collection)
     {
+        // On a display if there is one. Without, there is no OpenGL for the web engine either.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (environment.contains("DISPLAY"))
+            environment.remove("QT_QPA_PLATFORM");
+        else
+            environment.insert("QT_QUICK_BACKEND", "software");
+        m_process.setProcessEnvironment(environment);
+
         m_sinceStart.start();
         m_process.setStandardErrorFile(QProcess::nullDevice());
         m_process.start(QCoreApplication::applicationDirPath() + "/curatorixsuite", {collection});
