@@ -1,0 +1,99 @@
+#include "newcollection/CollectionFiles.h"
+
+#include "database/DataFile.h"
+#include "dialogs/ProgressDialog.h"
+#include "platform/AtomicFile.h"
+#include "support/FileSizes.h"
+#include "support/Files.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int kLastNumber = 1'000'000;
+const QString kExtension = QStringLiteral(".kz");
+
+QString collectionFolder(const QString& location, const QString& fileName)
+{
+    return QDir(location).filePath(fileName + kExtension);
+}
+
+// Letters and digits of any script, their marks, and "_".
+bool isWord(const QString& text)
+{
+    static const QRegularExpression word(QRegularExpression::anchoredPattern(R"([\p{L}\p{N}\p{M}_]+)"));
+    return word.match(text).hasMatch();
+}
+
+bool canCreate(const QString& path)
+{
+    QFile probe(path);
+    return probe.open(QIODevice::WriteOnly | QIODevice::NewOnly) && probe.remove();
+}
+
+bool writeImage(const sTemplateImage& image, const QDir& folder)
+{
+    if (!isPlainFileName(image.name))
+        return false;
+    const QString target = folder.filePath(image.name);
+    return image.sourcePath.isEmpty() ? writeFileAtomically(target, image.data)
+                                      : copyFileKeepingTime(image.sourcePath, target);
+}
+
+void writeImages(const QList<sTemplateImage>& images, const QDir& folder, CProgressDialog* dialog)
+{
+    ThrottledProgress progress(dialog);
+    for (int i = 0; i < images.size(); ++i) {
+        if (!writeImage(images[i], folder))
+            qWarning() << "Skipped the template's picture" << images[i].name;
+        progress.report(i);
+    }
+}
+
+} // namespace
+
+QString proposeFileName(const QString& location, const QString& base)
+{
+    if (!QFileInfo::exists(collectionFolder(location, base)))
+        return base;
+    for (int number = 1; number < kLastNumber; ++number) {
+        const QString name = base + QString::number(number);
+        if (!QFileInfo::exists(collectionFolder(location, name)) && !QDir(location).exists(name))
+            return name;
+    }
+    return base + QString::number(kLastNumber);
+}
+
+NameCheck checkNames(const QString& location, const QString& fileName, const QString& collectionName)
+{
+    if (!isWord(fileName))
+        return NameCheck::BadFileName;
+    if (collectionName.count(' ') == collectionName.size())
+        return NameCheck::BadCollectionName;
+    const QString folder = collectionFolder(location, fileName);
+    if (QFileInfo::exists(folder))
+        return NameCheck::Taken;
+    return canCreate(folder) ? NameCheck::Good : NameCheck::NotWritable;
+}
+
+QString newDatabasePath(const QString& location, const QString& fileName)
+{
+    return collectionFolder(location, fileName) + '/' + fileName + kExtension;
+}
+
+bool writeNewCollection(CDataFile& database, const QString& path, const QList<sTemplateImage>& images,
+                        CProgressDialog* progress)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkdir(folder))
+        return false;
+
+    const QString imageFolder = imagesFolderOf(path);
+    if (!QDir().mkdir(imageFolder) || !database.saveFile(path)) {
+        removeFolderRecursively(folder);
+        return false;
+    }
+    writeImages(images, imageFolder, progress);
+    return true;
+}
