@@ -33,6 +33,7 @@ class QSplitter;
 class QTimer;
 class QUdpSocket;
 struct Command;
+struct sCollectionTemplate;
 struct sDocument;
 struct slinedata;
 struct sViewState;
@@ -361,6 +362,19 @@ private:
     // ---- commands/Searching.cpp: quick search, filters, tags, the sort lists
 
     // ---- commands/Creating.cpp: new databases
+public:
+    // Runs the chooser, and then what was chosen.
+    void slotCreatDBDialog();
+    // Makes and opens a database of a built-in type or, without asking to save the open one, a copy of the template.
+    void OnNewDoc(const sCollectionTemplate* fromTemplate = nullptr);
+
+private:
+    void wireCreating();
+    void onCreateNew();
+    // The path of the database written; empty when the user cancelled, or after an error message.
+    [[nodiscard]] QString createNewDatabase(const sCollectionTemplate* fromTemplate);
+    // Offers to translate the open database's fields. True when it did: the caller then refreshes the views.
+    [[nodiscard]] bool localizeNewDatabase();
 
     // ---- commands/Items.cpp: the entry dialog; adding, editing, duplicating and deleting items
 

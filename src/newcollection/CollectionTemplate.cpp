@@ -24,3 +24,9 @@ std::optional<sCollectionTemplate> readTemplate(const QString& path)
         result.templateImages.append({name, {}, images.filePath(name)});
     return result;
 }
+
+bool loadTemplate(CDataFile& database, const sCollectionTemplate& source)
+{
+    QDataStream in(source.templateBytes);
+    return database.load(in, {}, {}) == CDataFile::LOAD_OK;
+}

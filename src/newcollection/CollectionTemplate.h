@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class CDataFile;
+
 // A picture file that comes with a template.
 struct sTemplateImage {
     QString name;            // in the images folder; may come from a server, so it is not to be trusted
@@ -24,3 +26,6 @@ struct sCollectionTemplate {
 
 // An existing database and its pictures. Nothing when the file cannot be read or is no database.
 [[nodiscard]] std::optional<sCollectionTemplate> readTemplate(const QString& path);
+
+// Reads all of the template into a database that is not to be shown. False when it is damaged.
+[[nodiscard]] bool loadTemplate(CDataFile& database, const sCollectionTemplate& source);

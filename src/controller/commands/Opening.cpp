@@ -123,6 +123,8 @@ void CCollector::onManagerPageClosed()
     leaveManagerPage();
     lastCategorySelection.reset();
     startBrowsing();
+    if (page->dialogResult == COpenFileDlg::CreateNew)
+        slotCreatDBDialog();
 }
 
 void CCollector::leaveManagerPage()

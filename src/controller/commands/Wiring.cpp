@@ -61,6 +61,7 @@ void CCollector::wireCommands()
     // The database as a whole
     wireOpening();
     wireSaving();
+    wireCreating();
 
     // Browsing
     wireSelection();
