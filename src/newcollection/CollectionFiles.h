@@ -5,8 +5,8 @@
 class CDataFile;
 class CProgressDialog;
 
-// A new collection "coins" gets a folder of its own, "coins.kz", which holds the database file "coins.kz" and the images
-// folder "coins". `location` is the folder above all that.
+// A new collection "coins" gets a folder of its own, "coins.kz", which holds the database file "coins.kz" and the
+// images folder "coins". `location` is the folder above all that.
 
 enum class NameCheck { Good, BadFileName, BadCollectionName, Taken, NotWritable };
 
@@ -20,5 +20,5 @@ enum class NameCheck { Good, BadFileName, BadCollectionName, Taken, NotWritable 
 
 // Makes the collection's folder, which must not exist, and writes the database and the pictures into it. A picture that
 // cannot be written is skipped. On failure nothing is left.
-[[nodiscard]] bool writeNewCollection(CDataFile& database, const QString& path, const QList<sTemplateImage>& images = {},
-                                      CProgressDialog* progress = nullptr);
+[[nodiscard]] bool writeNewCollection(CDataFile& database, const QString& path,
+                                      const QList<sTemplateImage>& images = {}, CProgressDialog* progress = nullptr);

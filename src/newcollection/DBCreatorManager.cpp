@@ -55,8 +55,9 @@ void CDBCreatorManager::choose(Choice choice)
 
 void CDBCreatorManager::slotOpenTemplate()
 {
-    const QString path = QFileDialog::getOpenFileName(this, translateText("Add DataBase"), CAppSettings::getDocsFolder(),
-                                                      translateText("CuratorixSuite Files") + "(*.kz)");
+    const QString path =
+        QFileDialog::getOpenFileName(this, translateText("Add DataBase"), CAppSettings::getDocsFolder(),
+                                     translateText("CuratorixSuite Files") + "(*.kz)");
     if (path.isEmpty())
         return;
 

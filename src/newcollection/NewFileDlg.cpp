@@ -84,9 +84,10 @@ CNewFileDlg::CNewFileDlg(CDataFile* datafile, CAppSettings* settings, QWidget* w
     createNameControls();
     createIconControls();
     createPreviewControls();
-    cancelButton =
-        addButton(translateText("Cancel"), StyleKind::CancelButton, kCancel.translated(bottom), [this] { closeWindow(); });
-    createButton = addButton(translateText("Create"), StyleKind::OkButton, kCreate.translated(bottom), &CNewFileDlg::OnOk);
+    cancelButton = addButton(translateText("Cancel"), StyleKind::CancelButton, kCancel.translated(bottom),
+                             [this] { closeWindow(); });
+    createButton =
+        addButton(translateText("Create"), StyleKind::OkButton, kCreate.translated(bottom), &CNewFileDlg::OnOk);
     setUpWindow(translateText("New Collection"), size);
 
     typeCombo->setVisible(mode == Mode::BuiltInType);
@@ -152,7 +153,8 @@ void CNewFileDlg::createIconControls()
     iconList->setSpacing(kIconSpacing);
     applyStyle(iconList, StyleKind::List);
     iconList->applyExtraStyle();
-    customIconButton = addButton(translateText("Custom Icon"), StyleKind::Button, kCustomIcon, &CNewFileDlg::OnCustomIcon);
+    customIconButton =
+        addButton(translateText("Custom Icon"), StyleKind::Button, kCustomIcon, &CNewFileDlg::OnCustomIcon);
     showAllButton = addButton(translateText("Show All"), StyleKind::Button, kShowAll, &CNewFileDlg::slotShowAllIcon);
 }
 
@@ -266,8 +268,8 @@ void CNewFileDlg::OnColTypeChanged()
 
 void CNewFileDlg::OnCustomIcon()
 {
-    const QString path = QFileDialog::getOpenFileName(this, translateText("Open Image"), {},
-                                                      translateText("Image Files") + " (*.png *.jpg *.jpeg *.gif *.bmp)");
+    const QString path = QFileDialog::getOpenFileName(
+        this, translateText("Open Image"), {}, translateText("Image Files") + " (*.png *.jpg *.jpeg *.gif *.bmp)");
     const QImage image = loadCollectionIcon(path);
     if (image.isNull())
         return;

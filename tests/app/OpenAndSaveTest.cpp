@@ -13,7 +13,6 @@
 #include "widgets/aweasome/AweasomeDropDownComboBox.h"
 #include "widgets/aweasome/AweasomeFastSearch.h"
 
-#include <QFileDialog>
 #include <QSplitter>
 
 namespace {
@@ -55,16 +54,6 @@ void chooseFromHeaderMenu(const TestProgram& program, int column, const QString&
             QTest::mouseClick(entry->rowWidget(), Qt::LeftButton);
     }
     program->fieldListMenu->close();
-}
-
-DialogDriver::Step typeFileName(const QString& path)
-{
-    return [path](QWidget* dialog) {
-        QVERIFY(qobject_cast<QFileDialog*>(dialog));
-        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-        edit->setText(path);
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
 }
 
 bool saysDone(const TestProgram& program)

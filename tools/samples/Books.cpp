@@ -152,11 +152,24 @@ const char* rarityOf(const Book& book)
 
 void addBook(Sample& sample, const Shelf& shelf, const Book& book, int number)
 {
-    sample.addItem({{"title", QString(book.title).replace('|', ' ')}, {"authors", book.author}, {"date", book.year},
-                    {"id", QString::asprintf("LIB-%04d", number)}, {"pages", book.pages}, {"format", book.format},
-                    {"condition", book.condition}, {"rating", book.rating}, {"price", book.price}, {"value", book.value},
-                    {"genre", book.genres}, {"plot", book.plot}, {"stat", book.status}, {"publ", shelf.publisher},
-                    {"country", shelf.country}, {"subj", shelf.subjects}, {"loc", shelf.location}, {"lang", "English"},
+    sample.addItem({{"title", QString(book.title).replace('|', ' ')},
+                    {"authors", book.author},
+                    {"date", book.year},
+                    {"id", QString::asprintf("LIB-%04d", number)},
+                    {"pages", book.pages},
+                    {"format", book.format},
+                    {"condition", book.condition},
+                    {"rating", book.rating},
+                    {"price", book.price},
+                    {"value", book.value},
+                    {"genre", book.genres},
+                    {"plot", book.plot},
+                    {"stat", book.status},
+                    {"publ", shelf.publisher},
+                    {"country", shelf.country},
+                    {"subj", shelf.subjects},
+                    {"loc", shelf.location},
+                    {"lang", "English"},
                     {"rar", rarityOf(book)}},
                    kCoverSize, cover(shelf, book));
 }
@@ -166,10 +179,22 @@ void addBook(Sample& sample, const Shelf& shelf, const Book& book, int number)
 void makeBookSample(const QString& dataFolder)
 {
     Sample sample("Books", "Home Library (sample)", kBooksDocType, "ctbook01.png", dataFolder);
-    sample.addField({"gain", "Gain", FIELD_FORMULA, {2, 67, 1, 3, 24}, {0, 80, 1, 3}, {ZONE_CENTER, 26},
-                     {"f_value - f_price"}, sFieldDesc::Currency});
-    sample.setColumns({{"thumb", 70}, {"title", 230}, {"authors", 160}, {"date", 70}, {"format", 95}, {"rating", 95},
-                       {"value", 90}, {"gain", 80}});
+    sample.addField({"gain",
+                     "Gain",
+                     FIELD_FORMULA,
+                     {2, 67, 1, 3, 24},
+                     {0, 80, 1, 3},
+                     {ZONE_CENTER, 26},
+                     {"f_value - f_price"},
+                     sFieldDesc::Currency});
+    sample.setColumns({{"thumb", 70},
+                       {"title", 230},
+                       {"authors", 160},
+                       {"date", 70},
+                       {"format", 95},
+                       {"rating", 95},
+                       {"value", 90},
+                       {"gain", 80}});
     sample.hideInPreview({"code1", "code2", "series", "vol", "vloc", "edition", "psize", "length", "notes", "links"});
 
     int number = 0;

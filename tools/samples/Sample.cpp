@@ -31,7 +31,8 @@ int listed(sFieldDesc& field, const QString& value)
 
 } // namespace
 
-Sample::Sample(const QString& fileName, const QString& name, int docType, const QString& icon, const QString& dataFolder)
+Sample::Sample(const QString& fileName, const QString& name, int docType, const QString& icon,
+               const QString& dataFolder)
     : m_path(newDatabasePath(dataFolder + "samples", fileName))
 {
     const QString imagesFolder = dataFolder + "images/";

@@ -99,8 +99,8 @@ Shape perforatedPaper()
     const Shape hole = disc(kPaperRect.topLeft(), 5, kInk);
     const Shape across = repeated(int(kPaperRect.width() / kToothStep) + 1, {kToothStep, 0}, hole);
     const Shape down = repeated(int(kPaperRect.height() / kToothStep) + 1, {0, kToothStep}, hole);
-    return layers({box({{}, kPictureSize}, kInk), box(kPaperRect, kCream), repeated(2, {0, kPaperRect.height()}, across),
-                   repeated(2, {kPaperRect.width(), 0}, down)});
+    return layers({box({{}, kPictureSize}, kInk), box(kPaperRect, kCream),
+                   repeated(2, {0, kPaperRect.height()}, across), repeated(2, {kPaperRect.width(), 0}, down)});
 }
 
 Shape postmark(int year)
@@ -121,8 +121,8 @@ Shape design(const Series& series, const Stamp& stamp)
     const Shape rays = fanned(24, window.center(), 15, fill("M 160 190 L 150 20 L 170 20 Z", 0x90ffffff));
     const Shape print =
         layers({box({36, 36, 248, 312}, stamp.ink.colour), lettering(series.inscription, {52, 48, 216, 26}, kCream),
-                fill(windowOutline, stamp.ink.tint), clipped(windowOutline, rays), emoji(stamp.subject, {80, 110, 160, 160}),
-                lettering(stamp.denomination, {48, 305, 80, 32}, kCream),
+                fill(windowOutline, stamp.ink.tint), clipped(windowOutline, rays),
+                emoji(stamp.subject, {80, 110, 160, 160}), lettering(stamp.denomination, {48, 305, 80, 32}, kCream),
                 lettering(QString::number(series.year), {222, 313, 50, 16}, kCream)});
 
     QPainterPath paper;
@@ -133,13 +133,30 @@ Shape design(const Series& series, const Stamp& stamp)
 
 void addStamp(Sample& sample, const Series& series, const Stamp& stamp, int number)
 {
-    sample.addItem({{"title", stamp.title}, {"id", number}, {"country", series.country}, {"date", series.year},
-                    {"series", series.name}, {"categ", series.category}, {"cat", series.catalogue},
-                    {"perfs", series.perforations}, {"qtyi", series.printed}, {"loct", series.album},
-                    {"adate", series.acquired}, {"denom", stamp.denomination}, {"color", stamp.ink.name},
-                    {"themes", stamp.themes}, {"condition", stamp.condition}, {"rating", stamp.rating},
-                    {"quantity", stamp.quantity}, {"price", stamp.price}, {"value", stamp.value}, {"notes", stamp.notes},
-                    {"stat", stamp.status}, {"media", "Paper"}, {"shape", "Rectangular"}, {"size", "27 x 33 mm"},
+    sample.addItem({{"title", stamp.title},
+                    {"id", number},
+                    {"country", series.country},
+                    {"date", series.year},
+                    {"series", series.name},
+                    {"categ", series.category},
+                    {"cat", series.catalogue},
+                    {"perfs", series.perforations},
+                    {"qtyi", series.printed},
+                    {"loct", series.album},
+                    {"adate", series.acquired},
+                    {"denom", stamp.denomination},
+                    {"color", stamp.ink.name},
+                    {"themes", stamp.themes},
+                    {"condition", stamp.condition},
+                    {"rating", stamp.rating},
+                    {"quantity", stamp.quantity},
+                    {"price", stamp.price},
+                    {"value", stamp.value},
+                    {"notes", stamp.notes},
+                    {"stat", stamp.status},
+                    {"media", "Paper"},
+                    {"shape", "Rectangular"},
+                    {"size", "27 x 33 mm"},
                     {"wtm", series.year < 1970 ? "Present" : "Absent"}},
                    kPictureSize, design(series, stamp));
 }
@@ -151,10 +168,22 @@ void makeStampSample(const QString& dataFolder)
     Sample sample("Stamps", "Stamps of the World (sample)", kStampsDocType, "ctstamp02.png", dataFolder);
     sample.addField({"rating", "Rating", FIELD_RATING, {1, 30, 38, 3, 21}, {0, 80, 1, 5}, {ZONE_CENTER, 13}});
     sample.addField({"themes", "Themes", FIELD_TAGS, {1, 24, 62, 15, 20}, {0, 120, 1, 6}, {ZONE_CENTER, 14}});
-    sample.addField({"total", "Total Value", FIELD_FORMULA, {2, 37, 1, 3, 30}, {0, 80, 1, 3}, {ZONE_LEFT, 9},
-                     {"f_value * f_quantity"}, sFieldDesc::Currency});
-    sample.setColumns({{"thumb", 70}, {"title", 190}, {"country", 110}, {"date", 60}, {"series", 180}, {"condition", 95},
-                       {"rating", 95}, {"total", 100}});
+    sample.addField({"total",
+                     "Total Value",
+                     FIELD_FORMULA,
+                     {2, 37, 1, 3, 30},
+                     {0, 80, 1, 3},
+                     {ZONE_LEFT, 9},
+                     {"f_value * f_quantity"},
+                     sFieldDesc::Currency});
+    sample.setColumns({{"thumb", 70},
+                       {"title", 190},
+                       {"country", 110},
+                       {"date", 60},
+                       {"series", 180},
+                       {"condition", 95},
+                       {"rating", 95},
+                       {"total", 100}});
     sample.hideInPreview({"comments", "links", "custom1"});
 
     for (const auto& [series, stamps] : kSeries) {

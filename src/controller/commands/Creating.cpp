@@ -124,7 +124,8 @@ QString CCollector::createNewDatabase(const sCollectionTemplate* fromTemplate)
         applyIdentity(draft.doc, wizard->identity());
     else
         draft.doc.dbSettings[DbSetting::kColorScheme] = QString::number(settings->appstyle->currentScheme);
-    if (!writeDraft(draft, wizard->resultPath, fromTemplate ? fromTemplate->templateImages : QList<sTemplateImage>(), this)) {
+    if (!writeDraft(draft, wizard->resultPath, fromTemplate ? fromTemplate->templateImages : QList<sTemplateImage>(),
+                    this)) {
         showError("Can't save DB!", this);
         return {};
     }

@@ -3,6 +3,7 @@
 #include "dialogs/InfoDlg.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -53,4 +54,14 @@ void clickButton(QWidget* dialog, const QString& text)
         return;
     }
     QFAIL(qPrintable(QString("No usable button \"%1\" in \"%2\"").arg(text, dialog->windowTitle())));
+}
+
+DialogDriver::Step typeFileName(const QString& path)
+{
+    return [path](QWidget* dialog) {
+        QVERIFY(qobject_cast<QFileDialog*>(dialog));
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        edit->setText(path);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
 }

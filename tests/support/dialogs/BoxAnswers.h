@@ -21,3 +21,6 @@ QString boxText(QWidget* dialog);
 
 // Clicks the button or check box with this text in any window. Fails the test when none is visible and enabled.
 void clickButton(QWidget* dialog, const QString& text);
+
+// Answers a dialog that asks for a file or a folder.
+DialogDriver::Step typeFileName(const QString& path);
