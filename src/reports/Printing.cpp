@@ -1,0 +1,71 @@
+#include "reports/Printing.h"
+
+#include "dialogs/FileDialogs.h"
+#include "platform/AtomicFile.h"
+#include "settings/AppSettings.h"
+#include "settings/Translation.h"
+
+#include <QCoreApplication>
+#include <QPageSetupDialog>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace {
+
+void setUpPage(QPrinter& printer, const CAppSettings& settings, QPageLayout::Orientation orientation)
+{
+    printer.setPageOrientation(orientation);
+    printer.setPageMargins({settings.marginLeft, settings.marginTop, settings.marginRight, settings.marginBottom},
+                           QPageLayout::Millimeter);
+}
+
+} // namespace
+
+QString askPdfPath(QWidget* parent)
+{
+    return askSaveFileName(parent, translateText("Save Report to") + " PDF",
+                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                           "PDF " + translateText("Files") + " (*.pdf)", "pdf");
+}
+
+std::optional<QPageLayout> askPageLayout(CAppSettings* settings, QPageLayout::Orientation orientation, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    setUpPage(printer, *settings, orientation);
+    if (QPageSetupDialog(&printer, parent).exec() != QDialog::Accepted)
+        return std::nullopt;
+
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    settings->marginLeft = margins.left();
+    settings->marginTop = margins.top();
+    settings->marginRight = margins.right();
+    settings->marginBottom = margins.bottom();
+    return printer.pageLayout();
+}
+
+bool askPrinter(QPrinter& printer, const CAppSettings* settings, QPageLayout::Orientation orientation, QWidget* parent)
+{
+    setUpPage(printer, *settings, orientation);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(translateText("Print Report"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    printer.setResolution(kPrintResolution);
+    return true;
+}
+
+bool writePdf(const QString& path, const QPageLayout& layout, const QString& title,
+              const std::function<bool(QPagedPaintDevice&)>& paint)
+{
+    return writeFileAtomically(path, [&](QIODevice& file) {
+        QPdfWriter writer(&file);
+        writer.setTitle(title);
+        writer.setCreator(QCoreApplication::applicationName());
+        writer.setResolution(kPrintResolution);
+        writer.setPageLayout(layout);
+        return paint(writer);
+    });
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPageLayout>
+
+#include <functional>
+#include <optional>
+
+class CAppSettings;
+class QPagedPaintDevice;
+class QPrinter;
+class QWidget;
+
+// What all reports on paper and in PDF files share.
+
+constexpr int kPrintResolution = 300; // dots to the inch
+
+// Asks where to save a report as PDF; empty when cancelled.
+[[nodiscard]] QString askPdfPath(QWidget* parent);
+
+// Runs the page set-up dialog, which needs no printer. It starts with the margins of the settings, and leaves the
+// chosen ones there.
+[[nodiscard]] std::optional<QPageLayout> askPageLayout(CAppSettings* settings, QPageLayout::Orientation orientation,
+                                                       QWidget* parent);
+
+// Runs the print dialog on a printer with the margins of the settings. False when cancelled.
+[[nodiscard]] bool askPrinter(QPrinter& printer, const CAppSettings* settings, QPageLayout::Orientation orientation,
+                              QWidget* parent);
+
+// `paint` draws the pages, and returns false to give up. The file is replaced by a whole PDF or not at all.
+[[nodiscard]] bool writePdf(const QString& path, const QPageLayout& layout, const QString& title,
+                            const std::function<bool(QPagedPaintDevice&)>& paint);

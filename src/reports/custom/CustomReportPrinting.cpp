@@ -1,0 +1,79 @@
+#include "database/DataFile.h"
+#include "designer/ReportDocument.h"
+#include "dialogs/ProgressDialog.h"
+#include "reports/Printing.h"
+#include "reports/RecordScope.h"
+#include "reports/custom/CustomReport.h"
+#include "reports/custom/SheetPrinting.h"
+#include "settings/Translation.h"
+#include "views/grid/ListWidget.h"
+
+#include <QDesktopServices>
+#include <QPrinter>
+#include <QUrl>
+
+void CCustomReport::printReport(Output output)
+{
+    stopRequested = false;
+    const sDBFile* file = currentFile();
+    if (!file)
+        return;
+
+    // First, so that a damaged layout costs the user no answers.
+    ReportDocument report(datafile, settings);
+    if (!report.loadFile(file->path))
+        return showError("Can't open file!");
+
+    if (output == Output::Printer) {
+        if (chooseRecords())
+            printOnPaper(report);
+    } else if (const QString path = askPdfPath(this); !path.isEmpty() && chooseRecords()) {
+        printToPdf(report, path);
+    }
+}
+
+bool CCustomReport::chooseRecords()
+{
+    if (!itemsView)
+        return true;
+    const std::optional<QVector<int>> chosen = askRecordsToPrint(*itemsView->dataGrid, settings, this);
+    records = chosen.value_or(QVector<int>());
+    return chosen.has_value();
+}
+
+void CCustomReport::printOnPaper(ReportDocument& report)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (askPrinter(printer, settings, orientationOf(report), this) && !printWithProgress(printer, report))
+        showError("Can't create file!");
+}
+
+void CCustomReport::printToPdf(ReportDocument& report, const QString& path)
+{
+    const std::optional<QPageLayout> layout = askPageLayout(settings, orientationOf(report), this);
+    if (!layout)
+        return;
+
+    const auto paint = [&](QPagedPaintDevice& device) { return printWithProgress(device, report) && !stopRequested; };
+    if (writePdf(path, *layout, datafile->doc.docName, paint))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    else if (!stopRequested)
+        showError("Can't create file!");
+}
+
+bool CCustomReport::printWithProgress(QPagedPaintDevice& device, ReportDocument& report)
+{
+    CProgressDialog dialog(translateText("Generating report..."), translateText("Cancel"), 0, records.size(), this);
+    dialog.applyStandardLook(settings, CProgressDialog::Cancel::Offered);
+    connect(&dialog, &CProgressDialog::canceled, this, &CCustomReport::onStopReport);
+    dialog.showAndPaint();
+
+    ThrottledProgress progress(&dialog);
+    const bool printed = printSheets(device, report, records, [&](int done) {
+        progress.report(done);
+        return !stopRequested;
+    });
+    if (!stopRequested)
+        dialog.setValueWait(records.size()); // which also takes a "Cancel" pressed during the last sheet
+    return printed;
+}

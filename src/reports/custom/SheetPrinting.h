@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QVector>
+
+#include <functional>
+
+class QPagedPaintDevice;
+class ReportDocument;
+
+// That of the layout's current page.
+[[nodiscard]] QPageLayout::Orientation orientationOf(const ReportDocument& report);
+
+// Prints the records through the layout, each page scaled to the device's paper. `progress`, if given, is told before
+// each sheet how many records are done with it; by false it makes that sheet the last. False when the device fails.
+[[nodiscard]] bool printSheets(QPagedPaintDevice& device, ReportDocument& report, const QVector<int>& records,
+                               const std::function<bool(int recordsDone)>& progress = {});
