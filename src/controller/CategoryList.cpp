@@ -17,7 +17,7 @@ constexpr int kButtonSide = 22; // before scaling
 constexpr int kButtonTop = 7;
 constexpr int kButtonGap = 3;
 constexpr int kTreeGap = 13;
-constexpr QPoint kMenuOffset(0, 31);
+constexpr int kMenuGap = 9;
 constexpr int kMenuMinimumWidth = 108;
 constexpr double kMenuIconScale = 0.5;
 
@@ -131,7 +131,7 @@ void CCategoryList::OnSort()
     if (categoryActions.isEmpty())
         return;
     expandState.clear();
-    m_pPopupMenu->move(m_pSortButton->mapToGlobal(kMenuOffset));
+    m_pPopupMenu->move(m_pSortButton->mapToGlobal({0, m_pSortButton->height() + kMenuGap}));
     m_pPopupMenu->show();
 }
 

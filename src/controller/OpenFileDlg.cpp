@@ -159,6 +159,7 @@ void COpenFileDlg::preloadDBPreviews()
 {
     if (std::exchange(m_awaitingPreviews, true))
         return;
+    showCards(0);
     previewJob.setFuture(QtConcurrent::run([this, paths = settings->knownDatabases, icon = fallbackIconPath()] {
         return readDatabasePreviews(paths, icon, m_previewsCancelled);
     }));
@@ -175,6 +176,7 @@ void COpenFileDlg::stopPreviewJob()
 void COpenFileDlg::rebuildDatabaseList()
 {
     stopPreviewJob();
+    showCards(0);
     showPreviews(readDatabasePreviews(settings->knownDatabases, fallbackIconPath(), m_previewsCancelled));
 }
 
@@ -183,7 +185,8 @@ void COpenFileDlg::showPreviews(const DatabasePreviews& found)
     for (const QString& path : found.missingPaths)
         settings->knownDatabases.removeOne(path);
 
-    // The user may have deleted or moved a card while the job ran: the settings have the last word.
+    // The user may have chosen, moved or deleted a card while the job ran.
+    const QString chosenPath = currentPreview().value_or(sDBPreview()).fileName;
     previews.clear();
     for (const QString& path : qAsConst(settings->knownDatabases)) {
         const auto isOfPath = [&path](const sDBPreview& entry) { return entry.fileName == path; };
@@ -193,8 +196,7 @@ void COpenFileDlg::showPreviews(const DatabasePreviews& found)
     }
 
     showDatabaseList(true);
-    showCards(0);
-    m_scrollArea->verticalScrollBar()->setValue(0);
+    showCards(std::max(0, rowOf(chosenPath)));
     if (isVisible())
         cardList->setFocus();
 }

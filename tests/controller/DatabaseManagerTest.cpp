@@ -85,6 +85,28 @@ private slots:
         manager.page->preloadDBPreviews(); // still running when the page dies
     }
 
+    void aCardChosenDuringARefreshStaysChosen()
+    {
+        Manager manager;
+        QVERIFY(manager.show() && QFile::remove(manager.pathOf(0)));
+        manager.page->preloadDBPreviews();
+        manager.cards->setCurrentRow(2);
+        QTRY_COMPARE(manager.cards->count(), 2);
+        QCOMPARE(manager.cards->currentRow(), 1);
+    }
+
+    void noWidthHidesACard()
+    {
+        Manager manager;
+        QVERIFY(manager.show());
+        for (int width = 820; width < 845; ++width) { // around the least width for three cards
+            manager.page->resize(width, 530);
+            manager.cards->doItemsLayout();
+            const QRect last = manager.cards->visualItemRect(manager.cards->item(2));
+            QVERIFY2(manager.cards->rect().contains(last), qPrintable(QString::number(width)));
+        }
+    }
+
     void onlyTheRightPasswordOpens()
     {
         Manager manager;
