@@ -1,0 +1,177 @@
+#include "designer/Pagination.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+#include "support/designer/TestLayouts.h"
+
+using Item = CREPageItem;
+
+namespace {
+
+// The smallest rectangle around the pixels of nearly that colour.
+QRect areaOf(const QImage& image, const QColor& color)
+{
+    constexpr int kTolerance = 12; // stored pictures are JPEG files
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAbs(qRed(pixel) - color.red()) + qAbs(qGreen(pixel) - color.green()) +
+                    qAbs(qBlue(pixel) - color.blue()) <
+                kTolerance)
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+// A page of 300 x 200, and one record.
+struct Report : TestCollection {
+    Report() { page->setPageSize({300, 200}); }
+
+    ReportDocument layout{&data, &settings};
+    CREPage* page = layout.currentPage;
+    slinedata* record = addItem("Penny");
+
+    QImage output(bool asCard = false)
+    {
+        CDrawMode mode(&data);
+        mode.outputMode = true;
+        mode.previewMode = asCard;
+        QImage image;
+        paginate(layout, {0}, [&](CREPage& sheet, int) {
+            image = pageImage(sheet, mode);
+            return false;
+        });
+        return image;
+    }
+};
+
+} // namespace
+
+class PageDrawingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void backgrounds()
+    {
+        Report report;
+        const auto drawn = [&](quint8 mode, const QColor& color) {
+            report.page->background = {Qt::blue, Report::plainImage(Qt::red), mode};
+            return areaOf(report.output(), color);
+        };
+        QCOMPARE(drawn(background::None, Qt::white), QRect(0, 0, 300, 200));
+        QCOMPARE(drawn(background::Picture, Qt::red), QRect(0, 0, 64, 48));
+        QCOMPARE(drawn(background::StretchedPicture, Qt::red), QRect(0, 0, 300, 200));
+        QCOMPARE(drawn(background::ColorAfterStretch, Qt::blue), QRect(0, 0, 300, 200));
+    }
+
+    void theEditorsMarksAreNotPrinted()
+    {
+        Report report;
+        const QImage blank = report.output();
+        CDrawMode& editor = report.layout.drawMode;
+        editor.gridSpacingX = editor.gridSpacingY = 1;
+        QCOMPARE(pageImage(*report.page, editor), blank);
+        editor.gridSpacingX = editor.gridSpacingY = 20;
+        QCOMPARE(pageImage(*report.page, editor).pixelColor(40, 5), QColor(222, 222, 222));
+        editor.gridSpacingX = 0;
+
+        Item* empty = addItemTo(report.page, Item::Image, ItemKey::kImage, {20, 20, 100, 50});
+        QVERIFY(pageImage(*report.page, editor) != blank);
+        editor.showBoundaries = false;
+        QCOMPARE(pageImage(*report.page, editor), blank);
+
+        addItemTo(report.page, Item::ImageListField, "images", {150, 20, 100, 100});
+        QVERIFY(pageImage(*report.page, editor) != blank);
+        QCOMPARE(report.output(), blank);
+        empty->frameOn = 1;
+        QVERIFY(report.output() != blank);
+    }
+
+    void picturesAreFittedAndAligned_data()
+    {
+        QTest::addColumn<int>("fitMode");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("left") << 1 << 1 << QRect(20, 30, 50, 100);
+        QTest::newRow("centred") << 1 << 4 << QRect(95, 30, 50, 100);
+        QTest::newRow("right") << 1 << 2 << QRect(170, 30, 50, 100);
+        QTest::newRow("no alignment") << 1 << 0 << QRect();
+        QTest::newRow("natural size, cut by the frame") << 0 << 4 << QRect(20, 30, 160, 100);
+    }
+
+    void picturesAreFittedAndAligned()
+    {
+        QFETCH(int, fitMode);
+        QFETCH(int, alignment);
+        Report report;
+        report.addPicture(report.record, Qt::red, {160, 320});
+        Item* item = addItemTo(report.page, Item::ImageListField, "images", {20, 30, 200, 100});
+        item->fitMode = fitMode;
+        item->alignment = alignment;
+        QTEST(areaOf(report.output(), Qt::red), "expected");
+    }
+
+    void iconsStandSideBySideOrAlone()
+    {
+        Report report;
+        report.page->setItemImages({Report::plainImage(Qt::red, {20, 40}), Report::plainImage(Qt::blue, {30, 20})});
+        Item* item = addItemTo(report.page, Item::IconField, "icon", {0, 0, 200, 100});
+        item->fitMode = Item::NaturalSize;
+        QCOMPARE(areaOf(report.output(), Qt::red), QRect(1, 1, 20, 40));
+        QCOMPARE(areaOf(report.output(), Qt::blue), QRect(22, 11, 30, 20));
+        item->iconChoice = 3;
+        QCOMPARE(areaOf(report.output(), Qt::blue), QRect(0, 0, 30, 20));
+    }
+
+    void onlyTextFieldsHoldHtml()
+    {
+        Report report;
+        const QString picture = report.writePictureFile("private.png", Qt::blue);
+        // The markup is far longer than what a card shows of a text.
+        const QString html = QString("<b></b>").repeated(200) + "<span style=\"background-color:#ff0000\">x</span>" +
+                             "<img src=\"" + picture + "\">";
+        report.record->setText(Report::Title, html.mid(1400), FIELD_STRING);
+        report.record->setText(Report::Notes, html, FIELD_TEXT);
+
+        Item* item = addItemTo(report.page, Item::FieldText, "title", {0, 0, 200, 80});
+        QVERIFY(areaOf(report.output(true), Qt::red).isNull());
+        item->fieldKey = "notes";
+        QVERIFY(!areaOf(report.output(true), Qt::red).isNull());
+        QVERIFY(areaOf(report.output(), Qt::blue).isNull());
+    }
+
+    void searchHitsAreMarkedInTheSearchedFields()
+    {
+        Report report;
+        addItemTo(report.page, Item::FieldText, "title", {0, 0, 200, 40});
+        sFormulaElement search;
+        search.text = "enn";
+        report.data.viewState.quickSearch.conditions = {search};
+        report.data.viewState.activeFilter = sViewState::QuickSearch;
+        const auto isMarked = [&] { return !areaOf(report.output(true), CDataFile::kSearchHitColor).isNull(); };
+
+        QVERIFY(!isMarked());
+        report.page->isSelMode = true;
+        QVERIFY(isMarked());
+        report.page->fastSearchParam = &search;
+        QVERIFY(!isMarked());
+        search.fieldList = QStringList{"title"};
+        QVERIFY(isMarked());
+    }
+
+    void aBlockWithoutARecordStaysEmpty()
+    {
+        Report report;
+        report.addPicture(report.record, Qt::red, {50, 50});
+        CREPage* label = report.layout.addBlockPage({80, 80}, {});
+        addItemTo(label, Item::ImageListField, "images", {10, 10, 50, 50});
+        addBlockTo(report.page, label, {0, 0}, 1);
+        addBlockTo(report.page, label, {100, 100}, 0);
+        QCOMPARE(areaOf(report.output(), Qt::red), QRect(110, 110, 50, 50));
+    }
+};
+
+KZ_TEST_MAIN(PageDrawingTest)
+#include "PageDrawingTest.moc"

@@ -1,0 +1,250 @@
+#include "dialogs/ProgressDialog.h"
+#include "reports/custom/CustomReport.h"
+#include "support/TestFiles.h"
+#include "support/TestMain.h"
+#include "support/barcodes/Scanner.h"
+#include "support/designer/TestLayouts.h"
+#include "support/dialogs/BoxAnswers.h"
+#include "support/reports/PdfFiles.h"
+#include "support/views/TestItemList.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QToolButton>
+
+using Item = CREPageItem;
+
+namespace {
+
+void pressOk(QWidget* dialog)
+{
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+// An item list, a layout to store beside it, and the report manager.
+struct Manager : TestItemList {
+    ReportDocument layout{&data, &settings};
+    CREPage* page = layout.currentPage;
+    std::unique_ptr<CCustomReportWin> window;
+    OpenedFiles opened;
+    const QString pdf = folder.filePath("out.pdf");
+
+    QString reportPath(int number) const { return storage.imageFolder() + QString("report%1.kzr").arg(number); }
+
+    bool store(int number = 1, const QString& name = "Labels")
+    {
+        layout.reportName = name;
+        return QDir().mkpath(storage.imageFolder()) && layout.saveFile(reportPath(number));
+    }
+
+    void open()
+    {
+        window = std::make_unique<CCustomReportWin>(&data, &settings, nullptr);
+        window->report->itemsView = &list;
+        window->show();
+    }
+
+    void click(const QString& button) { clickButton(window.get(), button); }
+
+    // The current row has a star.
+    QString rows() const
+    {
+        const auto* view = window->findChild<QListWidget*>();
+        QStringList names;
+        for (int row = 0; row < view->count(); ++row)
+            names.append(view->item(row)->text() + (row == view->currentRow() ? "*" : ""));
+        return names.join(' ');
+    }
+
+    // Stores the layout and prints all items with it.
+    QList<QImage> makePdf(int dotsPerInch)
+    {
+        if (!store())
+            return {};
+        open();
+        DialogDriver driver;
+        driver.expect(typeFileName(folder.filePath("out"))).expect(pressOk);
+        click("PDF");
+        return pdfPages(pdf, dotsPerInch);
+    }
+};
+
+} // namespace
+
+class ReportManagerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reportsAreListedCopiedAddedAndDeleted()
+    {
+        Manager manager;
+        manager.open();
+        QStringList enabled;
+        for (const auto* button : manager.window->report->findChildren<QToolButton*>()) {
+            if (button->isEnabled())
+                enabled.append(button->text());
+        }
+        QCOMPARE(enabled, QStringList({"New", "Add"}));
+
+        QVERIFY(manager.store(10, "Ten") && manager.store(3, "Three") && manager.store(1, "One"));
+        putFile(manager.reportPath(4), "no layout");
+        manager.open();
+        QCOMPARE(manager.rows(), "One* Three Ten");
+        manager.window->report->selectReport(manager.reportPath(10));
+        manager.click("Copy");
+        QCOMPARE(contentOf(manager.reportPath(2)), contentOf(manager.reportPath(10)));
+        QCOMPARE(manager.rows(), "One Ten Three* Ten");
+
+        DialogDriver driver;
+        driver.expect(answerBox("No", "Three")).expect(answerBox("Yes", "Ten"));
+        manager.click("Delete");
+        manager.window->report->selectReport(manager.reportPath(10));
+        manager.click("Delete");
+        QCOMPARE(manager.rows(), "One* Ten Three");
+
+        driver.expect(typeFileName(manager.reportPath(1)));
+        manager.click("Add");
+        QCOMPARE(manager.rows(), "One* Ten Three One");
+        driver.expect(typeFileName(manager.reportPath(4))).expect(answerBox("Ok", "Can't open file!"));
+        manager.click("Add");
+        QVERIFY(manager.save());
+        QVERIFY(QFile::exists(manager.reportPath(5)));
+    }
+
+    void everySymbologyScansFromThePdf()
+    {
+        const std::tuple<BarcodeType, QString, QString> symbols[] = {
+            {BarcodeType::Code128, "Penny 1840", "Penny 1840"},
+            {BarcodeType::Code39, "CROWN-39", "CROWN-39"},
+            {BarcodeType::Code93, "FLORIN 93", "FLORIN 93"},
+            {BarcodeType::Codabar, "40156", "A40156B"},
+            {BarcodeType::Interleaved2of5, "12345670", "12345670"},
+            {BarcodeType::Ean13, "400638133393", "4006381333931"},
+            {BarcodeType::Ean8, "9638507", "96385074"},
+            {BarcodeType::Upc, "03600029145", "0036000291452"},
+        };
+        Manager manager;
+        manager.addItems({"Penny"});
+        QStringList expected;
+        for (const auto& [type, text, scanned] : symbols) {
+            addBarcodeTo(manager.page, type, text, {40, 40.0 + 140 * expected.size(), 320, 100});
+            expected.append(scanned);
+        }
+        double top = 40;
+        for (const QString& text : {QString("Café Müller €5"), QString("https://example.org/coins?id=7"),
+                                    QString("A long note, no. 12 ").repeated(50).replace(999, 1, '.'), QString()}) {
+            addBarcodeTo(manager.page, BarcodeType::QrCode, text, {500, std::exchange(top, top + 290), 250, 250});
+            if (!text.isEmpty())
+                expected.append(text);
+        }
+        expected.sort();
+
+        const QList<QImage> pages = manager.makePdf(300);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(scanBarcodes(pages.first()), expected.join('\n'));
+        QCOMPARE(manager.opened.paths, QStringList{manager.pdf});
+    }
+
+    void blocksAreFilledInTheOrderOfTheGrid()
+    {
+        Manager manager;
+        manager.addItems({"C", "A", "G", "E", "B", "F", "D"});
+        manager.grid.sortByColumn(manager.columnOf(Manager::Title), Qt::DescendingOrder);
+        CREPage* label = manager.layout.addBlockPage({300, 300}, "Label");
+        addItemTo(label, Item::Barcode, "title", {20, 20, 200, 200})->color = Qt::darkRed;
+        for (int row = 0; row < 3; ++row)
+            addBlockTo(manager.page, label, {100, 396.0 * row + 40}, (row + 1) % 3);
+
+        QStringList sheets;
+        for (const QImage& page : manager.makePdf(72)) {
+            QStringList thirds;
+            for (int row = 0; row < 3; ++row)
+                thirds.append(scanBarcodes(page.copy(0, page.height() * row / 3, page.width(), page.height() / 3)));
+            sheets.append(thirds.join(','));
+        }
+        QCOMPARE(sheets, QStringList({"F,E,G", "C,B,D", ",,A"}));
+    }
+
+    void aWidePageIsTurnedAndTheMarginsApplyOnce()
+    {
+        Manager manager;
+        manager.addItems({"Penny"});
+        manager.settings.marginLeft = manager.settings.marginRight = 25.4;
+        manager.page->setPageSize({1200, 300});
+        manager.page->background = {Qt::black, {}, background::Color};
+
+        const QImage page = manager.makePdf(50).value(0);
+        QVERIFY(page.width() > page.height());
+        const auto isInked = [&](int x) { return qGray(page.pixel(x, page.height() / 2)) < 128; };
+        QVERIFY(!isInked(47) && isInked(53));
+        QVERIFY(isInked(page.width() - 54) && !isInked(page.width() - 47));
+        QCOMPARE(qRound(manager.settings.marginLeft), 25);
+    }
+
+    void theSelectionCanBePrinted()
+    {
+        Manager manager;
+        manager.addItems({"A", "B", "C"});
+        manager.grid.setCurrentCell(1, manager.columnOf(Manager::Title));
+        addItemTo(manager.page, Item::Barcode, "title", {100, 100, 200, 200});
+        QVERIFY(manager.store());
+        manager.open();
+
+        DialogDriver driver;
+        driver.expect([](QWidget* question) { question->close(); });
+        manager.click("Print");
+        driver.expect(answerBox("Selected")).expect([&](QWidget* dialog) {
+            dialog->findChild<QComboBox*>("printers")->setCurrentText("Print to File (PDF)");
+            dialog->findChild<QLineEdit*>("filename")->setText(manager.pdf);
+            pressOk(dialog);
+        });
+        manager.click("Print");
+        const QList<QImage> pages = pdfPages(manager.pdf, 72);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(scanBarcodes(pages.first()), "B");
+    }
+
+    void aRunThatFailsOrIsCancelledOpensNothing()
+    {
+        Manager manager;
+        manager.addItems({"A", "B", "C"});
+        addItemTo(manager.page, Item::FieldText, "title", {100, 100, 200, 40});
+        QVERIFY(manager.store());
+        manager.open();
+
+        // The folder vanishes after it was chosen.
+        QTemporaryDir stick;
+        DialogDriver driver;
+        driver.expect(typeFileName(stick.filePath("out.pdf"))).expect([&](QWidget* dialog) {
+            stick.remove();
+            pressOk(dialog);
+        });
+        driver.expect(answerBox("Ok", "Can't create file!"));
+        manager.click("PDF");
+
+        // The question about replacing concerns the name with its suffix, and the old file outlives "Cancel".
+        putFile(manager.pdf, "old");
+        QTimer cancel;
+        connect(&cancel, &QTimer::timeout, this, [&] {
+            if (auto* progress = manager.window->findChild<CProgressDialog*>())
+                progress->cancelButton->click();
+        });
+        cancel.start(0);
+        driver.expect(typeFileName(manager.folder.filePath("out")))
+            .expect([](QWidget* question) { clickButton(question, "&Yes"); })
+            .expect(pressOk);
+        manager.click("PDF");
+        QCOMPARE(contentOf(manager.pdf), "old");
+
+        putFile(manager.reportPath(1), contentOf(manager.reportPath(1)).chopped(9));
+        driver.expect(answerBox("Ok", "Can't open file!"));
+        manager.click("PDF");
+        QVERIFY(manager.opened.paths.isEmpty());
+    }
+};
+
+KZ_TEST_MAIN(ReportManagerTest)
+#include "ReportManagerTest.moc"

@@ -1,0 +1,26 @@
+#include "support/reports/PdfFiles.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QTemporaryDir>
+
+QList<QImage> pdfPages(const QString& path, int dotsPerInch)
+{
+    const QTemporaryDir folder;
+    QList<QImage> pages;
+    if (QProcess::execute("pdftoppm", {"-r", QString::number(dotsPerInch), path, folder.filePath("page")}) != 0)
+        return pages;
+    for (const QFileInfo& page : QDir(folder.path()).entryInfoList(QDir::Files, QDir::Name))
+        pages.append(QImage(page.filePath()));
+    return pages;
+}
+
+OpenedFiles::OpenedFiles()
+{
+    QDesktopServices::setUrlHandler("file", this, "note");
+}
+
+OpenedFiles::~OpenedFiles()
+{
+    QDesktopServices::unsetUrlHandler("file");
+}
