@@ -62,6 +62,7 @@ CCollector::CCollector(QWidget* mainWindow) : QWidget(mainWindow)
 CCollector::~CCollector()
 {
     storeWindowState();
+    deleteEdlg();
 
     // Child objects would outlive the database and the members, and may use both or signal to us as they go. So they
     // go now, the newest first, which leaves the settings for last.

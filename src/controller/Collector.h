@@ -17,6 +17,7 @@ class AweasomePushButton;
 class CAppSettings;
 class CCategoryList;
 class CDataFile;
+class CEntryDlgWin;
 class CItemPreview;
 class CListWidget;
 class COpenFileDlgWin;
@@ -377,6 +378,34 @@ private:
     [[nodiscard]] bool localizeNewDatabase();
 
     // ---- commands/Items.cpp: the entry dialog; adding, editing, duplicating and deleting items
+public:
+    void OnAddItemNoWeb();
+    void OnAddItemWeb();
+    void OnEditItem();
+    void OnGridItemDoubleClicked(CTableWidgetItem* item);
+    // A mass edit, unless exactly one item is selected.
+    void OnEditItems();
+    void OnCopyItem();
+    void OnDelItem();
+    // After items have changed: marks the database modified and refills the views, which then have nothing selected.
+    void refreshItemViews();
+
+    // Built for the open database at its first use.
+    [[nodiscard]] CEntryDlgWin* entryDialog();
+    // Has the dialog built anew. Call it BEFORE the fields, the pages or the database change, and after a new look.
+    void deleteEdlg();
+
+    CEntryDlgWin* edlg = nullptr; // null until entryDialog() is called
+
+private:
+    void wireItems();
+    // Outside its window's run the dialog holds an item only for the fast edit. Writes that item back and lets it go.
+    void releaseEditedItem();
+    // Gives the dialog's result code.
+    [[nodiscard]] int runEntryDialog();
+    void stepInEntryDialog(bool forward);
+    void goToTemplateEditor();
+    [[nodiscard]] bool confirmDelete();
 
     // ---- commands/Structure.cpp: database settings, the template, static ids, items from pictures
 

@@ -110,6 +110,8 @@ public:
     void copyRecordValues(const slinedata* source, slinedata* target, CProgressDialog* progress = nullptr);
     // Makes the record the last item.
     slinedata* appendRecord(std::unique_ptr<slinedata> record);
+    // Gives every item without a static id one that no other item has.
+    void assignStaticIds();
     // Deletes the items at these indexes, and their thumbnails in memory.
     void removeRecords(const QList<int>& indexes);
 
@@ -172,6 +174,7 @@ public:
     double calcFormula(const slinedata* record, const QString& script, int size, bool& isError, int id,
                        QString* stringResultValue = nullptr);
     void recalcFormulas(slinedata* record, int id);
+    void recalcAllRecords();
     void recalcFormulaField(slinedata* record, int fieldIndex, int id);
     // Fills a Number, Integer or Rating field of all items. An item for which the formula gives no number is left out.
     void calcFormulaField(const QString& formula, const QString& nameField);

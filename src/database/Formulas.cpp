@@ -161,6 +161,14 @@ void CDataFile::recalcFormulas(slinedata* record, int id)
     }
 }
 
+void CDataFile::recalcAllRecords()
+{
+    if (fieldIndexByType(FIELD_FORMULA) < 0)
+        return;
+    for (int index = 0; index < doc.recordCount(); ++index)
+        recalcFormulas(doc.recordAt(index), index);
+}
+
 void CDataFile::recalcFormulaField(slinedata* record, int fieldIndex, int id)
 {
     sFormulaValue* value = record ? record->valueAs<sFormulaValue>(fieldIndex) : nullptr;

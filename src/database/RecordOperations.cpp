@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <algorithm>
@@ -125,6 +126,26 @@ slinedata* CDataFile::appendRecord(std::unique_ptr<slinedata> record)
 {
     m_indexById.insert(record->id, doc.recordCount());
     return doc.records.emplace_back(std::move(record)).get();
+}
+
+void CDataFile::assignStaticIds()
+{
+    std::vector<slinedata*> wanting;
+    QSet<quint64> used{0};
+    used.reserve(doc.recordCount());
+    for (const auto& record : doc.records) {
+        if (record->staticId == 0)
+            wanting.push_back(record.get());
+        else
+            used.insert(record->staticId);
+    }
+
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (slinedata* record : wanting) {
+        while (used.contains(record->staticId))
+            record->staticId = quint64(now + qint32(QRandomGenerator::global()->generate()));
+        used.insert(record->staticId);
+    }
 }
 
 void CDataFile::removeRecords(const QList<int>& indexes)

@@ -46,10 +46,15 @@ QString fontToStyleSheet(const QFont& font, const QColor& color, double scale, b
     return text;
 }
 
+void applyTitleFont(QWidget* title, const QMap<QString, QString>& properties, double scale)
+{
+    title->setStyleSheet(declarationsOf(properties, "Title", scale));
+}
+
 void applyTitleEditFonts(QWidget* title, QWidget* editor, const QMap<QString, QString>& properties, double scale)
 {
     if (title)
-        title->setStyleSheet(declarationsOf(properties, "Title", scale));
+        applyTitleFont(title, properties, scale);
     editor->setStyleSheet(editor->styleSheet().replace(kFieldStyleMarker, declarationsOf(properties, "Edit", scale)));
 }
 

@@ -97,8 +97,7 @@ void CCollector::OnMaximize()
 void CCollector::OnRefreshAll()
 {
     const AutoSavePause pause(*this);
-    for (int index = 0; index < doc->recordCount(); ++index)
-        datafile->recalcFormulas(doc->recordAt(index), index);
+    datafile->recalcAllRecords();
     addThumbToCash(true);
     itemPreview->slotStatsRefresh();
 

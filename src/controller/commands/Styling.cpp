@@ -185,6 +185,7 @@ void CCollector::OnApplyStyle(int scheme)
     if (style.currentScheme != previous)
         applyMainWindowStyle();
 
+    deleteEdlg();
     itemPreview->OnTemplateChange();
     docView->modified = true; // each database keeps its own scheme
 }
@@ -222,6 +223,7 @@ void CCollector::OnPreferences()
     if (dialog.mainWidget->getResult() != CSettingsDlg::Confirmed)
         return;
 
+    deleteEdlg();
     applyMainWindowStyle();
     itemPreview->slotStatsRefresh();
     itemPreview->fillLayoutMenu();

@@ -69,6 +69,7 @@ void CCollector::wireCommands()
     wireViewModes();
 
     // Items and their structure
+    wireItems();
 
     // Tools
 

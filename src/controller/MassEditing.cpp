@@ -1,0 +1,73 @@
+#include "controller/MassEditing.h"
+
+#include "database/model/Document.h"
+
+#include <algorithm>
+
+namespace {
+
+bool takesPart(const sDocument& doc, int type)
+{
+    if (type == FIELD_AUTHORS)
+        return doc.isBooksCollection();
+    return fieldTypeHasValue(type) && type != FIELD_IMAGE_LIST && type != FIELD_ICON && type != FIELD_TYPE12;
+}
+
+bool haveSameValue(const slinedata& left, const slinedata& right, int index, const sFieldDesc& field)
+{
+    const int type = field.type;
+    const QString& key = field.key;
+    switch (type) {
+    case FIELD_NUMBER:
+        return left.getDouble(index, type, key) == right.getDouble(index, type, key);
+    case FIELD_TAGS:
+        return left.getTags(index, type, key) == right.getTags(index, type, key);
+    case FIELD_AUTHORS:
+        return left.getAuthors(index, key) == right.getAuthors(index, key);
+    case FIELD_FORMULA:
+        return left.getFormulaScript(index, key) == right.getFormulaScript(index, key);
+    case FIELD_LOCATION: { // one coordinate in common is enough
+        const sLocationValue here = left.getLocationValue(index, key);
+        const sLocationValue there = right.getLocationValue(index, key);
+        return here.latitude == there.latitude || here.longitude == there.longitude;
+    }
+    default:
+        return sTextualValue::holds(type) ? left.getString(index, type, key) == right.getString(index, type, key)
+                                          : left.getInt(index, type, key) == right.getInt(index, type, key);
+    }
+}
+
+void copyValue(const slinedata& source, slinedata& target, int index, const sFieldDesc& field)
+{
+    if (field.type == FIELD_FORMULA)
+        target.setFormulaScript(index, source.getFormulaScript(index, field.key), field.key);
+    else
+        assignFieldValue(target.findValue(index, field.type, field.key),
+                         source.findValue(index, field.type, field.key));
+}
+
+} // namespace
+
+void fillCommonValues(slinedata& scratch, const sDocument& doc, const QVector<int>& indexes)
+{
+    if (indexes.isEmpty())
+        return;
+    const slinedata& first = *doc.recordAt(indexes.first());
+    for (int index = 0; index < doc.fieldCount(); ++index) {
+        const sFieldDesc& field = doc.docHeader.at(index);
+        const auto agrees = [&](int item) { return haveSameValue(first, *doc.recordAt(item), index, field); };
+        if (takesPart(doc, field.type) && std::all_of(indexes.cbegin() + 1, indexes.cend(), agrees))
+            copyValue(first, scratch, index, field);
+    }
+}
+
+void applyMassEdit(const slinedata& scratch, sDocument& doc, const QVector<int>& indexes)
+{
+    for (int index = 0; index < doc.fieldCount(); ++index) {
+        const sFieldDesc& field = doc.docHeader.at(index);
+        if (scratch.isFieldNull(index) || !takesPart(doc, field.type))
+            continue;
+        for (const int item : indexes)
+            copyValue(scratch, *doc.recordAt(item), index, field);
+    }
+}

@@ -1,0 +1,81 @@
+#include "editing/entry/EntryDlg.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+constexpr QSize kMinimumSize(600, 470);
+// A window that leaves less than the first of the screen's height free is shortened to leave the second.
+constexpr int kLeastSpareHeight = 100;
+constexpr int kSpareHeight = 200;
+// A window that ends below this share of the screen's height is centred.
+constexpr double kLowestBottom = 0.6;
+
+} // namespace
+
+CEntryDlgWin::CEntryDlgWin(QWidget* parent, CStorage* storage, CAppSettings* settings, bool defaultValuesMode)
+    : DialogWindow(parent, Keys::Standard), content(new CEntryDlg(this, storage, settings, defaultValuesMode))
+{
+    setProperty("CEntryDlgWin_", true);
+    setMinimumSize(kMinimumSize);
+    content->setMinimumSize(kMinimumSize);
+}
+
+// The content may be lent to another parent.
+CEntryDlgWin::~CEntryDlgWin()
+{
+    delete content;
+}
+
+void CEntryDlgWin::fitToContent()
+{
+    if (!wasMaximized)
+        resize(size().expandedTo(content->sizeForForm()));
+}
+
+int CEntryDlgWin::execOnScreen()
+{
+    if (content->parentWidget() != this)
+        content->setParent(this);
+    content->setButtonsVisible(true);
+    content->resultCode = CEntryDlg::NothingWritten;
+
+    setWindowState(wasMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+    if (!wasMaximized)
+        placeOnScreen();
+    content->setGeometry(rect());
+    content->show();
+    return exec();
+}
+
+void CEntryDlgWin::placeOnScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (height() > screen.height() - kLeastSpareHeight)
+        resize(width(), screen.height() - kSpareHeight);
+    content->fitWindowToScreen();
+    centreOverOwner(this);
+
+    if (y() + height() > screen.y() + kLowestBottom * screen.height())
+        move(screen.topLeft() + QPoint((screen.width() - width()) / 2, (screen.height() - height()) / 2));
+    if (width() >= screen.width()) {
+        move(screen.x(), y());
+        resize(screen.width(), height());
+    }
+}
+
+bool CEntryDlgWin::storeMaximized()
+{
+    wasMaximized = isMaximized();
+    return wasMaximized;
+}
+
+void CEntryDlgWin::done(int result)
+{
+    // First, so that the editor which now loses the focus has nothing to save into.
+    content->currentItem = nullptr;
+    content->stopCamera();
+    setFocus();
+    DialogWindow::done(result);
+}

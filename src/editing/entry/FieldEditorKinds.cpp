@@ -1,0 +1,477 @@
+#include "editing/entry/FieldEditor.h"
+
+#include "database/DataFile.h"
+#include "editing/categories/CategoryManager.h"
+#include "editing/fields/ComboBox.h"
+#include "editing/fields/DateEdit.h"
+#include "editing/fields/FormulaWidget.h"
+#include "editing/fields/LocationWidget.h"
+#include "editing/fields/SLManager.h"
+#include "editing/fields/TextEdit.h"
+#include "editing/pictures/ImageManager.h"
+#include "settings/AppSettings.h"
+#include "settings/FieldStyle.h"
+#include "settings/Translation.h"
+#include "support/PackedDate.h"
+#include "widgets/CheckBoxListWidget.h"
+#include "widgets/LineEdit.h"
+#include "widgets/RatingWidget.h"
+#include "widgets/aweasome/AweasomePushButton.h"
+#include "widgets/aweasome/AweasomeTimeEdit.h"
+
+#include <QPushButton>
+#include <QSet>
+
+namespace {
+
+// In characters. What the user enters beyond these is cut off.
+constexpr int kLineEditLength = 2000;
+constexpr int kStringLength = 1000;
+constexpr int kTextLength = 4000;
+constexpr int kCategoryLength = 200;
+constexpr int kScriptLength = 2000;
+// The items' own categories are offered when they are shorter than this.
+constexpr int kOfferedCategoryLength = 128;
+
+constexpr int kNumberDigits = 15;
+constexpr int kMaxAuthors = 16;
+constexpr QSize kIconSize(64, 64);
+constexpr char kStyleId[] = "CEntryDlg QWidget ";
+constexpr char kFlatLook[] = "redesign06062017";
+
+// Never between the halves of a surrogate pair.
+QString cutTo(const QString& text, int length)
+{
+    return text.left(text.size() > length && text[length].isLowSurrogate() ? length - 1 : length);
+}
+
+template <typename Widget>
+class EditorOf : public FieldEditor
+{
+protected:
+    EditorOf(const Context& context, int fieldIndex, StyleKind kind, Widget* widget)
+        : FieldEditor(context, fieldIndex, widget, kind), edit(widget)
+    {
+    }
+
+    void finishOnFocusOut() { connect(edit, &Widget::focusOut, this, &FieldEditor::finished); }
+
+    void styleInnerList(QWidget* list, StyleKind kind) { context.settings->appstyle->applyWidgetStyle(list, kind); }
+
+    Widget* const edit;
+};
+
+// Number, Integer and String.
+class LineEditor : public EditorOf<CLineEdit>
+{
+public:
+    LineEditor(const Context& context, int fieldIndex, QWidget* page)
+        : EditorOf(context, fieldIndex, StyleKind::Edit, new CLineEdit(context.controlHeld, page))
+    {
+        edit->setAlignment(alignment());
+        edit->setMaxLength(kLineEditLength);
+        finishOnFocusOut();
+        if (type == FIELD_STRING)
+            connect(edit, &QLineEdit::textEdited, this, [this] { markPending(); });
+    }
+
+private:
+    void show(const slinedata& source, slinedata&) override
+    {
+        if (type == FIELD_NUMBER)
+            edit->setText(QString::number(source.getDouble(index, type, key), 'g', kNumberDigits));
+        else if (type == FIELD_INTEGER)
+            edit->setText(QString::number(source.getInt(index, type, key)));
+        else
+            edit->setText(source.getString(index, type, key));
+        edit->setCursorPosition(0);
+    }
+
+    QStringList content() const override { return {edit->text()}; }
+
+    void write(slinedata& record) const override
+    {
+        if (type == FIELD_NUMBER)
+            record.setNumber(index, edit->text().toDouble(), key);
+        else if (type == FIELD_INTEGER)
+            record.setInt(index, edit->text().toInt(), type, key);
+        else
+            record.setText(index, cutTo(edit->text(), kStringLength), type, key);
+    }
+};
+
+class TextEditor : public EditorOf<CTextEdit>
+{
+public:
+    TextEditor(const Context& context, int fieldIndex, QWidget* page)
+        : EditorOf(context, fieldIndex, StyleKind::Edit,
+                   new CTextEdit(context.controlHeld, "QWidget", page, context.data))
+    {
+        finishOnFocusOut();
+        connect(edit, &QPlainTextEdit::undoAvailable, this, [this](bool edited) {
+            if (edited)
+                markPending();
+        });
+    }
+
+private:
+    void show(const slinedata& source, slinedata&) override { edit->setValue(source.getString(index, type, key)); }
+    QStringList content() const override { return {edit->value()}; }
+    void write(slinedata& record) const override
+    {
+        record.setText(index, cutTo(edit->value(), kTextLength), type, key);
+    }
+};
+
+class DateEditor : public EditorOf<CDateEdit>
+{
+public:
+    DateEditor(const Context& context, int fieldIndex, QWidget* page)
+        : EditorOf(context, fieldIndex, StyleKind::Edit, new CDateEdit(context.controlHeld, page))
+    {
+        edit->setAlignment(alignment());
+        edit->setDisplayFormat(context.data->doc.curSettings.dateFormat);
+        edit->calendarButton()->setProperty(kFlatLook, true);
+        finishOnFocusOut();
+    }
+
+private:
+    void show(const slinedata& source, slinedata& record) override
+    {
+        const int date = source.getInt(index, type, key);
+        const bool isDefault = &record == context.data->doc.templateRecord.get();
+        edit->setCurrentDateOption(isDefault, isDefault && date == CDateEdit::kCurrentDate,
+                                   translateText("Current date"));
+        edit->setPackedDate(date);
+    }
+
+    QStringList content() const override { return {QString::number(edit->packedDate())}; }
+    void write(slinedata& record) const override { record.setDate(index, edit->packedDate(), key); }
+};
+
+class TimeEditor : public EditorOf<AweasomeTimeEdit>
+{
+public:
+    TimeEditor(const Context& context, int fieldIndex, QWidget* page)
+        : EditorOf(context, fieldIndex, StyleKind::Edit,
+                   new AweasomeTimeEdit(kStyleId, context.controlHeld, context.settings, page))
+    {
+        edit->setAlignment(alignment());
+        edit->setDisplayFormat("HH:mm");
+        edit->addStyleSheet(edit->baseStyleSheet());
+        finishOnFocusOut();
+    }
+
+private:
+    void show(const slinedata& source, slinedata&) override
+    {
+        const QTime time = unpackTime(source.getInt(index, type, key));
+        edit->setTime(time.isValid() ? time : QTime(0, 0));
+    }
+
+    // The seconds are not shown, so the user cannot have changed them.
+    QStringList content() const override { return {edit->time().toString(edit->displayFormat())}; }
+    void write(slinedata& record) const override { record.setTime(index, packTime(edit->time()), key); }
+};
+
+// Category and Fixed Category.
+class CategoryEditor : public EditorOf<CComboBox>
+{
+public:
+    CategoryEditor(const Context& context, int fieldIndex, QWidget* page)
+        : EditorOf(context, fieldIndex, StyleKind::ComboBox,
+                   new CComboBox(true, kStyleId, context.settings, context.controlHeld, page))
+    {
+        edit->lineEdit()->setAlignment(alignment());
+        edit->setTextEditable(type == FIELD_CATEGORY);
+        edit->refreshStyle();
+        finishOnFocusOut();
+        connect(edit->lineEdit(), &QLineEdit::textEdited, this, [this] { markPending(); });
+    }
+
+private:
+    QStringList categoriesInUse() const
+    {
+        QSet<QString> names(field().values.cbegin(), field().values.cend());
+        for (const auto& record : context.data->doc.records) {
+            const auto* value = record->valueAs<sCategoryValue>(index);
+            if (value && !value->text.isEmpty() && value->text.size() < kOfferedCategoryLength)
+                names.insert(value->text);
+        }
+        QStringList sorted(names.cbegin(), names.cend());
+        sorted.sort();
+        return sorted;
+    }
+
+    void show(const slinedata& source, slinedata& record) override
+    {
+        const QStringList offered = type == FIELD_CATEGORY ? categoriesInUse() : field().values;
+        edit->clear();
+        edit->addItems(offered);
+
+        const QString text = source.getString(index, type, key);
+        const bool startsOnFirst = type == FIELD_FIXED_CATEGORY && &source != &record && !offered.contains(text);
+        edit->setValue(startsOnFirst ? offered.value(0) : text);
+    }
+
+    QStringList content() const override { return {edit->currentText()}; }
+
+    void write(slinedata& record) const override
+    {
+        const QString text = edit->currentText();
+        record.setString(index, type == FIELD_CATEGORY ? cutTo(text, kCategoryLength) : text, type, key);
+    }
+};
+
+class RatingEditor : public EditorOf<CRatingWidget>
+{
+public:
+    RatingEditor(const Context& context, int fieldIndex, QWidget* page)
+        : EditorOf(context, fieldIndex, StyleKind::Rating, new CRatingWidget(context.controlHeld, page))
+    {
+        edit->editable = true;
+        edit->addStyleSheet(edit->baseStyleSheet());
+        if (const QString color = field().properties.value("Edit/Color"); !color.isEmpty()) {
+            edit->starColor = QColor(color);
+            edit->useDefaultColour = false;
+        }
+        finishOnFocusOut();
+    }
+
+private:
+    bool isInKeyboardOrder() const override { return false; }
+    void show(const slinedata& source, slinedata&) override { edit->setRating(source.getInt(index, type, key)); }
+    QStringList content() const override { return {QString::number(edit->rating())}; }
+    void write(slinedata& record) const override { record.setRating(index, edit->rating(), key); }
+};
+
+// Image List and Icon.
+class PictureEditor : public EditorOf<CImageManager>
+{
+public:
+    PictureEditor(const Context& context, int fieldIndex, QWidget* page)
+        : EditorOf(context, fieldIndex, StyleKind::CompoundEditor,
+                   new CImageManager(page,
+                                     context.data->doc.fieldType(fieldIndex) == FIELD_ICON ? 1
+                                                                                           : CImageManager::kMaxImages,
+                                     context.storage, context.settings, context.dialog, context.scale))
+    {
+        edit->setProperty("isCImageManager", true);
+        edit->database = context.data;
+        edit->prescale = type == FIELD_ICON;
+        edit->prescaleSize = kIconSize;
+        styleInnerList(edit->thumbList, StyleKind::List);
+        edit->styleImageList();
+    }
+
+private:
+    bool isInKeyboardOrder() const override { return false; }
+
+    ImageEntries picturesOf(const slinedata& source) const
+    {
+        if (type == FIELD_IMAGE_LIST)
+            return source.getImageList(index, key);
+        const int number = source.getInt(index, type, key);
+        return {{number, QString::number(number)}};
+    }
+
+    void show(const slinedata& source, slinedata& record) override
+    {
+        edit->clear();
+        for (const sImageEntry& entry : picturesOf(source)) {
+            if (entry.number != 0)
+                edit->addImageItem(entry);
+        }
+        if (&source == &record)
+            edit->thumbList->setCurrentRow(0);
+        edit->updateButtons();
+    }
+
+    QStringList content() const override
+    {
+        QStringList texts;
+        for (const sImageEntry& entry : std::as_const(edit->images))
+            texts << QString::number(entry.number) << entry.name;
+        return texts;
+    }
+
+    void write(slinedata& record) const override
+    {
+        if (type == FIELD_IMAGE_LIST)
+            record.setImageList(index, edit->images.toVector(), key);
+        else
+            record.setInt(index, edit->images.value(0).number, type, key);
+    }
+};
+
+class TagsEditor : public EditorOf<CCategoryManager>
+{
+public:
+    TagsEditor(const Context& context, int fieldIndex, QWidget* page)
+        : EditorOf(context, fieldIndex, StyleKind::CheckList,
+                   new CCategoryManager(context.controlHeld, context.data, context.settings, fieldIndex, page,
+                                        context.scale))
+    {
+        styleInnerList(edit->list, StyleKind::InnerList);
+        edit->list->applyHoverStyle();
+        connect(edit->list, &CheckBoxCEListWidget::valuesCustomChanged, this, &FieldEditor::finished);
+        connect(edit, &CCategoryManager::tagsRenumbered, this, [this](const TagRenumbering& renumbering) {
+            markPending(); // the same ids may now stand for other tags
+            emit tagsRenumbered(renumbering);
+        });
+    }
+
+private:
+    bool isInKeyboardOrder() const override { return false; }
+
+    void show(const slinedata& source, slinedata& record) override
+    {
+        edit->record = &record;
+        edit->setCategories(field().values, source.getTags(index, type, key), &source != &record);
+    }
+
+    QStringList content() const override
+    {
+        edit->updateCheckedList();
+        QStringList ids;
+        for (const int id : std::as_const(edit->checkedIndexes))
+            ids << QString::number(id);
+        return ids;
+    }
+
+    void write(slinedata& record) const override { record.setTags(index, edit->checkedIndexes, key); }
+};
+
+class AuthorsEditor : public EditorOf<CSLManager>
+{
+public:
+    AuthorsEditor(const Context& context, int fieldIndex, QWidget* page)
+        : EditorOf(context, fieldIndex, StyleKind::CompoundEditor,
+                   new CSLManager(context.controlHeld, page, kMaxAuthors, context.settings, context.dialog,
+                                  context.scale))
+    {
+        styleInnerList(edit->list, StyleKind::List);
+        applyTitleEditFonts(nullptr, edit->list, field().properties, context.scale);
+    }
+
+private:
+    bool isInKeyboardOrder() const override { return false; }
+
+    void show(const slinedata& source, slinedata&) override
+    {
+        QStringList known;
+        for (const sPerson& person : std::as_const(context.data->doc.persons))
+            known << person.lastName + ", " + person.firstName;
+        edit->setSuggestions(known);
+        edit->setStrings(source.getAuthors(index, key));
+    }
+
+    QStringList content() const override { return edit->strings(); }
+
+    void write(slinedata& record) const override
+    {
+        QStringList names = edit->strings();
+        for (QString& name : names)
+            name = context.data->findOrAddPerson(name);
+        record.setAuthors(index, names, key);
+    }
+};
+
+class FormulaEditor : public EditorOf<CFormulaWidget>
+{
+public:
+    FormulaEditor(const Context& context, int fieldIndex, QWidget* page)
+        : EditorOf(context, fieldIndex, StyleKind::Edit,
+                   new CFormulaWidget(context.controlHeld, context.data, context.settings, page, fieldIndex))
+    {
+        edit->valueEdit->setAlignment(alignment());
+        connect(edit, &CFormulaWidget::formulaUpdated, this, &FieldEditor::formulaUpdated);
+    }
+
+private:
+    void showTextOrNumber(const QString& text, const slinedata& record)
+    {
+        edit->valueEdit->setText(text.isEmpty() ? QString::number(record.getDouble(index, type, key)) : text);
+    }
+
+    void showResult(const slinedata& record) override { showTextOrNumber(record.getFormulaText(index, key), record); }
+
+    void show(const slinedata& source, slinedata& record) override
+    {
+        edit->formula = source.getFormulaScript(index, key);
+        const QString text = source.getFormulaText(index, key);
+        bool isNumber = false;
+        if (&source == &record && !field().isTextFormula())
+            text.toFloat(&isNumber);
+        showTextOrNumber(isNumber ? QString() : text, record);
+    }
+
+    QStringList content() const override { return {edit->formula}; }
+    void write(slinedata& record) const override
+    {
+        record.setFormulaScript(index, cutTo(edit->formula, kScriptLength), key);
+    }
+};
+
+class LocationEditor : public EditorOf<CLocationWidget>
+{
+public:
+    LocationEditor(const Context& context, int fieldIndex, QWidget* page)
+        : EditorOf(context, fieldIndex, StyleKind::Edit,
+                   new CLocationWidget(context.controlHeld, context.settings, page))
+    {
+        edit->latitudeEdit()->setProperty(kFlatLook, true);
+        edit->longitudeEdit()->setProperty(kFlatLook, true);
+        edit->mapButton()->setProperty(kFlatLook, true);
+        finishOnFocusOut();
+    }
+
+private:
+    void show(const slinedata& source, slinedata&) override
+    {
+        const sLocationValue place = source.getLocationValue(index, key);
+        edit->setLocation(place.latitude, place.longitude);
+    }
+
+    QStringList content() const override { return {edit->latitudeEdit()->text(), edit->longitudeEdit()->text()}; }
+    void write(slinedata& record) const override
+    {
+        record.setLocation(index, edit->latitude(), edit->longitude(), key);
+    }
+};
+
+template <typename Editor>
+std::unique_ptr<FieldEditor> make(const FieldEditor::Context& context, int fieldIndex, QWidget* page)
+{
+    return std::make_unique<Editor>(context, fieldIndex, page);
+}
+
+struct EditorKind {
+    int type;
+    decltype(&make<LineEditor>) create;
+};
+
+constexpr EditorKind kEditorKinds[] = {
+    {FIELD_NUMBER, make<LineEditor>},       {FIELD_INTEGER, make<LineEditor>},
+    {FIELD_STRING, make<LineEditor>},       {FIELD_TEXT, make<TextEditor>},
+    {FIELD_DATE, make<DateEditor>},         {FIELD_TIME, make<TimeEditor>},
+    {FIELD_CATEGORY, make<CategoryEditor>}, {FIELD_FIXED_CATEGORY, make<CategoryEditor>},
+    {FIELD_RATING, make<RatingEditor>},     {FIELD_IMAGE_LIST, make<PictureEditor>},
+    {FIELD_ICON, make<PictureEditor>},      {FIELD_TAGS, make<TagsEditor>},
+    {FIELD_AUTHORS, make<AuthorsEditor>},   {FIELD_FORMULA, make<FormulaEditor>},
+    {FIELD_LOCATION, make<LocationEditor>},
+};
+
+} // namespace
+
+std::unique_ptr<FieldEditor> FieldEditor::create(const Context& context, int fieldIndex, QWidget* page)
+{
+    const int type = context.data->doc.fieldType(fieldIndex);
+    if (type == FIELD_AUTHORS && !context.data->doc.isBooksCollection())
+        return nullptr;
+    for (const EditorKind& kind : kEditorKinds) {
+        if (kind.type == type)
+            return kind.create(context, fieldIndex, page);
+    }
+    return nullptr;
+}
