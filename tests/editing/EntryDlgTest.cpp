@@ -1,0 +1,314 @@
+#include "editing/categories/CatManagerDlg.h"
+#include "editing/categories/CategoryManager.h"
+#include "editing/entry/WebSearchPage.h"
+#include "editing/fields/ComboBox.h"
+#include "editing/fields/DateEdit.h"
+#include "editing/fields/FormulaWidget.h"
+#include "editing/fields/SLManager.h"
+#include "editing/pictures/CamWidget.h"
+#include "editing/pictures/ImageManager.h"
+#include "support/PackedDate.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+#include "support/dialogs/BoxAnswers.h"
+#include "support/editing/EntryForm.h"
+#include "widgets/LineEdit.h"
+#include "widgets/ScrollArea.h"
+#include "widgets/aweasome/AweasomeItemViews.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+using C = TestCollection;
+using Mode = CEntryDlg::Mode;
+
+namespace {
+
+// A books collection, so that every type has its editor.
+struct Fixture : TestCollection {
+    Fixture() : TestCollection(kBooksDocType) {}
+
+    int run(slinedata* record, Mode mode, const std::function<void(CEntryDlg&)>& work)
+    {
+        if (!window) {
+            window.emplace(nullptr, &storage, &settings, false);
+            window->content->updateLayout1(&data);
+        }
+        const int index = data.recordIndexById(record->id);
+        window->content->updateLayout(record, index < 0 ? doc.recordCount() : index, mode);
+        window->fitToContent();
+        DialogDriver driver;
+        driver.expect(inEntryForm(work));
+        window->execOnScreen();
+        window->storeMaximized();
+        return window->content->resultCode;
+    }
+
+    slinedata freshRecord()
+    {
+        slinedata record;
+        data.initRecord(&record);
+        return record;
+    }
+
+    std::optional<CEntryDlgWin> window;
+};
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+template <typename Widget>
+Widget* editor(const CEntryDlg& form, int field)
+{
+    return qobject_cast<Widget*>(form.editorOfField(field));
+}
+
+} // namespace
+
+class EntryDlgTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void untouchedValuesStay()
+    {
+        Fixture f;
+        f.addFullItem("Plain");
+        f.addItem({});
+
+        // None of these comes back unchanged from its editor.
+        slinedata* odd = f.addItem(" two\nlines " + QString(2500, 'x'));
+        odd->setInt(C::Icon, 4711, FIELD_ICON);
+        f.addPicture(odd);
+        odd->addImage(C::Images, {0, "no picture"});
+        odd->addImage(C::Images, {999, "file is gone"});
+        odd->setText(C::Notes, "a\r\nb" + QString(QChar::Nbsp) + QString(5000, 'y'), FIELD_TEXT);
+        odd->setNumber(C::Price, 0.1 + 0.2);
+        odd->setInt(C::Quantity, INT_MIN, FIELD_INTEGER);
+        odd->setDate(C::Date, packDate(1965, 2, 31));
+        odd->setCategory(C::Country, QString(300, 'c'));
+        odd->setFixedCategory(C::Condition, "No longer listed");
+        odd->setTags(C::Tags, {2, -1, 0, 17});
+        odd->setRating(C::Rating, 9);
+        odd->setAuthors(C::Authors, {"Doe,  John", "Homer", ""});
+        odd->setFormulaScript(C::Total, "1" + QString(2500, ' ') + "+ 1");
+        odd->setLocation(C::Place, -33.865143, 151.209296);
+        odd->setTime(C::Time, packTime(25, 61, 7));
+
+        slinedata* partial = f.addFullItem("Partial");
+        partial->setNumber(C::Price, 1.5e10);
+        partial->setDate(C::Date, packDate(1965, 0, 0));
+        partial->setCategory(C::Country, "uk");
+        partial->freeValueAt(C::Notes);
+        f.addItem("Today")->setDate(C::Date, CDateEdit::kCurrentDate);
+
+        for (const auto& item : f.doc.records) {
+            const QStringList before = storedValues(*item);
+            const int result = f.run(item.get(), Mode::Edit, [](CEntryDlg& form) {
+                for (int step = 0; step < 3 * C::FieldCount; ++step)
+                    QTest::keyClick(form.window(), Qt::Key_Tab);
+                clickButton(&form, "Ok");
+            });
+            QCOMPARE(result, CEntryDlg::Written);
+            QCOMPARE(storedValues(*item), before);
+        }
+    }
+
+    void editedValuesAreCutToTheirLimits()
+    {
+        Fixture f;
+        slinedata* item = f.addItem(QString(1200, 'x'));
+        item->setText(C::Notes, QString(4100, 'y'), FIELD_TEXT);
+        item->setCategory(C::Country, QString(300, 'c'));
+        f.run(item, Mode::Edit, [](CEntryDlg& form) {
+            for (const int field : {C::Title, C::Notes, C::Country}) {
+                form.editorOfField(field)->setFocus();
+                press(Qt::Key_End);
+                press(Qt::Key_Z);
+                press(Qt::Key_Backspace);
+            }
+            typeInto(form, C::Price, "1234567.89");
+            typeInto(form, C::Quantity, "many");
+            press(Qt::Key_Return, Qt::ControlModifier);
+            QVERIFY(!form.isVisible());
+        });
+        QCOMPARE(item->getString(C::Title, FIELD_STRING), QString(1000, 'x'));
+        QCOMPARE(item->getString(C::Notes, FIELD_TEXT), QString(4000, 'y'));
+        QCOMPARE(item->getString(C::Country, FIELD_CATEGORY), QString(200, 'c'));
+        QCOMPARE(item->getDouble(C::Price, FIELD_NUMBER), 1234567.89);
+        QCOMPARE(item->getInt(C::Quantity, FIELD_INTEGER), 0);
+    }
+
+    void cancelGoesBackToTheLastApply()
+    {
+        Fixture f;
+        slinedata* item = f.addFullItem("First");
+        f.run(item, Mode::Edit, [&](CEntryDlg& form) {
+            typeInto(form, C::Title, "Applied");
+            clickButton(&form, "Apply");
+            typeInto(form, C::Title, "Dropped");
+            typeInto(form, C::Price, "2");
+            press(Qt::Key_Return);
+            press(Qt::Key_Tab);
+            QCOMPARE(item->getString(C::Title, FIELD_STRING), "Dropped");
+            QCOMPARE(editor<CFormulaWidget>(form, C::Total)->valueEdit->text(), "8");
+            clickButton(&form, "Cancel");
+        });
+        QCOMPARE(item->getString(C::Title, FIELD_STRING), "Applied");
+        QCOMPARE(item->getDouble(C::Total, FIELD_FORMULA), 50.0);
+    }
+
+    void escapeKeepsLiveSavesOnly()
+    {
+        Fixture f;
+        slinedata* item = f.addFullItem("First");
+        const int result = f.run(item, Mode::Edit, [](CEntryDlg& form) {
+            typeInto(form, C::Title, "Saved");
+            typeInto(form, C::Notes, "Not saved");
+            press(Qt::Key_Escape);
+            QVERIFY(!form.isVisible() && !form.currentItem);
+        });
+        QCOMPARE(result, CEntryDlg::Written);
+        QCOMPARE(item->getString(C::Title, FIELD_STRING), "Saved");
+        QCOMPARE(item->getString(C::Notes, FIELD_TEXT), "First line\nSecond line");
+    }
+
+    void newItemStartsFromTheDefaults()
+    {
+        Fixture f;
+        f.addItem("Other")->setCategory(C::Country, "andorra");
+        f.addItem("Long")->setCategory(C::Country, QString(128, 'c'));
+        slinedata& defaults = *f.doc.templateRecord;
+        defaults.setNumber(C::Price, 2.5);
+        defaults.setDate(C::Date, CDateEdit::kCurrentDate);
+        defaults.setTags(C::Tags, {1});
+        defaults.setAuthors(C::Authors, {"Doe, John"});
+
+        slinedata record = f.freshRecord();
+        const QDate started = QDate::currentDate();
+        f.run(&record, Mode::Add, [](CEntryDlg& form) {
+            const auto* country = editor<CComboBox>(form, C::Country);
+            QCOMPARE(country->count(), 4);
+            QCOMPARE(country->itemText(3), "andorra");
+            QVERIFY(!form.nextButton->isEnabled());
+            QTest::keyClicks(QApplication::focusWidget(), "Typed at once");
+            clickButton(&form, "Ok");
+        });
+        QCOMPARE(record.getString(C::Title, FIELD_STRING), "Typed at once");
+        QCOMPARE(record.getDouble(C::Price, FIELD_NUMBER), 2.5);
+        QVERIFY(unpackDate(record.getInt(C::Date, FIELD_DATE)) >= started);
+        QCOMPARE(record.getString(C::Condition, FIELD_FIXED_CATEGORY), "Mint");
+        QCOMPARE(record.getTags(C::Tags), QList<int>{1});
+        QCOMPARE(record.getAuthors(C::Authors), QStringList{"Doe, John"});
+        QCOMPARE(f.doc.persons.size(), 1);
+    }
+
+    void stepSavesPicturesAndAuthors()
+    {
+        Fixture f;
+        slinedata* item = f.addItem("First");
+        f.run(item, Mode::Edit, [&](CEntryDlg& form) {
+            const QSignalSpy moved(&form, &CEntryDlg::moveRight);
+            form.scrollArea->setFocus();
+            QVERIFY(editor<CImageManager>(form, C::Images)->addImageFile(f.writePictureFile("front.png")));
+            editor<CSLManager>(form, C::Authors)->setStrings({"Doe, John"});
+            QTest::mouseClick(form.nextButton, Qt::LeftButton);
+            QCOMPARE(moved.size(), 1);
+        });
+        QCOMPARE(item->getImageAt(C::Images, 0).name, "front");
+        QCOMPARE(item->getAuthors(C::Authors), QStringList{"Doe, John"});
+        QCOMPARE(f.storage.lookupCache(0).size(), 1);
+    }
+
+    void cancelAfterSortingTagsKeepsTheirNames()
+    {
+        Fixture f;
+        slinedata* item = f.addItem("Red");
+        item->setTags(C::Tags, {0});
+        f.run(item, Mode::Edit, [](CEntryDlg& form) {
+            DialogDriver driver;
+            driver.expect([](QWidget* dialog) { dialog->findChild<CCatManagerDlg*>()->OnAZSelCat(); });
+            editor<CCategoryManager>(form, C::Tags)->OnDeleteCat();
+            clickTag(form, C::Tags, 0);
+            clickButton(&form, "Cancel");
+        });
+        QCOMPARE(f.doc.docHeader[C::Tags].values.indexOf("red"), 2);
+        QCOMPARE(item->getTags(C::Tags), QList<int>{2});
+    }
+
+    void imageStripFollowsToTheFixedPages()
+    {
+        Fixture f;
+        std::swap(f.doc.docHeader[C::Images], f.doc.docHeader[C::Title]);
+        constexpr int kStrip = C::Title;
+        slinedata record = f.freshRecord();
+        f.run(&record, Mode::Edit, [&](CEntryDlg& form) {
+            const QRect place = form.imageStrip->geometry();
+            clickTab(form, 2);
+            QVERIFY(form.camera->isVisible() && form.imageStrip->isVisible());
+            emit form.camera->imageCaptured(new QImage(C::plainImage(Qt::blue)));
+
+            DialogDriver driver;
+            driver.expect(answerBox("Ok", "corrupted or is too large"));
+            emit form.camera->imageCaptured(new QImage);
+
+            clickTab(form, 1);
+            QVERIFY(form.webPage->isVisible() && form.imageStrip->isVisible());
+            clickTab(form, 0);
+            QVERIFY(form.imageStrip->isVisible());
+            QCOMPARE(form.imageStrip->geometry(), place);
+            clickButton(&form, "Ok");
+        });
+        QCOMPARE(record.imageCount(kStrip), 1);
+    }
+
+    void fieldsLieWhereTheDatabaseSays()
+    {
+        Fixture f;
+        f.doc.forms.append({"Second", {}});
+        f.doc.docHeader[C::Date].page = 0;
+        f.doc.docHeader[C::Time].page = 5;
+        f.doc.docHeader[C::Notes].page = 2;
+        f.doc.docHeader[C::Notes].position[sFieldDesc::EditorTile] = 0x7F02;
+        // Left of Title in its row, though later among the fields.
+        f.doc.docHeader[C::Quantity].position[sFieldDesc::EditorTile] = 0x70000C00;
+
+        f.run(f.addItem("First"), Mode::Edit, [](CEntryDlg& form) {
+            QVERIFY(!form.editorOfField(C::Date) && !form.editorOfField(C::Time) && !form.editorOfField(C::Code));
+            QCOMPARE(form.editorOfField(C::Quantity)->geometry(), QRect(0, 96, 240, 24));
+            QCOMPARE(QApplication::focusWidget(), form.editorOfField(C::Quantity));
+            press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), form.editorOfField(C::Title));
+
+            clickTab(form, 1);
+            const QWidget* low = form.editorOfField(C::Notes);
+            QVERIFY(low->isVisible() && form.pageStack->rect().contains(low->geometry()));
+            QTRY_VERIFY(form.scrollArea->verticalScrollBar()->isVisible());
+        });
+    }
+
+    void maximisedWindowComesBackMaximised()
+    {
+        Fixture f;
+        slinedata* item = f.addItem("First");
+        QSize maximised;
+        f.run(item, Mode::Edit, [&](CEntryDlg& form) {
+            const int width = form.width();
+            form.window()->showMaximized();
+            QTRY_VERIFY(form.width() > width);
+            maximised = form.size();
+        });
+        f.run(item, Mode::Edit, [&](CEntryDlg& form) {
+            QTRY_VERIFY(form.window()->isMaximized());
+            QTRY_COMPARE(form.width(), maximised.width());
+        });
+    }
+};
+
+KZ_TEST_MAIN(EntryDlgTest)
+#include "EntryDlgTest.moc"
