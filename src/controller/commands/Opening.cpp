@@ -141,6 +141,7 @@ void CCollector::leaveManagerPage()
 void CCollector::closeDatabase()
 {
     OnDetails();
+    deleteEdlg();
     itemPreview->showItem(datafile, nullptr);
     datafile->clear();
     datafile->rebuildIconFieldList();
