@@ -83,8 +83,9 @@ void changeField(CEntryDlg& form, int field)
     case C::Total: {
         DialogDriver driver;
         driver.expect([](QWidget* dialog) {
-            QTest::keyClicks(dialog->findChild<CFormulaDlg*>()->formulaEdit, "42");
-            dialog->findChild<CFormulaDlg*>()->OnOk();
+            auto* formula = dialog->findChild<CFormulaDlg*>();
+            formula->formulaEdit->setPlainText("42");
+            formula->OnOk();
         });
         QTest::mouseClick(static_cast<CFormulaWidget*>(editor)->editButton(), Qt::LeftButton);
         break;

@@ -44,6 +44,9 @@ struct Fixture : TestCollection {
         driver.expect(inEntryForm(work));
         window->execOnScreen();
         window->storeMaximized();
+        // A window that is shown again before the window manager has let go of it gets no focus.
+        if (!QTest::qWaitFor([] { return !QGuiApplication::focusWindow(); }))
+            qWarning("The closed window keeps the focus");
         return window->content->resultCode;
     }
 
@@ -270,7 +273,7 @@ private slots:
     void fieldsLieWhereTheDatabaseSays()
     {
         Fixture f;
-        f.doc.forms.append({"Second", {}});
+        f.doc.forms.append(sForm{"Second", {}});
         f.doc.docHeader[C::Date].page = 0;
         f.doc.docHeader[C::Time].page = 5;
         f.doc.docHeader[C::Notes].page = 2;
