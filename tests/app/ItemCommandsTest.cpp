@@ -113,12 +113,12 @@ private slots:
     void massEditChangesOnlyWhatTheUserChanged()
     {
         const QList<QPair<int, QString>> changes = {
-            {C::Notes, "42"},       {C::Price, "42"},
-            {C::Quantity, "42"},    {C::Date, QString::number(packDate(2000, 2, 1))},
-            {C::Country, "42"},     {C::Condition, "Mint"},
-            {C::Tags, "(1)"},       {C::Rating, "1"},
-            {C::Total, "42"},       {C::Authors, "Doe, John"},
-            {C::Place, "42 0"},     {C::Time, QString::number(packTime(1, 0, 0))},
+            {C::Notes, "42"},    {C::Price, "42"},
+            {C::Quantity, "42"}, {C::Date, QString::number(packDate(2000, 2, 1))},
+            {C::Country, "42"},  {C::Condition, "Mint"},
+            {C::Tags, "(1)"},    {C::Rating, "1"},
+            {C::Total, "42"},    {C::Authors, "Doe, John"},
+            {C::Place, "42 0"},  {C::Time, QString::number(packTime(1, 0, 0))},
             {C::Title, "42"},
         };
         Fixture f;

@@ -75,7 +75,9 @@ const char* arrowFontRule(int uiScalePercent)
 } // namespace
 
 CEntryDlg::CEntryDlg(QWidget* parent, CStorage* storage, CAppSettings* settings, bool defaultsMode)
-    : DialogPanel(settings, parent), m_storage(storage), m_defaultsMode(defaultsMode),
+    : DialogPanel(settings, parent),
+      m_storage(storage),
+      m_defaultsMode(defaultsMode),
       m_scale(scaleForScreen(settings->textScale))
 {
     setUpWindow(translateText("Edit Item"), {scaled(kStandardSize.width()), scaled(kStandardSize.height())},

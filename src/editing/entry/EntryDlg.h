@@ -129,7 +129,7 @@ private:
     const double m_scale;
 
     std::vector<std::unique_ptr<FieldEditor>> m_editors; // in field order
-    QWidget* m_firstEditor = nullptr; // in the keyboard order of the first page
+    QWidget* m_firstEditor = nullptr;                    // in the keyboard order of the first page
     QSize m_formSize;                                    // holds the fields of any page
     QWidget* m_stripHome = nullptr;                      // the strip's own page, and its place there
     QRect m_stripPlace;

@@ -7,8 +7,11 @@
 #include <QWidget>
 
 FieldEditor::FieldEditor(const Context& context, int fieldIndex, QWidget* widget, StyleKind kind)
-    : index(fieldIndex), type(context.data->doc.fieldType(fieldIndex)), key(context.data->doc.fieldKey(fieldIndex)),
-      context(context), m_widget(widget)
+    : index(fieldIndex),
+      type(context.data->doc.fieldType(fieldIndex)),
+      key(context.data->doc.fieldKey(fieldIndex)),
+      context(context),
+      m_widget(widget)
 {
     if (type != FIELD_RATING && type != FIELD_TIME)
         widget->setProperty("redesign06062017", true);

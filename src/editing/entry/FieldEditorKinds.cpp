@@ -251,10 +251,9 @@ class PictureEditor : public EditorOf<CImageManager>
 public:
     PictureEditor(const Context& context, int fieldIndex, QWidget* page)
         : EditorOf(context, fieldIndex, StyleKind::CompoundEditor,
-                   new CImageManager(page,
-                                     context.data->doc.fieldType(fieldIndex) == FIELD_ICON ? 1
-                                                                                           : CImageManager::kMaxImages,
-                                     context.storage, context.settings, context.dialog, context.scale))
+                   new CImageManager(
+                       page, context.data->doc.fieldType(fieldIndex) == FIELD_ICON ? 1 : CImageManager::kMaxImages,
+                       context.storage, context.settings, context.dialog, context.scale))
     {
         edit->setProperty("isCImageManager", true);
         edit->database = context.data;
@@ -346,9 +345,9 @@ class AuthorsEditor : public EditorOf<CSLManager>
 {
 public:
     AuthorsEditor(const Context& context, int fieldIndex, QWidget* page)
-        : EditorOf(context, fieldIndex, StyleKind::CompoundEditor,
-                   new CSLManager(context.controlHeld, page, kMaxAuthors, context.settings, context.dialog,
-                                  context.scale))
+        : EditorOf(
+              context, fieldIndex, StyleKind::CompoundEditor,
+              new CSLManager(context.controlHeld, page, kMaxAuthors, context.settings, context.dialog, context.scale))
     {
         styleInnerList(edit->list, StyleKind::List);
         applyTitleEditFonts(nullptr, edit->list, field().properties, context.scale);
