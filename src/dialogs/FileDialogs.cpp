@@ -1,12 +1,39 @@
 #include "dialogs/FileDialogs.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
+#include <QWindow>
+
+namespace {
+
+// Keeps the dialog above the owner's window without making it a child.
+QStringList runOver(QFileDialog& dialog, const QWidget* owner)
+{
+    if (owner) {
+        dialog.winId(); // creates the window handle
+        dialog.windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+} // namespace
+
+QStringList askOpenFileNames(QWidget* parent, const QString& title, const QString& start, const QString& filter)
+{
+    QFileDialog dialog(nullptr, title, start, filter);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    return runOver(dialog, parent);
+}
 
 QString askSaveFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter,
                         const QString& suffix)
 {
-    QFileDialog dialog(parent, title, start, filter);
+    QFileDialog dialog(nullptr, title, start, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+        const QRegularExpressionMatch pattern = QRegularExpression(R"(\*\.(\w+))").match(chosen);
+        dialog.setDefaultSuffix(pattern.hasMatch() ? pattern.captured(1) : suffix);
+    });
+    return runOver(dialog, parent).value(0);
 }

@@ -1,10 +1,17 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 class QWidget;
 
-// Asks where to save a file; empty when cancelled. A name without a suffix gets `suffix` (given without the dot)
-// before the dialog asks about replacing a file.
+// Use these instead of QFileDialog's static functions. A dialog with a parent widget inherits that widget's style
+// sheets, whose transparent backgrounds turn Qt's own file dialog black.
+
+// Empty when cancelled.
+[[nodiscard]] QStringList askOpenFileNames(QWidget* parent, const QString& title, const QString& start,
+                                           const QString& filter);
+
+// Asks where to save a file; empty when cancelled. A name without a suffix gets `suffix` (given without the dot), or
+// that of another filter which the user picks, before the dialog asks about replacing a file.
 [[nodiscard]] QString askSaveFileName(QWidget* parent, const QString& title, const QString& start,
                                       const QString& filter, const QString& suffix);

@@ -2,6 +2,7 @@
 
 #include "database/DataFile.h"
 #include "database/Storage.h"
+#include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/ProgressDialog.h"
 #include "editing/pictures/ImgAdj.h"
@@ -17,7 +18,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDropEvent>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
@@ -74,18 +75,6 @@ QIcon iconOf(const QImage& thumbnail, QSize size)
     QIcon icon(tile);
     icon.addPixmap(tile, QIcon::Selected); // else Qt tints it
     return icon;
-}
-
-// Empty when cancelled. A name without a suffix gets that of the chosen filter.
-QString askSavePath(QWidget* parent, const QString& proposal)
-{
-    const QString jpegFilter = fileFilter("*.jpeg");
-    QFileDialog dialog(parent, translateText("Save image"), proposal, jpegFilter + ";;" + fileFilter("*.png"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("jpeg");
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&](const QString& filter) { dialog.setDefaultSuffix(filter == jpegFilter ? "jpeg" : "png"); });
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 } // namespace
@@ -267,9 +256,9 @@ void CImageManager::OnAddImage()
     if (isFull())
         return reportFullList(this);
 
-    const QStringList paths = QFileDialog::getOpenFileNames(this, translateText("Open Image"),
-                                                            settings->rememberedValues.value(kOpenFolderKey),
-                                                            fileFilter("*.png *.jpg *.jpeg *.gif *.bmp *.tif *.tiff"));
+    const QStringList paths =
+        askOpenFileNames(this, translateText("Open Image"), settings->rememberedValues.value(kOpenFolderKey),
+                         fileFilter("*.png *.jpg *.jpeg *.gif *.bmp *.tif *.tiff"));
     if (!paths.isEmpty())
         settings->rememberedValues.insert(kOpenFolderKey, QFileInfo(paths.first()).absolutePath() + '/');
     addImageFiles(paths);
@@ -429,7 +418,9 @@ void CImageManager::OnSaveImage()
     // The name comes from the database, and must not lead into another folder.
     const QString name = QString(images[row].name).replace('/', '_') + ".jpeg";
     const QString folder = settings->rememberedValues.value(kSaveFolderKey);
-    const QString path = askSavePath(this, folder.isEmpty() ? name : folder + '/' + name);
+    const QString path =
+        askSaveFileName(this, translateText("Save image"), folder.isEmpty() ? name : folder + '/' + name,
+                        fileFilter("*.jpeg") + ";;" + fileFilter("*.png"), "jpeg");
     if (path.isEmpty())
         return;
 
