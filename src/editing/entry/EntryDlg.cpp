@@ -27,6 +27,7 @@ constexpr char kStyleId[] = "CEntryDlg";
 constexpr QSize kStandardSize(800, 570);
 constexpr int kBottomMargin = 40;
 constexpr int kButtonHeight = 20;
+constexpr int kButtonFontSize = 12;
 constexpr int kButtonWidth = 80;
 constexpr int kArrowWidth = 30;
 constexpr int kTemplateButtonWidth = 100;
@@ -45,6 +46,7 @@ constexpr int kStripSideMargins = 22;
 constexpr int kStripBottom = 2;
 constexpr int kFixedPageCount = 2;
 
+constexpr QColor kCurrentTabColor(0xE2, 0xE2, 0xE2);
 constexpr int kPreviousGlyph = 0xF104;
 constexpr int kNextGlyph = 0xF105;
 
@@ -153,6 +155,13 @@ void CEntryDlg::setupStyles()
     appendStyleSheet(previousButton, arrowRule);
     appendStyleSheet(nextButton, arrowRule + "QPushButton { padding-left: 2px; }");
 
+    for (QPushButton* button : {applyButton, okButton, cancelButton, editTemplateButton}) {
+        appendStyleSheet(button, QString("QPushButton { font-size: %1px; }").arg(scaled(kButtonFontSize)));
+        button->ensurePolished();
+        const int textWidth = button->fontMetrics().horizontalAdvance(button->text().toUpper());
+        button->resize(std::max(button->width(), textWidth + scaled(kGap)), button->height());
+    }
+
     scrollArea->setProperty("scrollArea_", true);
     scrollArea->addStyleSheet(scrollArea->styleId() + " ScrollArea[scrollArea_=true]::corner { background: " +
                               lightSchemeRgb(settings) + "; }");
@@ -163,6 +172,8 @@ void CEntryDlg::setupStyles()
     tabList->addStyleSheet(" CEntryDlg QListWidget[tabsList_=true] { border-width: 0; border-left-width: 2px; }"
                            " QListWidget[tabsList_=true]::item { color: black; }"
                            " QListWidget { border-left: 2px solid #B6B6B6; padding-left: 5px; padding-top: 5px; }");
+    tabList->addStyleSheet("QListWidget::item:selected { border-radius: 2px; background: " +
+                           settings->appstyle->tintColor(kCurrentTabColor).name() + "; }");
 }
 
 void CEntryDlg::setButtonsVisible(bool visible)

@@ -27,6 +27,7 @@ constexpr QRect kOpenUrlButton(518, 70, 65, 22);
 constexpr int kBackButtonX = 588;
 constexpr int kCaptureButtonX = 618;
 constexpr QRect kWebFrame(8, 96, 638, 288);
+constexpr QMargins kFrameMargins(2, 2, 2, 2);
 constexpr QRect kHint(12, 384, 600, 20);
 constexpr int kHintOverlap = 2;
 
@@ -183,7 +184,7 @@ void WebSearchPage::fitWebView()
     if (!m_webView)
         return;
     const double relativeZoom = m_webView->zoomFactor() / m_webView->baseZoom;
-    m_webView->setGeometry(m_webFrame->rect().adjusted(1, 1, -1, -1));
+    m_webView->setGeometry(m_webFrame->rect().marginsRemoved(kFrameMargins));
     m_webView->baseZoom = std::max(m_webView->width(), kWebFrame.width()) / kPageWidth;
     m_webView->setRelativeZoom(relativeZoom);
 }
