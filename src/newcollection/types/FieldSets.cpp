@@ -13,55 +13,6 @@ constexpr int packCells(int down, int across)
     return down << 8 | across;
 }
 
-QStringList yearsUpTo(int last)
-{
-    QStringList years;
-    for (int year = kFirstYear; year <= last; ++year)
-        years.append(QString::number(year));
-    return years;
-}
-
-// clang-format off
-const QStringList kStatuses{"In collection", "On loan", "For sale", "Wanted", "On order", "Missed"};
-const QStringList kColours{
-    "White", "Yellow", "Fuchsia", "Red", "Silver", "Gray", "Olive", "Purple", "Maroon", "Aqua", "Lime", "Teal", "Green",
-    "Blue", "Navy", "Black"};
-const QStringList kConditions{"New", "Almost New", "Slightly used", "Used", "Poor", "Broken"};
-
-const QStringList kCatalogues{
-    "Brusden-White", "Edifil", "Facit", "Fischer", "Lamy", "Ma", "Michel", "Phila India-Manik", "Sacura", "Sassone",
-    "Scott", "Stanley Gibbons", "Yang", "Yvert et Tellier", "Zumstein"};
-const QStringList kStampMaterials{"Composite", "Gold", "Metallic Foil", "Paper", "Plastic", "Silver", "Wood"};
-const QStringList kShapes{"Circular", "Oval", "Pentagonal", "Rectangular", "Rhomb", "Triangular"};
-const QStringList kWatermarks{"Absent", "Present"};
-const QStringList kStampThemes{
-    "Animals", "Animation/Cartoons", "Art", "Architecture", "Awards/Medals", "Cinderellas", "Christmas/Holidays",
-    "Cultural Heritages", "Coins", "Europa", "Fakes/Reproductions", "Famous People", "Flags/Coats of Arms", "Flowers",
-    "Fruits/Vegetables", "Geography/Places", "Health/Medicine", "Military", "Music", "Nature", "Organizations",
-    "Olympics", "Religion", "Sciences", "Space", "Sports", "Stamps", "Transport", "Trees", "World Errors"};
-const QStringList kStampGrades{
-    "MH-VG", "MH-F", "MH-VF", "MH-XF", "MNH-VG", "MNH-F", "MNH-VF", "MNH-XF", "USED-VG", "USED-F", "USED-VF", "USED-XF",
-    "PB-UL", "PB-UR", "PB-LL", "PB-LR", "PB-UL-USED", "PB-UR-USED", "PB-LL-USED", "PB-LR-USED", "MINT-SHEET", "FDC",
-    "COVER", "MINT-LP", "USED-LP"};
-
-const QStringList kSubjects{
-    "Fiction", "Adventures", "Animals", "Pets", "Humanities", "Fine arts", "History", "Law", "Literature",
-    "Performing arts", "Philosophy", "Religion", "Spiritual", "Social sciences", "Anthropology", "Business",
-    "Economics", "Communication", "Education", "Geography", "Linguistics", "Languages", "Political science",
-    "Psychology", "Sociology", "Curricula", "Professional licensing", "Examinations", "Science", "Health", "Lifestyle",
-    "Agriculture", "Military", "Food", "Recreational", "Survival", "Self improvement", "Trades", "Transportation",
-    "Computers", "Computer hardware", "Computer networking", "Computer programming", "Computer science",
-    "Computer software", "Console game programming", "Information technology", "Internet", "Open source", "Mathematics",
-    "Elementary arithmetic", "Engineering", "Biomedical engineering", "Chemical engineering", "Civil engineering",
-    "Electrical engineering", "Mechanical engineering", "Nuclear engineering", "Systems engineering"};
-const QStringList kBookSeries{"For Dummies", "For Professionals", "Series", "Classic", "Millenium", "Vintage"};
-const QStringList kPaperSizes{
-    "15 x 12", "12 x 9 1/2", "9 x 6", "8 x 10", "7 3/8 x 5", "6 3/4 x 4", "6 1/2 x 4", "6 x 9", "3 7/8 x 2 13/16",
-    "5 1/2 x 3 1/2", "3 x 2"};
-const QStringList kRarities{"Common", "Average", "Uncommon", "Scarce", "Rare", "Impossible"};
-const QStringList kBookGrades{"New", "As New", "Fine", "Very Good", "Good", "Fair", "Poor"};
-// clang-format on
-
 } // namespace
 
 sFieldDesc FieldRow::toField() const
@@ -97,7 +48,7 @@ FieldSet stampFields()
         {"images", "Images", FIELD_IMAGE_LIST, {1, 48, 1, 16, 80, 40}, {0, 130, 3, 4},
          {ZONE_RIGHT, 30, FieldRow::NoCaption}},
         {"country", "Country", FIELD_CATEGORY, {1, 19, 1, 3, 34}, {0, 60, 1, 3}, {ZONE_LEFT, 3}, countryNames()},
-        {"date", "Date", FIELD_CATEGORY, {1, 8, 50, 3, 12}, {4, 60, 1, 2}, {ZONE_LEFT, 4}, yearsUpTo(2011)},
+        {"date", "Date", FIELD_CATEGORY, {1, 8, 50, 3, 12}, {4, 60, 1, 2}, {ZONE_LEFT, 4}, yearChoices(kFirstYear, 2011)},
         {"id", "Code", FIELD_STRING, {1, 1, 63, 4, 19}, {5, 120, 1, 6}, {ZONE_HEADER_RIGHT, 1}},
         {"stat", "Status", FIELD_FIXED_CATEGORY, {1, 36, 20, 3, 20}, {0, 100, 1, 6}, {ZONE_LEFT, 11}, kStatuses},
         {"perfs", "Perforations", FIELD_CATEGORY, {1, 14, 60, 3, 10}, {0, 100, 1, 1}, {ZONE_CENTER, 15}},
@@ -132,7 +83,7 @@ FieldSet bookFields()
         {"images", "Images", FIELD_IMAGE_LIST, {1, 48, 1, 16, 80, 40}, {0, 130, 3, 4},
          {ZONE_RIGHT, 1, FieldRow::NoCaption}},
         {"publ", "Publisher", FIELD_CATEGORY, {1, 8, 1, 3, 40}, {0, 80, 1, 2}, {ZONE_LEFT, 4}},
-        {"date", "R.Year", FIELD_CATEGORY, {1, 8, 43, 3, 18}, {4, 60, 1, 2}, {ZONE_LEFT, 3}, yearsUpTo(2049)},
+        {"date", "R.Year", FIELD_CATEGORY, {1, 8, 43, 3, 18}, {4, 60, 1, 2}, {ZONE_LEFT, 3}, yearChoices(kFirstYear, 2049)},
         {"id", "ISBN / ID", FIELD_STRING, {1, 8, 62, 3, 19}, {0, 80, 1, 6}, {ZONE_CENTER, 15, FieldRow::BoldValueOnly}},
         {"stat", "Status", FIELD_FIXED_CATEGORY, {1, 42, 1, 3, 20}, {0, 100, 1, 6}, {ZONE_BOTTOM, 34}, kStatuses},
         {"code1", "LoC", FIELD_STRING, {1, 14, 62, 3, 19}, {0, 80, 1, 6}, {ZONE_LEFT, 5}},

@@ -2,6 +2,7 @@
 
 #include "database/model/Layout.h"
 #include "database/model/Structure.h"
+#include "structure/StockChoices.h"
 
 // The fields that the built-in collection types start from. Captions and values, misspelt ones too, are keys of the
 // translation table, and items store a tag as its index: neither correct nor sort them.
@@ -52,11 +53,8 @@ using FieldSet = QVector<FieldRow>;
 [[nodiscard]] FieldSet simpleTemplateFields();
 [[nodiscard]] FieldSet emptyTemplateFields();
 
-// Comics have these two in common with books.
+// Comics have these in common with books.
 // clang-format off
-inline const QStringList kBookFormats{
-    "Audio Book", "Brochure", "EBook", "Hardcover", "Kindle", "Magazine", "Paperback", "Mini Hardcover", "Softcover",
-    "Turtleback"};
 inline const QStringList kBookGenres{
     "Adventure", "Animals", "Autobiography", "Comedy", "Coocking", "Crime", "Epic", "Fantasy", "Fiction", "Health",
     "Horror", "Legal", "Mystery", "Nature", "Poetry", "Psychological", "Reference", "Religious", "Romantic", "School",
