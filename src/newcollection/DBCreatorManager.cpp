@@ -4,6 +4,7 @@
 #include "newcollection/CollectionTemplate.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
+#include "widgets/Styling.h"
 
 #include <QFileDialog>
 #include <QToolButton>
@@ -44,6 +45,7 @@ QToolButton* CDBCreatorManager::addChoiceButton(int place, const QString& text, 
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setGeometry(kFirstButton.translated(place * kButtonStep, 0));
     applyStyle(button, StyleKind::Button);
+    appendStyleSheet(button, "QToolButton { padding-top: 16px; }");
     return button;
 }
 

@@ -101,10 +101,10 @@ CNewFileDlg::CNewFileDlg(CDataFile* datafile, CAppSettings* settings, QWidget* w
         showTemplateOptions();
 
     QDir().mkpath(CAppSettings::getDocsFolder());
-    proposePlace(CAppSettings::getDocsFolder());
+    makeUniqueName(CAppSettings::getDocsFolder());
 }
 
-void CNewFileDlg::proposePlace(const QString& folder, const QString& fileName)
+void CNewFileDlg::makeUniqueName(const QString& folder, const QString& fileName)
 {
     setLocation(folder);
     fileNameEdit->setText(proposeFileName(folder, fileName.isEmpty() ? "mycollection" : fileName));
@@ -236,6 +236,9 @@ void CNewFileDlg::addBuiltInIcons(const QStringList& names, const QString& word)
         if (const QImage image = loadCollectionIcon(settings->imagesFolder + name); !image.isNull())
             addNumberedIcon(image, word);
     }
+    // The last label is the longest: cells of its size keep the icons in columns.
+    const QSize cell = iconList->sizeHintForIndex(iconList->model()->index(iconList->count() - 1, 0));
+    iconList->setGridSize(cell.grownBy({kIconSpacing, kIconSpacing, kIconSpacing, kIconSpacing}));
     iconList->setCurrentRow(0);
 }
 

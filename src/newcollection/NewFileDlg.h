@@ -25,7 +25,7 @@ public:
                 const QByteArray* templateBytes);
 
     // Shows the folder and proposes a file name that is free in it: `fileName` or "mycollection", numbered if need be.
-    void proposePlace(const QString& folder, const QString& fileName = {});
+    void makeUniqueName(const QString& folder, const QString& fileName = {});
     [[nodiscard]] CollectionIdentity identity() const;
 
     QLineEdit* fileNameEdit = nullptr;

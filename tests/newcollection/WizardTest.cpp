@@ -79,7 +79,7 @@ private slots:
         TestCollection coins;
         CNewFileDlgWin window(&coins.data, &coins.settings, nullptr, CNewFileDlg::Mode::PlaceOnly);
         CNewFileDlg* wizard = window.mainWidget;
-        wizard->proposePlace(coins.folder.path(), "Coins");
+        wizard->makeUniqueName(coins.folder.path(), "Coins");
         wizard->collectionNameEdit->setText("From the cloud");
         window.show();
         clickButton(wizard, "Create");

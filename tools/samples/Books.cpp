@@ -178,7 +178,7 @@ void addBook(Sample& sample, const Shelf& shelf, const Book& book, int number)
 
 void makeBookSample(const QString& dataFolder)
 {
-    Sample sample("Books", "Home Library (sample)", kBooksDocType, "ctbook01.png", dataFolder);
+    Sample sample("Books", "Sample Books", kBooksDocType, "ctbook01.png", dataFolder);
     sample.addField({"gain",
                      "Gain",
                      FIELD_FORMULA,

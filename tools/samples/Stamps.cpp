@@ -165,7 +165,7 @@ void addStamp(Sample& sample, const Series& series, const Stamp& stamp, int numb
 
 void makeStampSample(const QString& dataFolder)
 {
-    Sample sample("Stamps", "Stamps of the World (sample)", kStampsDocType, "ctstamp02.png", dataFolder);
+    Sample sample("Stamps", "Sample Stamps", kStampsDocType, "ctstamp02.png", dataFolder);
     sample.addField({"rating", "Rating", FIELD_RATING, {1, 30, 38, 3, 21}, {0, 80, 1, 5}, {ZONE_CENTER, 13}});
     sample.addField({"themes", "Themes", FIELD_TAGS, {1, 24, 62, 15, 20}, {0, 120, 1, 6}, {ZONE_CENTER, 14}});
     sample.addField({"total",

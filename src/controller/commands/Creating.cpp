@@ -115,7 +115,7 @@ QString CCollector::createNewDatabase(const sCollectionTemplate* fromTemplate)
                           fromTemplate ? CNewFileDlg::Mode::FromTemplate : CNewFileDlg::Mode::BuiltInType,
                           fromTemplate ? &fromTemplate->templateBytes : nullptr);
     CNewFileDlg* wizard = window.mainWidget;
-    wizard->proposePlace(folder);
+    wizard->makeUniqueName(folder);
     window.exec();
     if (wizard->result != CNewFileDlg::Created)
         return {};
