@@ -47,7 +47,7 @@ CCustomReport::CCustomReport(CDataFile* datafile, CAppSettings* settings, QWidge
     m_preview->setStyleSheet("QLabel { background:transparent; border: none; }");
     buildCommands();
     addButton(translateText("Done"), StyleKind::OkButton, kDoneRect, &CCustomReport::OnOk);
-    refresh();
+    scanReports();
 }
 
 void CCustomReport::buildList()
@@ -100,7 +100,7 @@ const sDBFile* CCustomReport::currentFile() const
     return row >= 0 && row < files.size() ? &files.at(row) : nullptr;
 }
 
-void CCustomReport::refresh()
+void CCustomReport::scanReports()
 {
     files = listReportFiles(reportFolder(), settings);
     fillList();
@@ -153,7 +153,7 @@ void CCustomReport::addCopyOf(const QString& path)
         showError("Can't create file!");
     else if (sDBFile entry; !readReportHeader(copy, entry, settings))
         showError("Can't open file!"); // it will not be listed
-    refresh();
+    scanReports();
 }
 
 void CCustomReport::OnAdd()
@@ -180,5 +180,5 @@ void CCustomReport::OnDelete()
     if (askYesNoQuestion(translateText("Question"), question, settings, this) != CInfoDlg::Accepted)
         return;
     QFile::remove(file->path);
-    refresh();
+    scanReports();
 }

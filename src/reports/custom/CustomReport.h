@@ -45,8 +45,8 @@ private:
     [[nodiscard]] QString reportFolder() const;
     // Null when no row is current.
     [[nodiscard]] const sDBFile* currentFile() const;
-    // Reads the folder again, and keeps the current row where possible.
-    void refresh();
+    // Fills the list from the folder, and keeps the current row where possible.
+    void scanReports();
     void fillList();
     void updateButtons();
     void addCopyOf(const QString& path);
