@@ -414,6 +414,12 @@ private:
     // ---- commands/Maintenance.cpp: backups, the password, preview layouts, currency and date
 
     // ---- commands/Reports.cpp: reports and printing
+public:
+    // The report manager.
+    void OnTACT();
+
+private:
+    void wireReports();
 
     // ---- commands/Csv.cpp: export and import
 

@@ -74,6 +74,7 @@ void CCollector::wireCommands()
     // Tools
 
     // Reports and exchange
+    wireReports();
 
     // On-line
     wireHelp();

@@ -17,7 +17,7 @@ constexpr int kMarkerWidth = 18; // of the editor's icon before a text
 constexpr int kImageNumberPoints = 36;
 constexpr int kBlockNumberPoints = 24;
 constexpr double kBlockThumbnailOpacity = 0.8;
-constexpr int kBarcodeCacheBytes = 16 << 20;
+constexpr int kBarcodeCacheBytes = 8 << 20;
 const QColor kNumberColor(50, 50, 50);
 
 // Side by side, one pixel apart and centred on one line.

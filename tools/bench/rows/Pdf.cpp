@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int kFewSheets = 5;
-constexpr int kManySheets = 100;
-constexpr int kToleratedMegabytes = 10; // one sheet is over 30
+constexpr int kFewSheets = 50; // enough to fill the cache of bar codes
+constexpr int kManySheets = 500;
+constexpr int kToleratedMegabytes = 5;
 
 // One item to the sheet: a line for each field, and the title as a QR Code.
 void layOut(ReportDocument& report)
