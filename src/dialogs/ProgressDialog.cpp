@@ -162,6 +162,7 @@ void CProgressDialog::resizeEvent(QResizeEvent*)
 
 void CProgressDialog::showEvent(QShowEvent* event)
 {
+    DialogWindow::showEvent(event); // centres it over its owner
     // A window that the desktop merely brings back must not start its owner's work a second time.
     if (!event->spontaneous())
         QTimer::singleShot(0, this, &CProgressDialog::showEventFinished);

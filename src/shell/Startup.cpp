@@ -34,6 +34,7 @@ void configureApplication(QApplication& application)
 {
     startupScreenWidth();
     application.installEventFilter(new CURIEventFilter(&application));
+    QApplication::setApplicationName("CuratorixSuite");
     QApplication::setFont(QFont("Arial", 12));
     QApplication::setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + "/kzdata/images/kzicon-p.ico"));
 }

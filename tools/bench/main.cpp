@@ -2,6 +2,7 @@
 #include "bench/Floor.h"
 #include "bench/Generator.h"
 #include "bench/Memory.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -89,8 +90,11 @@ int main(int argc, char* argv[])
     const QTemporaryDir scratch;
     for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
         qputenv(variable, QFile::encodeName(scratch.path()));
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software"); // the web engine finds no OpenGL there
+    }
+    configureToolkit();
     qInstallMessageHandler(printOnlyFatal);
     const QApplication application(argc, argv);
 

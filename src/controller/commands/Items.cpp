@@ -138,6 +138,8 @@ void CCollector::goToTemplateEditor()
 
 void CCollector::refreshItemViews()
 {
+    const auto row = keepPosition(listWidget->dataGrid, listWidget->dataGrid->verticalScrollBar());
+    const auto card = keepPosition(listWidget->thumbview, listWidget->thumbview->verticalScrollBar());
     docView->modified = true;
     docView->currentItem = -1;
     updateGrid(true);
@@ -194,11 +196,8 @@ void CCollector::OnGridItemDoubleClicked(CTableWidgetItem* item)
     form->scrollArea->setFocus();
     const int result = runEntryDialog();
 
-    if (result != CEntryDlg::NothingWritten) {
-        const auto row = keepPosition(grid, grid->verticalScrollBar());
-        const auto card = keepPosition(listWidget->thumbview, listWidget->thumbview->verticalScrollBar());
+    if (result != CEntryDlg::NothingWritten)
         refreshItemViews();
-    }
     // The user may have stepped to another item, and an edit may have filtered this one out of the grid.
     const int lastIndex = doc->recordAt(form->itemIndex) ? form->itemIndex : index;
     onSelectItem(lastIndex);

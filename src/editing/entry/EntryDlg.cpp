@@ -184,6 +184,11 @@ void CEntryDlg::setButtonsVisible(bool visible)
     editTemplateButton->setVisible(visible && !m_defaultsMode);
     for (QPushButton* button : {applyButton, previousButton, nextButton})
         button->setVisible(visible && m_mode != Mode::MassEdit);
+    // The button that closed the last run never saw the pointer leave.
+    for (QPushButton* button : {okButton, cancelButton, editTemplateButton}) {
+        if (!button->isVisible())
+            button->setAttribute(Qt::WA_UnderMouse, false);
+    }
     update();
 }
 

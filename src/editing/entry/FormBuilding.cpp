@@ -10,6 +10,7 @@
 #include "settings/FieldStyle.h"
 #include "settings/Translation.h"
 #include "widgets/IconFont.h"
+#include "widgets/ScrollArea.h"
 #include "widgets/aweasome/AweasomeItemViews.h"
 
 #include <QLabel>
@@ -169,8 +170,8 @@ void CEntryDlg::setKeyboardOrder()
     std::stable_sort(order.begin(), order.end(),
                      [&place](const QWidget* left, const QWidget* right) { return place(left) < place(right); });
 
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    for (int i = 0; i < order.size(); ++i)
+        setTabOrder(i == 0 ? scrollArea : order[i - 1], order[i]);
     if (!order.isEmpty() && order.first()->parentWidget() == pageStack->widget(0))
         m_firstEditor = order.first();
 }

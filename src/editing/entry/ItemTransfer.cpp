@@ -176,13 +176,14 @@ void CEntryDlg::addPicture(const QImage& image)
     if (!imageStrip || !m_storage)
         return;
     if (imageStrip->isFull()) {
-        showInfoMessage(translateText("Error"), translateText("You have added max number of images!"), settings, this);
+        showInfoMessage(translateText("Error"), translateText("You have added max number of images!"), settings,
+                        window());
         return;
     }
     const sImageEntry entry = m_storage->storeImage(image);
     if (entry.number == CStorage::kNoImage) {
         showInfoMessage(QCoreApplication::applicationName(),
-                        translateText("The file %1 corrupted or is too large!").arg(QString()), settings, this);
+                        translateText("The file %1 corrupted or is too large!").arg(QString()), settings, window());
         return;
     }
     imageStrip->addImageItem(entry);

@@ -219,8 +219,8 @@ bool CImageManager::confirmDelete()
         return true;
 
     bool dontAskAgain = false;
-    if (askYesNoQuestion(translateText("Question"), areYouSure("Do You want to Delete selected Image?"), settings, this,
-                         database ? &dontAskAgain : nullptr) != CInfoDlg::Accepted)
+    if (askYesNoQuestion(translateText("Question"), areYouSure("Do You want to Delete selected Image?"), settings,
+                         window(), database ? &dontAskAgain : nullptr) != CInfoDlg::Accepted)
         return false;
     if (database)
         database->doc.dbSettings.insert(kAskDeleteKey, dontAskAgain ? kSkipAsk : QString());
@@ -254,7 +254,7 @@ void CImageManager::OnEditImageName(QListWidgetItem* item)
 void CImageManager::OnAddImage()
 {
     if (isFull())
-        return reportFullList(this);
+        return reportFullList(window());
 
     const QStringList paths =
         askOpenFileNames(this, translateText("Open Image"), settings->rememberedValues.value(kOpenFolderKey),
@@ -298,7 +298,7 @@ void CImageManager::addImageFiles(const QStringList& paths)
     if (paths.isEmpty())
         return;
     const QString loading = translateText("Loading...");
-    CProgressDialog dialog(loading, {}, 0, paths.size(), this);
+    CProgressDialog dialog(loading, {}, 0, paths.size(), window());
     dialog.setWindowTitle(loading);
     dialog.applyStandardLook(settings, CProgressDialog::Cancel::Hidden);
     dialog.showAndPaint();
@@ -361,7 +361,7 @@ void CImageManager::reportFullList(QWidget* boxParent)
 
 void CImageManager::reportBadPicture(const QString& text)
 {
-    showInfoMessage(QCoreApplication::applicationName(), text, settings, this);
+    showInfoMessage(QCoreApplication::applicationName(), text, settings, window());
 }
 
 // Editing and saving a picture
@@ -387,7 +387,7 @@ void CImageManager::OnChangeImage()
     if (picture.isNull())
         return;
 
-    CImgAdjWin editor(parentWidget(), settings);
+    CImgAdjWin editor(window(), settings);
     if (!editor.mainWidget->setImage(picture))
         return;
     editor.exec();
@@ -428,5 +428,5 @@ void CImageManager::OnSaveImage()
     settings->rememberedValues.insert(kSaveFolderKey, target.absolutePath());
     const QByteArray format = target.suffix().toLatin1();
     if (!writeFileAtomically(path, [&](QIODevice& file) { return picture.save(&file, format); }))
-        showInfoMessage(translateText("Error"), translateText("Can't save the file %1").arg(path), settings, this);
+        showInfoMessage(translateText("Error"), translateText("Can't save the file %1").arg(path), settings, window());
 }

@@ -25,12 +25,12 @@ class Program
 public:
     explicit Program(const QString& collection)
     {
-        // On a display if there is one. Without, there is no OpenGL for the web engine either.
+        // On a display if there is one.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (environment.contains("DISPLAY"))
+        if (environment.contains("DISPLAY")) {
             environment.remove("QT_QPA_PLATFORM");
-        else
-            environment.insert("QT_QUICK_BACKEND", "software");
+            environment.remove("QT_QUICK_BACKEND");
+        }
         m_process.setProcessEnvironment(environment);
 
         m_sinceStart.start();
