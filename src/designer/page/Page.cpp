@@ -165,6 +165,13 @@ QList<CREPageItem*> CREPage::blockItemsInOrder() const
     return blocks;
 }
 
+void CREPage::renumberBlocks()
+{
+    int order = 0;
+    for (CREPageItem* block : blockItemsInOrder())
+        block->blockOrder = order++;
+}
+
 void CREPage::clearSelection()
 {
     for (const auto& item : items)

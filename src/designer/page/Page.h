@@ -53,6 +53,8 @@ public:
     [[nodiscard]] QList<CREPageItem*> blockItems() const;
     // By `blockOrder`, and from back to front where that is equal.
     [[nodiscard]] QList<CREPageItem*> blockItemsInOrder() const;
+    // Makes `blockOrder` 0, 1, 2 and so on, in that order.
+    void renumberBlocks();
     void clearSelection();
 
     // Records

@@ -61,3 +61,8 @@ QRectF constrainResizeRect(const QRectF& rect, const QSizeF& pageSize, int handl
     }
     return r;
 }
+
+QTransform rotationAbout(const QPointF& centre, double angle)
+{
+    return QTransform::fromTranslate(centre.x(), centre.y()).rotate(angle).translate(-centre.x(), -centre.y());
+}

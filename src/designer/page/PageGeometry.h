@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QTransform>
 
 #include <array>
 
@@ -35,3 +36,6 @@ using HandleRects = std::array<QRectF, HandleCount>;
 // Makes a rectangle that is being resized by `handle` large enough, then shrinks it into the page in the proportion
 // `aspect` (width to height; 0 for its own).
 [[nodiscard]] QRectF constrainResizeRect(const QRectF& rect, const QSizeF& pageSize, int handle, double aspect = 0);
+
+// In degrees, clockwise on the screen.
+[[nodiscard]] QTransform rotationAbout(const QPointF& centre, double angle);

@@ -18,11 +18,6 @@ QSizeF withoutZeroSide(QSizeF size)
     return size;
 }
 
-QTransform rotationAbout(const QPointF& centre, double angle)
-{
-    return QTransform::fromTranslate(centre.x(), centre.y()).rotate(angle).translate(-centre.x(), -centre.y());
-}
-
 // An angle exactly between two quarters takes the lower.
 int nearestQuarter(double angle)
 {

@@ -2,6 +2,8 @@
 
 #include "database/DataFile.h"
 #include "database/Storage.h"
+#include "designer/PaperSizeDlg.h"
+#include "designer/window/ReportCreator.h"
 #include "dialogs/MessageBoxes.h"
 #include "platform/AtomicFile.h"
 #include "reports/custom/ReportFiles.h"
@@ -12,6 +14,7 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -64,11 +67,11 @@ void CCustomReport::buildList()
 void CCustomReport::buildCommands()
 {
     const Command commands[] = {
-        {translateText("New"), 0xF15B, "white", 10, false, nullptr},
+        {translateText("New"), 0xF15B, "white", 10, false, &CCustomReport::OnNew},
         {translateText("Copy"), 0xF0C5, "white", 95, true, &CCustomReport::OnCopy},
         {translateText("Add"), 0xF067, "green", 180, false, &CCustomReport::OnAdd},
         {translateText("Delete"), 0xF00D, "red", 270, true, &CCustomReport::OnDelete},
-        {translateText("Edit"), 0xF044, "white", 380, true, nullptr},
+        {translateText("Edit"), 0xF044, "white", 380, true, &CCustomReport::OnEdit},
         {translateText("Print"), 0xF02F, "white", 470, true, &CCustomReport::OnPrint},
         {QStringLiteral("PDF"), 0xF1C1, "white", 555, true, &CCustomReport::OnPDF},
     };
@@ -82,8 +85,7 @@ void CCustomReport::buildCommands()
         button->setText(command.caption, false);
         button->resize(kCommandSize);
         button->move(command.x, kCommandTop);
-        if (command.slot)
-            connect(button, &QToolButton::clicked, this, command.slot);
+        connect(button, &QToolButton::clicked, this, command.slot);
         if (command.needsRow)
             m_buttonsForRow.append(button);
     }
@@ -144,6 +146,34 @@ void CCustomReport::selectReport(const QString& path)
 void CCustomReport::showError(const char* text)
 {
     showInfoMessage(translateText("Error"), translateText(text), settings, this);
+}
+
+void CCustomReport::OnNew()
+{
+    CPaperSizeDlgWin paper(settings, this, CPaperSizeDlg::Variant::Report);
+    if (!paper.run())
+        return;
+
+    CReportCreatorWin designer(datafile, settings, this, CReportCreator::Report);
+    CReportPE* editor = designer.creator->pageEditor;
+    editor->reportName = paper.dialog->titleEdit->text();
+    editor->fileName = firstFreeReportName(reportFolder());
+    editor->currentPage->setPageSize(paper.dialog->pageSize());
+    editor->OnZoomNormal();
+    designer.exec();
+    scanReports();
+}
+
+void CCustomReport::OnEdit()
+{
+    const sDBFile* file = currentFile();
+    if (!file)
+        return;
+    CReportCreatorWin designer(datafile, settings, this, CReportCreator::Report);
+    if (!designer.creator->pageEditor->loadFile(file->path))
+        return showError("Can't open file!");
+    designer.exec();
+    scanReports();
 }
 
 void CCustomReport::addCopyOf(const QString& path)

@@ -30,6 +30,8 @@ public:
 public slots:
     void OnOk() { closeWindow(); }
     void OnItemChanged();
+    void OnNew();
+    void OnEdit();
     void OnAdd();
     void OnCopy();
     void OnDelete();

@@ -1,0 +1,88 @@
+// How the designer makes items of what is dropped on the page, and edits their properties.
+
+#include "designer/window/FieldPalette.h"
+#include "designer/window/IconList.h"
+#include "designer/window/ReportCreator.h"
+#include "settings/Translation.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+
+namespace {
+
+constexpr int kReportFontPoints = 16;
+constexpr int kCardFontPoints = 12;
+constexpr QSize kCaptionSize(150, 25);
+
+} // namespace
+
+void CReportCreator::OnAddField(QPoint pos)
+{
+    const PaletteEntry* entry = fieldTree->selectedEntry();
+    if (!entry)
+        return;
+    placeEntry(*entry, pos);
+    // Asked of the system, because no key events arrive during a drag.
+    if (entry->isField && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier))
+        placeCaption(*entry, pos);
+}
+
+CREPageItem* CReportCreator::placeEntry(const PaletteEntry& entry, const QPoint& pos)
+{
+    CREPageItem* item = entry.kind == CREPageItem::Image ? pageEditor->addImageItem(askImage(), pos)
+                                                         : pageEditor->addDataItem(entry.text, pos, entry.size);
+    if (!item)
+        return nullptr;
+    item->setItemType(entry.kind);
+    item->fieldKey = entry.fieldKey;
+    item->fixedBinding = entry.fixedBinding;
+    item->staticText = entry.staticText;
+    item->font.setPointSize(mode == Cards ? kCardFontPoints : kReportFontPoints);
+    return item;
+}
+
+void CReportCreator::placeCaption(const PaletteEntry& field, const QPoint& pos)
+{
+    PaletteEntry caption = field;
+    caption.kind = CREPageItem::TextOrVariable;
+    caption.size = kCaptionSize;
+    caption.fixedBinding = true;
+    if (const CREPageItem* item = placeEntry(caption, pos)) {
+        item->frame->moveBy(0, -kCaptionSize.height());
+        pageEditor->currentPage->keepItemInside(item->frame);
+    }
+}
+
+QImage CReportCreator::askImage()
+{
+    const QString filter = translateText("Image Files") + " (*.png *.jpg *.jpeg *.gif *.bmp)";
+    const QString path = QFileDialog::getOpenFileName(window(), translateText("Open Image"), {}, filter);
+    return path.isEmpty() ? QImage() : QImage(path);
+}
+
+void CReportCreator::OnBlockItemDropped(CILItem* icon, QPoint globalPos)
+{
+    const QWidget* view = pageEditor->viewport();
+    const QPoint pos = view->mapFromGlobal(globalPos);
+    const auto isBlock = [this](const CREPage* page) { return pageEditor->blockIndexOf(page) >= 0; };
+    if (!icon || !isBlock(icon->page) || isBlock(pageEditor->currentPage) || !view->rect().contains(pos))
+        return;
+    icon->page->updatePreview(false);
+    pageEditor->addBlockItem(icon->page, pos);
+    OnPageSelectionChanged(); // a selected block has one more place to choose from
+}
+
+void CReportCreator::OnPageSelectionChanged()
+{
+    const CREPageItem* frame = pageEditor->selectedFrame();
+    m_properties = frame && frame->content ? ItemProperties(*frame->content, *pageEditor->currentPage, *fieldTree)
+                                           : ItemProperties();
+    propertiesWidget->setItems(m_properties.rows());
+    updateCommandStates();
+}
+
+void CReportCreator::OnPropertyChanged()
+{
+    m_properties.apply(propertiesWidget->items());
+    pageEditor->viewport()->update();
+}

@@ -1,0 +1,55 @@
+#include "designer/window/PagesPanel.h"
+
+#include "designer/window/IconList.h"
+#include "settings/Translation.h"
+#include "widgets/IconFont.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr int kPlusGlyph = 0xF067;
+constexpr int kMinusGlyph = 0xF068;
+constexpr int kGearGlyph = 0xF013;
+constexpr int kButtonSide = 20;
+constexpr int kButtonGap = 5;
+constexpr int kButtonRowHeight = 35;
+
+void layOutHalf(const QRect& half, QWidget* list, const QWidgetList& buttons)
+{
+    list->setGeometry(half.adjusted(0, 0, 0, -kButtonRowHeight));
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->move(i * (kButtonSide + kButtonGap), list->y() + list->height() + kButtonGap);
+}
+
+} // namespace
+
+CReportPEPages::CReportPEPages(CAppSettings* settings, QWidget* dragCanvas, QWidget* parent)
+    : QWidget(parent),
+      pageList(new CIconList(settings, dragCanvas, this)),
+      addPageButton(addButton(kPlusGlyph, "Add Pages")),
+      deletePageButton(addButton(kMinusGlyph, "Delete Pages")),
+      pagePropButton(addButton(kGearGlyph, "Pages Properties")),
+      blockList(new CIconList(settings, dragCanvas, this)),
+      addBlockButton(addButton(kPlusGlyph, "Add Block")),
+      deleteBlockButton(addButton(kMinusGlyph, "Delete Block")),
+      blockPropButton(addButton(kGearGlyph, "Block Properties"))
+{
+    setAttribute(Qt::WA_StyledBackground);
+}
+
+QPushButton* CReportPEPages::addButton(int glyph, const char* toolTip)
+{
+    auto* button = new QPushButton(awesomeGlyph(glyph), this);
+    button->resize(kButtonSide, kButtonSide);
+    button->setToolTip(translateText(toolTip));
+    button->setStyleSheet(QString("QPushButton { font-family: '%1'; font-size: 10pt; }").arg(awesomeFontFamily()));
+    return button;
+}
+
+void CReportPEPages::resizeEvent(QResizeEvent*)
+{
+    const QRect upper(0, 0, width(), height() / 2);
+    layOutHalf(upper, pageList, {addPageButton, deletePageButton, pagePropButton});
+    layOutHalf(upper.translated(0, upper.height()), blockList, {addBlockButton, deleteBlockButton, blockPropButton});
+}

@@ -1,0 +1,193 @@
+#include "designer/window/ReportCreator.h"
+
+#include "designer/window/FieldPalette.h"
+#include "designer/window/IconList.h"
+#include "designer/window/PagesPanel.h"
+#include "settings/AppSettings.h"
+#include "settings/Translation.h"
+#include "widgets/ScrollBarStyle.h"
+#include "widgets/Styling.h"
+
+#include <QLabel>
+#include <QSplitter>
+
+namespace {
+
+constexpr QSize kWindowSize(1000, 640);
+constexpr QSize kMinimumWindowSize(800, 500);
+constexpr QMargins kSplitterMargins(5, 10, 5, 0);
+constexpr int kPagesWidth = 100;
+constexpr int kEditorWidth = 700;
+constexpr int kMinEditorWidth = 520; // the tool buttons
+constexpr int kFieldsWidth = 200;
+constexpr int kMinFieldsWidth = 100;
+constexpr int kMaxFieldsWidth = 300;
+constexpr QMargins kEditorMargins(0, 30, 0, 45);
+constexpr QSize kToolButtonSize(35, 26);
+constexpr QSize kToolIconSize(20, 20);
+constexpr QSize kDialogButtonSize(80, 20);
+constexpr QSize kLabelSize(150, 20);
+
+struct ToolButton {
+    const char* icon;
+    const char* toolTip;
+    int x;
+    void (CReportPE::*slot)();
+    bool needsSelection;
+};
+
+constexpr ToolButton kToolButtons[] = {
+    {"bzoomn.png", "100%", 0, &CReportPE::OnZoomNormal, false},
+    {"bzoomi.png", "Zoom In", 45, &CReportPE::OnZoomIn, false},
+    {"bzoomo.png", "Zoom Out", 85, &CReportPE::OnZoomOut, false},
+    {"bgrid.png", "Show Grid", 165, &CReportPE::OnGrid, false},
+    {"bsnap.png", "Snap to Grid", 205, &CReportPE::OnSnap, false},
+    {"bbound.png", "Boundaries", 245, &CReportPE::OnBoundaries, false},
+    {"bdelete.png", "Delete", 365, &CReportPE::deleteSelectedItems, true},
+    {"bbringfront.png", "Bring to Front", 445, &CReportPE::moveToFrontSelItems, true},
+    {"bbringback.png", "Send to Back", 485, &CReportPE::moveToBackSelItems, true},
+};
+constexpr int kPropertiesButtonX = 325;
+
+} // namespace
+
+CReportCreator::CReportCreator(CDataFile* datafile, CAppSettings* settings, QWidget* window, Mode mode)
+    : DialogPanel(settings, window), mode(mode), datafile(datafile), splitter(new QSplitter(this))
+{
+    setUpWindow(translateText(mode == Cards ? "Cards Creator" : "Report Creator"), kWindowSize, Sizing::Resizable);
+    window->setMinimumSize(kMinimumWindowSize);
+    setGripVisible(true);
+    applyStyle(splitter, StyleKind::Container);
+    splitter->setChildrenCollapsible(false);
+
+    buildPagesPanel();
+    buildEditorPanel();
+    buildToolButtons();
+    buildFieldsPanel();
+    splitter->setSizes({kPagesWidth, kEditorWidth, kFieldsWidth});
+    pageEditor->setFocus();
+    updatePageLists();
+}
+
+CReportCreatorPanel* CReportCreator::addPanel(int minimumWidth, int maximumWidth)
+{
+    auto* panel = new CReportCreatorPanel(splitter);
+    panel->setMinimumWidth(minimumWidth);
+    panel->setMaximumWidth(maximumWidth);
+    connect(panel, &CReportCreatorPanel::updateWidgetGeometry, this, &CReportCreator::OnUpdateWidgetGeometry);
+    return panel;
+}
+
+void CReportCreator::buildPagesPanel()
+{
+    pagesPanel = addPanel(kPagesWidth, kPagesWidth);
+    if (mode == Cards)
+        pagesPanel->hide();
+    pagesWidget = new CReportPEPages(settings, this, pagesPanel);
+
+    const std::pair<QPushButton*, void (CReportCreator::*)()> commands[] = {
+        {pagesWidget->addPageButton, &CReportCreator::OnAddPage},
+        {pagesWidget->deletePageButton, &CReportCreator::OnDelPage},
+        {pagesWidget->pagePropButton, &CReportCreator::OnPageProp},
+        {pagesWidget->addBlockButton, &CReportCreator::OnAddBlock},
+        {pagesWidget->deleteBlockButton, &CReportCreator::OnDelBlock},
+        {pagesWidget->blockPropButton, &CReportCreator::OnBlockProp},
+    };
+    for (const auto& [button, slot] : commands)
+        connect(button, &QPushButton::clicked, this, slot);
+    connect(pagesWidget->pageList, &CIconList::itemSelected, this, &CReportCreator::OnPageSelected);
+    connect(pagesWidget->pageList, &CIconList::signalItemDrop, this, &CReportCreator::OnListDrop);
+    connect(pagesWidget->blockList, &CIconList::itemSelected, this, &CReportCreator::OnPageSelected);
+    connect(pagesWidget->blockList, &CIconList::itemDropped, this, &CReportCreator::OnBlockItemDropped);
+    connect(pagesWidget->blockList, &CIconList::signalItemDrop, this, &CReportCreator::OnBlockDrop);
+}
+
+void CReportCreator::buildEditorPanel()
+{
+    editorPanel = addPanel(kMinEditorWidth, QWIDGETSIZE_MAX);
+    pageEditor = new CReportPE(datafile, settings, editorPanel);
+    applyStyle(pageEditor, StyleKind::List);
+    setScrollAreaScrollBarStyle(pageEditor, settings, "CReportCreator");
+    connect(pageEditor, &CReportPE::itemDropped, this, &CReportCreator::OnAddField);
+    connect(pageEditor, &CReportPE::selectionChanged, this, &CReportCreator::OnPageSelectionChanged);
+    connect(pageEditor, &CReportPE::pagesReplaced, this, &CReportCreator::updatePageLists);
+
+    saveButton = addButton(translateText("Save"), StyleKind::OkButton, {}, &CReportCreator::OnOk);
+    closeButton = addButton(translateText("Close"), StyleKind::CancelButton, {}, &CReportCreator::OnCancel);
+    saveButton->setParent(editorPanel);
+    closeButton->setParent(editorPanel);
+}
+
+void CReportCreator::buildToolButtons()
+{
+    const auto addToolButton = [this](const char* icon, const char* toolTip, int x) {
+        auto* button = new QPushButton(QIcon(settings->imagesFolder + icon), {}, editorPanel);
+        button->setGeometry({{x, 0}, kToolButtonSize});
+        button->setIconSize(kToolIconSize);
+        button->setToolTip(translateText(toolTip));
+        applyStyle(button, StyleKind::Button);
+        return button;
+    };
+    for (const ToolButton& tool : kToolButtons) {
+        QPushButton* button = addToolButton(tool.icon, tool.toolTip, tool.x);
+        connect(button, &QPushButton::clicked, pageEditor, tool.slot);
+        if (tool.needsSelection)
+            m_buttonsForSelection.append(button);
+    }
+    connect(addToolButton("bprops.png", mode == Cards ? "Card Properties" : "Report Properties", kPropertiesButtonX),
+            &QPushButton::clicked, this, &CReportCreator::OnProperties);
+}
+
+void CReportCreator::buildFieldsPanel()
+{
+    fieldsPanel = addPanel(kMinFieldsWidth, kMaxFieldsWidth);
+    const auto addHeading = [this](const char* text) {
+        QLabel* label = addLabel(translateText(text), {{}, kLabelSize});
+        label->setParent(fieldsPanel);
+        appendStyleSheet(label, "QLabel { color: black; }");
+        return label;
+    };
+
+    addHeading("Fields:");
+    fieldTree = new FieldPalette(*datafile, settings, mode == Cards, fieldsPanel);
+    applyStyle(fieldTree, StyleKind::Tree);
+
+    propertiesLabel = addHeading("Properties");
+    propertiesWidget = new CPropertiesWidget(datafile, settings, fieldsPanel);
+    applyStyle(propertiesWidget, StyleKind::Frame);
+    connect(propertiesWidget, &CPropertiesWidget::dataChanged, this, &CReportCreator::OnPropertyChanged);
+}
+
+void CReportCreator::resizeEvent(QResizeEvent*)
+{
+    splitter->setGeometry(rect() - kSplitterMargins);
+}
+
+void CReportCreator::OnUpdateWidgetGeometry()
+{
+    pagesWidget->setGeometry(pagesPanel->rect());
+
+    pageEditor->setGeometry(editorPanel->rect() - kEditorMargins);
+    const QRect middle({(editorPanel->width() - 10) / 2, editorPanel->height() - 30}, kDialogButtonSize);
+    saveButton->setGeometry(middle.translated(-90, 0));
+    closeButton->setGeometry(middle.translated(10, 0));
+
+    const int gridHeight = fieldsPanel->height() / 8 + 85;
+    const int gridTop = fieldsPanel->height() - gridHeight - 15;
+    propertiesWidget->setGeometry(0, gridTop, fieldsPanel->width(), gridHeight);
+    propertiesLabel->move(0, gridTop - kLabelSize.height());
+    fieldTree->setGeometry(0, kLabelSize.height(), fieldsPanel->width(), gridTop - 2 * kLabelSize.height());
+}
+
+void CReportCreator::updateCommandStates()
+{
+    for (QWidget* button : qAsConst(m_buttonsForSelection))
+        button->setEnabled(pageEditor->selectedFrame());
+
+    const bool hasPage = pagesWidget->pageList->selectedItem();
+    pagesWidget->pagePropButton->setEnabled(hasPage);
+    pagesWidget->deletePageButton->setEnabled(hasPage && pagesWidget->pageList->items().size() > 1);
+    const bool hasBlock = pagesWidget->blockList->selectedItem();
+    pagesWidget->blockPropButton->setEnabled(hasBlock);
+    pagesWidget->deleteBlockButton->setEnabled(hasBlock);
+}
