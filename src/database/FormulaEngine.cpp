@@ -1,5 +1,6 @@
 #include "database/FormulaEngine.h"
 
+#include "database/FormulaBody.h"
 #include "support/PackedDate.h"
 
 #include <QRegularExpression>
@@ -12,39 +13,6 @@ namespace {
 constexpr int kTimeLimitSeconds = 3;
 // Every item may have a script of its own.
 constexpr int kMaxKeptFunctions = 256;
-
-// A script cut before its last statement, which is taken for an expression.
-struct ScriptParts {
-    QString statements;
-    QString expression;
-};
-
-// The ways in which the script might be cut, for the parser to judge. None when it could mean something else as the
-// body of a function.
-QVector<ScriptParts> possibleCuts(const QString& script)
-{
-    static const QRegularExpression needsGlobalScope(
-        R"(\\u|\b(?:function|class|arguments|eval|delete|use strict|new\s*\.))");
-    if (script.contains(needsGlobalScope))
-        return {};
-
-    QString body = script.trimmed();
-    if (body.endsWith(';'))
-        body.chop(1);
-
-    QVector<ScriptParts> cuts;
-    if (!body.contains('{'))
-        cuts.append({{}, body});
-
-    // Only before a name or a literal: a bracket or an operator could continue what the brace closes.
-    static const QRegularExpression lastStatement(R"([;}]\K\s*[\w$'"][^;}]*$)");
-    if (const int start = lastStatement.match(body).capturedStart(); start > 0) {
-        const QString statements = body.left(start);
-        if (!statements.section('\n', -1).contains(QLatin1String("//")))
-            cuts.append({statements, body.mid(start)});
-    }
-    return cuts;
-}
 
 // Whether the value's text is sure to read as a single-precision number.
 bool isOrdinaryNumber(const QJSValue& value)
@@ -129,17 +97,13 @@ bool FormulaEngine::declare(const QString& script)
 
 QJSValue FormulaEngine::compile(const QString& script)
 {
-    for (const ScriptParts& parts : possibleCuts(script)) {
-        if (!declare(script) || !declare(parts.statements))
-            continue;
-        // "with" makes the script's own variables the global ones that were just declared.
-        const QString body = parts.statements + "\n;return (\n" + parts.expression + "\n);";
-        const QString scope = parts.statements.isEmpty() ? QString() : QStringLiteral("with (this)");
-        QJSValue function = evaluatorOf("(function() { " + scope + " {\n" + body + "} })").call();
-        if (function.isCallable())
-            return function;
-    }
-    return evaluatorOf(script);
+    const QString body = functionBodyOf(script, [this](const QString& code) { return declare(code); });
+    if (body.isEmpty())
+        return evaluatorOf(script);
+    // "with" makes the script's own variables the global ones that were just declared.
+    const QString scope = script.contains(QLatin1String("var")) ? QStringLiteral("with (this)") : QString();
+    const QJSValue function = evaluatorOf("(function() { " + scope + " {\n" + body + "} })").call();
+    return function.isCallable() ? function : evaluatorOf(script);
 }
 
 void FormulaEngine::noteFieldsRead(const QString& script)

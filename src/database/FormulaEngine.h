@@ -68,7 +68,7 @@ private:
     [[nodiscard]] QJSValue evaluatorOf(const QString& script) { return m_makeEvaluator.call({script}); }
     // Creates the script's variables without running it. False when it does not parse.
     [[nodiscard]] bool declare(const QString& script);
-    // A script that ends in an expression becomes a function of its own, which is ten times as fast as an evaluator.
+    // Where it can, the script becomes a function of its own, which is ten times as fast as an evaluator.
     [[nodiscard]] QJSValue compile(const QString& script);
     void noteFieldsRead(const QString& script);
 

@@ -1,3 +1,4 @@
+#include "database/FormulaBody.h"
 #include "support/PackedDate.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -55,7 +56,19 @@ private slots:
             "1 + 2;",
             "1; 2 // two",
             "if (1 > 2) 3; else 4",
+            "1; if (1 > 2) 3",
+            "if (0) { 1 } else if (')'.length) { var inner = 2; inner + 1; } else { 4 }",
+            "inner",
+            "if (0) if (1) 2; else 3",
+            "if (1) 'else'; else 3; (4)",
+            "if (0) 2 // else 3",
+            "if (1) { 2 } { 3 }",
+            "5; if (1) {}",
+            "var line = 2\nline * 3",
+            "if (0)\n1\nelse\n2",
+            "1 +\n2",
             "{ a: 5 }",
+            "/* block */ { a: 5 }",
             "1) + (2",
             "1 +* 2",
             "return 3",
@@ -101,6 +114,14 @@ private slots:
             QCOMPARE(script + " -> " + actual.textResult, script + " -> " + (isNumber ? "" : expected.toString()));
             QCOMPARE(actual.result, expected.toNumber());
         }
+    }
+
+    void usualScriptsBecomeFunctions()
+    {
+        QJSEngine engine;
+        const auto parses = [&engine](const QString& code) { return engine.evaluate("throw 0;\n" + code).isNumber(); };
+        for (const char* script : {"a * b", "var c = a\nc * b", "if (a > (b)) 'x'; else if (a) { b; } else\n'z';"})
+            QVERIFY2(!functionBodyOf(script, parses).isEmpty(), script);
     }
 
     void functionOfAnEarlierScriptSeesTheCurrentItem()

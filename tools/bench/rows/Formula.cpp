@@ -36,6 +36,7 @@ void formula(Bench& bench)
     measureFormula(bench, "formula, one expression", product);
     measureFormula(bench, "formula, statements",
                    "var total = " + product + "; if (total > 100) { total *= 0.9; } total");
+    measureFormula(bench, "formula, if and else", "if (" + product + " > 100) { 'dear' } else { 'cheap' }");
 }
 
 const BenchRow row("formula", 30, formula);
