@@ -336,6 +336,8 @@ private:
 public:
     // Sorts as a click on the header does, with the ribbon's sub-sort.
     void OnGridMouseClicked(int column, Qt::SortOrder sortOrder);
+    // Refills the ribbon's two sort lists from the grid's columns.
+    void slotSubSortingList();
 
 private:
     void wireGridHeader();
@@ -344,6 +346,7 @@ private:
     void OnClickColumnAlign(int fieldIndex, qint8 alignment);
     // Hides the column, or shows it again.
     void OnGridRowListChange(int columnIndex);
+    void slotSubSorting();
     void sortGrid(int column, Qt::SortOrder order);
     void OnSectionMoved();
     void OnSectionResized(int logicalIndex, int oldSize, int newSize);
@@ -360,7 +363,22 @@ public:
 private:
     void wireViewModes();
 
-    // ---- commands/Searching.cpp: quick search, filters, tags, the sort lists
+    // ---- commands/Searching.cpp: quick search, filters, tags
+public:
+    // Sets the conditions at once; the views follow when `searchTimer` runs out.
+    void slotOnSearch(const QString& text);
+    void runQuickSearch();
+    void slotOnSearchSetting();
+    void OnSearch();
+    void OnFilter();
+    // Switches the filter off, or the last one on again.
+    void OnFilterTrig();
+    void OnTagsTrig();
+
+    QTimer* searchTimer = nullptr;
+
+private:
+    void wireSearching();
 
     // ---- commands/Creating.cpp: new databases
 public:

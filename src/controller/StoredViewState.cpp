@@ -3,6 +3,8 @@
 #include "database/DataFile.h"
 #include "views/grid/ListWidget.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QLatin1Char kEntrySeparator('#');
@@ -17,7 +19,10 @@ void restoreTagFilter(sDocument& doc)
         return;
 
     doc.categoryFilterOn = enabled == "true";
-    const QStringList entries = values.split(kEntrySeparator);
+    QStringList entries = values.split(kEntrySeparator);
+    // A value such as "#1" holds the separator too. An entry is then known by the flag that it starts with.
+    if (entries.size() > doc.fieldCount())
+        entries = values.split(QRegularExpression(R"(#(?=(true|false)\[\|\]))"));
     if (!doc.categoryFilterOn || entries.size() != doc.fieldCount())
         return;
 
@@ -42,6 +47,34 @@ void restoreFilters(CDataFile& data)
         data.viewState.activeFilter = active.toInt();
         data.viewState.previousFilter = previous.toInt();
     }
+}
+
+void storeFilterChoice(CDataFile& data)
+{
+    data.doc.dbSettings[DbSetting::kFilter] = QString::number(data.viewState.activeFilter);
+    data.doc.dbSettings[DbSetting::kPreviousFilter] = QString::number(data.viewState.previousFilter);
+}
+
+void storeTagFilter(sDocument& doc)
+{
+    const auto flagText = [](bool on) { return QString(on ? "true" : "false"); };
+    QStringList entries;
+    for (const sFieldDesc& field : qAsConst(doc.docHeader))
+        entries.append(flagText(field.catFilter) + kFlagSeparator + field.catSelection.join(kListSeparator));
+    doc.dbSettings[DbSetting::kTagFilterOn] = flagText(doc.categoryFilterOn);
+    doc.dbSettings[DbSetting::kTagFilterValues] = entries.join(kEntrySeparator);
+}
+
+SubSort storedSubSort(const CDataFile& data)
+{
+    const QString key = data.doc.dbSettings.value(DbSetting::kSubSortField);
+    const bool ascending = data.doc.dbSettings.value(DbSetting::kSubSortAscending) == "true";
+    const QVector<sGridColumn>& columns = data.viewState.gridColumns;
+    for (int column = 0; column < columns.size() && !key.isEmpty(); ++column) {
+        if (columns[column].key == key)
+            return {column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder};
+    }
+    return {};
 }
 
 void restoreQuickSearch(sDocument& doc, sFormulaElement& search)

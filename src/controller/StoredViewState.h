@@ -28,6 +28,14 @@ inline const QString kPreviewPage = QStringLiteral("details");
 
 // Puts the tag filter and the choice among the saved filters in force.
 void restoreFilters(CDataFile& data);
+void storeFilterChoice(CDataFile& data);
+void storeTagFilter(sDocument& doc);
+
+struct SubSort {
+    int column = -1; // of the grid; -1 for none
+    Qt::SortOrder order = Qt::AscendingOrder;
+};
+[[nodiscard]] SubSort storedSubSort(const CDataFile& data);
 
 // The fields and the comparison of the quick search. A database that has none stored takes those of `search`.
 void restoreQuickSearch(sDocument& doc, sFormulaElement& search);

@@ -93,6 +93,39 @@ void groupByTags(Grouping& groups, const RecordList& records, int fieldIndex, co
     }
 }
 
+std::vector<ValueCount> countTags(const sDocument& doc, int fieldIndex)
+{
+    const std::vector<int> perTag = countItemsPerTag(doc, fieldIndex);
+    std::vector<ValueCount> counts;
+    for (int tag = 0; tag < int(perTag.size()); ++tag)
+        counts.push_back({doc.docHeader[fieldIndex].values[tag], perTag[tag]});
+    const auto isUntagged = [fieldIndex](const auto& record) { return tagsOf(record.get(), fieldIndex).isEmpty(); };
+    counts.push_back({{}, int(std::count_if(doc.records.begin(), doc.records.end(), isUntagged))});
+    return counts;
+}
+
+std::vector<ValueCount> countTexts(const sDocument& doc, int fieldIndex)
+{
+    const QString none;
+    QHash<QString, int> perText;
+    for (const auto& record : doc.records) {
+        const auto* value = record->valueAs<sTextualValue>(fieldIndex);
+        ++perText[value ? value->text : none];
+    }
+    const int withoutValue = perText.take(none);
+
+    QStringList values = doc.docHeader[fieldIndex].values;
+    if (doc.fieldType(fieldIndex) == FIELD_CATEGORY) {
+        values = perText.keys();
+        values.sort();
+    }
+    std::vector<ValueCount> counts;
+    for (const QString& value : qAsConst(values))
+        counts.push_back({value, perText.take(value)});
+    counts.push_back({none, withoutValue});
+    return counts;
+}
+
 } // namespace
 
 QVector<int> categoryFieldIndexes(const sDocument& doc)
@@ -117,6 +150,16 @@ std::vector<int> countItemsPerTag(const sDocument& doc, int fieldIndex)
                 ++counts[tags[i]];
         }
     }
+    return counts;
+}
+
+std::vector<ValueCount> countItemsPerValue(const sDocument& doc, int fieldIndex)
+{
+    if (!doc.fieldAt(fieldIndex))
+        return {};
+    auto counts = doc.fieldType(fieldIndex) == FIELD_TAGS ? countTags(doc, fieldIndex) : countTexts(doc, fieldIndex);
+    const auto isUnused = [](const ValueCount& entry) { return entry.count == 0; };
+    counts.erase(std::remove_if(counts.begin(), counts.end(), isUnused), counts.end());
     return counts;
 }
 

@@ -19,6 +19,15 @@ using RecordList = std::vector<const slinedata*>;
 // For each entry of a Tags field's list, how many of all items carry it.
 [[nodiscard]] std::vector<int> countItemsPerTag(const sDocument& doc, int fieldIndex);
 
+struct ValueCount {
+    QString value; // empty for the items without a value
+    int count = 0;
+};
+
+// The values that any of all items has in one field: those of a Category sorted by code unit, the others in the order
+// of the field's list and only if they are in it. The items without a value come last.
+[[nodiscard]] std::vector<ValueCount> countItemsPerValue(const sDocument& doc, int fieldIndex);
+
 struct CategoryGroup {
     QString value; // empty for the items without a value
     RecordList records;

@@ -9,6 +9,7 @@
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 namespace {
 
@@ -27,15 +28,25 @@ AweasomeAction* addCheckEntry(AweasomePopupMenuColumnar* menu, const QString& te
 }
 
 // An entry of the two sort lists carries its column's number counted from 1, negative for a descending order.
+int sortKey(int column, Qt::SortOrder order)
+{
+    return order == Qt::AscendingOrder ? column + 1 : -(column + 1);
+}
+
+// A key that has no entry stands for the first.
+int entryOfKey(const AweasomeDropDownComboBox* list, int key)
+{
+    for (int entry = 0; entry < list->count(); ++entry) {
+        if (list->itemData(entry).toInt() == key)
+            return entry;
+    }
+    return 0;
+}
+
 void showSortKey(AweasomeDropDownComboBox* list, int key)
 {
     const QSignalBlocker blocker(list);
-    for (int entry = 0; entry < list->count(); ++entry) {
-        if (list->itemData(entry).toInt() == key) {
-            list->setCurrentIndex(entry);
-            return;
-        }
-    }
+    list->setCurrentIndex(entryOfKey(list, key));
 }
 
 } // namespace
@@ -47,6 +58,8 @@ void CCollector::wireGridHeader()
     connect(header, &QHeaderView::sortIndicatorChanged, this, &CCollector::OnGridMouseClicked);
     connect(header, &QHeaderView::sectionMoved, this, &CCollector::OnSectionMoved);
     connect(header, &QHeaderView::sectionResized, this, &CCollector::OnSectionResized);
+    for (const AweasomeDropDownComboBox* list : {tab->m_pSortCombo, tab->m_pSubSortCombo})
+        connect(list, &AweasomeDropDownComboBox::currentIndexChanged, this, &CCollector::slotSubSorting);
 }
 
 void CCollector::OnGridMouseClick(QMouseEvent* event)
@@ -110,6 +123,7 @@ void CCollector::OnGridRowListChange(int columnIndex)
 
     docView->modified = true;
     updateGrid(true);
+    slotSubSortingList();
     updateControlStatus();
 }
 
@@ -117,7 +131,7 @@ void CCollector::OnGridMouseClicked(int column, Qt::SortOrder sortOrder)
 {
     if (m_gridEventsMuted)
         return;
-    showSortKey(tab->m_pSortCombo, sortOrder == Qt::AscendingOrder ? column + 1 : -(column + 1));
+    showSortKey(tab->m_pSortCombo, sortKey(column, sortOrder));
 
     // Sorting is stable, so the sub-sort goes first.
     const int subKey = tab->m_pSubSortCombo->itemData(tab->m_pSubSortCombo->currentIndex()).toInt();
@@ -129,6 +143,38 @@ void CCollector::OnGridMouseClicked(int column, Qt::SortOrder sortOrder)
 
     sortGrid(column, sortOrder);
     docView->modified = true;
+}
+
+void CCollector::slotSubSortingList()
+{
+    const QScopedValueRollback quiet(m_gridEventsMuted, true);
+    tab->clearSortCombos();
+    tab->m_pSubSortCombo->addItem(translateText("sub sorting"));
+    for (int column = 0; column < docView->gridColumns.size(); ++column) {
+        const QString caption = docView->gridColumns.at(column).caption + ' ';
+        for (AweasomeDropDownComboBox* list : {tab->m_pSortCombo, tab->m_pSubSortCombo}) {
+            list->addItem(caption, translateText("(A-Z)"), sortKey(column, Qt::AscendingOrder));
+            list->addItem(caption, translateText("(Z-A)"), sortKey(column, Qt::DescendingOrder));
+        }
+    }
+
+    const QHeaderView* header = listWidget->dataGrid->header;
+    const int key = sortKey(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    tab->m_pSortCombo->setCurrentIndex(entryOfKey(tab->m_pSortCombo, key));
+    const SubSort subSort = storedSubSort(*datafile);
+    tab->m_pSubSortCombo->setCurrentIndex(entryOfKey(tab->m_pSubSortCombo, sortKey(subSort.column, subSort.order)));
+    docView->modified = true;
+}
+
+void CCollector::slotSubSorting()
+{
+    const int key = tab->m_pSortCombo->itemData(tab->m_pSortCombo->currentIndex()).toInt();
+    if (key == 0)
+        return;
+    QScrollBar* cards = listWidget->thumbview->verticalScrollBar();
+    const int position = cards->value();
+    OnGridMouseClicked(qAbs(key) - 1, key > 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    cards->setValue(position);
 }
 
 void CCollector::sortGrid(int column, Qt::SortOrder order)

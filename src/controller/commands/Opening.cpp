@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -148,7 +149,9 @@ void CCollector::closeDatabase()
     docView->quickSearch = {};
     docView->currentItem = -1;
 
+    searchTimer->stop();
     tab->m_pFastSearch->lineEdit->clear();
+    tab->m_pFastSearch->OnTextEdited({});
     tab->clearSortCombos();
     for (AweasomeDropDownComboBox* combo : {tab->m_pSortCombo, tab->m_pSubSortCombo}) {
         combo->setTitle(QString());
@@ -210,6 +213,7 @@ void CCollector::showLoadedDatabase()
     OnList();
     updateGrid(false);
     applyStoredSort();
+    slotSubSortingList();
 
     if (const QList<int> sizes = storedPaneSizes(*doc); !sizes.isEmpty()) {
         selectPaneLayout(settings->layoutIndex);
@@ -283,6 +287,9 @@ void CCollector::storeSortAndCategory()
 void CCollector::applyStoredSort()
 {
     if (const int columns = listWidget->dataGrid->columnCount(); columns > 0) {
+        // Sorting is stable, so the sub-sort goes first.
+        if (const SubSort subSort = storedSubSort(*datafile); subSort.column >= 0)
+            sortGrid(subSort.column, subSort.order);
         sortGrid(qMin(doc->gridSort & sDocument::kSortColumnMask, columns - 1),
                  doc->gridSort & sDocument::kSortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
     }

@@ -67,6 +67,7 @@ void CCollector::wireCommands()
     wireSelection();
     wireViewEvents();
     wireViewModes();
+    wireSearching();
 
     // Items and their structure
     wireItems();

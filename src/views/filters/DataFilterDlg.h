@@ -1,0 +1,74 @@
+#pragma once
+
+#include "dialogs/DialogWindow.h"
+
+class AweasomeCheckBox;
+class AweasomeComboBox;
+class AweasomeListWidget;
+class AweasomeTreeWidget;
+class CDataFile;
+class QLineEdit;
+struct sFilter;
+struct sFormulaElement;
+
+// Edits the saved filters of a database in place. The rows of `filterList` are the values of
+// sViewState::activeFilter: the caller selects one before the run, and reads the choice from it afterwards.
+class CDataFilterDlg : public DialogPanel
+{
+    Q_OBJECT
+
+public:
+    CDataFilterDlg(CDataFile* datafile, CAppSettings* settings, QWidget* window);
+
+    AweasomeTreeWidget* const conditionTree;
+    AweasomeListWidget* const filterList;
+    AweasomeComboBox* logicCombo = nullptr;
+    AweasomeComboBox* fieldCombo = nullptr;
+    AweasomeComboBox* compareCombo = nullptr;
+    QLineEdit* textEdit = nullptr;
+    AweasomeCheckBox* caseBox = nullptr;
+    QPushButton* deleteFilterButton = nullptr;
+    QPushButton* deleteConditionButton = nullptr;
+
+public slots:
+    void OnExit();
+    void OnItemChanged();
+    void OnFilterItemChanged();
+    void OnNew();
+    void OnRenameFolter();
+    void OnDelete();
+    void OnAddElem();
+    void OnDelElem();
+    void OnUpdateElem();
+
+private:
+    void setUpLists();
+    void createEditors();
+    void createButtons();
+    void fillFilterList(int currentRow);
+    void updateButtons();
+    [[nodiscard]] QString describe(const sFormulaElement& condition, bool withLogic) const;
+    void readEditors(sFormulaElement& condition) const;
+    [[nodiscard]] bool confirm(const char* question);
+    // Null, or -1, while there is none.
+    [[nodiscard]] sFilter* currentFilter() const;
+    [[nodiscard]] int currentPosition() const;
+
+    CDataFile* const datafile;
+    QPushButton* m_renameButton = nullptr;
+    QPushButton* m_addButton = nullptr;
+    QPushButton* m_applyButton = nullptr;
+};
+
+class CDataFilterDlgWin : public DialogWindow
+{
+    Q_OBJECT
+
+public:
+    CDataFilterDlgWin(CDataFile* datafile, CAppSettings* settings, QWidget* parent)
+        : DialogWindow(parent, Keys::Standard), mainWidget(new CDataFilterDlg(datafile, settings, this))
+    {
+    }
+
+    CDataFilterDlg* const mainWidget;
+};

@@ -1,0 +1,251 @@
+#include "controller/CategoryList.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+#include "support/dialogs/BoxAnswers.h"
+#include "support/shell/TestProgram.h"
+#include "views/filters/DataFilterDlg.h"
+#include "views/filters/SearchSettingsDlg.h"
+#include "views/filters/TagsDlg.h"
+#include "views/grid/ListWidget.h"
+#include "widgets/CheckBoxListWidget.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomeCheckBox.h"
+#include "widgets/aweasome/AweasomeComboBox.h"
+#include "widgets/aweasome/AweasomeDropDownComboBox.h"
+#include "widgets/aweasome/AweasomeFastSearch.h"
+#include "widgets/aweasome/AweasomePushButton.h"
+
+#include <QTest>
+
+using C = TestCollection;
+
+namespace {
+
+struct Fixture : TestCollection {
+    Fixture()
+    {
+        add("ant", "red", 1980, "UK", {0});
+        add("box", "", 1995, "#1", {0, 2});
+        add("cat", "Réd", 1995, "a land", {});
+        add("red", "", 2001, "", {2});
+        doc.gridSort = 1; // by title
+        if (!save())
+            qFatal("Cannot save the test collection");
+    }
+
+    void add(const QString& title, const QString& notes, int quantity, const QString& country, const QList<int>& tags)
+    {
+        slinedata* item = addItem(title);
+        item->setText(Notes, notes, FIELD_TEXT);
+        item->setInt(Quantity, quantity, FIELD_INTEGER);
+        item->setCategory(Country, country);
+        item->setTags(Tags, tags);
+    }
+};
+
+void saveAndRestart(TestProgram& program, const Fixture& coins)
+{
+    program.click(program->leftSaveButton);
+    program.restart(coins.path());
+}
+
+void clickListRow(QListWidget* list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+QStringList rowTexts(const QTreeWidgetItem* parent)
+{
+    QStringList texts;
+    for (int i = 0; i < parent->childCount(); ++i)
+        texts.append(parent->child(i)->text(0));
+    return texts;
+}
+
+void addCondition(CDataFilterDlg& editor, const QString& logic, int field, const QString& comparison,
+                  const QString& text)
+{
+    editor.logicCombo->setCurrentText(logic);
+    editor.fieldCombo->setCurrentIndex(editor.fieldCombo->findData(field));
+    editor.compareCombo->setCurrentText(comparison);
+    editor.textEdit->setText(text);
+    clickButton(&editor, "Add");
+}
+
+} // namespace
+
+class SearchAndFilterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void quickSearchFollowsItsSettings()
+    {
+        Fixture coins;
+        TestProgram program(coins.path());
+        DialogDriver driver;
+        driver.expect([](QWidget* dialog) {
+            auto* box = qobject_cast<SearchSettingsDlg*>(dialog);
+            QCOMPARE(box->fieldKeys(), QStringList{"title"});
+            clickListRow(box->searchFieldList, 1);
+            clickButton(box, "Ok");
+        });
+        program.click(program->tab->m_pFastSearch->searchButton());
+        saveAndRestart(program, coins);
+        QCOMPARE(program->doc->dbSettings["fastSearchParam.fieldid"], "title[,]notes");
+
+        AweasomeFastSearch* search = program->tab->m_pFastSearch;
+        QTest::keyClicks(search->lineEdit, "red");
+        QCOMPARE(program.rowTitles().size(), 4); // not before the keys rest
+        QTRY_COMPARE(program.rowTitles(), QStringList({"ant", "red"}));
+        QCOMPARE(program->catList->tree->topLevelItem(0)->childCount(), 2);
+        QVERIFY(program->tab->m_pFilterButton->isChecked());
+        QTRY_VERIFY(search->lineEdit->hasFocus());
+
+        driver.expect([](QWidget* dialog) {
+            QTest::keyClick(qobject_cast<SearchSettingsDlg*>(dialog)->ignoreDiaeresisBox, Qt::Key_Space);
+            clickButton(dialog, "Ok");
+        });
+        program.click(search->searchButton());
+        QTRY_COMPARE(program.rowTitles(), QStringList({"ant", "cat", "red"}));
+
+        search->OnClear();
+        QTRY_COMPARE(program.rowTitles().size(), 4);
+        QVERIFY(!program->tab->m_pFilterButton->isChecked());
+    }
+
+    void savedFilterIsBuiltAndKept()
+    {
+        Fixture coins;
+        TestProgram program(coins.path());
+        DialogDriver driver;
+        driver.expect([](QWidget* dialog) {
+            CDataFilterDlg& editor = *qobject_cast<CDataFilterDlgWin*>(dialog)->mainWidget;
+            QVERIFY(!editor.deleteFilterButton->isEnabled());
+            clickButton(&editor, "New");
+            clickListRow(editor.filterList, 2);
+            addCondition(editor, "OR", C::Quantity, ">=", "1990");
+            addCondition(editor, "AND NOT", C::Title, "Contains", "x");
+            QCOMPARE(editor.conditionTree->topLevelItem(1)->text(0), R"(AND NOT "Title" Contains "x")");
+            clickButton(&editor, "Done");
+        });
+        driver.expect(fillBox({"Modern"}));
+        program.click(program->tab->m_pFilterButton);
+        QCOMPARE(program.rowTitles(), QStringList({"cat", "red"}));
+
+        saveAndRestart(program, coins);
+        QCOMPARE(program.rowTitles(), QStringList({"cat", "red"}));
+        program->OnFilterTrig();
+        QCOMPARE(program.rowTitles().size(), 4);
+        program->OnFilterTrig();
+        QCOMPARE(program.rowTitles().size(), 2);
+
+        // Deleting selects "None", which counts however the window is closed.
+        driver.expect([](QWidget* dialog) {
+            QTest::mouseClick(qobject_cast<CDataFilterDlgWin*>(dialog)->mainWidget->deleteFilterButton, Qt::LeftButton);
+            dialog->close();
+        });
+        driver.expect(answerBox("Yes", "delete selected Filter"));
+        program.click(program->tab->m_pFilterButton);
+        QVERIFY(program->doc->filters.isEmpty());
+        QCOMPARE(program.rowTitles().size(), 4);
+    }
+
+    void conditionsAreInsertedChangedAndDeleted()
+    {
+        Fixture coins;
+        sFormulaElement orphan;
+        orphan.field = 99;
+        orphan.text = "%2";
+        coins.doc.filters = {{{orphan, orphan}, "Old"}};
+        CDataFilterDlgWin dialog(&coins.data, &coins.settings, nullptr);
+        dialog.show();
+        CDataFilterDlg& editor = *dialog.mainWidget;
+        const auto selectCondition = [tree = editor.conditionTree](int row) {
+            tree->setCurrentItem(tree->topLevelItem(row));
+        };
+        clickListRow(editor.filterList, 2);
+
+        selectCondition(0);
+        addCondition(editor, "AND", C::Title, "Ends with", "t");
+        selectCondition(1);
+        editor.textEdit->setText("u");
+        clickButton(&editor, "Apply");
+        selectCondition(2);
+        DialogDriver driver;
+        driver.expect(answerBox("Yes", "delete selected Equation"));
+        QTest::mouseClick(editor.deleteConditionButton, Qt::LeftButton);
+
+        QCOMPARE(rowTexts(editor.conditionTree->invisibleRootItem()),
+                 QStringList({R"("" Equal "%2")", R"(AND "Title" Ends with "u")"}));
+        QVERIFY(!editor.deleteConditionButton->isEnabled());
+    }
+
+    void tagFilterNarrows_data()
+    {
+        QTest::addColumn<int>("fieldRow");
+        QTest::addColumn<QList<int>>("ticks");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("items without a value") << 0 << QList{3} << QStringList{"red"};
+        QTest::newRow("value with the separator of the stored text") << 0 << QList{0} << QStringList{"box"};
+        QTest::newRow("tag behind an unused one") << 2 << QList{1} << QStringList{"box", "red"};
+        QTest::newRow("all values restrict nothing") << 2 << QList{0, 1, 2} << QStringList{"ant", "box", "cat", "red"};
+    }
+
+    void tagFilterNarrows()
+    {
+        QFETCH(int, fieldRow);
+        QFETCH(QList<int>, ticks);
+        QFETCH(QStringList, shown);
+        Fixture coins;
+        TestProgram program(coins.path());
+        DialogDriver driver;
+        driver.expect([&](QWidget* dialog) {
+            QTreeWidget* tree = qobject_cast<CTagsDlgWin*>(dialog)->mainWidget->valueTree;
+            QCOMPARE(rowTexts(tree->topLevelItem(0)),
+                     QStringList({"#1 (1)", "UK (1)", "a land (1)", "Uncategorized (1)"}));
+            QCOMPARE(rowTexts(tree->topLevelItem(2)), QStringList({"red (2)", "blue (2)", "Uncategorized (1)"}));
+            for (const int tick : ticks) {
+                tree->setCurrentItem(tree->topLevelItem(fieldRow)->child(tick));
+                QTest::keyClick(tree, Qt::Key_Space);
+            }
+            clickButton(dialog, "Done");
+        });
+        program.click(program->tab->m_pTagsButton);
+        QCOMPARE(program.rowTitles(), shown);
+
+        saveAndRestart(program, coins);
+        const bool narrowed = shown.size() < 4;
+        driver.expect([&](QWidget* dialog) {
+            const QTreeWidgetItem* row =
+                qobject_cast<CTagsDlgWin*>(dialog)->mainWidget->valueTree->topLevelItem(fieldRow);
+            QCOMPARE(row->child(ticks.first())->checkState(0) == Qt::Checked, narrowed);
+            clickButton(dialog, "Clear");
+            QCOMPARE(row->checkState(0), Qt::Unchecked);
+            dialog->close();
+        });
+        program.click(program->tab->m_pTagsButton);
+        QCOMPARE(program.rowTitles(), shown);
+        QCOMPARE(program->tab->m_pTagsButton->isShownChecked(), narrowed);
+    }
+
+    void subSortOutlivesRefillAndReopening()
+    {
+        Fixture coins;
+        TestProgram program(coins.path());
+        program.choose(program->tab->m_pSortCombo, "Quantity (A-Z)");
+        program.choose(program->tab->m_pSubSortCombo, "Title (Z-A)");
+        const QStringList order{"ant", "cat", "box", "red"};
+        QCOMPARE(program.rowTitles(), order);
+        program->updateGrid(true);
+        QCOMPARE(program.rowTitles(), order);
+
+        saveAndRestart(program, coins);
+        QCOMPARE(program.rowTitles(), order);
+        QCOMPARE(program->tab->m_pSortCombo->title().trimmed(), "Quantity (A-Z)");
+        QCOMPARE(program->tab->m_pSubSortCombo->title().trimmed(), "Title (Z-A)");
+    }
+};
+
+KZ_TEST_MAIN(SearchAndFilterTest)
+#include "SearchAndFilterTest.moc"
