@@ -1,6 +1,7 @@
 #include "editing/entry/EntryDlg.h"
 
 #include "database/DataFile.h"
+#include "database/model/TileGeometry.h"
 #include "editing/categories/TagValues.h"
 #include "editing/entry/FieldEditor.h"
 #include "editing/entry/WebSearchPage.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kCellSize = 8;
 constexpr int kFormMargin = 20;
 constexpr int kImageStripField = 2;
 // Editors whose tops lie in one such band count as a row.
@@ -29,14 +29,6 @@ constexpr QSize kTabPicture(96, 48);
 constexpr QSize kTabSize(100, 72);
 constexpr int kTabFontSize = 12;
 constexpr QRect kCameraPlace(10, 10, 600, 300);
-
-// In pixels, before scaling.
-QRect tileOf(const sFieldDesc& field, sFieldDesc::Tile tile)
-{
-    const auto across = [](int word) { return (word & 0xFF) * kCellSize; };
-    const auto down = [](int word) { return ((word >> 8) & 0xFF) * kCellSize; };
-    return {across(field.position[tile]), down(field.position[tile]), across(field.size[tile]), down(field.size[tile])};
-}
 
 QPixmap cameraPicture()
 {

@@ -1,0 +1,179 @@
+#include "structure/editor/SampleEditors.h"
+
+#include "database/DataFile.h"
+#include "editing/categories/CategoryManager.h"
+#include "editing/fields/ComboBox.h"
+#include "editing/fields/DateEdit.h"
+#include "editing/fields/FormulaWidget.h"
+#include "editing/fields/LocationWidget.h"
+#include "editing/fields/SLManager.h"
+#include "editing/pictures/ImageManager.h"
+#include "settings/AppSettings.h"
+#include "settings/FieldStyle.h"
+#include "settings/Translation.h"
+#include "widgets/CheckBoxListWidget.h"
+#include "widgets/EListWidget.h"
+#include "widgets/LineEdit.h"
+#include "widgets/RatingWidget.h"
+#include "widgets/aweasome/AweasomePlainTextEdit.h"
+#include "widgets/aweasome/AweasomeTimeEdit.h"
+
+namespace {
+
+constexpr double kScale = 1.0;
+constexpr int kNoField = -1;
+constexpr int kMaxAuthors = 16;
+
+class SampleMaker
+{
+public:
+    SampleMaker(const QMap<QString, QString>& properties, CDataFile* database, CAppSettings* settings)
+        : m_color(properties.value("Edit/Color")),
+          m_alignment(alignmentFromSettings(properties, false) | Qt::AlignVCenter),
+          m_database(database),
+          m_settings(settings)
+    {
+    }
+
+    QWidget* make(int type) const
+    {
+        switch (type) {
+        case FIELD_NUMBER:
+            return line(new QLineEdit("1.1"));
+        case FIELD_INTEGER:
+            return line(new QLineEdit("1"));
+        case FIELD_STRING:
+            return line(new QLineEdit("Text"));
+        case FIELD_DATE:
+            return date();
+        case FIELD_TEXT:
+            return text();
+        case FIELD_IMAGE_LIST:
+            return images();
+        case FIELD_CATEGORY:
+        case FIELD_FIXED_CATEGORY:
+            return category();
+        case FIELD_TAGS:
+            return tags();
+        case FIELD_RATING:
+            return rating();
+        case FIELD_AUTHORS:
+            return m_database->doc.isBooksCollection() ? authors() : nullptr;
+        case FIELD_FORMULA:
+            return formula();
+        case FIELD_LOCATION:
+            return styled(new CLocationWidget(nullptr, m_settings), StyleKind::Edit);
+        case FIELD_TIME:
+            return time();
+        default:
+            return nullptr;
+        }
+    }
+
+private:
+    template <typename Widget>
+    Widget* styled(Widget* widget, StyleKind kind) const
+    {
+        m_settings->appstyle->applyWidgetStyle(widget, kind);
+        return widget;
+    }
+
+    QWidget* line(QLineEdit* edit) const
+    {
+        edit->setAlignment(m_alignment);
+        return styled(edit, StyleKind::Edit);
+    }
+
+    QWidget* date() const
+    {
+        auto* edit = new CDateEdit;
+        edit->setDisplayFormat(m_database->doc.curSettings.dateFormat);
+        return line(edit);
+    }
+
+    QWidget* text() const
+    {
+        auto* edit = styled(new AweasomePlainTextEdit(m_settings, {}), StyleKind::Edit);
+        edit->setPlainText("Multiline text\r\nWith external hyperlinks");
+        return edit;
+    }
+
+    QWidget* images() const
+    {
+        auto* manager =
+            new CImageManager(nullptr, CImageManager::kMaxImages, m_database->m_pStorage, m_settings, nullptr, kScale);
+        styled(manager, StyleKind::CompoundEditor);
+        styled(manager->thumbList, StyleKind::List);
+        manager->styleImageList();
+        return manager;
+    }
+
+    QWidget* category() const
+    {
+        auto* box = styled(new CComboBox(false, {}, m_settings, nullptr, nullptr), StyleKind::ComboBox);
+        box->refreshStyle();
+        box->setValue("Category");
+        box->lineEdit()->setAlignment(m_alignment);
+        return box;
+    }
+
+    QWidget* tags() const
+    {
+        auto* manager = new CCategoryManager(nullptr, m_database, m_settings, kNoField, nullptr, kScale);
+        styled(manager, StyleKind::CheckList);
+        styled(manager->list, StyleKind::InnerList)->applyHoverStyle();
+        const QString tag = translateText("Tag");
+        manager->setCategories({tag + " 1", tag + " 2", tag + " 3"}, {0, 2}, true);
+        return manager;
+    }
+
+    QWidget* rating() const
+    {
+        auto* stars = styled(new CRatingWidget(nullptr), StyleKind::Rating);
+        stars->addStyleSheet(stars->baseStyleSheet());
+        stars->starColor = m_color;
+        stars->useDefaultColour = !m_color.isValid();
+        stars->setRating(CRatingWidget::maxStars);
+        return stars;
+    }
+
+    QWidget* authors() const
+    {
+        auto* manager = new CSLManager(nullptr, nullptr, kMaxAuthors, m_settings, nullptr, kScale);
+        styled(manager, StyleKind::CompoundEditor);
+        styled(manager->list, StyleKind::List);
+        return manager;
+    }
+
+    QWidget* formula() const
+    {
+        auto* widget = styled(new CFormulaWidget(nullptr, m_database, m_settings, nullptr, kNoField), StyleKind::Edit);
+        widget->valueEdit->setAlignment(m_alignment);
+        return widget;
+    }
+
+    QWidget* time() const
+    {
+        auto* edit = styled(new AweasomeTimeEdit({}, nullptr, m_settings), StyleKind::Edit);
+        edit->addStyleSheet(edit->baseStyleSheet());
+        edit->setDisplayFormat("HH:mm");
+        edit->setAlignment(m_alignment);
+        return edit;
+    }
+
+    const QColor m_color;
+    const Qt::Alignment m_alignment;
+    CDataFile* const m_database;
+    CAppSettings* const m_settings;
+};
+
+} // namespace
+
+std::unique_ptr<QWidget> createSampleEditor(int type, const QMap<QString, QString>& properties, CDataFile* database,
+                                            CAppSettings* settings)
+{
+    std::unique_ptr<QWidget> editor(SampleMaker(properties, database, settings).make(type));
+    if (editor)
+        applyTitleEditFonts(nullptr, editor.get(), properties, kScale);
+    return editor;
+}

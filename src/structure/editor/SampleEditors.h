@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QMap>
+#include <QWidget>
+
+#include <memory>
+
+class CAppSettings;
+class CDataFile;
+
+// An editor for a type of field, with sample content and in the style that the field's `properties` give it. It has no
+// parent and is meant to be rendered, not shown. Null for a type that the entry dialog has no editor for.
+[[nodiscard]] std::unique_ptr<QWidget> createSampleEditor(int type, const QMap<QString, QString>& properties,
+                                                          CDataFile* database, CAppSettings* settings);
