@@ -21,10 +21,8 @@ void putValue(sFieldValue* value, const QVariant& content)
         place->latitude = content.toPointF().x();
         place->longitude = content.toPointF().y();
     } else if (auto* formula = valueCast<sFormulaValue>(value)) {
-        if (content.type() == QVariant::String)
-            formula->textResult = content.toString();
-        else
-            formula->result = content.toDouble();
+        formula->textResult = content.type() == QVariant::String ? content.toString() : QString();
+        formula->result = content.toDouble();
     } else if (auto* tags = valueCast<sTagsValue>(value)) {
         tags->tags = QVector<int>(content.toInt(), 0).toList();
     }

@@ -111,9 +111,8 @@ void CTmplEditor::OnDelPage()
         return;
 
     const int number = index + 1;
-    removeFields(fields, [&](const sFieldDesc& field) {
-        return field.page == number && !protectedKeys.contains(field.key);
-    });
+    removeFields(fields,
+                 [&](const sFieldDesc& field) { return field.page == number && !protectedKeys.contains(field.key); });
     for (sFieldDesc& field : fields) {
         if (field.page == number)
             field.page = kFirstPage;
@@ -169,7 +168,8 @@ QPoint CTmplEditor::firstFreePlace() const
     for (int y = 0; y <= kLastNewPlace.y(); y += kTileGridStep) {
         for (int x = 0; x <= kLastNewPlace.x(); x += kTileGridStep) {
             const QRect block({x, y}, needed);
-            if (std::none_of(tiles.begin(), tiles.end(), [&](auto* tile) { return block.intersects(tile->geometry()); }))
+            if (std::none_of(tiles.begin(), tiles.end(),
+                             [&](auto* tile) { return block.intersects(tile->geometry()); }))
                 return block.topLeft();
         }
     }

@@ -95,6 +95,7 @@ private:
     {
         auto* edit = styled(new AweasomePlainTextEdit(m_settings, {}), StyleKind::Edit);
         edit->setPlainText("Multiline text\r\nWith external hyperlinks");
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // Qt would hide the idle bar only after the rendering
         return edit;
     }
 
