@@ -15,7 +15,6 @@ enum Column { CaptionColumn, ValueColumn, ColumnCount };
 
 constexpr int kRowHeight = 22;
 constexpr QMargins kTableMargins(3, 2, 2, 2);
-constexpr double kCaptionShare = 0.4;
 const QString kStyleId = QStringLiteral("CPropertiesWidget");
 const QList<int> kAlignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
 
@@ -33,7 +32,8 @@ CPropertiesWidget::CPropertiesWidget(CDataFile* datafile, CAppSettings* settings
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setColumnCount(ColumnCount);
     table->setHorizontalHeaderLabels({translateText("Property"), translateText("Value")});
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(CaptionColumn, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(ValueColumn, QHeaderView::Stretch);
     table->verticalHeader()->hide();
     table->verticalHeader()->setMinimumSectionSize(kRowHeight);
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -149,5 +149,4 @@ void CPropertiesWidget::OnItemsChanged()
 void CPropertiesWidget::resizeEvent(QResizeEvent*)
 {
     table->setGeometry(rect() - kTableMargins);
-    table->setColumnWidth(CaptionColumn, int(width() * kCaptionShare));
 }

@@ -22,6 +22,7 @@ constexpr int kMinEditorWidth = 520; // the tool buttons
 constexpr int kFieldsWidth = 200;
 constexpr int kMinFieldsWidth = 100;
 constexpr int kMaxFieldsWidth = 300;
+constexpr int kMinGridHeight = 163; // the six rows of a field
 constexpr QMargins kEditorMargins(0, 30, 0, 45);
 constexpr QSize kToolButtonSize(35, 26);
 constexpr QSize kToolIconSize(20, 20);
@@ -65,6 +66,7 @@ CReportCreator::CReportCreator(CDataFile* datafile, CAppSettings* settings, QWid
     buildToolButtons();
     buildFieldsPanel();
     splitter->setSizes({kPagesWidth, kEditorWidth, kFieldsWidth});
+    splitter->setStretchFactor(splitter->indexOf(editorPanel), 1);
     pageEditor->setFocus();
     updatePageLists();
 }
@@ -172,7 +174,7 @@ void CReportCreator::OnUpdateWidgetGeometry()
     saveButton->setGeometry(middle.translated(-90, 0));
     closeButton->setGeometry(middle.translated(10, 0));
 
-    const int gridHeight = fieldsPanel->height() / 8 + 85;
+    const int gridHeight = qMax(kMinGridHeight, fieldsPanel->height() / 8 + 85);
     const int gridTop = fieldsPanel->height() - gridHeight - 15;
     propertiesWidget->setGeometry(0, gridTop, fieldsPanel->width(), gridHeight);
     propertiesLabel->move(0, gridTop - kLabelSize.height());
