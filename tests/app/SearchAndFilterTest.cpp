@@ -114,6 +114,14 @@ private slots:
         QVERIFY(!program->tab->m_pFilterButton->isChecked());
     }
 
+    void quickSearchPassesOverALeadingPictureField()
+    {
+        Fixture coins;
+        TestProgram program(coins.path());
+        QTest::keyClicks(program->tab->m_pFastSearch->lineEdit, "box");
+        QTRY_COMPARE(program.rowTitles(), QStringList{"box"});
+    }
+
     void savedFilterIsBuiltAndKept()
     {
         Fixture coins;

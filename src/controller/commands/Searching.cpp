@@ -60,6 +60,10 @@ void CCollector::slotOnSearch(const QString& text)
     doc->dbSettings[DbSetting::kSearchedString] = text;
     docView->activeFilter = text.isEmpty() ? sViewState::NoFilter : sViewState::QuickSearch;
     if (!text.isEmpty()) {
+        // The index may name a picture field, or none. Search Settings then shows its first row as the chosen one.
+        const QVector<int> searchable = searchableFieldIndexes(*doc);
+        if (fastSearchParam.fieldList.isEmpty() && !searchable.contains(fastSearchParam.field))
+            fastSearchParam.field = searchable.value(0);
         setConditionText(fastSearchParam, text, doc->ignoresDiaeresis());
         docView->quickSearch.conditions = conditionsOf(fastSearchParam, *datafile);
     }
