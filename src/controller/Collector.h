@@ -363,6 +363,24 @@ public:
 private:
     void wireViewModes();
 
+    // ---- commands/Cards.cpp: the card view, its zoom and its menu
+public:
+    // Switches to the cards. Once shown they follow the grid: no command needs to call this after a change.
+    void OnThumb();
+    void slotScaledThumbs(int percent);
+    // Opens the menu of the card templates.
+    void OnThumbSelSet();
+    // Shows the items with that template, or with CListWidget::kDefaultCard.
+    void OnCatChange(int cardIndex);
+    // The cards manager.
+    void slotOnThumbSet();
+
+private:
+    void wireCards();
+    AweasomeAction* addCardChoice(AweasomePopupMenu* menu, const QString& name, int cardIndex);
+
+    QActionGroup* cardLayoutGroup = nullptr; // owns the menu's choices; null until it is first opened
+
     // ---- commands/Searching.cpp: quick search, filters, tags
 public:
     // Sets the conditions at once; the views follow when `searchTimer` runs out.

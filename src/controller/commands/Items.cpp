@@ -144,7 +144,6 @@ void CCollector::refreshItemViews()
     docView->currentItem = -1;
     updateGrid(true);
     catList->setDataFile(datafile);
-    listWidget->updateThumbs(datafile);
     itemPreview->slotStatsRefresh();
     updateControlStatus();
 }

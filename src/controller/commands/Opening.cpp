@@ -210,10 +210,13 @@ void CCollector::showLoadedDatabase()
     OnApplyStyle(doc->dbSettings.value(DbSetting::kColorScheme).toInt());
 
     catList->setDataFile(datafile, doc->categoryFieldIndex);
+    const bool showsCards = doc->dbSettings.value(DbSetting::kViewer) == "Thumb";
     OnList();
     updateGrid(false);
     applyStoredSort();
     slotSubSortingList();
+    if (showsCards)
+        OnThumb();
 
     if (const QList<int> sizes = storedPaneSizes(*doc); !sizes.isEmpty()) {
         selectPaneLayout(settings->layoutIndex);

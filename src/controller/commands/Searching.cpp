@@ -76,7 +76,6 @@ void CCollector::runQuickSearch()
     updateGrid(true, doc->isAccentBlindSearch(), translateText("Searching..."));
     if (listWidget->dataGrid->rowCount() == 0)
         catList->OnItemChanged(nullptr);
-    listWidget->updateThumbs(datafile);
     catList->setDataFile(datafile);
     itemPreview->refresh();
     updateControlStatus(false, true);

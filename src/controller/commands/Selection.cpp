@@ -24,9 +24,10 @@ void CCollector::wireSelection()
 void CCollector::updateControlStatus(bool isSelectedGrid, bool notSetTableFocus)
 {
     CDataGridView* grid = listWidget->dataGrid;
-    // A hidden grid would take the keys away from the cards or the database manager.
-    if (!notSetTableFocus && grid->isVisible())
-        grid->setFocus();
+    // A hidden view would take the keys away from the database manager.
+    QWidget* view = grid->isHidden() ? static_cast<QWidget*>(listWidget->thumbview) : grid;
+    if (!notSetTableFocus && view->isVisible())
+        view->setFocus();
 
     enableDatabaseControls();
 

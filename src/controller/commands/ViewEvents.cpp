@@ -64,7 +64,6 @@ void CCollector::OnCatItemSelected(int id)
     if (lastCategorySelection != catList->selection) {
         lastCategorySelection = catList->selection;
         updateGrid(true);
-        listWidget->updateThumbs(datafile);
         updateControlStatus();
     }
     if (id != -1)

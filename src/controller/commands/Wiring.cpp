@@ -68,6 +68,7 @@ void CCollector::wireCommands()
     wireViewEvents();
     wireViewModes();
     wireSearching();
+    wireCards();
 
     // Items and their structure
     wireItems();

@@ -2,14 +2,12 @@
 #include "database/Storage.h"
 #include "designer/page/ItemText.h"
 #include "designer/page/Page.h"
+#include "designer/page/SmoothImage.h"
 #include "settings/Geometry.h"
 
 #include <QCache>
 #include <QImageReader>
 #include <QPainter>
-#include <QtMath>
-
-#include <cmath>
 
 namespace {
 
@@ -78,7 +76,7 @@ void ItemPainter::draw() const
     case CREPageItem::Frame:
         return drawFrame();
     case CREPageItem::Image:
-        return painter.drawImage(box(), item.image);
+        return drawSmoothImage(painter, box(), item.image);
     case CREPageItem::Caption:
         return drawCaption();
     case CREPageItem::FilledShape:
@@ -203,9 +201,15 @@ void ItemPainter::drawPicture(const QImage& picture, int fitMode) const
     if (picture.isNull())
         return;
     if (fitMode == CREPageItem::NaturalSize)
-        painter.drawImage(0, 0, picture);
-    else if (const QRectF area = fittedRect(picture.size()); fitMode == CREPageItem::Fitted && !area.isNull())
-        painter.drawImage(area, picture);
+        return painter.drawImage(0, 0, picture);
+
+    const QRectF area = fittedRect(picture.size());
+    if (fitMode != CREPageItem::Fitted || area.isNull())
+        return;
+    if (item.kind == CREPageItem::Barcode)
+        painter.drawImage(area, picture); // a second resampling would blur the bars
+    else
+        drawSmoothImage(painter, area, picture);
 }
 
 void ItemPainter::drawRecordPicture() const
@@ -223,11 +227,9 @@ void ItemPainter::drawRecordPicture() const
         return;
 
     // Decoding at the size on the device is several times faster, and smoother than the painter's scaling.
-    const QTransform toDevice = painter.deviceTransform();
-    const double width = area.width() * std::hypot(toDevice.m11(), toDevice.m12());
-    const double height = area.height() * std::hypot(toDevice.m21(), toDevice.m22());
-    if (width < stored.width() && height < stored.height())
-        reader.setScaledSize(QSize(qCeil(width), qCeil(height)).expandedTo({1, 1}));
+    if (const QSize size = sizeOnDevice(painter, area);
+        size.width() < stored.width() && size.height() < stored.height())
+        reader.setScaledSize(size);
     painter.drawImage(area, reader.read());
 }
 

@@ -1,4 +1,5 @@
 #include "designer/page/Page.h"
+#include "designer/page/SmoothImage.h"
 #include "settings/Geometry.h"
 
 #include <QPainter>
@@ -18,7 +19,7 @@ void drawBackground(QPainter& painter, const background& ground, const QRectF& p
     else if (ground.mode == background::Picture)
         painter.drawImage(paper.topLeft(), ground.image, paper.intersected(ground.image.rect()));
     else
-        painter.drawImage(paper, ground.image);
+        drawSmoothImage(painter, paper, ground.image);
 }
 
 void drawGrid(QPainter& painter, const CDrawMode& mode, const QSizeF& size)

@@ -10,6 +10,9 @@ class CListView : public QListView
 public:
     explicit CListView(QWidget* parent = nullptr);
 
+    // Lays the cards out anew, and keeps the current one in sight.
+    void cardSizeChanged();
+
 public slots:
     void selectAll() override;
 
@@ -18,6 +21,7 @@ signals:
     void signalSelectAllEnd();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -3,6 +3,7 @@
 #include "database/DataFile.h"
 #include "settings/AppSettings.h"
 #include "support/Diagnostics.h"
+#include "views/grid/CardDelegate.h"
 #include "views/grid/DataGridModel.h"
 #include "views/grid/GridDelegate.h"
 #include "views/grid/IconDelegates.h"
@@ -78,11 +79,18 @@ void CListWidget::buildViews(CStorage* storage, const sFormulaElement* fastSearc
     placePictureColumn();
     connect(proxy, &QAbstractItemModel::modelReset, this, &CListWidget::placePictureColumn);
 
+    cardDelegate = new viewItemDelegate(dataGrid, fastSearchParam, this);
     thumbview->hide();
+    thumbview->setItemDelegate(cardDelegate);
     thumbview->setModel(proxy);
     QItemSelectionModel* const ownSelection = thumbview->selectionModel();
     thumbview->setSelectionModel(dataGrid->selectionModel());
     delete ownSelection;
+    // A refill may have brought other fields, or another database.
+    connect(proxy, &QAbstractItemModel::modelReset, this, [this] {
+        if (!thumbview->isHidden())
+            loadChosenCard();
+    });
 }
 
 void CListWidget::placePictureColumn()
@@ -105,10 +113,26 @@ void CListWidget::updateThumbs(CDataFile* cdata)
     KZ_RETURN_IF_NULL(cdata, 234776443);
     data = cdata;
     dataGrid->setDataFile(cdata);
-    if (cdata->isNoDocument())
-        return;
+    loadChosenCard();
+}
 
-    zoomSlider->setValue(zoomForCard(chosenCard(cdata), cdata));
+void CListWidget::loadChosenCard()
+{
+    if (!data || data->isNoDocument())
+        return;
+    cardDelegate->loadCard(chosenCard(data));
+    setZoom(zoomForCard(chosenCard(data), data));
+}
+
+void CListWidget::setZoom(int percent)
+{
+    const QSignalBlocker blocker(zoomSlider);
+    zoomSlider->setValue(percent);
+    showScaleValues();
+
+    cardDelegate->setScale(zoomSlider->value() * settings->textScale / kNormalZoom);
+    if (const QSize size = cardDelegate->cellSize(); std::exchange(m_cardSize, size) != size)
+        thumbview->cardSizeChanged();
     thumbview->viewport()->update();
 }
 

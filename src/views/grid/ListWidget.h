@@ -10,6 +10,7 @@
 class CStorage;
 class DataFileGridDataProvider;
 class iconDelegate;
+class viewItemDelegate;
 struct sFormulaElement;
 
 // The items area of the main window: the grid and the card view, stacked, on the same rows with one selection. The
@@ -44,17 +45,21 @@ public:
     QSlider* const rowHeightSlider;
     PixLabel* const rowHeightLabel;
 
-    double zoom = 1.0; // of the cards
-
     // Not copied: it is read at every refill of the grid. Until one is set, no row is shown.
     void setCategorySelection(const CategorySelection* selection);
 
-    // Points both views at the database, and moves the zoom slider to the zoom stored for its chosen card.
+    // Points both views at the database, and takes up its chosen card with the zoom stored for it. Cards that are
+    // shown also do this by themselves at every refill of the grid.
     void updateThumbs(CDataFile* cdata);
+    // Resizes the cards and moves the slider, which emits nothing. The selection stays.
+    void setZoom(int percent);
 
     [[nodiscard]] static int chosenCard(const CDataFile* data);
+    static void chooseCard(int cardIndex, CDataFile* data);
     [[nodiscard]] static int zoomForCard(int cardIndex, const CDataFile* data);
     static void storeThumbScale(int cardIndex, int percent, CDataFile* data);
+    // Deletes a template with its zoom. The chosen card stays the same one, or becomes the default card.
+    static void removeCard(int cardIndex, CDataFile* data);
 
 public slots:
     // Both open the slider popup under the ribbon button. The first moves its slider to `rowHeight` without a signal.
@@ -75,6 +80,7 @@ protected:
 private:
     void buildViews(CStorage* storage, const sFormulaElement* fastSearchParam);
     void placePictureColumn();
+    void loadChosenCard();
     void buildScaleMenu();
     void showScaleValues();
     void popUpScaleMenu(const QWidget* button, QSlider* slider);
@@ -84,5 +90,7 @@ private:
     CAppSettings* const settings;
     DataFileGridDataProvider* m_provider = nullptr; // owned by the model
     iconDelegate* iconColumnDelegate = nullptr;
+    viewItemDelegate* cardDelegate = nullptr;
     int m_pictureColumn = -1;
+    QSize m_cardSize; // that the cards were last laid out for
 };

@@ -122,6 +122,29 @@ int CListWidget::chosenCard(const CDataFile* data)
     return entries.isEmpty() ? kDefaultCard : entries[kChosenCardEntry].toInt();
 }
 
+void CListWidget::chooseCard(int cardIndex, CDataFile* data)
+{
+    QStringList& entries = data->doc.cardViewSettings;
+    if (entries.isEmpty())
+        entries.append(QString());
+    entries[kChosenCardEntry] = QString::number(cardIndex);
+}
+
+void CListWidget::removeCard(int cardIndex, CDataFile* data)
+{
+    sDocument& doc = data->doc;
+    if (cardIndex < 0 || cardIndex >= doc.cardTemplates.size())
+        return;
+    doc.cardTemplates.removeAt(cardIndex);
+
+    if (QStringList zooms = storedZooms(doc); cardIndex + 1 < zooms.size()) {
+        zooms.removeAt(cardIndex + 1);
+        doc.cardViewSettings[kZoomListEntry] = zooms.join(kZoomSeparator);
+    }
+    if (const int chosen = chosenCard(data); chosen >= cardIndex)
+        chooseCard(chosen == cardIndex ? kDefaultCard : chosen - 1, data);
+}
+
 int CListWidget::zoomForCard(int cardIndex, const CDataFile* data)
 {
     const QStringList zooms = storedZooms(data->doc);
@@ -142,7 +165,7 @@ void CListWidget::storeThumbScale(int cardIndex, int percent, CDataFile* data)
 
     QStringList& entries = data->doc.cardViewSettings;
     if (entries.isEmpty())
-        entries.append(QString::number(kDefaultCard));
+        chooseCard(kDefaultCard, data);
     if (entries.size() == kZoomListEntry)
         entries.append(QString());
     entries[kZoomListEntry] = zooms.join(kZoomSeparator);
