@@ -357,6 +357,7 @@ public:
     void OnRowList();
     void OnDetails();
     void OnStat();
+    void OnFastEdit();
     void slotScaledGrid(int value);
     void slotPopupScaleThumbsWrapper();
 
@@ -380,6 +381,23 @@ private:
     AweasomeAction* addCardChoice(AweasomePopupMenu* menu, const QString& name, int cardIndex);
 
     QActionGroup* cardLayoutGroup = nullptr; // owns the menu's choices; null until it is first opened
+
+    // ---- commands/FastEditing.cpp: the entry form in the preview pane
+    // While a command holds an AutoSavePause the form holds no item: it is written back when the first pause begins and
+    // loaded again when the last ends, so no command has to think of it.
+private:
+    // Loads the item of the current row, after writing the previous one back.
+    void showInFastEdit();
+    void placeFastEditForm();
+    void finishFastEditItem();
+    void resumeFastEdit();
+    void endFastEdit();
+    void onFastEditWritten();
+
+    struct {
+        int recordId = -1;
+        QStringList treeTexts; // as they were when the item was loaded
+    } m_fastEdit;
 
     // ---- commands/Searching.cpp: quick search, filters, tags
 public:
@@ -446,8 +464,33 @@ private:
     // ---- commands/Structure.cpp: database settings, the template, static ids, items from pictures
 
     // ---- commands/Tools.cpp: default values, calculating, replacing, the trash
+public:
+    void OnDataDefValues();
+    void OnShowUserFiles();
+    void OnFieldCalculator();
+    void OnFieldReplace();
+    void OnCategoryManager();
+    // Narrows the statistics to the selected items, or with `isVis` to those in the grid.
+    void OnCalcSelectedItemsStat(bool isVis);
+    void OnLayoutSettings();
+    void OnImagesTrash();
+    // After values of any items have changed: recalculates the formulas and refills the views. The item shown stays.
+    void showChangedValues();
+
+private:
+    void wireTools();
 
     // ---- commands/Maintenance.cpp: backups, the password, preview layouts, currency and date
+public:
+    void autoBackupNow();
+    void manualBackupNow();
+    void OnBackupManager();
+    void OnSetPassword();
+    void OnLayoutManager();
+    void OnCurSettings();
+
+private:
+    void wireMaintenance();
 
     // ---- commands/Reports.cpp: reports and printing
 public:

@@ -120,6 +120,8 @@ public:
     void applyPictureOptions();
     // The full paths of the stored pictures that nothing refers to.
     QStringList listUnusedImageFiles() const;
+    // Those of them that the saved file does not need either: the user may yet discard the unsaved changes.
+    QStringList listTrash() const;
     static void removeFiles(const QStringList& paths);
     // Deletes the cached thumbnails of pictures that no item uses.
     void sweepThumbnailCache() const;

@@ -70,6 +70,15 @@ QSet<int> picturesOfItems(const sDocument& doc, Icons icons)
     return numbers;
 }
 
+QSet<int> picturesInUse(const sDocument& doc)
+{
+    QSet<int> used = picturesOfItems(doc, Icons::Collect);
+    collectPictures(*doc.templateRecord, Icons::Collect, used);
+    for (const sPerson& person : doc.persons)
+        collectPictures(person.photos, used);
+    return used;
+}
+
 QStringList filesIn(const QString& folder, const QString& pattern)
 {
     if (folder.isEmpty()) // which QDir takes for the current folder
@@ -166,10 +175,7 @@ QStringList CDataFile::listUnusedImageFiles() const
 {
     if (!m_pStorage)
         return {};
-    QSet<int> used = picturesOfItems(doc, Icons::Collect);
-    collectPictures(*doc.templateRecord, Icons::Collect, used);
-    for (const sPerson& person : doc.persons)
-        collectPictures(person.photos, used);
+    const QSet<int> used = picturesInUse(doc);
 
     const QString folder = m_pStorage->imageFolder();
     QStringList unused;
@@ -178,6 +184,21 @@ QStringList CDataFile::listUnusedImageFiles() const
         if (number != CStorage::kNoImage && !used.contains(number))
             unused.append(folder + name);
     }
+    return unused;
+}
+
+QStringList CDataFile::listTrash() const
+{
+    QStringList unused = listUnusedImageFiles();
+    CDataFile saved(nullptr, settings);
+    if (unused.isEmpty() || !viewState.modified || saved.loadFile(databasePath()) != LOAD_OK)
+        return unused;
+
+    const QSet<int> needed = picturesInUse(saved.doc);
+    const auto isNeeded = [&needed](const QString& path) {
+        return needed.contains(CStorage::imageNumberOf(QFileInfo(path).fileName()));
+    };
+    unused.erase(std::remove_if(unused.begin(), unused.end(), isNeeded), unused.end());
     return unused;
 }
 

@@ -33,7 +33,8 @@ struct Fixture : TestCollection {
     CLayoutManagerDlg& open()
     {
         window = std::make_unique<CLayoutManagerDlgWin>(&data, &settings, nullptr);
-        QObject::connect(window->mainWidget, &CLayoutManagerDlg::previewData, [this](const layoutType* layout) { previewed = *layout; });
+        QObject::connect(window->mainWidget, &CLayoutManagerDlg::previewData,
+                         [this](const layoutType* layout) { previewed = *layout; });
         window->show();
         if (!QTest::qWaitForWindowActive(window.get()))
             qFatal("The layout manager did not appear");
@@ -105,7 +106,8 @@ private slots:
         });
         hand.start(10);
         QSignalSpy dropped(centre, &CLMContainerWidget::signalDroped);
-        QProcess::startDetached("xdotool", moveTo(start) << "mousedown" << "1" << moveTo(start + QPoint(30, 0)));
+        QProcess::startDetached("xdotool", moveTo(start) << "mousedown"
+                                                         << "1" << moveTo(start + QPoint(30, 0)));
         QTRY_COMPARE_WITH_TIMEOUT(dropped.size(), 1, 30000);
 
         QCOMPARE(coins.previewedPlaces(), places);

@@ -92,6 +92,7 @@ CEntryDlgWin* CCollector::entryDialog()
     edlg->content->updateLayout1(datafile);
     connect(edlg->content, &CEntryDlg::moveLeft, this, [this] { stepInEntryDialog(false); });
     connect(edlg->content, &CEntryDlg::moveRight, this, [this] { stepInEntryDialog(true); });
+    connect(edlg->content, &CEntryDlg::itemUpdated, this, &CCollector::onFastEditWritten);
     return edlg;
 }
 

@@ -206,12 +206,14 @@ void CCollector::OnAutoSave()
 
 void CCollector::stopAutoSaveTimer()
 {
-    ++m_autoSave.pauses;
+    if (++m_autoSave.pauses == 1)
+        finishFastEditItem();
 }
 
 void CCollector::startAutoSaveTimer()
 {
     --m_autoSave.pauses;
+    resumeFastEdit();
     resumeAutoSave();
 }
 

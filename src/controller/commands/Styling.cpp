@@ -185,7 +185,9 @@ void CCollector::OnApplyStyle(int scheme)
     if (style.currentScheme != previous)
         applyMainWindowStyle();
 
+    finishFastEditItem();
     deleteEdlg();
+    resumeFastEdit();
     itemPreview->OnTemplateChange();
     docView->modified = true; // each database keeps its own scheme
 }

@@ -36,6 +36,7 @@ void CCollector::OnGridItemChanged(CTableWidgetItem* item)
 
     if (std::exchange(docView->currentItem, index) != index)
         itemPreview->showItem(datafile, record);
+    showInFastEdit();
     updateControlStatus(true);
     itemPreview->updateHtmlPreivewSize();
 }

@@ -27,6 +27,7 @@ void CCollector::wireViewModes()
         {tab->m_pGridScaleButton, [this] { listWidget->slotPopupScaleGrid(tab->m_pListSplitButton, gridRowHeight); }},
         {tab->m_pThumbScaleAction, &CCollector::slotPopupScaleThumbsWrapper},
         {tab->m_pDetailsButton, &CCollector::OnDetails},
+        {tab->m_pEditButton, &CCollector::OnFastEdit},
         {tab->m_pStatButton, &CCollector::OnStat},
         {tab->m_pStatManagerAction, [this] { itemPreview->slotStatsDialog(); }},
         {tab->m_pRefreshButton, [this] { itemPreview->slotStatsRefresh(); }},
@@ -72,7 +73,7 @@ void CCollector::OnDetails()
     checkPreviewButton(tab, tab->m_pDetailsButton);
     itemPreview->OnDetails();
     docView->modified = true;
-    setFastEditHold(false);
+    endFastEdit();
 }
 
 void CCollector::OnStat()
@@ -81,5 +82,14 @@ void CCollector::OnStat()
     checkPreviewButton(tab, tab->m_pStatButton);
     itemPreview->OnStat();
     docView->modified = true;
-    setFastEditHold(false);
+    endFastEdit();
+}
+
+void CCollector::OnFastEdit()
+{
+    qDebug("CCollector::OnFastEdit()");
+    checkPreviewButton(tab, tab->m_pEditButton);
+    docView->modified = true;
+    setFastEditHold(true);
+    showInFastEdit();
 }

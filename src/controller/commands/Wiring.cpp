@@ -74,6 +74,8 @@ void CCollector::wireCommands()
     wireItems();
 
     // Tools
+    wireTools();
+    wireMaintenance();
 
     // Reports and exchange
     wireReports();

@@ -42,7 +42,8 @@ constexpr ZonePlace kZonePlaces[] = {
 };
 
 constexpr std::pair<const char*, int> kSideCaptions[] = {
-    {"Field Name", 13}, {"Field Value", 73}, {"Alignment", 140}, {"Separator", 251}, {"Layout style", 319}, {"Settings", 388},
+    {"Field Name", 13}, {"Field Value", 73},   {"Alignment", 140},
+    {"Separator", 251}, {"Layout style", 319}, {"Settings", 388},
 };
 
 struct FontStyle {
@@ -51,7 +52,9 @@ struct FontStyle {
     const char* tag;
 };
 constexpr FontStyle kFontStyles[] = {
-    {&QFont::bold, "Bold", "b"}, {&QFont::italic, "Italic", "i"}, {&QFont::underline, "Underline", "u"},
+    {&QFont::bold, "Bold", "b"},
+    {&QFont::italic, "Italic", "i"},
+    {&QFont::underline, "Underline", "u"},
 };
 
 QString describeFont(const QFont& font)
@@ -99,7 +102,9 @@ const char* objectionTo(const QString& name, const QList<layoutType>& layouts)
         return "Wrong name!";
     if (name.contains(QRegularExpression("[&#|]|default", QRegularExpression::CaseInsensitiveOption)))
         return R"(The characters "&, #, |" and "default" are forbidden!)";
-    const auto hasName = [&name](const layoutType& layout) { return layout.name.compare(name, Qt::CaseInsensitive) == 0; };
+    const auto hasName = [&name](const layoutType& layout) {
+        return layout.name.compare(name, Qt::CaseInsensitive) == 0;
+    };
     return std::any_of(layouts.begin(), layouts.end(), hasName) ? "Name is occupied!" : nullptr;
 }
 
@@ -254,7 +259,7 @@ AweasomeComboBox* CLayoutManagerDlg::addCombo(int y, std::initializer_list<Choic
 void CLayoutManagerDlg::createCombos()
 {
     const auto changed = qOverload<int>(&QComboBox::currentIndexChanged);
-    const auto addLookCombo = [&](int y, QString layoutFieldType::* member, std::initializer_list<Choice> choices) {
+    const auto addLookCombo = [&](int y, QString layoutFieldType::*member, std::initializer_list<Choice> choices) {
         AweasomeComboBox* combo = addCombo(y, choices);
         connect(combo, changed, this, [this, combo, member] {
             changeTile([&](layoutFieldType& look) { look.*member = combo->currentData().toString(); });
@@ -263,8 +268,10 @@ void CLayoutManagerDlg::createCombos()
     };
     alignmentCombo = addLookCombo(160, &layoutFieldType::alignment,
                                   {{"None", "none"}, {"Left", "left"}, {"Right", "right"}, {"Center", "center"}});
-    imageNameCombo = addLookCombo(196, &layoutFieldType::imageNamePos, {{"Hide", "hide"}, {"Top", "top"}, {"Bottom", "bottom"}});
-    separatorCombo = addLookCombo(271, &layoutFieldType::separator, {{"None", "none"}, {"Above", "above"}, {"Below", "below"}});
+    imageNameCombo =
+        addLookCombo(196, &layoutFieldType::imageNamePos, {{"Hide", "hide"}, {"Top", "top"}, {"Bottom", "bottom"}});
+    separatorCombo =
+        addLookCombo(271, &layoutFieldType::separator, {{"None", "none"}, {"Above", "above"}, {"Below", "below"}});
 
     templateCombo = addCombo(339, {{"Default", layoutType::kBuiltInTemplate}});
     for (const QFileInfo& file : QDir(previewTemplateFolder(*settings)).entryInfoList({"*.html"}, QDir::Files))
@@ -282,13 +289,15 @@ void CLayoutManagerDlg::createLayoutList()
     connect(layoutList, &QListWidget::currentRowChanged, this, &CLayoutManagerDlg::slotSelectSetting);
 
     addButton(translateText("New"), StyleKind::Button, {kSideX, 520, 80, 20}, &CLayoutManagerDlg::slotAddSetting);
-    m_deleteButton = addButton(translateText("Delete"), StyleKind::Button, {702, 520, 80, 20}, &CLayoutManagerDlg::slotDelSetting);
+    m_deleteButton =
+        addButton(translateText("Delete"), StyleKind::Button, {702, 520, 80, 20}, &CLayoutManagerDlg::slotDelSetting);
 }
 
 void CLayoutManagerDlg::paintCaptions(QPainter& painter)
 {
     for (const auto& [caption, frame] : kZonePlaces)
-        drawCaption(painter, {frame.x() + 5, frame.y() - kCaptionHeight, 160, kCaptionHeight}, caption, Qt::AlignCenter);
+        drawCaption(painter, {frame.x() + 5, frame.y() - kCaptionHeight, 160, kCaptionHeight}, caption,
+                    Qt::AlignCenter);
     for (const auto& [caption, y] : kSideCaptions)
         drawCaption(painter, {kSideX, y, 150, kCaptionHeight}, caption);
 }

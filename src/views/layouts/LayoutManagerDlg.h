@@ -61,9 +61,9 @@ protected:
 private:
     // Which members of a layout entry a row of TextControls edits.
     struct TextMembers {
-        QFont layoutFieldType::* font;
-        QColor layoutFieldType::* color;
-        bool layoutFieldType::* visible;
+        QFont layoutFieldType::*font;
+        QColor layoutFieldType::*color;
+        bool layoutFieldType::*visible;
     };
     struct Choice {
         const char* caption;

@@ -1,0 +1,122 @@
+#include "backup/BackupManagerDlg.h"
+#include "controller/AutoSavePause.h"
+#include "controller/Collector.h"
+#include "controller/Command.h"
+#include "database/DataFile.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/StatusWidget.h"
+#include "settings/AppSettings.h"
+#include "settings/Translation.h"
+#include "structure/CurSettingsDlg.h"
+#include "views/layouts/LayoutManagerDlg.h"
+#include "views/preview/ItemPreview.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomePopupMenuColumnar.h"
+#include "widgets/aweasome/AweasomePushButton.h"
+
+#include <QFileDialog>
+
+namespace {
+
+// A backup that fails shows its own message.
+void reportBackup(CStatusWidget* status, const std::function<bool()>& makeBackup)
+{
+    const QString message = translateText("Backing up database...");
+    status->addMessage(message);
+    if (makeBackup())
+        status->updateMessage(message + translateText("done"));
+}
+
+} // namespace
+
+void CCollector::wireMaintenance()
+{
+    tab->m_pDetailsMenu->addAction(tab->m_pLayoutManagerAction);
+    bindCommands({
+        {tab->m_pBackupButton, &CCollector::manualBackupNow},
+        {tab->m_pBackupManagerButton, &CCollector::OnBackupManager},
+        {tab->m_pPasswordButton, &CCollector::OnSetPassword},
+        {tab->m_pLayoutManagerAction, &CCollector::OnLayoutManager},
+        {tab->m_pCurrencyDateButton, &CCollector::OnCurSettings},
+    });
+}
+
+void CCollector::autoBackupNow()
+{
+    const AutoSavePause pause(*this);
+    reportBackup(stat, [this] { return datafile->createBackup(); });
+}
+
+void CCollector::manualBackupNow()
+{
+    if (datafile->isNoDocument())
+        return;
+    const AutoSavePause pause(*this);
+    const QString folder = QFileDialog::getExistingDirectory(window(), translateText("Backup"), settings->backupFolder);
+    if (!folder.isEmpty())
+        reportBackup(stat, [&] { return datafile->createBackupIn(folder); });
+}
+
+void CCollector::OnBackupManager()
+{
+    const AutoSavePause pause(*this);
+    if (!offerToSave(translateText("Would you like to save changes?") + "\r\n" +
+                     translateText("All unsaved data will be lost!")))
+        return;
+    CBackupManagerDlgWin dialog(datafile, settings, this);
+    dialog.mainWidget->scanBackupFolder();
+    dialog.exec();
+    if (!dialog.mainWidget->restored)
+        return;
+    OnOpenDoc(true);
+    if (!datafile->isNoDocument())
+        stat->addMessage(translateText("Backup database restored!"));
+}
+
+void CCollector::OnSetPassword()
+{
+    const AutoSavePause pause(*this);
+    QString oldPassword, newPassword, repetition;
+    if (askChangePassword(settings, oldPassword, newPassword, repetition, this) != CInfoDlg::Accepted)
+        return;
+    const auto refuse = [this](const char* reason) {
+        showInfoMessage(translateText("Error"), translateText(reason), settings, this);
+    };
+    if (newPassword != repetition)
+        return refuse("Your new password didn't match confirmation!");
+    if (!datafile->checkPassword(oldPassword))
+        return refuse("Wrong old password!");
+
+    datafile->setPassword(newPassword);
+    docView->modified = true; // should the save fail
+    OnSaveDoc();
+}
+
+void CCollector::OnLayoutManager()
+{
+    const AutoSavePause pause(*this);
+    auto dialog = std::make_unique<CLayoutManagerDlgWin>(datafile, settings, this);
+    connect(dialog->mainWidget, &CLayoutManagerDlg::previewData, itemPreview, &CItemPreview::OnTemplateChange);
+    dialog->exec();
+    const bool changed = dialog->mainWidget->accepted;
+    dialog.reset(); // after Cancel this puts "Hide Empty Fields" back
+
+    if (changed) {
+        datafile->reloadLayouts();
+        stat->addMessage(translateText("Layout updated..."));
+        docView->modified = true;
+    }
+    itemPreview->fillLayoutMenu(); // which shows the item in the current layout
+}
+
+void CCollector::OnCurSettings()
+{
+    const AutoSavePause pause(*this);
+    CCurSettingsDlgWin dialog(datafile, settings, this);
+    dialog.exec();
+    if (dialog.mainWidget->resultFlag <= 0)
+        return;
+    deleteEdlg();
+    showChangedValues();
+    stat->addMessage(translateText("Currency, Date Settings updated..."));
+}

@@ -1,0 +1,135 @@
+#include "controller/AutoSavePause.h"
+#include "controller/Collector.h"
+#include "controller/Command.h"
+#include "controller/FieldCalculatorDlg.h"
+#include "database/CustomFiles.h"
+#include "database/DataFile.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/StatusWidget.h"
+#include "editing/ReplaceFieldDialog.h"
+#include "editing/categories/CatManagerDlg.h"
+#include "editing/entry/EntryDlg.h"
+#include "settings/Translation.h"
+#include "stats/Stats.h"
+#include "support/WaitCursor.h"
+#include "views/grid/ListWidget.h"
+#include "views/preview/ItemPreview.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomePushButton.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QMenu>
+
+namespace {
+
+bool confirmIrreversible(const char* warning, CCollector* collector)
+{
+    const QString text = translateText(warning) + '\n' + translateText("Do You want to continue?");
+    return askYesNoQuestion(translateText("Warning"), text, collector->settings, collector) == CInfoDlg::Accepted;
+}
+
+} // namespace
+
+void CCollector::wireTools()
+{
+    bindCommands({
+        {tab->m_pDefaultValuesButton, &CCollector::OnDataDefValues},
+        {tab->m_pUserFilesButton, &CCollector::OnShowUserFiles},
+        {tab->m_pCalculateButton, &CCollector::OnFieldCalculator},
+        {tab->m_pReplaceButton, &CCollector::OnFieldReplace},
+        {tab->m_pTrashButton, &CCollector::OnImagesTrash},
+        {itemActions.statisticsOfSelected, [this] { OnCalcSelectedItemsStat(false); }},
+        {itemActions.statisticsOfVisible, [this] { OnCalcSelectedItemsStat(true); }},
+    });
+}
+
+void CCollector::OnDataDefValues()
+{
+    const AutoSavePause pause(*this);
+    CEntryDlgWin window(this, m_pStorage, settings, true);
+    window.content->updateLayout1(datafile);
+    doc->templateRecord->isTemplate = true;
+    window.content->updateLayout(doc->templateRecord.get(), doc->recordCount());
+    window.setWindowTitle("Default Fields Values");
+    window.fitToContent();
+    window.execOnScreen();
+
+    // Tags and default formulas can be changed from inside the dialog.
+    showChangedValues();
+    stat->addMessage(translateText("Default values set"));
+}
+
+void CCollector::OnShowUserFiles()
+{
+    const QString folder = customFilesFolder(*datafile);
+    QDir().mkpath(folder);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void CCollector::showChangedValues()
+{
+    const int shown = docView->currentItem;
+    datafile->recalcAllRecords();
+    refreshItemViews();
+    onSelectItem(shown);
+    if (docView->currentItem != shown)
+        itemPreview->refresh(); // the filter no longer admits the item
+}
+
+void CCollector::OnFieldCalculator()
+{
+    const AutoSavePause pause(*this);
+    if (!confirmIrreversible("Recalculation makes irreversible actions.", this))
+        return;
+    FieldCalculatorDlg dialog(datafile, this);
+    if (dialog.run() != CInfoDlg::Accepted)
+        return;
+    withWaitCursor([&] {
+        dialog.calculate();
+        showChangedValues();
+    });
+    showInfoMessage(translateText("Message"), translateText("Recalculation completed"), settings, this);
+}
+
+void CCollector::OnFieldReplace()
+{
+    const AutoSavePause pause(*this);
+    // Only texts change, so the thumbnails need not be made anew.
+    if (confirmIrreversible("Replace makes irreversible actions.", this) &&
+        CReplaceFieldDialog(datafile, this).exec() == QDialog::Accepted)
+        withWaitCursor([this] { showChangedValues(); });
+}
+
+void CCollector::OnCategoryManager()
+{
+    const AutoSavePause pause(*this);
+    deleteEdlg();
+    CCatManagerDlgWin(datafile, settings, this).exec();
+    showChangedValues();
+    stat->addMessage(translateText("Categories updated"));
+}
+
+void CCollector::OnCalcSelectedItemsStat(bool isVis)
+{
+    const RowScope scope = isVis ? RowScope::Visible : RowScope::Selected;
+    itemPreview->stats->subset = listWidget->dataGrid->recordsInDisplayOrder(scope).toList();
+    itemPreview->slotStatsRefresh();
+}
+
+void CCollector::OnLayoutSettings()
+{
+    itemPreview->fillLayoutMenu();
+    itemPreview->layoutMenu->popup(QCursor::pos());
+}
+
+void CCollector::OnImagesTrash()
+{
+    const AutoSavePause pause(*this);
+    const QStringList unused = withWaitCursor([this] { return datafile->listTrash(); });
+    const QString question = translateText("You have") + ' ' + QString::number(unused.size()) + ' ' +
+                             translateText("images in Trash") + "\r\n" +
+                             translateText("Would you like to delete them?");
+    if (askYesNoQuestion(translateText("Question"), question, settings, this) == CInfoDlg::Accepted)
+        CDataFile::removeFiles(unused);
+}

@@ -1,0 +1,245 @@
+#include "backup/BackupManagerDlg.h"
+#include "backup/CopyList.h"
+#include "controller/FieldCalculatorDlg.h"
+#include "dialogs/StatusWidget.h"
+#include "stats/ScriptDlg.h"
+#include "stats/Stats.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+#include "support/dialogs/BoxAnswers.h"
+#include "support/editing/EntryForm.h"
+#include "support/shell/TestProgram.h"
+#include "views/preview/ItemPreview.h"
+#include "widgets/CheckBoxListWidget.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomeComboBox.h"
+#include "widgets/aweasome/AweasomePlainTextEdit.h"
+#include "widgets/aweasome/AweasomePushButton.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using C = TestCollection;
+
+namespace {
+
+// Items "a", "b" and "c" at a price of 12.5 and a quantity of 4, with two pictures each.
+struct Fixture : TestCollection {
+    Fixture()
+    {
+        for (const char* title : {"a", "b", "c"}) {
+            slinedata* item = addFullItem(title);
+            addPicture(item);
+            addPicture(item);
+        }
+        doc.gridSort = 1; // by title
+        if (!save())
+            qFatal("Cannot save the test collection");
+    }
+};
+
+QString shownText(const TestProgram& program, int field)
+{
+    const QWidget* editor = program->edlg->content->editorOfField(field);
+    return editor->isVisible() ? editor->property("text").toString() : QStringLiteral("(hidden)");
+}
+
+void calculateQuantity(const TestProgram& program, const QString& script)
+{
+    DialogDriver driver;
+    driver.expect(answerBox("Yes", "irreversible"));
+    driver.expect([](QWidget* dialog) {
+        clickButton(dialog, "Edit");
+        qobject_cast<FieldCalculatorDlg*>(dialog)->destinationCombo->setCurrentText("Quantity");
+        clickButton(dialog, "Apply");
+    });
+    driver.expect([&](QWidget* dialog) {
+        qobject_cast<CScriptDlgWin*>(dialog)->mainWidget->scriptEdit->setPlainText(script);
+        clickButton(dialog, "Ok");
+    });
+    driver.expect(answerBox("Ok", "Recalculation completed"));
+    program.click(program->tab->m_pCalculateButton);
+}
+
+} // namespace
+
+class ToolCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fastEditFollowsTheRowAndLosesNothing()
+    {
+        Fixture coins;
+        TestProgram program(coins.path());
+        program.click(program->tab->m_pEditButton);
+        const CEntryDlg& form = *program->edlg->content;
+        typeInto(form, C::Title, "a2");
+        program.clickRow(1);
+        QCOMPARE(program.rowTitles(), QStringList({"a2", "b", "c"}));
+        QCOMPARE(shownText(program, C::Title), "b");
+
+        // The Save button takes no focus from the editor.
+        typeInto(form, C::Title, "b2");
+        program.click(program->leftSaveButton);
+        QVERIFY(coins.reopen());
+        QCOMPARE(coins.doc.recordAt(1)->getString(C::Title, FIELD_STRING), "b2");
+        QVERIFY(program->busy());
+
+        typeInto(form, C::Title, "b3");
+        program.click(program->tab->m_pDetailsButton);
+        QCOMPARE(program.rowTitles(), QStringList({"a2", "b3", "c"}));
+        QVERIFY(!program->busy());
+    }
+
+    void fastEditComesBackAfterCommands()
+    {
+        Fixture coins;
+        TestProgram program(coins.path());
+        program.click(program->tab->m_pEditButton);
+        typeInto(*program->edlg->content, C::Price, "3");
+        calculateQuantity(program, "f_price * 2");
+        QCOMPARE(shownText(program, C::Quantity), "6");
+
+        DialogDriver driver;
+        driver.expect(inEntryForm([](CEntryDlg& form) { clickButton(&form, "Cancel"); }));
+        program.click(program->addItemButton);
+        QCOMPARE(shownText(program, C::Title), "a");
+        QVERIFY(program->itemPreview->isAncestorOf(program->edlg->content));
+
+        program->OnApplyStyle(1);
+        QCOMPARE(shownText(program, C::Title), "a");
+
+        driver.expect(answerBox("Yes"));
+        program->itemActions.remove->trigger();
+        QCOMPARE(shownText(program, C::Title), "b");
+        QCOMPARE(shownText(program, C::Quantity), "25");
+    }
+
+    void calculate_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("quantity");
+        QTest::newRow("result reaches dependent formulas") << "f_quantity + 6" << 10;
+        QTest::newRow("syntax error changes no item") << "f_quantity +* 2" << 4;
+        QTest::newRow("unknown variable changes no item") << "f_nothing" << 4;
+        QTest::newRow("empty script changes no item") << "" << 4;
+    }
+
+    void calculate()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, quantity);
+        Fixture coins;
+        TestProgram program(coins.path());
+        calculateQuantity(program, script);
+        for (const auto& item : program->doc->records) {
+            QCOMPARE(item->getInt(C::Quantity, FIELD_INTEGER), quantity);
+            QCOMPARE(item->getDouble(C::Total, FIELD_FORMULA), 12.5 * quantity);
+        }
+        QVERIFY(program->docView->modified);
+    }
+
+    void replaceRefillsTheGrid()
+    {
+        Fixture coins;
+        TestProgram program(coins.path());
+        DialogDriver driver;
+        driver.expect(answerBox("Yes", "irreversible"));
+        driver.expect([](QWidget* dialog) {
+            dialog->findChild<CheckBoxCEListWidget*>()->setAllChecked(true, false);
+            const auto edits = dialog->findChildren<QLineEdit*>();
+            edits[0]->setText("a");
+            edits[1]->setText("z");
+            clickButton(dialog, "Done");
+        });
+        driver.expect(answerBox("Ok", "Replaced"));
+        program.click(program->tab->m_pReplaceButton);
+        QCOMPARE(program.rowTitles(), QStringList({"b", "c", "z"}));
+    }
+
+    void defaultValuesFillNewItems()
+    {
+        Fixture coins;
+        TestProgram program(coins.path());
+        DialogDriver driver;
+        driver.expect(inEntryForm([](CEntryDlg& form) {
+            typeInto(form, C::Title, "fresh");
+            clickButton(&form, "Ok");
+        }));
+        program.click(program->tab->m_pDefaultValuesButton);
+        driver.expect(inEntryForm([](CEntryDlg& form) { clickButton(&form, "Ok"); }));
+        program.click(program->addItemButton);
+        QCOMPARE(program.rowTitles(), QStringList({"a", "b", "c", "fresh"}));
+    }
+
+    void trashSparesWhatTheSavedFileNeeds()
+    {
+        Fixture coins;
+        TestProgram program(coins.path());
+        const QDir pictures(coins.storage.imageFolder(), "img*.jpg");
+        DialogDriver driver;
+        driver.expect(answerBox("Yes")).expect(answerBox("Yes", "You have 0 images in Trash"));
+        program->itemActions.remove->trigger();
+        program.click(program->tab->m_pTrashButton);
+
+        program.click(program->leftSaveButton);
+        driver.expect(answerBox("Yes", "You have 2 images in Trash"));
+        program.click(program->tab->m_pTrashButton);
+        QCOMPARE(pictures.entryList().size(), 4);
+        QVERIFY(QFile::exists(coins.storage.getImagePath(coins.doc.recordAt(1)->getImageAt(C::Images, 0).number)));
+    }
+
+    void passwordIsCheckedAndSavedAtOnce()
+    {
+        Fixture coins;
+        TestProgram program(coins.path());
+        DialogDriver driver;
+        driver.expect(fillBox({"", "one", "one"}));
+        driver.expect(fillBox({"bad", "two", "too"})).expect(answerBox("Ok", "didn't match confirmation!"));
+        driver.expect(fillBox({"bad", "two", "two"})).expect(answerBox("Ok", "Wrong old password!"));
+        for (int attempt = 0; attempt < 3; ++attempt)
+            program.click(program->tab->m_pPasswordButton);
+
+        QVERIFY(coins.reopen());
+        QVERIFY(coins.data.checkPassword("one") && !coins.data.checkPassword("two"));
+    }
+
+    void backupIsReportedAndRestored()
+    {
+        Fixture coins;
+        const QTemporaryDir backups;
+        TestProgram program(coins.path(),
+                            [&](CAppSettings& settings) { settings.backupFolder = backups.path() + '/'; });
+        DialogDriver driver;
+        driver.expect(typeFileName(coins.storage.imageFolder())).expect(answerBox("Ok"));
+        program.click(program->tab->m_pBackupButton);
+        QVERIFY(program->stat->messages.value(0).text != "Backing up database...done");
+        driver.expect(typeFileName(backups.path()));
+        program.click(program->tab->m_pBackupButton);
+        QCOMPARE(program->stat->messages.value(0).text, "Backing up database...done");
+
+        driver.expect(answerBox("Yes"));
+        program->itemActions.remove->trigger();
+        driver.expect(answerBox("Yes", "All unsaved data will be lost!"));
+        driver.expect([](QWidget* dialog) {
+            qobject_cast<CBackupManagerDlgWin*>(dialog)->mainWidget->backupList->setCurrentRow(0);
+            clickButton(dialog, "Restore");
+        });
+        driver.expect(answerBox("Yes"));
+        program.click(program->tab->m_pBackupManagerButton);
+        QCOMPARE(program.rowTitles(), QStringList({"a", "b", "c"}));
+    }
+
+    void statisticsCoverTheChosenItems()
+    {
+        Fixture coins;
+        TestProgram program(coins.path());
+        program.clickRow(2, Qt::ControlModifier);
+        program.chooseFromItemMenu(program->itemActions.statisticsOfSelected);
+        QCOMPARE(program->itemPreview->stats->subset, QList({0, 2}));
+    }
+};
+
+KZ_TEST_MAIN(ToolCommandsTest)
+#include "ToolCommandsTest.moc"
