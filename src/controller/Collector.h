@@ -33,6 +33,7 @@ class QMenu;
 class QSplitter;
 class QTimer;
 class QUdpSocket;
+enum class Service;
 struct Command;
 struct sCollectionTemplate;
 struct sDocument;
@@ -503,6 +504,19 @@ private:
     // ---- commands/Csv.cpp: export and import
 
     // ---- commands/LookUps.cpp: searches on the web, authors
+public:
+    // These three open a page in the browser for each of the first ten selected items.
+    void OnLookEBay(Service site);
+    void OnLookDelcampe();
+    void OnLookAmazon();
+    // These two take the current item.
+    void OnLookSW();
+    void OnStampIdentification();
+    void OnAuthorsMgr();
+    void OnBookUpdater();
+
+private:
+    void wireLookUps();
 
     // ---- commands/Updates.cpp: the update check, announcements, parser and layout downloads
 
@@ -510,8 +524,16 @@ private:
 
     // ---- commands/Help.cpp: the guide, support, the log upload
 public:
+    void OnManual();
+    void OnSupport();
+    void OnRequest(bool isContact = false);
+    void OnContact();
     void OnSendLogs(bool bSkipDialog = false);
+    void OnAbout();
 
 private:
     void wireHelp();
+    // In the user's browser and e-mail program. Both say so when the address is not configured.
+    void openServicePage(Service page);
+    void writeToSupport(const QString& subject, const QString& body = {});
 };

@@ -1,6 +1,7 @@
 #include "dialogs/NotAvailable.h"
 
 #include "dialogs/MessageBoxes.h"
+#include "settings/Services.h"
 #include "settings/Translation.h"
 
 QString notAvailableText()
@@ -11,6 +12,14 @@ QString notAvailableText()
 void showNotAvailable(const QString& function, CAppSettings* settings, QWidget* parent)
 {
     showInfoMessage(function, notAvailableText(), settings, parent);
+}
+
+bool requireService(Service service, CAppSettings* settings, QWidget* parent)
+{
+    if (!serviceAddress(service).isEmpty())
+        return true;
+    showInfoMessage(translateText("Information"), serviceNotConfiguredText(), settings, parent);
+    return false;
 }
 
 NotAvailableWindow::NotAvailableWindow(const QString& function, CAppSettings* settings, QWidget* parent)

@@ -1,8 +1,11 @@
+#include "controller/AutoSavePause.h"
 #include "controller/Collector.h"
 #include "controller/Command.h"
 #include "dialogs/MessageBoxes.h"
+#include "dialogs/NotAvailable.h"
 #include "platform/Logging.h"
 #include "platform/ReportUpload.h"
+#include "settings/AppSettings.h"
 #include "settings/Services.h"
 #include "settings/Translation.h"
 #include "support/Version.h"
@@ -10,10 +13,13 @@
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QDebug>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QNetworkReply>
 
 namespace {
+
+constexpr char kProduct[] = "Bravik CuratorixSuite for Win";
 
 // The upload takes its file away, so it gets a copy of the log. Null when nothing is being sent.
 QNetworkReply* sendLogCopy(const QString& address)
@@ -33,7 +39,59 @@ QNetworkReply* sendLogCopy(const QString& address)
 
 void CCollector::wireHelp()
 {
-    bindCommands({{tab->m_pSendLogsButton, [this] { OnSendLogs(); }}});
+    bindCommands({
+        {tab->m_pUserGuideButton, &CCollector::OnManual},
+        {tab->m_pBugReportButton, &CCollector::OnSupport},
+        {tab->m_pFeatureRequestButton, [this] { OnRequest(); }},
+        {tab->m_pContactButton, &CCollector::OnContact},
+        {tab->m_pSendLogsButton, [this] { OnSendLogs(); }},
+        {tab->m_pAboutButton, &CCollector::OnAbout},
+    });
+}
+
+void CCollector::openServicePage(Service page)
+{
+    if (requireService(page, settings, this))
+        QDesktopServices::openUrl(QUrl(serviceAddress(page)));
+}
+
+void CCollector::writeToSupport(const QString& subject, const QString& body)
+{
+    if (!requireService(Service::SupportMail, settings, this))
+        return;
+    QString query = "?Subject=" + QUrl::toPercentEncoding(subject + ' ' + kProduct);
+    if (!body.isEmpty())
+        query += "&body=" + QUrl::toPercentEncoding(body);
+    QDesktopServices::openUrl(QUrl("mailto:" + serviceAddress(Service::SupportMail, query)));
+}
+
+void CCollector::OnManual()
+{
+    openServicePage(Service::QuickStartPage);
+}
+
+void CCollector::OnSupport()
+{
+    writeToSupport("Support request for");
+}
+
+void CCollector::OnRequest(bool isContact)
+{
+    writeToSupport("New feature request for", isContact ? "" : "Hello,\r\nI would like to request new features:");
+}
+
+void CCollector::OnContact()
+{
+    OnRequest(true);
+}
+
+void CCollector::OnAbout()
+{
+    const AutoSavePause pause(*this);
+    const QString text = QString(kProduct) + "\r\n" + translateText("Version") + ' ' + versionText(getAppVersion());
+    if (showPictureMessage(translateText("About"), text, translateText("Visit") + " Bravik", settings,
+                           settings->imagesFolder + "logo.png", this) == CInfoDlg::Accepted)
+        openServicePage(Service::HomePage);
 }
 
 void CCollector::OnSendLogs(bool bSkipDialog)

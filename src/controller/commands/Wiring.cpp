@@ -81,6 +81,7 @@ void CCollector::wireCommands()
     wireReports();
 
     // On-line
+    wireLookUps();
     wireHelp();
 }
 

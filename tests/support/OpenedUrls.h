@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+
+// While it lives, collects what the program would open in the user's own programs, fully encoded.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenedUrls();
+    ~OpenedUrls() override;
+
+    QStringList urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url.toString(QUrl::FullyEncoded)); }
+};
