@@ -308,11 +308,12 @@ void CColorDialog::showRgb()
 
 void CColorDialog::redraw()
 {
-    QPixmap spectrum = QPixmap::fromImage(m_spectrumImage);
+    // Pixmaps made from one image get the same cache key even when painted on, and a label ignores a known key.
+    QImage spectrum = m_spectrumImage.copy();
     QPainter painter(&spectrum);
     drawCross(painter, QPoint(int(m_hue / kHuePerPixel - 9), int(rowOf(m_saturation) - 9)));
     painter.end();
-    m_spectrum->setPixmap(spectrum);
+    m_spectrum->setPixmap(QPixmap::fromImage(spectrum));
 
     QPixmap bar(m_valueBar->size());
     bar.fill(Qt::transparent);

@@ -69,11 +69,13 @@ private slots:
         QCOMPARE(numbers(&dialog), (QList{0, 255, 255, 255, 0, 0}));
 
         QWidget* spectrum = dialog.childAt(kSpectrumCorner);
+        const QImage crossOnRed = spectrum->grab().toImage();
         QTest::mousePress(spectrum, Qt::LeftButton);
         QMouseEvent drag(QEvent::MouseMove, QPoint(95, -40), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(spectrum, &drag);
         QTest::mouseRelease(spectrum, Qt::LeftButton);
         QCOMPARE(numbers(&dialog), (QList{180, 255, 255, 0, 255, 255}));
+        QVERIFY(spectrum->grab().toImage() != crossOnRed);
 
         clickAt(&dialog, kValueBarCorner + QPoint(5, 186));
         QCOMPARE(numbers(&dialog), (QList{180, 255, 0, 0, 0, 0}));
