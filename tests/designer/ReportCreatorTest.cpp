@@ -218,6 +218,22 @@ private slots:
         QCOMPARE(tileTexts(designer.blocks), QStringList{"Price"});
     }
 
+    void theSwitchesActAtOnceAndAreSaved()
+    {
+        Designer designer;
+        const Item* frame = designer.addSelected(Item::FieldText, "title")->frame;
+        for (const char* toolTip : {"Show Grid", "Snap to Grid", "Boundaries"})
+            clickTool(&designer.window, toolTip);
+        QCOMPARE(designer.editor->drawMode.gridSpacingX, 0.0);
+        dragOnPage(designer.editor, {200, 160}, {204, 160});
+        QCOMPARE(frame->boundingRect().left(), 104.0);
+
+        clickButton(&designer.window, "Save");
+        ReportDocument saved(&designer.data, nullptr);
+        QVERIFY(saved.loadFile(designer.filePath()));
+        QVERIFY(!saved.showGrid && !saved.snapToGrid && !saved.drawMode.showBoundaries);
+    }
+
     void closingAsksUnlessAllIsSaved()
     {
         Designer designer;

@@ -1,8 +1,10 @@
 #include "designer/window/PagesPanel.h"
 
 #include "designer/window/IconList.h"
+#include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "widgets/IconFont.h"
+#include "widgets/Styling.h"
 
 #include <QPushButton>
 
@@ -27,23 +29,24 @@ void layOutHalf(const QRect& half, QWidget* list, const QWidgetList& buttons)
 CReportPEPages::CReportPEPages(CAppSettings* settings, QWidget* dragCanvas, QWidget* parent)
     : QWidget(parent),
       pageList(new CIconList(settings, dragCanvas, this)),
-      addPageButton(addButton(kPlusGlyph, "Add Pages")),
-      deletePageButton(addButton(kMinusGlyph, "Delete Pages")),
-      pagePropButton(addButton(kGearGlyph, "Pages Properties")),
+      addPageButton(addButton(settings, kPlusGlyph, "Add Pages")),
+      deletePageButton(addButton(settings, kMinusGlyph, "Delete Pages")),
+      pagePropButton(addButton(settings, kGearGlyph, "Pages Properties")),
       blockList(new CIconList(settings, dragCanvas, this)),
-      addBlockButton(addButton(kPlusGlyph, "Add Block")),
-      deleteBlockButton(addButton(kMinusGlyph, "Delete Block")),
-      blockPropButton(addButton(kGearGlyph, "Block Properties"))
+      addBlockButton(addButton(settings, kPlusGlyph, "Add Block")),
+      deleteBlockButton(addButton(settings, kMinusGlyph, "Delete Block")),
+      blockPropButton(addButton(settings, kGearGlyph, "Block Properties"))
 {
     setAttribute(Qt::WA_StyledBackground);
 }
 
-QPushButton* CReportPEPages::addButton(int glyph, const char* toolTip)
+QPushButton* CReportPEPages::addButton(const CAppSettings* settings, int glyph, const char* toolTip)
 {
     auto* button = new QPushButton(awesomeGlyph(glyph), this);
     button->resize(kButtonSide, kButtonSide);
     button->setToolTip(translateText(toolTip));
-    button->setStyleSheet(QString("QPushButton { font-family: '%1'; font-size: 10pt; }").arg(awesomeFontFamily()));
+    settings->appstyle->applyWidgetStyle(button, StyleKind::Button);
+    appendStyleSheet(button, QString("QPushButton { font-family: '%1'; font-size: 10pt; }").arg(awesomeFontFamily()));
     return button;
 }
 

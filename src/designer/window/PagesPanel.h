@@ -28,5 +28,5 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QPushButton* addButton(int glyph, const char* toolTip);
+    QPushButton* addButton(const CAppSettings* settings, int glyph, const char* toolTip);
 };
