@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/model/Filter.h"
+#include "reports/ReportProgress.h"
 #include "views/grid/CategorySelection.h"
 
 #include <QList>
@@ -39,6 +40,7 @@ struct sCollectionTemplate;
 struct sDocument;
 struct slinedata;
 struct sViewState;
+enum class Viewports;
 
 // The content of the main window. It owns the settings, the open database and the three panes, and carries every
 // command of the user.
@@ -497,9 +499,23 @@ private:
 public:
     // The report manager.
     void OnTACT();
+    void genPDFReport();
+    // Without `isSelected` the user is asked which items, if some are selected.
+    void genHTMLReport(bool isSelected = false);
+    void OnSaveHTMLItem();
+    // These three print through the browser: the selected items or, the last, those that the user chooses.
+    void OnPrintPreview();
+    void OnPrintItem() { OnPrintPreview(); }
+    void OnGenFullPDFReport();
+    void onStopReport() { stopRequested = true; }
 
 private:
     void wireReports();
+    void printInBrowser(const QVector<int>& records, Viewports viewports);
+    // Runs `write` behind a progress window with a "Cancel" button, and gives its result. A failure is shown.
+    bool writeWithProgress(const QString& label, const std::function<bool(const ReportProgress&)>& write);
+
+    bool stopRequested = false;
 
     // ---- commands/Csv.cpp: export and import
 

@@ -37,3 +37,11 @@ QString askSaveFileName(QWidget* parent, const QString& title, const QString& st
     });
     return runOver(dialog, parent).value(0);
 }
+
+QString askFolder(QWidget* parent, const QString& title, const QString& start)
+{
+    QFileDialog dialog(nullptr, title, start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    return runOver(dialog, parent).value(0);
+}

@@ -15,3 +15,6 @@ class QWidget;
 // that of another filter which the user picks, before the dialog asks about replacing a file.
 [[nodiscard]] QString askSaveFileName(QWidget* parent, const QString& title, const QString& start,
                                       const QString& filter, const QString& suffix);
+
+// Asks for a folder that exists; empty when cancelled.
+[[nodiscard]] QString askFolder(QWidget* parent, const QString& title, const QString& start);

@@ -99,3 +99,12 @@ bool copyFileAtomically(const QString& source, const QString& target)
                return true;
            });
 }
+
+bool writeDisposableFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return file.error() == QFile::NoError;
+}

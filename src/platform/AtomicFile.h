@@ -25,3 +25,7 @@ enum class FileAccess { Default, OwnerOnly };
 
 // Puts a copy of `source`, with its modification time, in the place of `target`.
 [[nodiscard]] bool copyFileAtomically(const QString& source, const QString& target);
+
+// The exception, for generated files that come by the thousand and can be made again: written in place, without
+// waiting for the disk. Failures are noticed all the same.
+[[nodiscard]] bool writeDisposableFile(const QString& path, const QByteArray& bytes);

@@ -1,12 +1,47 @@
 #include "controller/AutoSavePause.h"
 #include "controller/Collector.h"
 #include "controller/Command.h"
+#include "dialogs/FileDialogs.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/ProgressDialog.h"
+#include "reports/Printing.h"
+#include "reports/RecordScope.h"
 #include "reports/custom/CustomReport.h"
+#include "reports/quick/BrowserPrint.h"
+#include "reports/quick/ItemTable.h"
+#include "reports/quick/ListReport.h"
+#include "reports/quick/SiteReport.h"
+#include "settings/AppSettings.h"
+#include "settings/Translation.h"
+#include "views/grid/DataGridView.h"
+#include "views/grid/ListWidget.h"
+#include "views/preview/ItemPreview.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomePushButton.h"
+
+#include <QDesktopServices>
+
+namespace {
+
+constexpr int kPercent = 100;
+
+QString reportLabel()
+{
+    return translateText("Generating report...");
+}
+
+} // namespace
 
 void CCollector::wireReports()
 {
     bindCommands({
         {reportActions.advanced, &CCollector::OnTACT},
+        {reportActions.pdfList, &CCollector::genPDFReport},
+        {reportActions.fullReport, &CCollector::OnGenFullPDFReport},
+        {reportActions.htmlReport, [this] { genHTMLReport(); }},
+        {tab->m_pPrintButton, &CCollector::OnPrintPreview},
+        {itemActions.print, &CCollector::OnPrintItem},
+        {itemActions.saveToHtml, &CCollector::OnSaveHTMLItem},
     });
 }
 
@@ -16,4 +51,100 @@ void CCollector::OnTACT()
     CCustomReportWin manager(datafile, settings, this);
     manager.report->itemsView = listWidget;
     manager.exec();
+}
+
+void CCollector::genPDFReport()
+{
+    const AutoSavePause pause(*this);
+    const QString path = askPdfPath(this);
+    if (path.isEmpty())
+        return;
+    const std::optional<QVector<int>> records = askRecordsToPrint(*listWidget->dataGrid, settings, this);
+    if (!records)
+        return;
+    const std::optional<QPageLayout> layout = askPageLayout(settings, QPageLayout::Portrait, this);
+    if (!layout)
+        return;
+
+    const ItemTable table = ItemTable::ofGrid(*listWidget->dataGrid, *records);
+    const auto write = [&](const ReportProgress& progress) {
+        return writePdf(path, *layout, doc->docName,
+                        [&](QPagedPaintDevice& device) { return printItemTable(device, table, progress); });
+    };
+    if (writeWithProgress(reportLabel(), write))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void CCollector::genHTMLReport(bool isSelected)
+{
+    const AutoSavePause pause(*this);
+    const QString folder = askFolder(this, QStringLiteral("Save folder"), CAppSettings::getDocsFolder());
+    if (folder.isEmpty())
+        return;
+    const CDataGridView& grid = *listWidget->dataGrid;
+    const std::optional<QVector<int>> records =
+        isSelected ? grid.recordsInDisplayOrder(RowScope::Selected) : askRecordsToPrint(grid, settings, this);
+    if (!records)
+        return;
+
+    const ItemTable table = ItemTable::ofGrid(grid, *records);
+    writeWithProgress(reportLabel(), [&](const ReportProgress& progress) {
+        return writeSite(folder, table, itemPreview->pageTemplate, progress);
+    });
+}
+
+void CCollector::OnSaveHTMLItem()
+{
+    if (listWidget->dataGrid->selectedIndexCount() > 0)
+        genHTMLReport(true);
+}
+
+void CCollector::OnPrintPreview()
+{
+    const AutoSavePause pause(*this);
+    printInBrowser(listWidget->dataGrid->recordsInDisplayOrder(RowScope::Selected), Viewports::All);
+}
+
+void CCollector::OnGenFullPDFReport()
+{
+    const AutoSavePause pause(*this);
+    if (const std::optional<QVector<int>> records = askRecordsToPrint(*listWidget->dataGrid, settings, this))
+        printInBrowser(*records, Viewports::LastOnly);
+}
+
+void CCollector::printInBrowser(const QVector<int>& records, Viewports viewports)
+{
+    const auto pageOf = [this](int record) {
+        QString html;
+        itemPreview->genItemHTML(html, datafile, doc->recordAt(record), /*useRealImageSize*/ true,
+                                 /*useCharaterStar*/ true, /*highlightSearch*/ false, /*fullHeight*/ false);
+        return html;
+    };
+    const auto write = [&](const ReportProgress& progress) {
+        return writeBrowserPrint(records, pageOf, viewports, progress);
+    };
+    if (!records.isEmpty() && writeWithProgress(reportLabel(), write))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(browserPrintPath()));
+}
+
+bool CCollector::writeWithProgress(const QString& label, const std::function<bool(const ReportProgress&)>& write)
+{
+    stopRequested = false;
+    CProgressDialog dialog(label, translateText("Cancel"), 0, kPercent, this);
+    dialog.applyStandardLook(settings, CProgressDialog::Cancel::Offered);
+    connect(&dialog, &CProgressDialog::canceled, this, &CCollector::onStopReport);
+    dialog.showAndPaint();
+
+    ThrottledProgress throttled(&dialog);
+    const bool written = write([&](double done) {
+        if (done < 1)
+            throttled.report(done * kPercent);
+        else
+            dialog.setValueWait(kPercent); // which also takes a "Cancel" pressed since the last update
+        return !stopRequested;
+    });
+    dialog.close();
+    if (!written && !stopRequested)
+        showInfoMessage(translateText("Error"), translateText("Can't create file!"), settings, this);
+    return written;
 }

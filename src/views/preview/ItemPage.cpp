@@ -12,15 +12,9 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+using namespace Placeholder;
+
 namespace {
-
-const QString kDelimiter = QStringLiteral("%%%");
-const QString kVariable = QStringLiteral("VAR");
-const QString kCaptionMode = QStringLiteral("0");
-const QString kValueMode = QStringLiteral("1");
-
-// The comma-separated parts of a placeholder. Only an Image List's value has them all.
-enum PlaceholderPart { Variable, Mode, Unused, MaxWidth, MaxHeight, Before, NamePosition, After, PartCount };
 
 // A text of the database as it stands in a page template, where it must not be taken for a slot or a placeholder.
 QString templateText(const QString& text)
@@ -123,7 +117,6 @@ private:
     std::optional<QString> answer(const QStringList& parts) const;
     std::optional<QString> valueHtml(int field) const;
     QString marked(const QString& text, Qt::TextFormat format = Qt::PlainText) const;
-    QString locationHtml(int field, const QString& text) const;
     QString pictureBlock(const sImageEntry& picture, const QStringList& parts) const;
     QString thumbnailFile(int number) const;
 
@@ -185,7 +178,7 @@ std::optional<QString> ItemRenderer::valueHtml(int field) const
     case FIELD_RATING:
         return m_options.useCharaterStar ? QStringLiteral("&#9733;").repeated(text.size()) : text;
     case FIELD_LOCATION:
-        return locationHtml(field, text);
+        return locationLinkHtml(m_record.getLocationValue(field, m_database.doc.fieldKey(field)), marked(text));
     case FIELD_AUTHORS:
         if (!m_database.doc.isBooksCollection())
             return QString();
@@ -215,14 +208,6 @@ QString ItemRenderer::marked(const QString& text, Qt::TextFormat format) const
     if (m_options.highlightSearch)
         return CDataFile::highlightSearchedText(&m_database, text, CDataFile::kSearchHitColor, format);
     return format == Qt::RichText ? text : escapeHtml(text);
-}
-
-QString ItemRenderer::locationHtml(int field, const QString& text) const
-{
-    if (mapSearchAddress().isEmpty())
-        return marked(text);
-    const sLocationValue place = m_record.getLocationValue(field, m_database.doc.fieldKey(field));
-    return linkHtml(escapeHtml(genMapUrl(place.latitude, place.longitude)), marked(text));
 }
 
 // The first img is the hidden one that the template enlarges under the mouse.
@@ -300,4 +285,10 @@ QString textFieldHtml(const QString& text, const CDataFile& database)
         position = match.capturedEnd();
     }
     return html.append(filtered.midRef(position)).replace('\n', QLatin1String("<br />"));
+}
+
+QString locationLinkHtml(const sLocationValue& place, const QString& textHtml)
+{
+    return mapSearchAddress().isEmpty() ? textHtml
+                                        : linkHtml(escapeHtml(genMapUrl(place.latitude, place.longitude)), textHtml);
 }

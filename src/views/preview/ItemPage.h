@@ -5,10 +5,21 @@
 class CDataFile;
 struct layoutType;
 struct slinedata;
+struct sLocationValue;
 
 // An item's page is made in two stages. A layout gives each zone of a preview template a fragment with placeholders:
 // "%%%VARkey,0%%%" for a field's caption, "%%%VARkey,1%%%" for its value, and for the pictures of an Image List
 // "%%%VARkey,1,1,width,height,before,name position,after%%%". Each item then fills the placeholders.
+
+namespace Placeholder {
+inline const QString kDelimiter = QStringLiteral("%%%");
+inline const QString kVariable = QStringLiteral("VAR");
+inline const QString kCaptionMode = QStringLiteral("0");
+inline const QString kValueMode = QStringLiteral("1");
+
+// The comma-separated parts of a placeholder. Only an Image List's value has them all.
+enum Parameter { Variable, Mode, Unused, MaxWidth, MaxHeight, Before, NamePosition, After, PartCount };
+} // namespace Placeholder
 
 // The blocks of the layout's fields in one LAYOUT_ZONE. `scale` multiplies the font sizes.
 [[nodiscard]] QString zoneHtml(const CDataFile& database, const layoutType& layout, int zone, double scale);
@@ -27,3 +38,6 @@ struct ItemPageOptions {
 
 // The value of a Text field as safe HTML, with its addresses as links and its line feeds as breaks.
 [[nodiscard]] QString textFieldHtml(const QString& text, const CDataFile& database);
+
+// The text as a link to the place on a map, if a map site is configured.
+[[nodiscard]] QString locationLinkHtml(const sLocationValue& place, const QString& textHtml);

@@ -1,0 +1,195 @@
+#include "reports/quick/SiteReport.h"
+
+#include "database/DataFile.h"
+#include "platform/AtomicFile.h"
+#include "reports/quick/ItemTable.h"
+#include "reports/quick/SitePage.h"
+#include "support/Files.h"
+#include "support/Text.h"
+#include "views/preview/PreviewTemplate.h"
+
+#include <QBuffer>
+#include <QDirIterator>
+
+namespace {
+
+constexpr double kIndexShare = 0.3; // of the progress
+
+// Relative to the site's folder.
+const QString kItemsFolder = QStringLiteral("items/");
+const QString kImagesFolder = QStringLiteral("items/images/");
+const QString kNoImageFile = QStringLiteral("items/images/thumb-noimage.png");
+
+const QString kIndexStart =
+    QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                   "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">             \r\n"
+                   "<html xmlns=\"http://www.w3.org/1999/xhtml\">             \r\n"
+                   "<head> <meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />\r\n"
+                   "<title>%1</title>\r\n"
+                   "<style type=\"text/css\">\r\ntd {\r\npadding: 4px 4px 4px 4px; }\r\n"
+                   "th {\r\npadding: 4px 4px 4px 4px; } </style></head>\r\n"
+                   "<body>\r\n<table rules=\"all\" border=\"1\" align=\"center\"><thead>\r\n"
+                   "<tr>%2</tr></thead>\r\n<tbody>");
+constexpr char kIndexEnd[] = "\r\n</tbody></table>\r\n</body>\r\n</html>";
+
+bool writeUtf8TextFile(const QString& path, const QString& text)
+{
+    return writeDisposableFile(path, text.toUtf8());
+}
+
+bool copyOver(const QString& source, const QString& target)
+{
+    if (isSameFile(source, target))
+        return true;
+    const std::optional<QByteArray> bytes = readFile(source);
+    return bytes && writeDisposableFile(target, *bytes);
+}
+
+// Merges, since the target lies in a folder of the user's that may hold anything.
+bool copyFolderOver(const QString& source, const QString& target)
+{
+    if (!QFileInfo(source).isDir() || folderRelation(source, target) == FolderRelation::Nested)
+        return false;
+    for (QDirIterator files(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString file = files.next();
+        const QFileInfo copy(target + file.mid(source.size()));
+        if (!QDir().mkpath(copy.path()) || !copyOver(file, copy.filePath()))
+            return false;
+    }
+    return true;
+}
+
+QString itemPageFile(const slinedata& record)
+{
+    return kItemsFolder + "item" + QString::number(record.id) + ".html";
+}
+
+QString thumbnailTag(const QString& file)
+{
+    return "<img src=\"" + file + R"(" hspace="1" vspace="1" />)";
+}
+
+class SiteWriter
+{
+public:
+    SiteWriter(const QString& folder, const ItemTable& table, const ReportProgress& progress)
+        : m_folder(folder + '/'), m_table(table), m_database(*table.database), m_progress(progress)
+    {
+    }
+
+    [[nodiscard]] bool write(const QString& pageTemplate);
+
+private:
+    [[nodiscard]] bool writeIndex(QIODevice& file);
+    QString indexRow(int record);
+    QString saveThumbnails(int record);
+    void saveImage(const QImage& image, const QString& file);
+    QString withOwnResources(QString pageTemplate) const;
+    [[nodiscard]] bool writeItemPages(const SitePageTemplate& pageTemplate);
+
+    const QString m_folder;
+    const ItemTable& m_table;
+    const CDataFile& m_database;
+    const ReportProgress& m_progress;
+    bool m_complete = true;
+};
+
+bool SiteWriter::write(const QString& pageTemplate)
+{
+    if (!QDir().mkpath(m_folder + kImagesFolder))
+        return false;
+    if (const QImage& noImage = m_database.noImage; !noImage.isNull()) {
+        constexpr int side = ItemTable::kThumbnailSide;
+        saveImage(noImage.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation), kNoImageFile);
+    }
+    return writeFileAtomically(m_folder + "index.html", [this](QIODevice& file) { return writeIndex(file); }) &&
+           writeItemPages(SitePageTemplate(withOwnResources(pageTemplate), m_database)) && m_complete;
+}
+
+bool SiteWriter::writeIndex(QIODevice& file)
+{
+    QString header;
+    for (const ItemTable::Column& column : m_table.columns)
+        header += "<th>" + tableTextHtml(column.caption) + "</th>";
+    file.write(kIndexStart.arg(escapeHtml(m_database.doc.docName), header).toUtf8());
+
+    const int count = m_table.records.size();
+    for (int row = 0; row < count; ++row) {
+        if (!m_progress(kIndexShare * row / count) || file.write(indexRow(m_table.records[row]).toUtf8()) < 0)
+            return false;
+    }
+    return file.write(kIndexEnd) > 0;
+}
+
+QString SiteWriter::indexRow(int record)
+{
+    QString row = QStringLiteral("<tr>");
+    for (const ItemTable::Column& column : m_table.columns) {
+        QString cell = column.showsThumbnails ? saveThumbnails(record) : m_table.cellHtml(record, column);
+        if (cell.isEmpty())
+            cell = QStringLiteral("&nbsp;");
+        if (&column == &m_table.columns.first())
+            cell = "<a href=\"" + itemPageFile(*m_database.doc.recordAt(record)) + "\">" + cell + "</a>";
+        row += QLatin1String("<td>") + cell + QLatin1String("</td>");
+    }
+    return row + "</tr>";
+}
+
+// Returns the tags that show them.
+QString SiteWriter::saveThumbnails(int record)
+{
+    const QList<QImage> thumbnails = m_table.thumbnails(record);
+    QString html;
+    for (int i = 0; i < thumbnails.size(); ++i) {
+        const QString file = kImagesFolder + "thumb" + QString::number(record) + QString::number(i) + ".jpg";
+        saveImage(thumbnails[i], file);
+        html += thumbnailTag(file);
+    }
+    return html.isEmpty() ? thumbnailTag(kNoImageFile) : html;
+}
+
+void SiteWriter::saveImage(const QImage& image, const QString& file)
+{
+    QBuffer encoded;
+    m_complete &= image.save(&encoded, qPrintable(QFileInfo(file).suffix())) &&
+                  writeDisposableFile(m_folder + file, encoded.data());
+}
+
+// Copies the files of a user's template into the site, and has the template refer to the copies.
+QString SiteWriter::withOwnResources(QString pageTemplate) const
+{
+    QString name = m_database.layoutList.value(int(m_database.doc.currentLayout)).templateName;
+    if (name == QLatin1String(layoutType::kBuiltInTemplate) || !isPlainFileName(name.remove(QLatin1String(".html"))))
+        return pageTemplate;
+
+    const CAppSettings& settings = *m_database.settings;
+    if (copyFolderOver(previewTemplateFolder(settings) + name, m_folder + kItemsFolder + name))
+        pageTemplate.remove(previewTemplateLinkPrefix(settings));
+    return pageTemplate;
+}
+
+bool SiteWriter::writeItemPages(const SitePageTemplate& pageTemplate)
+{
+    const int count = m_table.records.size();
+    for (int row = 0; row < count; ++row) {
+        if (!m_progress(kIndexShare + (1 - kIndexShare) * row / count))
+            return false;
+        const slinedata& record = *m_database.doc.recordAt(m_table.records[row]);
+        const SitePageTemplate::Page page = pageTemplate.pageOf(record);
+        m_complete &= writeUtf8TextFile(m_folder + itemPageFile(record), page.html);
+        for (const QString& path : page.picturePaths) {
+            // A picture that the collection itself lacks is no failure of the site.
+            if (const QFileInfo picture(path); picture.exists())
+                m_complete &= copyOver(path, m_folder + kImagesFolder + picture.fileName());
+        }
+    }
+    return m_progress(1);
+}
+
+} // namespace
+
+bool writeSite(const QString& folder, const ItemTable& table, const QString& pageTemplate,
+               const ReportProgress& progress)
+{
+    return SiteWriter(folder, table, progress).write(pageTemplate);
+}
