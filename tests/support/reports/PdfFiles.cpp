@@ -24,3 +24,15 @@ OpenedFiles::~OpenedFiles()
 {
     QDesktopServices::unsetUrlHandler("file");
 }
+
+QStringList pdfTexts(const QString& path)
+{
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", path, "-"});
+    reader.waitForFinished();
+    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split('\f');
+    pages.removeLast();
+    for (QString& page : pages)
+        page = page.simplified();
+    return pages;
+}

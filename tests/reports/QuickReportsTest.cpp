@@ -1,0 +1,237 @@
+#include "reports/Printing.h"
+#include "reports/quick/BrowserPrint.h"
+#include "reports/quick/ItemTable.h"
+#include "reports/quick/ListReport.h"
+#include "reports/quick/SitePage.h"
+#include "reports/quick/SiteReport.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestFiles.h"
+#include "support/TestMain.h"
+#include "support/reports/PdfFiles.h"
+#include "support/views/TestItemList.h"
+#include "views/grid/DataGridView.h"
+#include "views/preview/PreviewTemplate.h"
+
+#include <QSignalSpy>
+#include <QWebEnginePage>
+
+using Field = TestCollection::Field;
+
+namespace {
+
+const ReportProgress kUnwatched = [](double) { return true; };
+const QString kScript = "<script>document.title='ran'</script><img src=x onerror=\"document.title='ran'\">";
+
+struct Collection : TestItemList {
+    const QString pdf = folder.filePath("list.pdf");
+    const QString site = folder.filePath("site");
+
+    void setNotes(slinedata* item, const QString& text) { item->setString(Notes, text, FIELD_TEXT); }
+
+    // All items, in these columns.
+    ItemTable table(const QVector<int>& fields)
+    {
+        storage.prepareAllThumbnails(nullptr);
+        ItemTable result{&data, {}, QVector<int>(doc.recordCount())};
+        std::iota(result.records.begin(), result.records.end(), 0);
+        for (const int field : fields)
+            result.columns.append({doc.docHeader[field].caption, field, field == Icon});
+        return result;
+    }
+
+    bool printList(const ItemTable& rows, const ReportProgress& progress = kUnwatched) const
+    {
+        return writePdf(pdf, {QPageSize(QPageSize::A5), QPageLayout::Portrait, {}}, {},
+                        [&](QPagedPaintDevice& device) { return printItemTable(device, rows, progress); });
+    }
+
+    QString pageTemplate() const { return loadPageTemplate(data, data.layoutList.first(), settings).html; }
+    QString itemPage(int record) const { return QString("/items/item%1.html").arg(doc.recordAt(record)->id); }
+};
+
+// The value of a script in a page that a web engine has loaded.
+QVariant inBrowser(const QString& path, const QString& script)
+{
+    QWebEnginePage page;
+    QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
+    page.load(QUrl::fromLocalFile(path));
+    std::optional<QVariant> value;
+    if (loaded.wait(60000)) {
+        page.runJavaScript(script, [&](const QVariant& result) { value = result; });
+        (void)QTest::qWaitFor([&] { return value.has_value(); }, 60000);
+    }
+    return value.value_or(QVariant());
+}
+
+} // namespace
+
+class QuickReportsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theTableHasTheGridsColumnsEvenWithoutRows()
+    {
+        Collection coins;
+        coins.doc.docHeader[Field::Icon].key = "thumb";
+        coins.addItems({});
+        for (int column = 0; column < coins.grid.columnCount(); ++column)
+            coins.grid.hideColumn(column);
+        for (const int field : {Field::Icon, Field::Title, Field::Rating})
+            coins.grid.showColumn(coins.columnOf(field));
+        coins.grid.header->moveSection(coins.grid.header->visualIndex(coins.columnOf(Field::Rating)), 0);
+
+        const ItemTable table = ItemTable::ofGrid(coins.grid, {});
+        QVERIFY(table.columns[1].showsThumbnails && !table.columns[0].showsThumbnails);
+        QVERIFY(coins.printList(table));
+        QCOMPARE(pdfTexts(coins.pdf), QStringList("Rating Icon Title 1"));
+    }
+
+    void theListShowsValuesAsTypedWithThumbnails()
+    {
+        Collection coins;
+        slinedata* item = coins.addFullItem("a<b&c</td>");
+        coins.setNotes(item, "<b>bold</b><table><tr><td>x</td><td>y</td></tr></table><script>no</script>");
+        coins.addPicture(item, Qt::blue);
+        QVERIFY(coins.printList(coins.table({Field::Icon, Field::Title, Field::Notes, Field::Rating})));
+
+        QCOMPARE(pdfTexts(coins.pdf), QStringList(QStringLiteral("Icon Title Notes Rating a<b&c</td> bold x y ☆☆☆ 1")));
+        const QColor picture = pdfPages(coins.pdf, 96).value(0).pixelColor(24, 40);
+        QVERIFY(picture.blue() > 200 && picture.red() < 50);
+    }
+
+    void everyPageHasTheHeaderAndNoWordIsLost()
+    {
+        Collection coins;
+        QStringList words;
+        for (int i = 0; i < 3000; ++i)
+            words.append(QString("w%1").arg(i));
+        for (int i = 0; i < 100; ++i)
+            coins.setNotes(coins.addItem(QString("t%1").arg(i)), i == 50 ? words.join(' ') : "");
+        QVERIFY(coins.printList(coins.table({Field::Title, Field::Notes})));
+
+        const QStringList pages = pdfTexts(coins.pdf);
+        QStringList printed;
+        for (int i = 0; i < pages.size(); ++i) {
+            QVERIFY(pages[i].startsWith("Title Notes ") && pages[i].endsWith(QString(" %1").arg(i + 1)));
+            printed += pages[i].split(' ');
+        }
+        QCOMPARE(printed.filter(QRegularExpression("^w")), words);
+        QCOMPARE(printed.filter(QRegularExpression("^t")).size(), 100);
+    }
+
+    void aListThatIsStoppedOrCannotBeWrittenKeepsTheOldFile()
+    {
+        Collection coins;
+        coins.addItem("Penny");
+        const ItemTable table = coins.table({Field::Title});
+        putFile(coins.pdf, "old");
+        QVERIFY(!coins.printList(table, [](double done) { return done < 1; }));
+        const FileSizeLimit fullDisk(500);
+        QVERIFY(!coins.printList(table));
+        QCOMPARE(contentOf(coins.pdf), QByteArray("old"));
+    }
+
+    void sitePlaceholders_data()
+    {
+        QTest::addColumn<QString>("placeholder");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("caption") << "VARtitle,0" << "Title";
+        QTest::newRow("escaped, and no placeholder itself") << "VARtitle,1" << "&lt;i&gt;%%%VARprice,1";
+        QTest::newRow("line feed") << "VARnotes,1" << "First line<br />Second line";
+        QTest::newRow("tags") << "VARtags,1" << "red; blue; ";
+        QTest::newRow("rating") << "VARrating,1" << "***";
+        QTest::newRow("no mode") << "VARtitle" << "VARtitle";
+        QTest::newRow("unknown mode") << "VARtitle,2" << "VARtitle,2";
+        QTest::newRow("unknown field") << "VARnone,1" << "VARnone,1";
+        QTest::newRow("authors outside books") << "VARauthors,1" << "VARauthors,1";
+        QTest::newRow("pictures without their options") << "VARimages,2" << "";
+    }
+
+    void sitePlaceholders()
+    {
+        QFETCH(QString, placeholder);
+        QFETCH(QString, expected);
+        TestCollection coins;
+        slinedata* item = coins.addFullItem("<i>%%%VARprice,1");
+        coins.addPicture(item);
+        QCOMPARE(SitePageTemplate("[%%%" + placeholder + "%%%]", coins.data).pageOf(*item).html, '[' + expected + ']');
+    }
+
+    void aMovedSiteShowsItsPicturesAndRunsNoValue()
+    {
+        Collection coins;
+        coins.doc.docName = "</title>" + kScript;
+        coins.doc.docHeader[Field::Title].caption = kScript;
+        slinedata* item = coins.addFullItem(kScript);
+        coins.setNotes(item, kScript + " see https://example.org/a");
+        coins.addPicture(item);
+        coins.addItem("Without a picture");
+        QVERIFY(writeSite(coins.site, coins.table({Field::Icon, Field::Title, Field::Notes}), coins.pageTemplate(),
+                          kUnwatched));
+        const QString moved = coins.folder.filePath("moved");
+        QVERIFY(QDir().rename(coins.site, moved) && QDir(coins.storage.imageFolder()).removeRecursively());
+
+        const QString summary = "[document.title == 'ran', [...document.images].filter(i => i.naturalWidth).length,"
+                                " ...[...document.links].map(a => a.getAttribute('href'))].join(' ')";
+        QCOMPARE(inBrowser(moved + "/index.html", summary).toString(),
+                 "false 2 " + coins.itemPage(0).mid(1) + ' ' + coins.itemPage(1).mid(1));
+        const QString page = inBrowser(moved + coins.itemPage(0), summary).toString();
+        QVERIFY2(page.startsWith("false 2 ") && page.contains(" https://example.org/a"), qPrintable(page));
+    }
+
+    void aSecondSiteReplacesPicturesAndGoesOnAfterAFailure()
+    {
+        Collection coins;
+        coins.addItem("Blocked");
+        const QString picture = coins.storage.getImagePath(coins.addPicture(coins.addItem("Penny")).number);
+        const QString copy = coins.site + "/items/images/" + QFileInfo(picture).fileName();
+        putFile(copy, "another collection's");
+        QVERIFY(QDir().mkpath(coins.site + coins.itemPage(0)));
+
+        QVERIFY(!writeSite(coins.site, coins.table({Field::Title}), coins.pageTemplate(), kUnwatched));
+        QVERIFY(contentOf(coins.site + coins.itemPage(1)).contains("Penny"));
+        QCOMPARE(contentOf(copy), contentOf(picture));
+    }
+
+    void onlyAPlainlyNamedTemplateBringsItsFiles()
+    {
+        Collection coins;
+        coins.addItem("Penny");
+        const QString templates = previewTemplateFolder(coins.settings);
+        putFile(templates + "Mine.html", "<link href=\"Mine/css/a.css\">");
+        putFile(templates + "Mine/css/a.css", "css");
+        putFile(templates + "../Secret/key", "key");
+        putFile(coins.site + "/items/Mine/notes.txt", "the user's");
+
+        for (const char* name : {"../Secret.html", "Mine.html"}) {
+            coins.data.layoutList.first().templateName = name;
+            QVERIFY(writeSite(coins.site, coins.table({Field::Title}), coins.pageTemplate(), kUnwatched));
+        }
+        QVERIFY(!QFileInfo::exists(coins.site + "/Secret"));
+        QCOMPARE(contentOf(coins.site + coins.itemPage(0)), QByteArray("<link href=\"Mine/css/a.css\">"));
+        QCOMPARE(contentOf(coins.site + "/items/Mine/css/a.css"), QByteArray("css"));
+        QVERIFY(QFileInfo::exists(coins.site + "/items/Mine/notes.txt"));
+    }
+
+    void theBrowsersFileJoinsPagesThatPrintThemselves()
+    {
+        const auto pageOf = [](int record) {
+            return QString(R"(<meta name="viewport" content="width=device-width, initial-scale=1.0, )"
+                           R"(maximum-scale=4.0"></head><body>item%1)")
+                .arg(record);
+        };
+        QVERIFY(writeBrowserPrint({7, 3, 5}, pageOf, Viewports::LastOnly, kUnwatched));
+        const QByteArray file = contentOf(browserPrintPath());
+        QCOMPARE(file.count("page-break-before"), 2);
+        QCOMPARE(file.count("window.print()"), 3);
+        QCOMPARE(file.count("@page"), 3);
+        QVERIFY(file.indexOf("viewport") > file.indexOf("item3") && file.endsWith("item5"));
+
+        QVERIFY(!writeBrowserPrint({1}, pageOf, Viewports::All, [](double done) { return done < 1; }));
+        QCOMPARE(contentOf(browserPrintPath()), file);
+    }
+};
+
+KZ_TEST_MAIN(QuickReportsTest)
+#include "QuickReportsTest.moc"
