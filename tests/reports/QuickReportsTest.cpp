@@ -136,16 +136,26 @@ private slots:
     {
         QTest::addColumn<QString>("placeholder");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("caption") << "VARtitle,0" << "Title";
-        QTest::newRow("escaped, and no placeholder itself") << "VARtitle,1" << "&lt;i&gt;%%%VARprice,1";
-        QTest::newRow("line feed") << "VARnotes,1" << "First line<br />Second line";
-        QTest::newRow("tags") << "VARtags,1" << "red; blue; ";
-        QTest::newRow("rating") << "VARrating,1" << "***";
-        QTest::newRow("no mode") << "VARtitle" << "VARtitle";
-        QTest::newRow("unknown mode") << "VARtitle,2" << "VARtitle,2";
-        QTest::newRow("unknown field") << "VARnone,1" << "VARnone,1";
-        QTest::newRow("authors outside books") << "VARauthors,1" << "VARauthors,1";
-        QTest::newRow("pictures without their options") << "VARimages,2" << "";
+        QTest::newRow("caption") << "VARtitle,0"
+                                 << "Title";
+        QTest::newRow("escaped, and no placeholder itself") << "VARtitle,1"
+                                                            << "&lt;i&gt;%%%VARprice,1";
+        QTest::newRow("line feed") << "VARnotes,1"
+                                   << "First line<br />Second line";
+        QTest::newRow("tags") << "VARtags,1"
+                              << "red; blue; ";
+        QTest::newRow("rating") << "VARrating,1"
+                                << "***";
+        QTest::newRow("no mode") << "VARtitle"
+                                 << "VARtitle";
+        QTest::newRow("unknown mode") << "VARtitle,2"
+                                      << "VARtitle,2";
+        QTest::newRow("unknown field") << "VARnone,1"
+                                       << "VARnone,1";
+        QTest::newRow("authors outside books") << "VARauthors,1"
+                                               << "VARauthors,1";
+        QTest::newRow("pictures without their options") << "VARimages,2"
+                                                        << "";
     }
 
     void sitePlaceholders()
@@ -161,6 +171,7 @@ private slots:
     void aMovedSiteShowsItsPicturesAndRunsNoValue()
     {
         Collection coins;
+        coins.data.noImage = TestCollection::plainImage(Qt::gray);
         coins.doc.docName = "</title>" + kScript;
         coins.doc.docHeader[Field::Title].caption = kScript;
         slinedata* item = coins.addFullItem(kScript);

@@ -50,7 +50,8 @@ ItemTable ItemTable::ofGrid(const CDataGridView& grid, const QVector<int>& recor
     for (int position = 0; position < grid.columnCount(); ++position) {
         const int column = grid.header->logicalIndex(position);
         if (column >= 0 && !grid.isColumnHidden(column))
-            table.columns.append({gridColumns[column].caption, gridColumns[column].fieldIndex, column == thumbnailColumn});
+            table.columns.append(
+                {gridColumns[column].caption, gridColumns[column].fieldIndex, column == thumbnailColumn});
     }
     return table;
 }

@@ -108,7 +108,8 @@ QVector<ColumnNeed> measureColumns(const ItemTable& table, const TableStyle& sty
         }
         // The spare pixels take up rounding, and a digit more in a row that was not measured.
         const double around = 2 * style.padding + 2 * style.pixel;
-        needs.append({qMin(need.least, kLongestWholeWord * style.pixel) + around, qMax(need.least, need.most) + around});
+        needs.append(
+            {qMin(need.least, kLongestWholeWord * style.pixel) + around, qMax(need.least, need.most) + around});
     }
     return needs;
 }
