@@ -464,7 +464,18 @@ private:
     void goToTemplateEditor();
     [[nodiscard]] bool confirmDelete();
 
-    // ---- commands/Structure.cpp: database settings, the template, static ids, items from pictures
+    // ---- commands/Structure.cpp: database settings, the template, items from pictures
+public:
+    // With `skipDialog` the stored picture options are put in force, and thumbnails and views brought up to date.
+    void OnChangeStructure(bool skipDialog = false);
+    // One item per readable picture file, named after it.
+    void createItemFromImage(const QStringList& images);
+
+private:
+    void wireStructure();
+    // Runs the dialog and stores what was chosen. False when it was cancelled.
+    [[nodiscard]] bool runDatabaseSettings();
+    void itemViewImageClicked(const QString& host, const QString& address);
 
     // ---- commands/Tools.cpp: default values, calculating, replacing, the trash
 public:

@@ -18,6 +18,13 @@ QStringList runOver(QFileDialog& dialog, const QWidget* owner)
 
 } // namespace
 
+QString askOpenFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter)
+{
+    QFileDialog dialog(nullptr, title, start, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return runOver(dialog, parent).value(0);
+}
+
 QStringList askOpenFileNames(QWidget* parent, const QString& title, const QString& start, const QString& filter)
 {
     QFileDialog dialog(nullptr, title, start, filter);

@@ -7,7 +7,8 @@ class QWidget;
 // Use these instead of QFileDialog's static functions. A dialog with a parent widget inherits that widget's style
 // sheets, whose transparent backgrounds turn Qt's own file dialog black.
 
-// Empty when cancelled.
+// Both are empty when cancelled.
+[[nodiscard]] QString askOpenFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter);
 [[nodiscard]] QStringList askOpenFileNames(QWidget* parent, const QString& title, const QString& start,
                                            const QString& filter);
 

@@ -108,5 +108,5 @@ void localizeCollection(sDocument& doc)
         for (const auto& record : doc.records)
             localizeCategory(*record, index, field);
     }
-    doc.dbSettings.insert("localized", "true");
+    doc.dbSettings.insert(DbSetting::kLocalized, "true");
 }

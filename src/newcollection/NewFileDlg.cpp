@@ -8,7 +8,6 @@
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
-#include "widgets/aweasome/AweasomeItemViews.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -21,7 +20,6 @@ const QString kCustomIconWord = QStringLiteral("Custom");
 
 constexpr QSize kWindowSize(800, 580);
 constexpr QSize kPlaceOnlySize(800, 150);
-constexpr int kIconSpacing = 2;
 
 // A rectangle inside the window's margins.
 constexpr QRect onPage(int x, int y, int width, int height)
@@ -112,8 +110,7 @@ void CNewFileDlg::makeUniqueName(const QString& folder, const QString& fileName)
 
 CollectionIdentity CNewFileDlg::identity() const
 {
-    const QListWidgetItem* item = iconList->currentItem();
-    return {collectionNameEdit->text(), item ? item->icon().pixmap(kCollectionIconSize).toImage() : QImage(),
+    return {collectionNameEdit->text(), iconList->chosenIcon(),
             previewCountCombo->currentIndex() + 1, previewQualityCombo->currentIndex() + 1};
 }
 
@@ -145,12 +142,8 @@ void CNewFileDlg::createNameControls()
 void CNewFileDlg::createIconControls()
 {
     typeCombo = addComboBox(kType);
-    iconList = new AweasomeListWidget(settings, kStyleId, this);
+    iconList = new CollectionIconList(settings, kStyleId, this);
     iconList->setGeometry(kIcons);
-    iconList->setViewMode(QListView::IconMode);
-    iconList->setMovement(QListView::Static);
-    iconList->setIconSize(kCollectionIconSize);
-    iconList->setSpacing(kIconSpacing);
     applyStyle(iconList, StyleKind::List);
     iconList->applyExtraStyle();
     customIconButton =
@@ -220,28 +213,6 @@ void CNewFileDlg::OnBrowse()
         setLocation(folder);
 }
 
-void CNewFileDlg::addIcon(const QImage& image, const QString& label)
-{
-    iconList->addItem(new QListWidgetItem(QPixmap::fromImage(image), label));
-}
-
-void CNewFileDlg::addNumberedIcon(const QImage& image, const QString& word)
-{
-    addIcon(image, word + ' ' + QString::number(iconList->count() + 1));
-}
-
-void CNewFileDlg::addBuiltInIcons(const QStringList& names, const QString& word)
-{
-    for (const QString& name : names) {
-        if (const QImage image = loadCollectionIcon(settings->imagesFolder + name); !image.isNull())
-            addNumberedIcon(image, word);
-    }
-    // The last label is the longest: cells of its size keep the icons in columns.
-    const QSize cell = iconList->sizeHintForIndex(iconList->model()->index(iconList->count() - 1, 0));
-    iconList->setGridSize(cell.grownBy({kIconSpacing, kIconSpacing, kIconSpacing, kIconSpacing}));
-    iconList->setCurrentRow(0);
-}
-
 void CNewFileDlg::fillTypeList()
 {
     connect(typeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &CNewFileDlg::OnColTypeChanged);
@@ -257,7 +228,7 @@ void CNewFileDlg::showTemplateOptions()
         qWarning("The head of the template cannot be read");
 
     previewCountCombo->setCurrentText(QString::number(holder.doc.imagesForPreview)); // stays at "1" when not offered
-    addIcon(holder.doc.icon, {});
+    iconList->addIcon(holder.doc.icon);
     iconList->setCurrentRow(0);
 }
 
@@ -265,19 +236,13 @@ void CNewFileDlg::OnColTypeChanged()
 {
     const QString name = typeCombo->currentText();
     iconList->clear();
-    addBuiltInIcons(collectionIconNames(docType()), isStampsOrBooks(docType()) ? translateText(name) : name);
+    iconList->addBuiltInIcons(collectionIconNames(docType()), isStampsOrBooks(docType()) ? translateText(name) : name);
     update(); // the captions depend on the type
 }
 
 void CNewFileDlg::OnCustomIcon()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, translateText("Open Image"), {}, translateText("Image Files") + " (*.png *.jpg *.jpeg *.gif *.bmp)");
-    const QImage image = loadCollectionIcon(path);
-    if (image.isNull())
-        return;
-    addNumberedIcon(image, kCustomIconWord);
-    iconList->setCurrentRow(iconList->count() - 1);
+    iconList->askForCustomIcon(kCustomIconWord);
 }
 
 void CNewFileDlg::slotShowAllIcon()
@@ -286,6 +251,6 @@ void CNewFileDlg::slotShowAllIcon()
     iconList->clear();
     sDBFileInfo info;
     CDataFile::readFileHeader({}, &info, settings->imagesFolder + "noimage.png", templateBytes);
-    addIcon(info.icon, {});
-    addBuiltInIcons(templateIconNames(), kCustomIconWord);
+    iconList->addIcon(info.icon);
+    iconList->addBuiltInIcons(templateIconNames(), kCustomIconWord);
 }

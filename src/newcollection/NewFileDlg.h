@@ -2,9 +2,9 @@
 
 #include "dialogs/DialogWindow.h"
 #include "newcollection/CollectionBuilder.h"
+#include "structure/CollectionIconList.h"
 
 class AweasomeComboBox;
-class AweasomeListWidget;
 class QLineEdit;
 
 // The new-collection wizard: asks for the place, the names, the type and the icon. It writes nothing to disk.
@@ -33,7 +33,7 @@ public:
     QPushButton* browseButton = nullptr;
     QLineEdit* collectionNameEdit = nullptr;
     AweasomeComboBox* typeCombo = nullptr;
-    AweasomeListWidget* iconList = nullptr;
+    CollectionIconList* iconList = nullptr;
     QPushButton* customIconButton = nullptr;
     QPushButton* showAllButton = nullptr;
     AweasomeComboBox* previewCountCombo = nullptr;
@@ -60,9 +60,6 @@ private:
     void OnOk();
     void OnBrowse();
 
-    void addIcon(const QImage& image, const QString& label);
-    void addNumberedIcon(const QImage& image, const QString& word);
-    void addBuiltInIcons(const QStringList& names, const QString& word);
     void fillTypeList();
     void showTemplateOptions();
     void OnColTypeChanged();

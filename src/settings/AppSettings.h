@@ -81,6 +81,7 @@ public:
     QString language;
     QStringList languageNames;
     QStringList languageFiles;
+    bool isEnglish() const { return language.isEmpty() || language == QLatin1String("English"); }
 
     // There was no settings file when it was loaded or saved.
     bool firstRun = true;

@@ -134,7 +134,7 @@ QString CCollector::createNewDatabase(const sCollectionTemplate* fromTemplate)
 
 bool CCollector::localizeNewDatabase()
 {
-    if (datafile->isNoDocument() || settings->language.isEmpty() || settings->language == "English")
+    if (datafile->isNoDocument() || settings->isEnglish())
         return false;
     if (askYesNoQuestion(translateText("Localize"), translateText("Localize to Current Language ?"), settings, this) !=
         CInfoDlg::Accepted)

@@ -1,8 +1,8 @@
 #include "controller/AutoSavePause.h"
-#include "controller/CategoryList.h"
 #include "controller/Collector.h"
 #include "controller/Command.h"
 #include "database/DataFile.h"
+#include "database/Storage.h"
 #include "dialogs/StatusWidget.h"
 #include "platform/SingleInstance.h"
 #include "settings/AppSettings.h"
@@ -97,14 +97,9 @@ void CCollector::OnMaximize()
 void CCollector::OnRefreshAll()
 {
     const AutoSavePause pause(*this);
+    m_pStorage->clearThumbnailCache();
     datafile->recalcAllRecords();
-    addThumbToCash(true);
-    itemPreview->slotStatsRefresh();
-
-    docView->modified = true;
-    docView->currentItem = -1;
-    updateGrid(true);
-    catList->setDataFile(datafile);
+    OnChangeStructure(true);
     if (!selectFirsItem())
         listWidget->dataGrid->setCurrentCell(-1, -1);
 }

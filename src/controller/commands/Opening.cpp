@@ -230,12 +230,15 @@ void CCollector::showLoadedDatabase()
     else if (page.isEmpty() || page == "Details")
         OnDetails();
 
+    if (datafile->needsUpgrade())
+        OnChangeStructure(true);
     docView->modified = false;
 }
 
 void CCollector::startBrowsing()
 {
     docView->currentItem = -1;
+    datafile->assignStaticIds();
     setFocus();
     updateControlStatus();
     if (!selectFirsItem()) {

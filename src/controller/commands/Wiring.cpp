@@ -72,6 +72,7 @@ void CCollector::wireCommands()
 
     // Items and their structure
     wireItems();
+    wireStructure();
 
     // Tools
     wireTools();

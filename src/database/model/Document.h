@@ -16,6 +16,7 @@ namespace DbSetting {
 inline const QString kIgnoreDiaeresis = QStringLiteral("Ignore diaeresis");
 inline const QString kSearchedString = QStringLiteral("searchedString");
 inline const QString kReverseAuthorNames = QStringLiteral("rew_author_name");
+inline const QString kLocalized = QStringLiteral("localized");
 // The two questions before deleting, each switched off by the value `kSkipAsk`.
 inline const QString kAskDeleteItem = QStringLiteral("askDeleteItemDB");
 inline const QString kAskDeleteImage = QStringLiteral("askDeleteImage");

@@ -1,0 +1,149 @@
+#include "controller/AutoSavePause.h"
+#include "controller/CategoryList.h"
+#include "controller/Collector.h"
+#include "controller/Command.h"
+#include "database/DataFile.h"
+#include "database/Storage.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/ProgressDialog.h"
+#include "dialogs/StatusWidget.h"
+#include "settings/Translation.h"
+#include "structure/DBStructureDlg.h"
+#include "views/grid/ListWidget.h"
+#include "views/preview/ItemPreview.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomeCheckBox.h"
+#include "widgets/aweasome/AweasomeComboBox.h"
+#include "widgets/aweasome/AweasomePushButton.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFutureSynchronizer>
+#include <QtConcurrentRun>
+
+namespace {
+
+// How far the making of items may run ahead of the making of their thumbnails.
+constexpr int kThumbnailBatch = 50;
+
+// Appends an item with the default values and this picture. Gives the numbers of its pictures: none, and no item, for
+// a file that cannot be read.
+QList<int> appendItemFromImage(CDataFile& data, const QString& imagePath)
+{
+    auto record = std::make_unique<slinedata>();
+    data.initRecordFromTemplate(record.get(), {imagePath});
+    const auto* pictures = record->valueAs<sImageListValue>(data.fieldIndexByType(FIELD_IMAGE_LIST));
+    if (!pictures || pictures->entries.isEmpty())
+        return {};
+
+    record->setText(0, QFileInfo(imagePath).baseName(), FIELD_STRING, data.doc.fieldKey(0));
+    const int index = data.doc.recordCount();
+    data.recalcFormulas(data.appendRecord(std::move(record)), index);
+    data.viewState.modified = true;
+    return pictures->numbers();
+}
+
+// The thumbnail jobs know their items by index, so none of them outlives this function.
+void appendItemsFromImages(CDataFile& data, const QStringList& images, CProgressDialog* dialog)
+{
+    QFutureSynchronizer<void> jobs;
+    ThrottledProgress progress(dialog);
+    for (int done = 0; done < images.size() && progress.report(done); ++done) {
+        const LoadThumbIconArgs request{data.doc.recordCount(), appendItemFromImage(data, images[done])};
+        if (!request.imageNumbers.isEmpty())
+            jobs.addFuture(QtConcurrent::run(data.m_pStorage, &CStorage::requestThumbnail, request));
+        if (jobs.futures().size() >= kThumbnailBatch) {
+            jobs.waitForFinished();
+            jobs.clearFutures();
+        }
+    }
+}
+
+// The address comes from a web page, which a template's script can make say anything. Empty unless it names one of the
+// store's pictures.
+QString storedPictureAt(QString address, const CStorage& storage)
+{
+    for (const QLatin1String scheme : {QLatin1String("data://"), QLatin1String("file://")}) {
+        if (address.startsWith(scheme))
+            address.remove(0, scheme.size());
+    }
+    const QFileInfo file(QFileInfo(address).canonicalFilePath());
+    const bool isStored = file.isFile() && CStorage::imageNumberOf(file.fileName()) != CStorage::kNoImage &&
+                          file.path() == QFileInfo(storage.imageFolder()).canonicalFilePath();
+    return isStored ? file.filePath() : QString();
+}
+
+} // namespace
+
+void CCollector::wireStructure()
+{
+    bindCommands({
+        {tab->m_pDbSettingsButton, [this] { OnChangeStructure(); }},
+    });
+    connect(listWidget, &CListWidget::pleaseCrateItemsFromImages, this, &CCollector::createItemFromImage);
+    connect(itemPreview, &CItemPreview::imageClicked, this, &CCollector::itemViewImageClicked);
+}
+
+void CCollector::createItemFromImage(const QStringList& images)
+{
+    const AutoSavePause pause(*this);
+    releaseEditedItem();
+    const int firstNew = doc->recordCount();
+    {
+        CProgressDialog importProgress(translateText("Creating items..."), translateText("Cancel"), 0, images.size(),
+                                       this);
+        importProgress.applyStandardLook(settings, CProgressDialog::Cancel::Hidden);
+        importProgress.setPrecisionForCount(images.size());
+        importProgress.showAndPaint();
+        appendItemsFromImages(*datafile, images, &importProgress);
+    }
+    if (doc->recordCount() == firstNew)
+        return;
+
+    datafile->assignStaticIds();
+    refreshItemViews();
+    stat->addMessage(translateText("Item added"));
+    onSelectItem(firstNew);
+}
+
+void CCollector::itemViewImageClicked(const QString&, const QString& address)
+{
+    qDebug().noquote() << "url  " + address;
+    if (const QString picture = storedPictureAt(address, *m_pStorage); !picture.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(picture));
+}
+
+void CCollector::OnChangeStructure(bool skipDialog)
+{
+    qDebug("CCollector::OnChangeStructure(bool skipDialog)");
+    const AutoSavePause pause(*this);
+    const int shown = docView->currentItem;
+    const int oldQuality = doc->previewQuality;
+    deleteEdlg();
+    if (!skipDialog && !runDatabaseSettings())
+        return;
+
+    datafile->applyPictureOptions();
+    addThumbToCash(doc->previewQuality != oldQuality);
+    refreshItemViews();
+    onSelectItem(shown);
+    if (!skipDialog)
+        stat->addMessage(translateText("Structure changed"));
+}
+
+bool CCollector::runDatabaseSettings()
+{
+    CDBStructureDlgWin window(datafile, settings, this);
+    window.exec();
+    const CDBStructureDlg* dialog = window.mainWidget;
+    if (dialog->result != CDBStructureDlg::Finished)
+        return false;
+
+    doc->imagesForPreview = quint8(dialog->previewCountBox->currentIndex() + 1);
+    doc->previewQuality = quint8(dialog->previewQualityBox->currentIndex() + 1);
+    doc->titleFieldIndex = window.getTitleFieldIndex();
+    // The value that the tree narrows the grid to is gone once it is translated.
+    if (dialog->localizeBox->isChecked() && localizeNewDatabase())
+        catList->OnItemChanged(nullptr);
+    return true;
+}

@@ -1,0 +1,161 @@
+#include "structure/DBStructureDlg.h"
+#include "support/TestFiles.h"
+#include "support/TestMain.h"
+#include "support/database/SampleFile.h"
+#include "support/database/TestCollection.h"
+#include "support/dialogs/BoxAnswers.h"
+#include "support/shell/TestProgram.h"
+#include "views/grid/ListWidget.h"
+#include "views/preview/ItemPreview.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomeComboBox.h"
+#include "widgets/aweasome/AweasomeItemViews.h"
+#include "widgets/aweasome/AweasomePushButton.h"
+
+#include <QDesktopServices>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QTest>
+
+using C = TestCollection;
+
+namespace {
+
+QSet<quint64> staticIdsOf(const sDocument& doc)
+{
+    QSet<quint64> ids;
+    for (const auto& record : doc.records)
+        ids.insert(record->staticId);
+    return ids.subtract({0});
+}
+
+} // namespace
+
+class StructureCommandsTest : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void noteOpened(const QUrl& url) { m_opened.append(url.toLocalFile()); }
+
+private slots:
+    void droppedPicturesBecomeItems()
+    {
+        TestCollection coins;
+        std::swap(coins.doc.docHeader[0], coins.doc.docHeader[C::Title]);
+        std::swap(coins.doc.templateRecord->values[0], coins.doc.templateRecord->values[C::Title]);
+        coins.doc.titleFieldIndex = 0;
+        coins.doc.templateRecord->setNumber(C::Price, 2.5);
+        coins.doc.templateRecord->setInt(C::Quantity, 4, FIELD_INTEGER);
+        QVERIFY(coins.save());
+        putFile(coins.folder.filePath("x.jpg"), "no picture");
+        QStringList files{coins.writePictureFile("a.b.jpg"), coins.folder.filePath("x.jpg")};
+        constexpr int kItems = 60; // more than one batch of thumbnails
+        for (int i = 1; i < kItems; ++i)
+            files.append(coins.writePictureFile(QString("c%1.png").arg(i)));
+
+        const TestProgram program(coins.path());
+        emit program->listWidget->pleaseCrateItemsFromImages(files);
+
+        QCOMPARE(program->listWidget->dataGrid->rowCount(), kItems);
+        QVERIFY(program->docView->modified);
+        QCOMPARE(staticIdsOf(*program->doc).size(), kItems);
+        QCOMPARE(program->doc->recordAt(0)->getString(0, FIELD_STRING), "a");
+        QCOMPARE(program->doc->recordAt(1)->getString(0, FIELD_STRING), "c1");
+        QCOMPARE(program->doc->recordAt(1)->getDouble(C::Total, FIELD_FORMULA), 10.0);
+        for (const auto& record : program->doc->records)
+            QVERIFY(QFile::exists(program->m_pStorage->getThumbnailPath(record->getImageAt(C::Images, 0).number)));
+    }
+
+    void openingGivesTheMissingStaticIds()
+    {
+        TestCollection coins;
+        coins.addItem("a");
+        coins.addItem("b")->staticId = 7;
+        coins.addItem("c");
+        QVERIFY(coins.save());
+        const TestProgram program(coins.path());
+
+        QCOMPARE(staticIdsOf(*program->doc).size(), 3);
+        QCOMPARE(program->doc->recordAt(1)->staticId, quint64(7));
+    }
+
+    void anOldFileOpensUnmodified()
+    {
+        const QTemporaryDir folder;
+        putFile(folder.filePath("old.kz"), SampleFile{530}.bytes());
+        const TestProgram program(folder.filePath("old.kz"));
+
+        QVERIFY(program->datafile->needsUpgrade());
+        QCOMPARE(program->doc->recordCount(), 2);
+        QVERIFY(!program->docView->modified);
+    }
+
+    void settingsReachTheThumbnailsAndTheGrid()
+    {
+        TestCollection coins;
+        coins.doc.previewQuality = 1;
+        const int picture = coins.addPicture(coins.addFullItem("Penny"), Qt::red, {2000, 1000}).number;
+        QVERIFY(coins.save());
+        const TestProgram program(coins.path());
+        const auto thumbnailWidth = [&] {
+            return QImageReader(program->m_pStorage->getThumbnailPath(picture)).size().width();
+        };
+        const auto changeAndPress = [&](const QString& button) {
+            DialogDriver driver;
+            driver.expect([&](QWidget* window) {
+                const auto* dialog = window->findChild<CDBStructureDlg*>();
+                QCOMPARE(dialog->titleFieldBox->currentData().toInt(), int(C::Title));
+                dialog->titleFieldBox->setCurrentIndex(dialog->titleFieldBox->findData(int(C::Country)));
+                dialog->previewQualityBox->setCurrentText("High");
+                clickButton(window, "Next");
+                const int row = dialog->fieldTable->findItems("price", Qt::MatchCaseSensitive).first()->row();
+                dialog->fieldTable->item(row, CDBStructureDlg::NameColumn)->setText("Cost");
+                clickButton(window, button);
+            });
+            program.click(program->tab->m_pDbSettingsButton);
+        };
+
+        changeAndPress("Cancel");
+        QVERIFY(!program->docView->modified);
+        QCOMPARE(thumbnailWidth(), 256);
+
+        changeAndPress("Finish");
+        QVERIFY(program->docView->modified);
+        QCOMPARE(thumbnailWidth(), 512);
+        QCOMPARE(program->m_pStorage->settings.titleFieldIndex, int(C::Country));
+        const QAbstractItemModel* grid = program->listWidget->dataGrid->model();
+        QStringList headers;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            headers.append(grid->headerData(column, Qt::Horizontal).toString());
+        QVERIFY(headers.contains("Cost"));
+    }
+
+    void onlyStoredPicturesAreOpened()
+    {
+        TestCollection coins;
+        const QString stored = coins.storage.getImagePath(coins.addPicture(coins.addItem("Penny")).number);
+        QVERIFY(coins.save());
+        const QString folder = coins.storage.imageFolder();
+        const QString outside = coins.folder.filePath(QFileInfo(stored).fileName());
+        QVERIFY(QFile::copy(stored, outside));
+        QVERIFY(QFile::link(outside, coins.storage.getImagePath(77)));
+        putFile(folder + "run.sh", "exit");
+        const TestProgram program(coins.path());
+
+        QDesktopServices::setUrlHandler("file", this, "noteOpened");
+        for (const QString& path : {stored, outside, folder + "../" + QFileInfo(stored).fileName(), folder + "run.sh",
+                                    coins.storage.getImagePath(77), coins.storage.getImagePath(78), folder}) {
+            for (const char* scheme : {"data://", "file://"})
+                emit program->itemPreview->imageClicked({}, scheme + path);
+        }
+        QDesktopServices::unsetUrlHandler("file");
+        QCOMPARE(m_opened, QStringList({stored, stored}));
+    }
+
+private:
+    QStringList m_opened;
+};
+
+KZ_TEST_MAIN(StructureCommandsTest)
+#include "StructureCommandsTest.moc"
