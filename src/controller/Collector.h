@@ -461,13 +461,14 @@ private:
     // Gives the dialog's result code.
     [[nodiscard]] int runEntryDialog();
     void stepInEntryDialog(bool forward);
-    void goToTemplateEditor();
     [[nodiscard]] bool confirmDelete();
 
     // ---- commands/Structure.cpp: database settings, the template, items from pictures
 public:
     // With `skipDialog` the stored picture options are put in force, and thumbnails and views brought up to date.
     void OnChangeStructure(bool skipDialog = false);
+    // Runs the template editor. Its changes are saved at once.
+    void OnEditTemplate();
     // One item per readable picture file, named after it.
     void createItemFromImage(const QStringList& images);
 
@@ -475,6 +476,9 @@ private:
     void wireStructure();
     // Runs the dialog and stores what was chosen. False when it was cancelled.
     [[nodiscard]] bool runDatabaseSettings();
+    // The view state names fields by their places, which have moved. The keys are those of the fields that the grid was
+    // sorted by and that the quick search looked at.
+    void showEditedTemplate(const QString& sortKey, const QString& searchKey);
     void itemViewImageClicked(const QString& host, const QString& address);
 
     // ---- commands/Tools.cpp: default values, calculating, replacing, the trash

@@ -65,16 +65,22 @@ void storeTagFilter(sDocument& doc)
     doc.dbSettings[DbSetting::kTagFilterValues] = entries.join(kEntrySeparator);
 }
 
+int gridColumnOf(const sViewState& view, const QString& key)
+{
+    for (int column = 0; column < view.gridColumns.size() && !key.isEmpty(); ++column) {
+        if (view.gridColumns[column].key == key)
+            return column;
+    }
+    return -1;
+}
+
 SubSort storedSubSort(const CDataFile& data)
 {
-    const QString key = data.doc.dbSettings.value(DbSetting::kSubSortField);
+    const int column = gridColumnOf(data.viewState, data.doc.dbSettings.value(DbSetting::kSubSortField));
+    if (column < 0)
+        return {};
     const bool ascending = data.doc.dbSettings.value(DbSetting::kSubSortAscending) == "true";
-    const QVector<sGridColumn>& columns = data.viewState.gridColumns;
-    for (int column = 0; column < columns.size() && !key.isEmpty(); ++column) {
-        if (columns[column].key == key)
-            return {column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder};
-    }
-    return {};
+    return {column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder};
 }
 
 void restoreQuickSearch(sDocument& doc, sFormulaElement& search)

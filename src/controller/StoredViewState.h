@@ -6,6 +6,7 @@
 class CDataFile;
 struct sDocument;
 struct sFormulaElement;
+struct sViewState;
 
 // How a database was last looked at is kept as texts in its settings map. These are the keys, and the readers of those
 // texts that have a structure.
@@ -30,6 +31,9 @@ inline const QString kPreviewPage = QStringLiteral("details");
 void restoreFilters(CDataFile& data);
 void storeFilterChoice(CDataFile& data);
 void storeTagFilter(sDocument& doc);
+
+// -1 when the field with this key is no column.
+[[nodiscard]] int gridColumnOf(const sViewState& view, const QString& key);
 
 struct SubSort {
     int column = -1; // of the grid; -1 for none

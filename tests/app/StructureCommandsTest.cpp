@@ -1,4 +1,7 @@
+#include "controller/StoredViewState.h"
 #include "structure/DBStructureDlg.h"
+#include "structure/TmplEditor.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/SampleFile.h"
@@ -84,7 +87,10 @@ private slots:
     {
         const QTemporaryDir folder;
         putFile(folder.filePath("old.kz"), SampleFile{530}.bytes());
-        const TestProgram program(folder.filePath("old.kz"));
+        const TestProgram program;
+        program->datafile->setCFileName("old.kz");
+        program->datafile->setCFilePath(folder.path());
+        program->OnOpenDoc(true); // asks for no password
 
         QVERIFY(program->datafile->needsUpgrade());
         QCOMPARE(program->doc->recordCount(), 2);
@@ -129,6 +135,60 @@ private slots:
         for (int column = 0; column < grid->columnCount(); ++column)
             headers.append(grid->headerData(column, Qt::Horizontal).toString());
         QVERIFY(headers.contains("Cost"));
+    }
+
+    void editingTheTemplateKeepsTheWorkAndTheView_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("saved and read again") << false;
+        QTest::newRow("a failed save reads nothing") << true;
+    }
+
+    void editingTheTemplateKeepsTheWorkAndTheView()
+    {
+        QFETCH(bool, diskFull);
+        TestCollection coins;
+        for (const char* title : {"a", "b", "c"})
+            coins.addFullItem(title)->setNumber(C::Price, -coins.doc.recordCount());
+        coins.doc.recordAt(1)->setCategory(C::Country, "US");
+        coins.doc.gridSort = gridColumnOf(coins.data.viewState, "price");
+        coins.doc.categoryFilterOn = coins.doc.docHeader[C::Country].catFilter = true;
+        coins.doc.docHeader[C::Country].catSelection = QStringList{"UK"};
+        storeTagFilter(coins.doc);
+        sFormulaElement search;
+        search.field = C::Country;
+        storeQuickSearch(coins.doc, search);
+        QVERIFY(coins.save());
+        const TestProgram program(coins.path());
+        program->doc->recordAt(0)->setText(C::Title, "a, unsaved", FIELD_STRING);
+
+        std::optional<FileSizeLimit> limit;
+        DialogDriver driver;
+        driver.expect(answerBox("No", "Do You want to change template?"));
+        program.click(program->tab->m_pEditTemplateButton);
+        driver.expect(answerBox("Yes")).expect([&](QWidget* window) {
+            auto* editor = window->findChild<CTmplEditor*>();
+            editor->fields.remove(C::Notes);
+            editor->refreshLists();
+            clickButton(window, "Ok");
+            if (diskFull)
+                limit.emplace(1000);
+        });
+        driver.expect(answerBox("Yes", "APPLY"));
+        if (diskFull) {
+            driver.expect([&](QWidget* box) {
+                limit.reset();
+                answerBox("Ok", "Can't save DB!")(box);
+            });
+        }
+        program.click(program->tab->m_pEditTemplateButton);
+
+        QCOMPARE(program->docView->modified, diskFull);
+        QCOMPARE(program->datafile->fieldIndexByKey("notes"), -1);
+        QCOMPARE(program.rowTitles(), QStringList({"c", "a, unsaved"}));
+        QCOMPARE(program->doc->fieldKey(program->fastSearchParam.field), "country");
+        QVERIFY(coins.reopen());
+        QCOMPARE(coins.doc.fieldCount(), C::FieldCount - (diskFull ? 0 : 1));
     }
 
     void onlyStoredPicturesAreOpened()

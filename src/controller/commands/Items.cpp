@@ -14,7 +14,6 @@
 #include "views/grid/ListWidget.h"
 #include "views/preview/ItemPreview.h"
 #include "widgets/ScrollArea.h"
-#include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QScopeGuard>
@@ -131,12 +130,6 @@ int CCollector::runEntryDialog()
     return result;
 }
 
-// What "Edit Template" in the entry dialog leads to is the ribbon's command.
-void CCollector::goToTemplateEditor()
-{
-    tab->m_pEditTemplateButton->click();
-}
-
 void CCollector::refreshItemViews()
 {
     const auto row = keepPosition(listWidget->dataGrid, listWidget->dataGrid->verticalScrollBar());
@@ -159,7 +152,7 @@ void CCollector::OnAddItemNoWeb()
 
     const int result = runEntryDialog();
     if (result == CEntryDlg::EditTemplate)
-        goToTemplateEditor();
+        OnEditTemplate();
     if (result != CEntryDlg::Written)
         return;
 
@@ -204,7 +197,7 @@ void CCollector::OnGridItemDoubleClicked(CTableWidgetItem* item)
     if (docView->currentItem != lastIndex)
         itemPreview->showItem(datafile, doc->recordAt(lastIndex));
     if (result == CEntryDlg::EditTemplate)
-        goToTemplateEditor();
+        OnEditTemplate();
 }
 
 void CCollector::stepInEntryDialog(bool forward)
@@ -234,7 +227,7 @@ void CCollector::OnEditItems()
 
     const int result = runEntryDialog();
     if (result == CEntryDlg::EditTemplate)
-        goToTemplateEditor();
+        OnEditTemplate();
     if (result != CEntryDlg::Written)
         return;
 

@@ -2,6 +2,7 @@
 #include "controller/CategoryList.h"
 #include "controller/Collector.h"
 #include "controller/Command.h"
+#include "controller/StoredViewState.h"
 #include "database/DataFile.h"
 #include "database/Storage.h"
 #include "dialogs/MessageBoxes.h"
@@ -9,6 +10,7 @@
 #include "dialogs/StatusWidget.h"
 #include "settings/Translation.h"
 #include "structure/DBStructureDlg.h"
+#include "structure/TmplEditor.h"
 #include "views/grid/ListWidget.h"
 #include "views/preview/ItemPreview.h"
 #include "widgets/Tab.h"
@@ -73,12 +75,35 @@ QString storedPictureAt(QString address, const CStorage& storage)
     return isStored ? file.filePath() : QString();
 }
 
+bool confirmTemplateChange(CCollector* collector)
+{
+    QStringList lines;
+    for (const char* line :
+         {"Are You sure?", "Do You want to change template?", "Make sure you have reserve copy of your DB.",
+          "Your data in modified fields will be permanently ERASED!"})
+        lines.append(translateText(line));
+    return askYesNoQuestion(translateText("Question"), lines.join("\r\n"), collector->settings, collector) ==
+           CInfoDlg::Accepted;
+}
+
+// True when the database has been given the edited structure.
+bool runTemplateEditor(CCollector* collector)
+{
+    CTmplEditorWin window(collector->datafile, collector->settings, collector);
+    window.mainWidget->useStockPagesAndKeys();
+    window.mainWidget->refreshLists();
+    window.makeResizable();
+    window.exec();
+    return window.mainWidget->result == CTmplEditor::Applied;
+}
+
 } // namespace
 
 void CCollector::wireStructure()
 {
     bindCommands({
         {tab->m_pDbSettingsButton, [this] { OnChangeStructure(); }},
+        {tab->m_pEditTemplateButton, &CCollector::OnEditTemplate},
     });
     connect(listWidget, &CListWidget::pleaseCrateItemsFromImages, this, &CCollector::createItemFromImage);
     connect(itemPreview, &CItemPreview::imageClicked, this, &CCollector::itemViewImageClicked);
@@ -126,6 +151,7 @@ void CCollector::OnChangeStructure(bool skipDialog)
     datafile->applyPictureOptions();
     addThumbToCash(doc->previewQuality != oldQuality);
     refreshItemViews();
+    slotSubSortingList();
     onSelectItem(shown);
     if (!skipDialog)
         stat->addMessage(translateText("Structure changed"));
@@ -146,4 +172,41 @@ bool CCollector::runDatabaseSettings()
     if (dialog->localizeBox->isChecked() && localizeNewDatabase())
         catList->OnItemChanged(nullptr);
     return true;
+}
+
+void CCollector::OnEditTemplate()
+{
+    const AutoSavePause pause(*this);
+    if (!confirmTemplateChange(this))
+        return;
+
+    deleteEdlg();
+    const QString sortKey = docView->gridColumns.value(listWidget->dataGrid->header->sortIndicatorSection()).key;
+    const QString searchKey = doc->fieldKey(fastSearchParam.field);
+    if (!runTemplateEditor(this))
+        return;
+
+    showEditedTemplate(sortKey, searchKey);
+    stat->addMessage(translateText("Template updated"));
+    // After a failed save the file is the old one: reading it would discard all unsaved work.
+    if (saveDatabase(false))
+        OnOpenDoc(true);
+}
+
+void CCollector::showEditedTemplate(const QString& sortKey, const QString& searchKey)
+{
+    datafile->recalcAllRecords();
+    datafile->syncLayoutsWithFields(true);
+    datafile->reloadLayouts();
+
+    fastSearchParam.field = qMax(datafile->fieldIndexByKey(searchKey), 0);
+    storeQuickSearch(*doc, fastSearchParam);
+    storeTagFilter(*doc);
+    catList->OnItemChanged(nullptr);
+    refreshItemViews();
+    sortGrid(qMax(gridColumnOf(*docView, sortKey), 0), listWidget->dataGrid->header->sortIndicatorOrder());
+    slotSubSortingList();
+
+    itemPreview->fillLayoutMenu();
+    startBrowsing();
 }
