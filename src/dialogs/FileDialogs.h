@@ -8,7 +8,8 @@ class QWidget;
 // sheets, whose transparent backgrounds turn Qt's own file dialog black.
 
 // Both are empty when cancelled.
-[[nodiscard]] QString askOpenFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter);
+[[nodiscard]] QString askOpenFileName(QWidget* parent, const QString& title, const QString& start,
+                                      const QString& filter);
 [[nodiscard]] QStringList askOpenFileNames(QWidget* parent, const QString& title, const QString& start,
                                            const QString& filter);
 

@@ -110,8 +110,8 @@ void CNewFileDlg::makeUniqueName(const QString& folder, const QString& fileName)
 
 CollectionIdentity CNewFileDlg::identity() const
 {
-    return {collectionNameEdit->text(), iconList->chosenIcon(),
-            previewCountCombo->currentIndex() + 1, previewQualityCombo->currentIndex() + 1};
+    return {collectionNameEdit->text(), iconList->chosenIcon(), previewCountCombo->currentIndex() + 1,
+            previewQualityCombo->currentIndex() + 1};
 }
 
 void CNewFileDlg::paintCaptions(QPainter& painter)

@@ -178,7 +178,8 @@ void CDBStructureDlg::createFieldTable()
 {
     fieldTable = new AweasomeTableWidget(settings, kStyleId, step2Page);
     fieldTable->setGeometry(kFieldTable);
-    appendStyleSheet(fieldTable, "QLineEdit { color: black; background-color: white; } QMenu { background: white; }");
+    appendStyleSheet(fieldTable, "QTableWidget, QHeaderView { font-size: 12px; } "
+                                 "QLineEdit { color: black; background-color: white; } QMenu { background: white; }");
 
     const QStringList headers{translateText("ID"), translateText("Name"), translateText("Type")};
     fieldTable->setColumnCount(headers.size());

@@ -101,6 +101,7 @@ private slots:
     {
         TestCollection coins;
         coins.doc.previewQuality = 1;
+        coins.data.applyPictureOptions();
         const int picture = coins.addPicture(coins.addFullItem("Penny"), Qt::red, {2000, 1000}).number;
         QVERIFY(coins.save());
         const TestProgram program(coins.path());

@@ -112,7 +112,6 @@ void CCollector::wireStructure()
 void CCollector::createItemFromImage(const QStringList& images)
 {
     const AutoSavePause pause(*this);
-    releaseEditedItem();
     const int firstNew = doc->recordCount();
     {
         CProgressDialog importProgress(translateText("Creating items..."), translateText("Cancel"), 0, images.size(),
@@ -189,8 +188,13 @@ void CCollector::OnEditTemplate()
     showEditedTemplate(sortKey, searchKey);
     stat->addMessage(translateText("Template updated"));
     // After a failed save the file is the old one: reading it would discard all unsaved work.
-    if (saveDatabase(false))
-        OnOpenDoc(true);
+    if (!saveDatabase(false))
+        return;
+
+    const bool wasFastEdit = m_autoSave.heldByFastEdit;
+    OnOpenDoc(true);
+    if (wasFastEdit && !datafile->isNoDocument())
+        OnFastEdit();
 }
 
 void CCollector::showEditedTemplate(const QString& sortKey, const QString& searchKey)
