@@ -1,6 +1,7 @@
 #include "database/DataFile.h"
 
 #include "database/FolderProgress.h"
+#include "dialogs/FileDialogs.h"
 #include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
@@ -10,7 +11,6 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QTemporaryDir>
 
 namespace {
@@ -38,7 +38,7 @@ QStringList databasesWithIdentifier(const QStringList& known, const QString& ide
 // A database path in a folder of the user's choice that is not taken. Empty when the user cancels.
 QString askForNewPlace(const QString& backupFile)
 {
-    const QString folder = QFileDialog::getExistingDirectory(nullptr, translateText("Select path to recovery"));
+    const QString folder = askFolder(nullptr, translateText("Select path to recovery"), {});
     if (folder.isEmpty())
         return {};
 

@@ -1,5 +1,6 @@
 #include "dialogs/ColorDialog.h"
 
+#include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/ModLabel.h"
 #include "settings/AppSettings.h"
@@ -9,7 +10,6 @@
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeSpinBox.h"
 
-#include <QFileDialog>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -366,8 +366,8 @@ void CColorDialog::slotAddImage(bool isChecked)
 
 void CColorDialog::slotLoadImage()
 {
-    const QString path = QFileDialog::getOpenFileName(this, translateText("Open File"), imageFolder,
-                                                      tr("Image Files (*.png *.jpg *.jpeg *.tiff *.tif *.bmp)"));
+    const QString path = askOpenFileName(this, translateText("Open File"), imageFolder,
+                                         tr("Image Files (*.png *.jpg *.jpeg *.tiff *.tif *.bmp)"));
     if (path.isEmpty())
         return;
     m_picture = limitedInSize(QImage(path));

@@ -45,6 +45,14 @@ QString askSaveFileName(QWidget* parent, const QString& title, const QString& st
     return runOver(dialog, parent).value(0);
 }
 
+QString askNewFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter)
+{
+    QFileDialog dialog(nullptr, title, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return runOver(dialog, parent).value(0);
+}
+
 QString askFolder(QWidget* parent, const QString& title, const QString& start)
 {
     QFileDialog dialog(nullptr, title, start);

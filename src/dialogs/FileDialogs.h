@@ -18,5 +18,9 @@ class QWidget;
 [[nodiscard]] QString askSaveFileName(QWidget* parent, const QString& title, const QString& start,
                                       const QString& filter, const QString& suffix);
 
+// Asks for a path and returns it as typed, for a caller that decides by itself what would be replaced.
+[[nodiscard]] QString askNewFileName(QWidget* parent, const QString& title, const QString& start,
+                                     const QString& filter);
+
 // Asks for a folder that exists; empty when cancelled.
 [[nodiscard]] QString askFolder(QWidget* parent, const QString& title, const QString& start);

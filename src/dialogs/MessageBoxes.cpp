@@ -1,5 +1,6 @@
 #include "dialogs/MessageBoxes.h"
 
+#include "dialogs/FileDialogs.h"
 #include "settings/AppSettings.h"
 #include "settings/Geometry.h"
 #include "settings/Translation.h"
@@ -7,7 +8,6 @@
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 
-#include <QFileDialog>
 #include <QLabel>
 
 // Geometry in this file is unscaled wherever it passes through CInfoDlg.
@@ -286,9 +286,7 @@ int askSearchText(CAppSettings* settings, QString& text, const QStringList& cate
 
 void browseForBackupFolder(QLineEdit* edit)
 {
-    // The chooser is not the edit's child, or it would take on the edit's style sheet.
-    QString folder = QFileDialog::getExistingDirectory(edit->window(), translateText("Backup folder"), edit->text(),
-                                                       QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    QString folder = askFolder(edit, translateText("Backup folder"), edit->text());
     if (folder.isEmpty())
         return;
     folder.replace('\\', '/');

@@ -1,12 +1,12 @@
 #include "newcollection/DBCreatorManager.h"
 
+#include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
 #include "newcollection/CollectionTemplate.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "widgets/Styling.h"
 
-#include <QFileDialog>
 #include <QToolButton>
 
 namespace {
@@ -57,9 +57,8 @@ void CDBCreatorManager::choose(Choice choice)
 
 void CDBCreatorManager::slotOpenTemplate()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, translateText("Add DataBase"), CAppSettings::getDocsFolder(),
-                                     translateText("CuratorixSuite Files") + "(*.kz)");
+    const QString path = askOpenFileName(this, translateText("Add DataBase"), CAppSettings::getDocsFolder(),
+                                         translateText("CuratorixSuite Files") + "(*.kz)");
     if (path.isEmpty())
         return;
 

@@ -2,6 +2,7 @@
 
 #include "database/CollectionIcons.h"
 #include "database/DataFile.h"
+#include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
 #include "newcollection/CollectionFiles.h"
 #include "newcollection/types/CollectionTypes.h"
@@ -10,7 +11,6 @@
 #include "widgets/aweasome/AweasomeComboBox.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 
 namespace {
@@ -208,7 +208,7 @@ void CNewFileDlg::OnOk()
 
 void CNewFileDlg::OnBrowse()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, translateText("Add DataBase"));
+    const QString folder = askFolder(this, translateText("Add DataBase"), {});
     if (!folder.isEmpty())
         setLocation(folder);
 }

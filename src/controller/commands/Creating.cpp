@@ -4,6 +4,7 @@
 #include "controller/OpenFileDlg.h"
 #include "controller/StoredViewState.h"
 #include "database/DataFile.h"
+#include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/NotAvailable.h"
 #include "dialogs/ProgressDialog.h"
@@ -15,7 +16,6 @@
 #include "settings/Translation.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
-#include <QFileDialog>
 #include <QToolButton>
 
 namespace {
@@ -28,7 +28,7 @@ void showError(const char* text, CCollector* collector)
 QString askFolder(QWidget* parent)
 {
     QDir().mkpath(CAppSettings::getDocsFolder());
-    return QFileDialog::getExistingDirectory(parent, translateText("Add DataBase"), CAppSettings::getDocsFolder());
+    return askFolder(parent, translateText("Add DataBase"), CAppSettings::getDocsFolder());
 }
 
 bool writeDraft(CDataFile& draft, const QString& path, const QList<sTemplateImage>& images, CCollector* collector)

@@ -3,6 +3,7 @@
 #include "controller/Collector.h"
 #include "controller/Command.h"
 #include "database/DataFile.h"
+#include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/StatusWidget.h"
 #include "settings/AppSettings.h"
@@ -13,8 +14,6 @@
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePopupMenuColumnar.h"
 #include "widgets/aweasome/AweasomePushButton.h"
-
-#include <QFileDialog>
 
 namespace {
 
@@ -52,7 +51,7 @@ void CCollector::manualBackupNow()
     if (datafile->isNoDocument())
         return;
     const AutoSavePause pause(*this);
-    const QString folder = QFileDialog::getExistingDirectory(window(), translateText("Backup"), settings->backupFolder);
+    const QString folder = askFolder(window(), translateText("Backup"), settings->backupFolder);
     if (!folder.isEmpty())
         reportBackup(stat, [&] { return datafile->createBackupIn(folder); });
 }

@@ -6,6 +6,7 @@
 #include "database/DataFile.h"
 #include "database/FolderProgress.h"
 #include "database/Storage.h"
+#include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/StatusWidget.h"
 #include "settings/AppSettings.h"
@@ -17,7 +18,6 @@
 #include "widgets/aweasome/AweasomeAction.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
-#include <QFileDialog>
 #include <QRandomGenerator>
 #include <QSplitter>
 #include <QTimer>
@@ -59,9 +59,8 @@ QString askPathOfCopy(bool isTemplate, QWidget* parent)
     const QString startFolder = QDir::cleanPath(CAppSettings::getDocsFolder());
     QDir().mkpath(startFolder);
     // The dialog cannot tell what would be overwritten, because the copy goes into a folder of its own.
-    const QString answer = QFileDialog::getSaveFileName(parent, translateText(isTemplate ? "Save Template" : "Save as"),
-                                                        startFolder, translateText("CuratorixSuite Files") + " (*.kz)",
-                                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString answer = askNewFileName(parent, translateText(isTemplate ? "Save Template" : "Save as"), startFolder,
+                                          translateText("CuratorixSuite Files") + " (*.kz)");
     qDebug().noquote() << "sfileName  " + answer;
     return pathOfCopy(answer);
 }

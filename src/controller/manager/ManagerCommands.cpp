@@ -5,13 +5,13 @@
 #include "controller/DatabasePassword.h"
 #include "controller/manager/DatabaseCardList.h"
 #include "database/DataFile.h"
+#include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
 #include "settings/AppSettings.h"
 #include "settings/Services.h"
 #include "settings/Translation.h"
 
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QUrl>
 
 // Boxes and choosers are children of the window: under the page they would take on its style sheet.
@@ -96,9 +96,8 @@ void COpenFileDlg::OnMoved(int from, int to)
 
 void COpenFileDlg::OnBrowse()
 {
-    const QStringList paths =
-        QFileDialog::getOpenFileNames(window(), translateText("Add DataBase"), CAppSettings::getDocsFolder(),
-                                      translateText("CuratorixSuite Files") + "(*.kz *.skz *.bkz)");
+    const QStringList paths = askOpenFileNames(window(), translateText("Add DataBase"), CAppSettings::getDocsFolder(),
+                                               translateText("CuratorixSuite Files") + "(*.kz *.skz *.bkz)");
     if (paths.isEmpty())
         return;
     for (const QString& path : paths)
@@ -122,7 +121,7 @@ void COpenFileDlg::manualBackupNow()
     const std::optional<sDBPreview> listed = currentPreview();
     if (!listed)
         return;
-    const QString folder = QFileDialog::getExistingDirectory(window(), translateText("Backup"), settings->backupFolder);
+    const QString folder = askFolder(window(), translateText("Backup"), settings->backupFolder);
     if (!folder.isEmpty())
         datafile->createBackupOfFile(listed->fileName, folder);
 }

@@ -3,9 +3,9 @@
 #include "designer/window/FieldPalette.h"
 #include "designer/window/IconList.h"
 #include "designer/window/ReportCreator.h"
+#include "dialogs/FileDialogs.h"
 #include "settings/Translation.h"
 
-#include <QFileDialog>
 #include <QGuiApplication>
 
 namespace {
@@ -56,7 +56,7 @@ void CReportCreator::placeCaption(const PaletteEntry& field, const QPoint& pos)
 QImage CReportCreator::askImage()
 {
     const QString filter = translateText("Image Files") + " (*.png *.jpg *.jpeg *.gif *.bmp)";
-    const QString path = QFileDialog::getOpenFileName(window(), translateText("Open Image"), {}, filter);
+    const QString path = askOpenFileName(window(), translateText("Open Image"), {}, filter);
     return path.isEmpty() ? QImage() : QImage(path);
 }
 

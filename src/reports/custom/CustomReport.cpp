@@ -4,6 +4,7 @@
 #include "database/Storage.h"
 #include "designer/PaperSizeDlg.h"
 #include "designer/window/ReportCreator.h"
+#include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
 #include "platform/AtomicFile.h"
 #include "reports/custom/ReportFiles.h"
@@ -12,7 +13,6 @@
 #include "widgets/aweasome/AweasomeItemViews.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -188,8 +188,8 @@ void CCustomReport::addCopyOf(const QString& path)
 
 void CCustomReport::OnAdd()
 {
-    const QString path = QFileDialog::getOpenFileName(this, translateText("Add Report"), CAppSettings::getDocsFolder(),
-                                                      translateText("Report files") + "(*.kzr)");
+    const QString path = askOpenFileName(this, translateText("Add Report"), CAppSettings::getDocsFolder(),
+                                         translateText("Report files") + "(*.kzr)");
     if (!path.isEmpty())
         addCopyOf(path);
 }
