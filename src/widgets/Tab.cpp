@@ -324,6 +324,7 @@ void CTab::createLooseActions()
     };
     m_pThumbSetAction = create(kCogsGlyph, "Manager");
     m_pThumbScaleAction = create(0xF248, "Scale");
+    m_pThumbScaleAction->setGlyphSizeFollowsScale(true); // at full size this wide glyph touches the text
     m_pLayoutManagerAction = create(kCogsGlyph, "Manager");
 }
 

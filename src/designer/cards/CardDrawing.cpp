@@ -10,6 +10,8 @@
 namespace {
 
 constexpr double kUnitsPerPixel = 1.334;
+// In pixels, and above what the designer allows. Taller cards would overflow the height of a long list.
+constexpr QSizeF kMaxCardSize(2000, 2000);
 
 // Without those that cannot be read, so that the page falls back on its placeholder.
 QList<QImage> thumbnailsOf(const CDataFile& data, int recordIndex)
@@ -23,7 +25,9 @@ QList<QImage> thumbnailsOf(const CDataFile& data, int recordIndex)
 
 QSize cardSize(const ReportDocument& card)
 {
-    const QSizeF size = getPageSizeF(card.currentPage) / kUnitsPerPixel;
+    QSizeF size = getPageSizeF(card.currentPage) / kUnitsPerPixel;
+    if (size.boundedTo(kMaxCardSize) != size)
+        size.scale(kMaxCardSize, Qt::KeepAspectRatio);
     return {qMax(1, int(size.width())), qMax(1, int(size.height()))};
 }
 
@@ -58,5 +62,7 @@ QPixmap cardPicture(ReportDocument& card, int recordIndex, QSize size, qreal pix
     picture.setDevicePixelRatio(pixelRatio);
     QPainter painter(&picture);
     renderCard(painter, {QPoint(), size}, card, recordIndex);
+    painter.setPen(card.editorStyle.outlineColor);
+    painter.drawRect(QRect(QPoint(), size).adjusted(0, 0, -1, -1));
     return picture;
 }

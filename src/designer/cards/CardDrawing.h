@@ -15,5 +15,5 @@ struct sFormulaElement;
 // it afterwards.
 void renderCard(QPainter& painter, const QRect& rect, ReportDocument& card, int recordIndex,
                 const sFormulaElement* search = nullptr);
-// The same as a picture of that size; null when there is no such record.
+// The same as an outlined picture of that size; null when there is no such record.
 [[nodiscard]] QPixmap cardPicture(ReportDocument& card, int recordIndex, QSize size, qreal pixelRatio);

@@ -112,8 +112,11 @@ void dropEntry(CReportCreator* designer, const QString& caption, const QPointF& 
     QVERIFY2(!entries.isEmpty(), qPrintable(caption));
     palette->scrollToItem(entries.last()); // which opens its group
     const QPoint from = palette->viewport()->mapToGlobal(palette->visualItemRect(entries.last()).center());
-    const QPoint to = screenPoint(designer->pageEditor, point);
+    dragAndDrop(from, screenPoint(designer->pageEditor, point), heldKey);
+}
 
+void dragAndDrop(const QPoint& from, const QPoint& to, const QString& heldKey)
+{
     // The drag has an event loop of its own, so a timer must go on from here. It moves the pointer about until the
     // drag has begun, because moves that follow each other closely count as one.
     const EventWatch entered(QEvent::DragEnter);

@@ -17,6 +17,8 @@ QPoint screenPoint(const CReportPE* editor, const QPointF& point);
 // a point of the page, and holds a key such as "alt" while it drops it.
 void dragPointer(const QPoint& from, const QPoint& to);
 void dropEntry(CReportCreator* designer, const QString& caption, const QPointF& point, const QString& heldKey = {});
+// The same between any two points of the screen. Something must take the drop.
+void dragAndDrop(const QPoint& from, const QPoint& to, const QString& heldKey = {});
 
 // Clicks the button with this tool tip, which must be enabled.
 void clickTool(QWidget* window, const QString& toolTip);

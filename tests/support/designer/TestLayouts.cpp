@@ -1,5 +1,6 @@
 #include "support/designer/TestLayouts.h"
 
+#include "designer/cards/CardLayout.h"
 #include "support/database/TestCollection.h"
 
 #include <QPainter>
@@ -64,6 +65,14 @@ void buildSampleLayout(ReportDocument& report)
         addBlockTo(list, label, {40, 40.0 + 260 * row}, row);
     addItemTo(list, CREPageItem::TextOrVariable, ItemKey::kPageNumber, {360, 1130, 120, 30})->alignment =
         Qt::AlignHCenter;
+}
+
+QByteArray cardTemplate(CDataFile& data, const QString& name)
+{
+    ReportDocument card(&data, nullptr);
+    card.reportName = name;
+    buildCardPage(*card.currentPage, defaultCardLayout());
+    return card.saveBytes().value_or(QByteArray());
 }
 
 QImage pageImage(const CREPage& page, const CDrawMode& mode)

@@ -12,5 +12,8 @@ CREPageItem* addBlockTo(CREPage* page, CREPage* block, const QPointF& topLeft, i
 // TestCollection.
 void buildSampleLayout(ReportDocument& report);
 
+// A quick card of the default sizes, 176 x 132 pixels, as a database stores it.
+QByteArray cardTemplate(CDataFile& data, const QString& name);
+
 // The page on white paper, one pixel to the unit.
 QImage pageImage(const CREPage& page, const CDrawMode& mode);
