@@ -114,6 +114,11 @@ private slots:
         program->itemActions.remove->trigger();
         QCOMPARE(shownText(program, C::Title), "b");
         QCOMPARE(shownText(program, C::Quantity), "25");
+
+        program.clickRow(1);
+        driver.expect([](QWidget* dialog) { clickButton(dialog, "Done"); });
+        program.click(program->tab->m_pFilterButton);
+        QCOMPARE(shownText(program, C::Title), "c");
     }
 
     void calculate_data()

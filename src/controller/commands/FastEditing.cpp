@@ -28,7 +28,7 @@ void CCollector::showInFastEdit()
     const CDataGridView* grid = listWidget->dataGrid;
     const int index = grid->recordIndexAt(grid->currentRow());
     slinedata* record = doc->recordAt(index);
-    if (!m_autoSave.heldByFastEdit || m_autoSave.pauses > 0 || !record)
+    if (!m_autoSave.heldByFastEdit || m_autoSave.pauses > 0 || !record || grid->selectedIndexCount() == 0)
         return;
 
     CEntryDlg* form = entryDialog()->content;
@@ -77,8 +77,8 @@ void CCollector::resumeFastEdit()
 {
     if (!m_autoSave.heldByFastEdit || m_autoSave.pauses > 0)
         return;
-    // A refill of the grid leaves no row current.
-    if (listWidget->dataGrid->currentRow() < 0)
+    // A refill of the grid leaves nothing selected.
+    if (listWidget->dataGrid->selectedIndexCount() == 0)
         onSelectItem(datafile->recordIndexById(m_fastEdit.recordId));
     showInFastEdit();
 }

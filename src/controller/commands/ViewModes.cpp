@@ -91,5 +91,7 @@ void CCollector::OnFastEdit()
     checkPreviewButton(tab, tab->m_pEditButton);
     docView->modified = true;
     setFastEditHold(true);
+    if (const CDataGridView* grid = listWidget->dataGrid; grid->selectedIndexCount() == 0)
+        onSelectItem(grid->recordIndexAt(grid->currentRow()));
     showInFastEdit();
 }
