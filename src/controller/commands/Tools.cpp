@@ -73,8 +73,8 @@ void CCollector::showChangedValues()
     datafile->recalcAllRecords();
     refreshItemViews();
     onSelectItem(shown);
-    if (docView->currentItem != shown)
-        itemPreview->refresh(); // the filter no longer admits the item
+    if (docView->currentItem < 0)
+        itemPreview->refresh(); // its item is not among the rows
 }
 
 void CCollector::OnFieldCalculator()
