@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class AddOnUpdate;
 class AweasomeAction;
 class AweasomePopupMenu;
 class AweasomePopupMenuColumnar;
@@ -18,6 +19,7 @@ class AweasomePushButton;
 class CAppSettings;
 class CCategoryList;
 class CDataFile;
+class CDropBoxManager;
 class CEntryDlgWin;
 class CItemPreview;
 class CListWidget;
@@ -41,6 +43,7 @@ struct sDocument;
 struct slinedata;
 struct sViewState;
 enum class Viewports;
+struct UpdateReply;
 
 // The content of the main window. It owns the settings, the open database and the three panes, and carries every
 // command of the user.
@@ -425,6 +428,8 @@ public:
     void slotCreatDBDialog();
     // Makes and opens a database of a built-in type or, without asking to save the open one, a copy of the template.
     void OnNewDoc(const sCollectionTemplate* fromTemplate = nullptr);
+    // The browser of the on-line templates.
+    void OnLoadTemplate();
 
 private:
     void wireCreating();
@@ -550,8 +555,44 @@ private:
     void wireLookUps();
 
     // ---- commands/Updates.cpp: the update check, announcements, parser and layout downloads
+public:
+    // "Check for updates" and "Update Scripts". Both return at once.
+    void onUpdate();
+    void onForcedUpdate();
+    // Rebuilds the Details menu from the preview templates on disk.
+    void OnUpdateTemplatesSet();
+
+    AddOnUpdate* addOnUpdate = nullptr; // null unless one is running
+
+private:
+    void wireUpdates();
+    // Sends nothing while no update server is configured.
+    void checkForUpdatesAtStart();
+    void replyFinished(const UpdateReply& reply, bool askedByUser);
+    void OnDownloadUpdate();
+    // A failure is shown.
+    [[nodiscard]] bool startInstaller(const QByteArray& installer);
+    void onUpdateAddOns(bool forcedUpdate);
+    // Ends the running update, finished or not.
+    void slotDownloadDataClose();
+    void OnTemplateSelected(const QString& templateName);
 
     // ---- commands/Cloud.cpp: Dropbox and on-line catalogues
+public:
+    void OnSendDropBox();
+    // True when a database was taken from Dropbox.
+    bool onSyncDropBox();
+    // No control leads to these two.
+    void onSyncColnect();
+    void onImportColnect();
+
+    CDropBoxManager* dropBoxManager = nullptr; // null until the first upload
+
+private:
+    void wireCloud();
+    void onSyncDropBoxWraper();
+    void outMessageBox(const QString& mes);
+    void dropBoxTokenExpired(const QString& url);
 
     // ---- commands/Help.cpp: the guide, support, the log upload
 public:
@@ -564,7 +605,6 @@ public:
 
 private:
     void wireHelp();
-    // In the user's browser and e-mail program. Both say so when the address is not configured.
-    void openServicePage(Service page);
+    // Begins a message in the user's e-mail program.
     void writeToSupport(const QString& subject, const QString& body = {});
 };

@@ -1,11 +1,11 @@
 #include "dialogs/InfoDlg.h"
 
 #include "dialogs/MessageBoxes.h"
+#include "dialogs/NotAvailable.h"
 #include "settings/AppSettings.h"
 #include "settings/Services.h"
 #include "settings/Translation.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -102,11 +102,7 @@ void CInfoDlg::OnDownload()
 
 void CInfoDlg::OnWhatNes()
 {
-    const QString address = serviceAddress(Service::ChangeLogPage);
-    if (address.isEmpty())
-        showInfoMessage(translateText("Information"), serviceNotConfiguredText(), settings, this);
-    else
-        QDesktopServices::openUrl(QUrl(address));
+    openServicePage(Service::ChangeLogPage, settings, this);
 }
 
 void CInfoDlg::OnBrowseBackUp()

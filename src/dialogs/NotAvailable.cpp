@@ -4,6 +4,9 @@
 #include "settings/Services.h"
 #include "settings/Translation.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 QString notAvailableText()
 {
     return translateText("This function is not available in this version.");
@@ -20,6 +23,12 @@ bool requireService(Service service, CAppSettings* settings, QWidget* parent)
         return true;
     showInfoMessage(translateText("Information"), serviceNotConfiguredText(), settings, parent);
     return false;
+}
+
+void openServicePage(Service page, CAppSettings* settings, QWidget* parent)
+{
+    if (requireService(page, settings, parent))
+        QDesktopServices::openUrl(QUrl(serviceAddress(page)));
 }
 
 NotAvailableWindow::NotAvailableWindow(const QString& function, CAppSettings* settings, QWidget* parent)

@@ -14,6 +14,9 @@ void showNotAvailable(const QString& function, CAppSettings* settings, QWidget* 
 // Whether the service has an address. When it has none, the user is told so.
 [[nodiscard]] bool requireService(Service service, CAppSettings* settings, QWidget* parent);
 
+// Opens the page in the browser, if requireService() lets it.
+void openServicePage(Service page, CAppSettings* settings, QWidget* parent);
+
 // The base of a window that this version does not have: exec() shows that message in its place and returns Rejected.
 class NotAvailableWindow : public QDialog
 {

@@ -1,21 +1,17 @@
 #include "web/Script.h"
 
+#include "web/Download.h"
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTimer>
 
 namespace {
 
 constexpr quint32 kParserMagic = 0x00707273;
 constexpr quint32 kParserVersion = 2;
-// An endless reply must not fill the memory before the time is up.
-constexpr qint64 kLargestPictureBytes = 128 * 1024 * 1024;
 
 QPixmap readPicture(QIODevice* device)
 {
@@ -27,24 +23,8 @@ QPixmap readPicture(QIODevice* device)
 
 QPixmap downloadPicture(const QUrl& url, int timeoutMs)
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkAccessManager network;
-    QNetworkReply* reply = network.get(request);
-
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [reply](qint64 received) {
-        if (received > kLargestPictureBytes)
-            reply->abort();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    if (!reply->isFinished() || reply->error() != QNetworkReply::NoError)
-        return {};
-
     QBuffer body;
-    body.setData(reply->readAll());
+    body.setData(Download(url, {timeoutMs}).wait().value_or(QByteArray()));
     return readPicture(&body);
 }
 
@@ -55,6 +35,27 @@ void readTexts(QDataStream& in, QStringList& texts)
     in >> count;
     for (QString text; count > 0 && (in >> text).status() == QDataStream::Ok; --count)
         texts.append(text);
+}
+
+std::optional<sParserFile> readParser(QIODevice* device)
+{
+    QDataStream in(device);
+    in.setVersion(QDataStream::Qt_4_6);
+    quint32 magic = 0;
+    quint32 version = 0;
+    in >> magic >> version;
+    if (magic != kParserMagic || version != kParserVersion)
+        return std::nullopt;
+
+    sParserFile parser;
+    quint32 count = 0;
+    in >> parser.version >> parser.format >> count;
+    for (; count > 0 && in.status() == QDataStream::Ok; --count) {
+        sParserFile::Entry entry;
+        readTexts(in >> entry.key, entry.values);
+        parser.entries.append(entry);
+    }
+    return in.status() == QDataStream::Ok ? std::optional(parser) : std::nullopt;
 }
 
 } // namespace
@@ -72,26 +73,20 @@ QPixmap Script::getImagePixmap(const QString& source, int timeoutMs)
 
 sParserFile Script::readParserFileInfo(const QString& folder, const QString& suffix)
 {
-    sParserFile parser;
-    parser.fileName = "parser" + suffix;
-    QFile file(QDir(folder).filePath(parser.fileName));
+    const QString fileName = "parser" + suffix;
+    QFile file(QDir(folder).filePath(fileName));
     if (folder.isEmpty() || !file.open(QIODevice::ReadOnly))
         return {};
-
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_4_6);
-    quint32 magic = 0;
-    quint32 version = 0;
-    in >> magic >> version;
-    if (magic != kParserMagic || version != kParserVersion)
+    std::optional<sParserFile> parser = readParser(&file);
+    if (!parser)
         return {};
+    parser->fileName = fileName;
+    return *parser;
+}
 
-    quint32 count = 0;
-    in >> parser.version >> parser.format >> count;
-    for (; count > 0 && in.status() == QDataStream::Ok; --count) {
-        sParserFile::Entry entry;
-        readTexts(in >> entry.key, entry.values);
-        parser.entries.append(entry);
-    }
-    return in.status() == QDataStream::Ok ? parser : sParserFile();
+bool Script::isParserFile(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return buffer.open(QIODevice::ReadOnly) && readParser(&buffer).has_value();
 }

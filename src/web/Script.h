@@ -28,4 +28,7 @@ constexpr int kPictureTimeoutMs = 30000;
 // Reads the file "parser" + suffix of the folder. The record is empty when it is missing, foreign or damaged.
 [[nodiscard]] sParserFile readParserFileInfo(const QString& folder, const QString& suffix);
 
+// Whether the bytes are a whole parser file.
+[[nodiscard]] bool isParserFile(const QByteArray& bytes);
+
 } // namespace Script

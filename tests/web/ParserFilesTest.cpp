@@ -2,23 +2,10 @@
 #include "support/TestMain.h"
 #include "support/platform/TestHttpServer.h"
 #include "support/settings/TestSettings.h"
+#include "support/web/ParserBytes.h"
 #include "web/ParserTools.h"
 
 #include <QBuffer>
-
-namespace {
-
-QByteArray parserBytes(const QString& version, const QString& format, quint32 fileVersion = 2)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_4_6);
-    out << quint32(0x00707273) << fileVersion << version << format << quint32(1) << QString("shop")
-        << QStringList{"a", "b"};
-    return bytes;
-}
-
-} // namespace
 
 class ParserFilesTest : public QObject
 {

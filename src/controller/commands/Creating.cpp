@@ -11,12 +11,12 @@
 #include "dialogs/StatusWidget.h"
 #include "newcollection/CollectionFiles.h"
 #include "newcollection/DBCreatorManager.h"
+#include "newcollection/LoadTemplateDlg.h"
 #include "newcollection/NewFileDlg.h"
 #include "settings/AppSettings.h"
+#include "settings/Services.h"
 #include "settings/Translation.h"
 #include "widgets/aweasome/AweasomePushButton.h"
-
-#include <QToolButton>
 
 namespace {
 
@@ -69,12 +69,29 @@ void CCollector::slotCreatDBDialog()
         OnNewDoc(&chosenTemplate);
         break;
     case CDBCreatorManager::Choice::OnlineTemplate:
-        showNotAvailable(chooser.mainWidget->onlineButton->text(), settings, this);
-        [[fallthrough]];
+        OnLoadTemplate();
+        break;
     case CDBCreatorManager::Choice::None:
         OnOpenDoc();
         break;
     }
+}
+
+void CCollector::OnLoadTemplate()
+{
+    const AutoSavePause pause(*this);
+    if (!requireService(Service::TemplatesPage, settings, this))
+        return OnOpenDoc();
+    if (!offerToSave("Would you like to save changes?"))
+        return;
+
+    sCollectionTemplate downloaded;
+    CLoadTemplateDlgWin browser(&downloaded, settings, this);
+    browser.exec();
+    if (!browser.mainWidget->downloadStarted)
+        OnOpenDoc();
+    else if (!downloaded.templateBytes.isEmpty())
+        OnNewDoc(&downloaded);
 }
 
 void CCollector::OnNewDoc(const sCollectionTemplate* fromTemplate)

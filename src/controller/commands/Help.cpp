@@ -49,12 +49,6 @@ void CCollector::wireHelp()
     });
 }
 
-void CCollector::openServicePage(Service page)
-{
-    if (requireService(page, settings, this))
-        QDesktopServices::openUrl(QUrl(serviceAddress(page)));
-}
-
 void CCollector::writeToSupport(const QString& subject, const QString& body)
 {
     if (!requireService(Service::SupportMail, settings, this))
@@ -67,7 +61,7 @@ void CCollector::writeToSupport(const QString& subject, const QString& body)
 
 void CCollector::OnManual()
 {
-    openServicePage(Service::QuickStartPage);
+    openServicePage(Service::QuickStartPage, settings, this);
 }
 
 void CCollector::OnSupport()
@@ -91,7 +85,7 @@ void CCollector::OnAbout()
     const QString text = QString(kProduct) + "\r\n" + translateText("Version") + ' ' + versionText(getAppVersion());
     if (showPictureMessage(translateText("About"), text, translateText("Visit") + " Bravik", settings,
                            settings->imagesFolder + "logo.png", this) == CInfoDlg::Accepted)
-        openServicePage(Service::HomePage);
+        openServicePage(Service::HomePage, settings, this);
 }
 
 void CCollector::OnSendLogs(bool bSkipDialog)

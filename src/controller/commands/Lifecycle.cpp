@@ -56,6 +56,7 @@ void CCollector::OnBKTimer(const QString& startFile)
     itemPreview->showWelcomePage();
     if (startFile.isEmpty() || !openDatabaseFile(startFile))
         OnOpenDoc();
+    checkForUpdatesAtStart();
 }
 
 void CCollector::listenUPDParam()

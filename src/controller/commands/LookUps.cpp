@@ -146,7 +146,7 @@ void CCollector::OnStampIdentification()
         if (showPictureMessage(translateText("Question"), translateText("Philafind is not installed!"),
                                translateText("View"), settings, {}, this,
                                translateText("Cancel")) == CInfoDlg::Accepted)
-            openServicePage(Service::PhilafindPage);
+            openServicePage(Service::PhilafindPage, settings, this);
         return;
     }
 

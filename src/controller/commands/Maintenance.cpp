@@ -12,7 +12,7 @@
 #include "views/layouts/LayoutManagerDlg.h"
 #include "views/preview/ItemPreview.h"
 #include "widgets/Tab.h"
-#include "widgets/aweasome/AweasomePopupMenuColumnar.h"
+#include "widgets/aweasome/AweasomeAction.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
 namespace {
@@ -30,7 +30,6 @@ void reportBackup(CStatusWidget* status, const std::function<bool()>& makeBackup
 
 void CCollector::wireMaintenance()
 {
-    tab->m_pDetailsMenu->addAction(tab->m_pLayoutManagerAction);
     bindCommands({
         {tab->m_pBackupButton, &CCollector::manualBackupNow},
         {tab->m_pBackupManagerButton, &CCollector::OnBackupManager},

@@ -83,6 +83,8 @@ void CCollector::wireCommands()
 
     // On-line
     wireLookUps();
+    wireUpdates();
+    wireCloud();
     wireHelp();
 }
 

@@ -7,12 +7,10 @@
 #include "database/DataFile.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
+#include "dialogs/NotAvailable.h"
 #include "settings/AppSettings.h"
 #include "settings/Services.h"
 #include "settings/Translation.h"
-
-#include <QDesktopServices>
-#include <QUrl>
 
 // Boxes and choosers are children of the window: under the page they would take on its style sheet.
 
@@ -128,9 +126,5 @@ void COpenFileDlg::manualBackupNow()
 
 void COpenFileDlg::onHelp()
 {
-    const QString address = serviceAddress(Service::QuickStartPage);
-    if (address.isEmpty())
-        showInfoMessage(translateText("Information"), serviceNotConfiguredText(), settings, window());
-    else
-        QDesktopServices::openUrl(QUrl(address));
+    openServicePage(Service::QuickStartPage, settings, window());
 }

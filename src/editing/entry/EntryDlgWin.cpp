@@ -1,5 +1,7 @@
 #include "editing/entry/EntryDlg.h"
 
+#include "editing/entry/WebSearchPage.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -76,6 +78,8 @@ void CEntryDlgWin::done(int result)
     // First, so that the editor which now loses the focus has nothing to save into.
     content->currentItem = nullptr;
     content->stopCamera();
+    if (content->webPage)
+        content->webPage->stop();
     setFocus();
     DialogWindow::done(result);
 }

@@ -99,6 +99,11 @@ void CEntryDlg::addFixedPages()
 {
     webPage = new WebSearchPage(m_data->doc, settings);
     addPage(webPage, translateText("Manage images"), QPixmap(settings->imagesFolder + "grp4.png"));
+    connect(webPage, &WebSearchPage::picturePicked, this, &CEntryDlg::addPicture);
+    connect(webPage, &WebSearchPage::viewCaptured, this, [this](const QImage& picture) {
+        if (imageStrip && !imageStrip->isFull())
+            addPicture(picture);
+    });
 
     auto* cameraPage = new QWidget;
     addPage(cameraPage, translateText("Camera"), cameraPicture());

@@ -102,6 +102,7 @@ WebSearchPage::WebSearchPage(const sDocument& doc, CAppSettings* settings, QWidg
     hintLabel = place(new QLabel(translateText("Double click or use Right Button on Image to Add it into list"), this),
                       StyleKind::Label, kHint);
     createColnectMenu();
+    connectControls();
 }
 
 void WebSearchPage::addShopButtons()
@@ -147,6 +148,7 @@ void WebSearchPage::createColnectMenu()
 
 void WebSearchPage::reset(const slinedata& record)
 {
+    stop();
     phraseEdit->setText(searchPhraseOf(m_doc, record));
     addressEdit->setText(serviceAddress(Service::SearchEngine));
     if (m_webView)
@@ -167,6 +169,7 @@ CWView* WebSearchPage::getWebView()
 
     m_webView = new CWView(m_webFrame);
     m_webView->ensurePage();
+    connectWebView();
     QWebEngineSettings* web = m_webView->settings();
     web->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     web->setAttribute(QWebEngineSettings::AutoLoadImages, true);

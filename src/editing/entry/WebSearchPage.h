@@ -1,7 +1,9 @@
 #pragma once
 
+#include "editing/entry/ShopSearch.h"
 #include "settings/StyleKind.h"
 
+#include <QTimer>
 #include <QWidget>
 
 class AweasomePushButton;
@@ -11,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+enum class Service;
 struct sDocument;
 struct slinedata;
 
@@ -24,6 +27,8 @@ public:
 
     // Proposes the item's title and id as the phrase, and empties the browser.
     void reset(const slinedata& record);
+    // Gives up a running search, and a picked picture that has not arrived yet.
+    void stop();
     // Lets the browser end above the image strip, and puts the hint between the two.
     void fitAbove(const QRect& strip);
     // Made at its first use: starting the web engine is slow, and most edits never come here.
@@ -40,6 +45,13 @@ public:
     QLabel* hintLabel = nullptr;
     // The categories of the catalogue; an entry's data is its part of the address.
     QMenu* colnectMenu = nullptr;
+    // When it runs out, the user is asked whether the search is to go on.
+    QTimer pageTimer;
+
+signals:
+    // Null when the picture could not be loaded.
+    void picturePicked(const QImage& picture);
+    void viewCaptured(const QImage& picture);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,8 +65,24 @@ private:
     void createColnectMenu();
     void fitWebView();
 
+    // WebSearchCommands.cpp
+    void connectControls();
+    void connectWebView();
+    void OnEBaySearch();
+    void OnAmazonSearch();
+    void OnDelcampe();
+    void OnColnect(const QAction* category);
+    void OnGoogleSearch(); // "Open URL"
+    void startSearch(ShopSearch::Kind kind, Service site, const QString& address);
+    void pageTimeout();
+    void failSearch();
+    void endSearch();
+    void enableSearchButtons(bool enabled);
+
     const sDocument& m_doc;
     CAppSettings* const m_settings;
     QWidget* m_webFrame = nullptr;
     CWView* m_webView = nullptr;
+    ShopSearch* m_search = nullptr;   // null unless one is running
+    bool m_pickedForThisItem = false; // the user may have gone on to another item while a picture was loading
 };

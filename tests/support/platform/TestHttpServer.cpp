@@ -1,10 +1,45 @@
 #include "support/platform/TestHttpServer.h"
 
+#include <QProcess>
 #include <QRegularExpression>
-#include <QTcpSocket>
+#include <QSslKey>
+#include <QSslSocket>
 
-TestHttpServer::TestHttpServer()
+namespace {
+
+QSslConfiguration selfSignedConfiguration()
 {
+    QProcess openssl;
+    openssl.start("openssl", QProcess::splitCommand(u"req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+                                                    "-subj /CN=test -addext subjectAltName=IP:127.0.0.1 -keyout -"));
+    if (!openssl.waitForFinished() || openssl.exitCode() != 0)
+        qFatal("Cannot make a certificate: %s", openssl.readAllStandardError().constData());
+    const QByteArray pem = openssl.readAllStandardOutput();
+
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setPrivateKey(QSslKey(pem, QSsl::Ec));
+    configuration.setLocalCertificate(QSslCertificate(pem.mid(pem.indexOf("-----BEGIN CERTIFICATE"))));
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return configuration;
+}
+
+} // namespace
+
+void TestHttpServer::Listener::incomingConnection(qintptr descriptor)
+{
+    if (tls.localCertificate().isNull())
+        return QTcpServer::incomingConnection(descriptor);
+    auto* socket = new QSslSocket(this);
+    socket->setSocketDescriptor(descriptor);
+    socket->setSslConfiguration(tls);
+    socket->startServerEncryption();
+    addPendingConnection(socket);
+}
+
+TestHttpServer::TestHttpServer(Security security)
+{
+    if (security == Security::Tls)
+        m_server.tls = selfSignedConfiguration();
     if (!m_server.listen(QHostAddress::LocalHost))
         qFatal("The test server cannot listen: %s", qPrintable(m_server.errorString()));
     QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
@@ -13,9 +48,25 @@ TestHttpServer::TestHttpServer()
     });
 }
 
+void TestHttpServer::trustCertificate() const
+{
+    QSslConfiguration client = QSslConfiguration::defaultConfiguration();
+    client.setCaCertificates({m_server.tls.localCertificate()});
+    QSslConfiguration::setDefaultConfiguration(client);
+}
+
+void TestHttpServer::serveFiles(const QMap<QByteArray, QByteArray>& files)
+{
+    respond = [files](const Request& request) {
+        const QByteArray path = request.target().split('?').first();
+        return files.contains(path) ? Response{200, files[path]} : Response{404, "<html>Not found</html>"};
+    };
+}
+
 QString TestHttpServer::url(const QString& path) const
 {
-    return "http://127.0.0.1:" + QString::number(m_server.serverPort()) + path;
+    const QString scheme = m_server.tls.localCertificate().isNull() ? "http" : "https";
+    return scheme + "://127.0.0.1:" + QString::number(m_server.serverPort()) + path;
 }
 
 void TestHttpServer::serve(QTcpSocket* socket)
@@ -33,8 +84,10 @@ void TestHttpServer::serve(QTcpSocket* socket)
     socket->readAll();
     requests += request;
     if (const std::optional<Response> response = respond(request)) {
+        const qint64 length = response->statedLength < 0 ? response->body.size() : response->statedLength;
         socket->write("HTTP/1.1 " + QByteArray::number(response->status) + " Test\r\nConnection: close\r\n" +
-                      "Content-Length: " + QByteArray::number(response->body.size()) + "\r\n\r\n" + response->body);
+                      response->headers + "Content-Length: " + QByteArray::number(length) + "\r\n\r\n" +
+                      response->body);
         socket->disconnectFromHost();
     }
 }

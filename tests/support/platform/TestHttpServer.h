@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMap>
+#include <QSslConfiguration>
 #include <QTcpServer>
 
 #include <functional>
@@ -19,9 +21,17 @@ public:
     struct Response {
         int status = 200;
         QByteArray body;
+        QByteArray headers = {};  // further lines, each with its line end
+        qint64 statedLength = -1; // in place of the body's own
     };
+    enum class Security { None, Tls };
 
-    TestHttpServer();
+    // With TLS the server has a new certificate, which nobody trusts until trustCertificate() is called.
+    explicit TestHttpServer(Security security = Security::None);
+    void trustCertificate() const;
+
+    // Answers each of these paths with its content, whatever the query, and any other with an error page.
+    void serveFiles(const QMap<QByteArray, QByteArray>& files);
 
     QString url(const QString& path = {}) const;
 
@@ -32,5 +42,14 @@ public:
 private:
     void serve(QTcpSocket* socket);
 
-    QTcpServer m_server;
+    class Listener : public QTcpServer
+    {
+    public:
+        QSslConfiguration tls; // without a certificate for plain HTTP
+
+    protected:
+        void incomingConnection(qintptr descriptor) override;
+    };
+
+    Listener m_server;
 };
