@@ -21,8 +21,14 @@ void CLineEdit::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && MassEdit::isControlHeld(m_controlFlag) && MassEdit::markUnchanged(m_owner))
         emit signalMouseClickEv();
-    emit signalPopup();
     QLineEdit::mousePressEvent(event);
+}
+
+void CLineEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit signalPopup();
 }
 
 void CLineEdit::keyPressEvent(QKeyEvent* event)

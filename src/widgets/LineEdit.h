@@ -13,7 +13,7 @@ public:
 signals:
     // The owner has just been marked or unmarked.
     void signalMouseClickEv();
-    // Any mouse button was pressed.
+    // A click is over. A list that opened at the press would be closed again by the release.
     void signalPopup();
     void focusOut();
 
@@ -22,6 +22,7 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -101,8 +101,15 @@ bool markClicked(QWidget* owner, const bool* controlFlag)
 
 bool admitButtonClick(QWidget* owner, bool* controlFlag)
 {
-    markClicked(owner, controlFlag);
-    if (state(owner) == State::Unchanged)
+    if (!admitDialogClick(owner, controlFlag))
+        return false;
+    markEdited(owner);
+    return true;
+}
+
+bool admitDialogClick(QWidget* owner, bool* controlFlag)
+{
+    if (isControlHeld(controlFlag) && markUnchanged(owner))
         return false;
     if (controlFlag)
         *controlFlag = false;

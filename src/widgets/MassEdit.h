@@ -27,6 +27,8 @@ bool markClicked(QWidget* owner, const bool* controlFlag);
 // For a click on a button of the editor. False when it only took the change back. Otherwise the button is to act, and
 // the flag is cleared, since a dialog that the button opens would get the key's release.
 [[nodiscard]] bool admitButtonClick(QWidget* owner, bool* controlFlag);
+// The same for a button that only opens a dialog: that is no change yet, so a plain click leaves the mark as it is.
+[[nodiscard]] bool admitDialogClick(QWidget* owner, bool* controlFlag);
 
 // From now on a part of a composite editor shows the state of its owner.
 void followOwner(QWidget* part, QWidget* owner);

@@ -135,7 +135,7 @@ private slots:
                 QVERIFY(!form.applyButton->isVisible() && !form.nextButton->isVisible());
                 QVERIFY(form.tabList->isRowHidden(1) && !form.editorOfField(C::Images)->isEnabled());
                 for (int step = 0; step < 2 * C::FieldCount; ++step)
-                    QTest::keyClick(form.window(), Qt::Key_Tab);
+                    QTest::keyClick(form.window()->focusWidget(), Qt::Key_Tab);
                 changeField(form, change.first);
                 pressOk(form);
             }));

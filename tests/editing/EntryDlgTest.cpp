@@ -114,7 +114,7 @@ private slots:
             const QStringList before = storedValues(*item);
             const int result = f.run(item.get(), Mode::Edit, [](CEntryDlg& form) {
                 for (int step = 0; step < 3 * C::FieldCount; ++step)
-                    QTest::keyClick(form.window(), Qt::Key_Tab);
+                    press(Qt::Key_Tab);
                 clickButton(&form, "Ok");
             });
             QCOMPARE(result, CEntryDlg::Written);
@@ -242,6 +242,47 @@ private slots:
         });
         QCOMPARE(f.doc.docHeader[C::Tags].values.indexOf("red"), 2);
         QCOMPARE(item->getTags(C::Tags), QList<int>{2});
+    }
+
+    void massEditIsNotMarkedByADialogThatChangedNoValue()
+    {
+        Fixture f;
+        slinedata scratch = f.freshRecord();
+        f.run(&scratch, Mode::MassEdit, [](CEntryDlg& form) {
+            DialogDriver driver;
+            driver.expect([](QWidget* dialog) { dialog->findChild<CCatManagerDlg*>()->OnAZSelCat(); });
+            editor<CCategoryManager>(form, C::Tags)->OnDeleteCat();
+            driver.expect([](QWidget* dialog) { clickButton(dialog, "Cancel"); });
+            editor<CFormulaWidget>(form, C::Total)->OnEditFormula();
+            clickButton(&form, "Ok");
+        });
+        QVERIFY(scratch.isFieldNull(C::Tags) && scratch.isFieldNull(C::Total));
+
+        // Confirming the default formula is how all the items are made to follow it.
+        scratch = f.freshRecord();
+        f.run(&scratch, Mode::MassEdit, [](CEntryDlg& form) {
+            DialogDriver driver;
+            driver.expect([](QWidget* dialog) { clickButton(dialog, "Ok"); });
+            editor<CFormulaWidget>(form, C::Total)->OnEditFormula();
+            clickButton(&form, "Ok");
+        });
+        QVERIFY(!scratch.isFieldNull(C::Total));
+    }
+
+    void typedCategoryThatWasTakenBackIsNotApplied()
+    {
+        Fixture f;
+        slinedata scratch = f.freshRecord();
+        f.run(&scratch, Mode::MassEdit, [](CEntryDlg& form) {
+            auto* country = editor<CComboBox>(form, C::Country);
+            typeInto(form, C::Country, "US");
+            QTest::keyPress(country, Qt::Key_Control);
+            QTest::mouseClick(country->lineEdit(), Qt::LeftButton, Qt::ControlModifier);
+            QTest::keyRelease(country, Qt::Key_Control);
+            press(Qt::Key_Tab);
+            clickButton(&form, "Ok");
+        });
+        QVERIFY(scratch.isFieldNull(C::Country));
     }
 
     void imageStripFollowsToTheFixedPages()

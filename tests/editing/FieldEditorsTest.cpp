@@ -172,7 +172,8 @@ private slots:
         QCOMPARE(MassEdit::state(&combo), State::Unchanged);
 
         MassEdit::setState(&combo, State::Off);
-        QTest::mousePress(combo.lineEdit(), Qt::LeftButton);
+        // Through the window, which hands the release to a list that is already open.
+        QTest::mouseClick(combo.windowHandle(), Qt::LeftButton, {}, combo.lineEdit()->geometry().center());
         QVERIFY(combo.view()->isVisible());
     }
 

@@ -104,7 +104,7 @@ void CCategoryManager::ready()
 
 void CCategoryManager::OnDeleteCat()
 {
-    if (!MassEdit::admitButtonClick(this, unmarkFlag))
+    if (!MassEdit::admitDialogClick(this, unmarkFlag))
         return;
 
     updateCheckedList();

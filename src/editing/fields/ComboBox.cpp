@@ -14,6 +14,11 @@ CComboBox::CComboBox(bool flag, const QString& styleId, CAppSettings* settings, 
       m_edit(new CLineEdit(controlFlag, this, m_owner))
 {
     m_edit->setReadOnly(true);
+    // Ahead of Qt, which would report a typed entry as chosen now, and so bring back a mark that was taken off.
+    connect(m_edit, &QLineEdit::editingFinished, this, [this] {
+        if (const int entry = findText(currentText()); entry >= 0)
+            setCurrentIndex(entry);
+    });
     setLineEdit(m_edit);
     setInsertPolicy(NoInsert);
     // Otherwise Qt replaces the text, as the focus leaves, by an entry that differs from it in letter case.

@@ -43,7 +43,7 @@ void CFormulaWidget::createEditButton()
 
 void CFormulaWidget::OnEditFormula()
 {
-    if (!MassEdit::admitButtonClick(this, hostCtrlHeld))
+    if (!MassEdit::admitDialogClick(this, hostCtrlHeld))
         return;
 
     CFormulaDlgWin dialog(data, settings, fieldIndex, window());
@@ -57,6 +57,7 @@ void CFormulaWidget::OnEditFormula()
 
     if (content->result == CFormulaDlg::Confirmed) {
         formula = content->formulaEdit->toPlainText().trimmed();
+        MassEdit::markEdited(this);
         emit formulaUpdated();
     }
 }

@@ -31,6 +31,7 @@ CTextEdit::CTextEdit(bool* controlFlag, const QString& styleId, QWidget* parent,
     : AweasomePlainTextEdit(database->settings, styleId, parent), m_controlFlag(controlFlag), m_database(database)
 {
     setAcceptDrops(true);
+    setTabChangesFocus(true); // else tabbing through the form changes the text
     setScrollBarWidgetStyle(verticalScrollBar(), database->settings, "CTextEdit");
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CTextEdit::slotEditText);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { MassEdit::markEdited(this); });
