@@ -36,6 +36,7 @@ class QMenu;
 class QSplitter;
 class QTimer;
 class QUdpSocket;
+enum class CsvStar : char16_t;
 enum class Service;
 struct Command;
 struct sCollectionTemplate;
@@ -538,6 +539,19 @@ private:
     bool stopRequested = false;
 
     // ---- commands/Csv.cpp: export and import
+public:
+    // All items, in the order of the database.
+    void OnExportCSV();
+    // The selected items or, with `isVisible`, all in the grid, in its order.
+    void OnExportCSVSel(bool isVisible);
+    void OnExportCSVVisible() { OnExportCSVSel(true); }
+    void OnImportCSV();
+
+private:
+    void wireCsv();
+    // `title` and `filter` are those of the file dialog.
+    void exportRecords(const QVector<int>& records, CsvStar star, const QString& title, const QString& filter);
+    void updateIconsOfLastItems(int count);
 
     // ---- commands/LookUps.cpp: searches on the web, authors
 public:

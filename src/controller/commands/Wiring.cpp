@@ -80,6 +80,7 @@ void CCollector::wireCommands()
 
     // Reports and exchange
     wireReports();
+    wireCsv();
 
     // On-line
     wireLookUps();

@@ -1,0 +1,143 @@
+#include "controller/AutoSavePause.h"
+#include "controller/Collector.h"
+#include "controller/Command.h"
+#include "database/DataFile.h"
+#include "database/Storage.h"
+#include "dialogs/FileDialogs.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/ProgressDialog.h"
+#include "reports/csv/CsvExport.h"
+#include "reports/csv/CsvImport.h"
+#include "reports/csv/CsvTransferDlg.h"
+#include "settings/AppSettings.h"
+#include "settings/Translation.h"
+#include "views/grid/DataGridView.h"
+#include "views/grid/ListWidget.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomeAction.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <numeric>
+
+namespace {
+
+constexpr int kPercent = 100;
+// A file that was moved without its pictures must not raise thousands of boxes.
+constexpr int kMostPictureMessages = 5;
+
+QString csvFilter()
+{
+    return "CSV " + translateText("Files") + " (*.csv)";
+}
+
+QString csvOrTextFilter()
+{
+    return csvFilter() + ";;" + translateText("Text files") + "(*.txt)";
+}
+
+// Runs work that cannot be cancelled behind a progress window. It is handed a function to tell the share done.
+template <typename Work>
+auto withProgress(const QString& label, CCollector* owner, Work work)
+{
+    CProgressDialog dialog(label, translateText("Cancel"), 0, kPercent, owner);
+    dialog.applyStandardLook(owner->settings, CProgressDialog::Cancel::Hidden);
+    dialog.showAndPaint();
+    ThrottledProgress progress(&dialog);
+    return work([&progress](double done) { progress.report(done * kPercent); });
+}
+
+// The last box counts the files that get none.
+void showFailedPictures(const QStringList& paths, CCollector* owner)
+{
+    const int shown = qMin(paths.size(), kMostPictureMessages);
+    for (int i = 0; i < shown; ++i) {
+        QString text = translateText("The file %1 corrupted or is too large!").arg(paths[i]);
+        if (i == shown - 1 && shown < paths.size())
+            text += QStringLiteral(" (+%1)").arg(paths.size() - shown);
+        showInfoMessage(QCoreApplication::applicationName(), text, owner->settings, owner);
+    }
+}
+
+} // namespace
+
+void CCollector::wireCsv()
+{
+    bindCommands({
+        {tab->m_pImportCsvAction, &CCollector::OnImportCSV},
+        {tab->m_pExportCsvAction, &CCollector::OnExportCSV},
+        {tab->m_pExportVisibleCsvAction, &CCollector::OnExportCSVVisible},
+        {itemActions.exportVisible, &CCollector::OnExportCSVVisible},
+        {itemActions.exportSelected, [this] { OnExportCSVSel(false); }},
+    });
+}
+
+void CCollector::OnExportCSV()
+{
+    const AutoSavePause pause(*this);
+    QVector<int> records(doc->recordCount());
+    std::iota(records.begin(), records.end(), 0);
+    exportRecords(records, CsvStar::Asterisk, translateText("Export to file"), csvOrTextFilter());
+}
+
+void CCollector::OnExportCSVSel(bool isVisible)
+{
+    const AutoSavePause pause(*this);
+    exportRecords(listWidget->dataGrid->recordsInDisplayOrder(isVisible ? RowScope::Visible : RowScope::Selected),
+                  CsvStar::BlackStar, translateText("Export to") + " .CSV", csvFilter());
+}
+
+void CCollector::exportRecords(const QVector<int>& records, CsvStar star, const QString& title, const QString& filter)
+{
+    const std::optional<CsvFormat> format = askCsvFormat(CCSVTransferDlg::Mode::Export, settings, this);
+    if (!format)
+        return;
+    const QString path = askSaveFileName(this, title, CAppSettings::getDocsFolder(), filter, "csv");
+    if (path.isEmpty())
+        return;
+    writeWithProgress(translateText("Export") + "...", [&](const ReportProgress& progress) {
+        return exportCsv(path, *datafile, records, *format, star, progress) == CsvExportResult::Written;
+    });
+}
+
+void CCollector::OnImportCSV()
+{
+    const AutoSavePause pause(*this);
+    const std::optional<CsvFormat> format = askCsvFormat(CCSVTransferDlg::Mode::Import, settings, this);
+    if (!format)
+        return;
+    const QString path =
+        askOpenFileName(this, translateText("Import from file"), CAppSettings::getDocsFolder(), csvOrTextFilter());
+    if (path.isEmpty())
+        return;
+    const std::optional<QByteArray> bytes = readCsvFile(path);
+    if (!bytes)
+        showInfoMessage(translateText("Error"), translateText("Can't open file!"), settings, this);
+    if (!bytes || bytes->isEmpty())
+        return;
+
+    const CsvImportResult result = withProgress(translateText("File load..."), this, [&](const auto& progress) {
+        return importCsv(*datafile, *bytes, *format, QFileInfo(path).absolutePath(), progress);
+    });
+    updateIconsOfLastItems(result.itemCount);
+    refreshItemViews();
+    showFailedPictures(result.failedPictures, this);
+    showInfoMessage(translateText("Import"),
+                    QString::number(result.itemCount) + ' ' + translateText("items successfully imported"), settings,
+                    this);
+}
+
+void CCollector::updateIconsOfLastItems(int count)
+{
+    const int iconField = datafile->fieldIndexByType(FIELD_ICON);
+    for (const auto& record : doc->records)
+        record->setIconStamp(iconField, sIconValue::freshStamp());
+
+    withProgress(translateText("Updating Icons...") + "...", this, [&](const auto& progress) {
+        for (int i = 0; i < count; ++i) {
+            m_pStorage->prepareItemThumbnails(doc->recordCount() - count + i);
+            progress(double(i + 1) / count);
+        }
+    });
+}

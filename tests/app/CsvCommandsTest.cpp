@@ -1,0 +1,86 @@
+#include "reports/csv/CsvTransferDlg.h"
+#include "support/TestFiles.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+#include "support/dialogs/BoxAnswers.h"
+#include "support/shell/TestProgram.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomeComboBox.h"
+
+namespace {
+
+DialogDriver::Step chooseFormat(const QString& delimiter, const QString& encoding)
+{
+    return [=](QWidget* window) {
+        const auto* options = window->findChild<CCSVTransferDlg*>();
+        QVERIFY(options);
+        options->delimiterBox->setCurrentText(delimiter);
+        options->encodingBox->setCurrentText(encoding);
+        clickButton(window, "Ok");
+    };
+}
+
+} // namespace
+
+class CsvCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aCollectionMovesThroughAFile()
+    {
+        TestCollection coins;
+        TestCollection empty;
+        coins.addFullItem("Penny");
+        coins.addPicture(coins.addFullItem("Crown"));
+        QVERIFY(coins.save());
+
+        TestProgram program(coins.path());
+        const QStringList titles = program.rowTitles();
+        DialogDriver driver;
+        driver.expect(chooseFormat(";", "UTF-16LE")).expect(typeFileName(coins.folder.filePath("all")));
+        program.choose(program->tab->m_pExportList, "Export All to .CSV");
+
+        program.restart(empty.path());
+        driver.expect(chooseFormat("Auto", "UTF-16LE"))
+            .expect(typeFileName(coins.folder.filePath("all.csv")))
+            .expect(answerBox("Ok", "2 items successfully imported"));
+        program.choose(program->tab->m_pImportList, "Import from .CSV");
+        QCOMPARE(program.rowTitles(), titles);
+        QVERIFY(program->docView->modified);
+        QVERIFY(!program->m_pStorage->lookupCache(1).value(0).isNull());
+    }
+
+    void selectedItemsAreWrittenInGridOrder()
+    {
+        TestCollection coins;
+        for (const char* title : {"Crown", "Florin", "Penny"})
+            coins.addFullItem(title);
+        QVERIFY(coins.save());
+        TestProgram program(coins.path());
+        program->OnGridMouseClicked(1, Qt::DescendingOrder);
+        QCOMPARE(program.rowTitles().first(), "Penny");
+        program.clickRow(2);
+        program.clickRow(0, Qt::ControlModifier);
+
+        DialogDriver driver;
+        driver.expect(chooseFormat(",", "UTF-8")).expect(typeFileName(coins.folder.filePath("two")));
+        program.chooseFromItemMenu(program->itemActions.exportSelected);
+        CsvReader reader(contentOf(coins.folder.filePath("two.csv")), {});
+        QCOMPARE(reader.readRow().value(TestCollection::Title), "title");
+        QCOMPARE(reader.readRow().value(TestCollection::Title), "Title");
+        QCOMPARE(reader.readRow().value(TestCollection::Title), "Penny");
+        const QStringList last = reader.readRow();
+        QCOMPARE(last.value(TestCollection::Title), "Crown");
+        QCOMPARE(last.value(TestCollection::Rating), "★★★");
+        QVERIFY(reader.readRow().isEmpty());
+
+        driver.expect(chooseFormat(",", "UTF-8"))
+            .expect(typeFileName("/proc/unwritable.csv"))
+            .expect(answerBox("Ok", "Can't create file!"));
+        program.choose(program->tab->m_pExportList, "Export Visible Items to .CSV");
+    }
+};
+
+KZ_TEST_MAIN(CsvCommandsTest)
+#include "CsvCommandsTest.moc"

@@ -1,0 +1,290 @@
+#include "reports/csv/CsvExport.h"
+#include "reports/csv/CsvImport.h"
+#include "support/FileSizeLimit.h"
+#include "support/PackedDate.h"
+#include "support/TestFiles.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <numeric>
+
+using Field = TestCollection::Field;
+using Rows = QList<QStringList>;
+
+namespace {
+
+const QStringList kAwkwardTexts{"\"", "12\" disc", "a,b;c\td", "two\r\nlines\n", " padded ", "=1+1", "[\\{quote}]"};
+const ReportProgress kUnwatched = [](double) { return true; };
+
+CsvExportResult exportAll(const TestCollection& from, const QString& path, const CsvFormat& format = {},
+                          const ReportProgress& progress = kUnwatched)
+{
+    QVector<int> records(from.doc.recordCount());
+    std::iota(records.begin(), records.end(), 0);
+    return exportCsv(path, from.data, records, format, CsvStar::Asterisk, progress);
+}
+
+CsvImportResult importBytes(TestCollection& into, const QByteArray& bytes, const CsvFormat& format = {},
+                            const QString& folder = {})
+{
+    return importCsv(into.data, bytes, format, folder.isEmpty() ? into.folder.path() : folder, [](double) {});
+}
+
+Rows rowsOf(const QByteArray& bytes, const CsvFormat& format = {})
+{
+    CsvReader reader(bytes, format);
+    Rows rows;
+    for (QStringList row = reader.readRow(); !row.isEmpty(); row = reader.readRow())
+        rows.append(row);
+    return rows;
+}
+
+QStringList textsOf(const TestCollection& collection, int record)
+{
+    QStringList texts;
+    for (int field = 0; field < collection.doc.fieldCount(); ++field)
+        texts.append(collection.data.getFieldValueText(collection.doc.recordAt(record), field));
+    return texts;
+}
+
+bool hasColor(const TestCollection& collection, const sImageEntry& picture, const QColor& color)
+{
+    const QImage image = collection.storage.loadImage(picture.number);
+    return !image.isNull() && qAbs(image.pixelColor(0, 0).red() - color.red()) < 5 &&
+           qAbs(image.pixelColor(0, 0).blue() - color.blue()) < 5;
+}
+
+} // namespace
+
+class CsvTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyValueComesBack_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("word");
+        const std::pair<const char*, const char*> words[] = {
+            {"UTF-8", "Łódź 🪙"},    {"UTF-16", "Łódź 🪙"}, {"UTF-16BE", "Łódź 🪙"},
+            {"UTF-16LE", "Łódź 🪙"}, {"Windows-1251", "рубль"},  {"Windows-1252", "½ €"},
+            {"Windows-1253", "δραχμή"},   {"Windows-1254", "kuruş"},  {"Windows-1255", "שקל"},
+            {"Windows-1256", "دينار"},    {"Windows-1257", "Rīga"},   {"Windows-1258", "đơn"}};
+        for (const auto& [codec, word] : words) {
+            for (const char separator : {',', ';', '\t'})
+                QTest::addRow("%s %d", codec, separator) << QByteArray(codec) << QChar(separator) << QString(word);
+        }
+    }
+
+    void everyValueComesBack()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QChar, separator);
+        QFETCH(QString, word);
+        TestCollection books(kBooksDocType);
+        TestCollection copy(kBooksDocType);
+        for (TestCollection* collection : {&books, &copy})
+            collection->doc.dbSettings[DbSetting::kReverseAuthorNames] = "true";
+        slinedata* first = books.addFullItem(word);
+        first->setNumber(Field::Price, -1234567.891);
+        first->setDate(Field::Date, packDate(-44, 3, 0));
+        first->setLocation(Field::Place, -33.8567844, 0.00001);
+        books.addPicture(first, Qt::red);
+        books.addPicture(first, Qt::blue);
+        for (const QString& text : kAwkwardTexts)
+            books.addFullItem(text)->setText(Field::Notes, text, FIELD_TEXT);
+        books.addItem("Unrated")->setRating(Field::Rating, 0);
+        books.data.recalcAllRecords();
+
+        const QString path = books.folder.filePath("all.csv");
+        QCOMPARE(exportAll(books, path, {codec, separator}), CsvExportResult::Written);
+        QVERIFY2(contentOf(path).left(2).contains('"'), "no byte-order mark");
+        QCOMPARE(importBytes(copy, contentOf(path), {codec, {}}, books.folder.path()).itemCount,
+                 books.doc.recordCount());
+
+        for (int record = 0; record < books.doc.recordCount(); ++record)
+            QCOMPARE(textsOf(copy, record), textsOf(books, record));
+        const slinedata* back = copy.doc.recordAt(0);
+        QCOMPARE(back->getDouble(Field::Price, FIELD_NUMBER), -1234567.891);
+        QCOMPARE(back->getLocationValue(Field::Place).latitude, -33.8567844);
+        QVERIFY(hasColor(copy, back->getImageAt(Field::Images, 0), Qt::red));
+        QVERIFY(hasColor(copy, back->getImageAt(Field::Images, 1), Qt::blue));
+        QVERIFY(back->staticId != 0);
+    }
+
+    void pythonReadsOursAndWeReadPythons()
+    {
+        TestCollection coins;
+        for (const QString& text : kAwkwardTexts)
+            coins.addFullItem(text);
+        coins.addPicture(coins.doc.recordAt(0));
+        const QString ours = coins.folder.filePath("ours.csv");
+        const QString theirs = coins.folder.filePath("theirs.csv");
+        QCOMPARE(exportAll(coins, ours), CsvExportResult::Written);
+
+        QProcess python;
+        python.start("python3",
+                     {"-c",
+                      "import csv, json, sys\n"
+                      "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8'), strict=True))\n"
+                      "with open(sys.argv[2], 'w', newline='', encoding='utf-16') as out:\n"
+                      "    csv.writer(out, delimiter=';').writerows(rows)\n"
+                      "print(json.dumps(rows))",
+                      ours, theirs});
+        QVERIFY(python.waitForFinished(-1));
+        Rows read;
+        for (const QJsonValue row : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
+            read.append(row.toVariant().toStringList());
+
+        QCOMPARE(read.value(2),
+                 QStringList({"", "img00000001.jpg\r\n", "\"", "First line\nSecond line", "12.5", "4", "03/07/2021",
+                              "UK", "Good", "red; blue; ", "***", "", "50", "51.5; -0.125", "14:05", ""}));
+        for (int i = 0; i < kAwkwardTexts.size(); ++i)
+            QCOMPARE(read.value(i + 2).value(Field::Title), kAwkwardTexts[i]);
+        QCOMPARE(rowsOf(contentOf(theirs), {"UTF-8", {}}), read);
+    }
+
+    void rowsAreSplit_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Rows>("rows");
+        QTest::newRow("stray mark") << QByteArray("a,12\" disc\nb,c") << Rows{{"a", "12\" disc"}, {"b", "c"}};
+        QTest::newRow("blank before the mark") << QByteArray("a, \"b,c\"") << Rows{{"a", " b,c"}};
+        QTest::newRow("text after the mark") << QByteArray("\"a\"b\"c,d") << Rows{{"ab\"c", "d"}};
+        QTest::newRow("never closed") << QByteArray("a,\"b\nc,d") << Rows{{"a", "b\nc,d"}};
+        QTest::newRow("empty and final lines") << QByteArray("a\r\n\r\n\"\"\rb\n") << Rows{{"a"}, {""}, {"b"}};
+        QTest::newRow("semicolon wins a tie") << QByteArray("a,b;c\n,,;") << Rows{{"a,b", "c"}, {",,", ""}};
+        QTest::newRow("tab without any") << QByteArray("a\nb,c\t\t\"d\"") << Rows{{"a"}, {"b,c", "", "d"}};
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF\"a\",b") << Rows{{"a", "b"}};
+    }
+
+    void rowsAreSplit()
+    {
+        QFETCH(QByteArray, bytes);
+        QTEST(rowsOf(bytes, {"UTF-8", {}}), "rows");
+    }
+
+    void cellsAreConverted_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("shown");
+        const std::tuple<Field, const char*, const char*> cases[] = {
+            {Field::Price, "1.5e3", "1500"},
+            {Field::Price, "1,234", "1.234"},
+            {Field::Price, "-$1.234,5", "-1234.5"},
+            {Field::Price, "A-5", "5"},
+            {Field::Price, "inf", "0"},
+            {Field::Quantity, "-3.9", "-3"},
+            {Field::Quantity, "1e30", "2147483647"},
+            {Field::Date, "5.12.2021", "05/12/2021"},
+            {Field::Date, "-/-/-", "-/-/-"},
+            {Field::Date, "2021-05-12", "01/01/2000"},
+            {Field::Date, "13/01/2021", "01/01/2000"},
+            {Field::Date, "1/1/99999999999", "01/01/2000"},
+            {Field::Time, "07:05", "07:05"},
+            {Field::Time, "460032", "00:00"},
+            {Field::Time, "25:00", "00:00"},
+            {Field::Rating, "★ ★", "★★"},
+            {Field::Rating, "2000000000", "★★★★★"},
+            {Field::Place, "lat -33.8, E-151.2", "-33.8; 151.2"},
+            {Field::Place, "12", "0; 0"},
+            {Field::Tags, " BLUE ;pink;Red", "blue; red; "},
+            {Field::Authors, "Only in books", ""},
+            {Field::Country, "", "US"},
+        };
+        for (const auto& [field, cell, shown] : cases)
+            QTest::addRow("%d %s", field, cell) << int(field) << QString(cell) << QString(shown);
+    }
+
+    void cellsAreConverted()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, cell);
+        TestCollection coins;
+        coins.doc.templateRecord->setCategory(Field::Country, "US");
+        const QString text = "unknown\t" + coins.doc.fieldKey(field) + "\nskipped\tline\ntoo short\nx\t" + cell;
+        QCOMPARE(importBytes(coins, text.toUtf8(), {"UTF-8", '\t'}).itemCount, 1);
+        QTEST(textsOf(coins, 0).at(field), "shown");
+    }
+
+    void picturesAreFoundOrReported()
+    {
+        TestCollection coins;
+        QVERIFY(QDir(coins.folder.path()).mkdir("scans"));
+        coins.writePictureFile("scans/red.v2.png", Qt::red);
+        const QString absolute = coins.writePictureFile("blue.PNG", Qt::blue);
+        const CsvImportResult result =
+            importBytes(coins, "images\n-\n\"scans\\red.v2.png\\r\ngone.jpg\nnotes.txt\n" + absolute.toUtf8() + '"');
+
+        QCOMPARE(result.failedPictures, QStringList{coins.folder.filePath("gone.jpg")});
+        const ImageEntries pictures = coins.doc.recordAt(0)->getImageList(Field::Images);
+        QCOMPARE(pictures.size(), 2);
+        QCOMPARE(pictures[0].name, "red");
+        QVERIFY(hasColor(coins, pictures[0], Qt::red) && hasColor(coins, pictures[1], Qt::blue));
+    }
+
+    void anotherCollectionsPictureIsNeitherTakenNorReplaced()
+    {
+        TestCollection coins;
+        const sImageEntry picture = coins.addPicture(coins.addItem("Penny"));
+        const QDir out(coins.folder.filePath("out"));
+        putFile(out.filePath("img00000001.jpg"), "other");
+        for (int run = 0; run < 2; ++run) {
+            QCOMPARE(exportAll(coins, out.filePath("a.csv")), CsvExportResult::Written);
+            QCOMPARE(rowsOf(contentOf(out.filePath("a.csv")))[2][Field::Images], "img00000001-2.jpg\r\n");
+        }
+        QCOMPARE(contentOf(out.filePath("img00000001.jpg")), "other");
+        QCOMPARE(contentOf(out.filePath("img00000001-2.jpg")), contentOf(coins.storage.getImagePath(picture.number)));
+
+        QVERIFY(QFile::remove(coins.storage.getImagePath(picture.number)));
+        QCOMPARE(exportAll(coins, out.filePath("a.csv")), CsvExportResult::PicturesMissing);
+    }
+
+    void aStoppedExportIsValidAndAFailedOneChangesNothing()
+    {
+        TestCollection coins;
+        for (const char* title : {"Penny", "Crown", "Florin"})
+            coins.addFullItem(title);
+        const QString path = coins.folder.filePath("a.csv");
+        QCOMPARE(exportAll(coins, path, {}, [](double) { return false; }), CsvExportResult::Written);
+        const QByteArray stopped = contentOf(path);
+        QCOMPARE(rowsOf(stopped).size(), 3);
+
+        const FileSizeLimit fullDisk(stopped.size());
+        QCOMPARE(exportAll(coins, path), CsvExportResult::NotWritten);
+        QCOMPARE(contentOf(path), stopped);
+    }
+
+    void damagedFilesLeaveTheOldItemsAlone()
+    {
+        TestCollection books(kBooksDocType);
+        books.addFullItem("Emma");
+        const QStringList before = textsOf(books, 0);
+        QCOMPARE(exportAll(books, books.folder.filePath("a.csv")), CsvExportResult::Written);
+        const QByteArray sound = contentOf(books.folder.filePath("a.csv"));
+
+        QRandomGenerator random(1);
+        const QByteArray telling("\",;\r\n-./9e\0\xFF", 12);
+        for (int run = 0; run < 3000; ++run) {
+            QByteArray bytes = sound.left(run % 5 ? sound.size() : 1 + random.bounded(sound.size()));
+            for (int changes = 1 + run % 20; changes > 0; --changes) {
+                bytes[random.bounded(bytes.size())] =
+                    changes % 2 ? telling[random.bounded(telling.size())] : char(random.generate());
+            }
+            importBytes(books, bytes, {run % 7 ? "UTF-8" : "UTF-16", {}});
+        }
+        QVERIFY(books.doc.recordCount() > 1);
+        QVERIFY(books.saveAndReopen());
+        QCOMPARE(textsOf(books, 0), before);
+    }
+};
+
+KZ_TEST_MAIN(CsvTest)
+#include "CsvTest.moc"
