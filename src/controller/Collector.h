@@ -43,8 +43,9 @@ struct sCollectionTemplate;
 struct sDocument;
 struct slinedata;
 struct sViewState;
-enum class Viewports;
 struct UpdateReply;
+enum class Viewports;
+enum class WizardMode;
 
 // The content of the main window. It owns the settings, the open database and the three panes, and carries every
 // command of the user.
@@ -518,8 +519,13 @@ private:
 
     // ---- commands/Reports.cpp: reports and printing
 public:
+    // The report chooser, and then what was chosen.
+    void OnReport();
     // The report manager.
     void OnTACT();
+    // A wizard, and then the report manager with the new report open in the designer.
+    void slotOnContentList(WizardMode mode);
+    void slotOnCards();
     void genPDFReport();
     // Without `isSelected` the user is asked which items, if some are selected.
     void genHTMLReport(bool isSelected = false);

@@ -63,6 +63,16 @@ CREPage* ReportDocument::firstPage() const
     return pageGroups.empty() || pageGroups.front().empty() ? nullptr : pageGroups.front().front().get();
 }
 
+CREPageItem* ReportDocument::placeBlock(CREPage* block, const QPointF& topLeft, const QSizeF& size)
+{
+    const int order = currentPage->blockItems().size();
+    CREPageItem* item = currentPage->placeItem(CREPageItem::Block, topLeft, size);
+    item->blockOrder = order;
+    item->imageNumber = blockIndexOf(block);
+    item->bindToBlock(block);
+    return item;
+}
+
 QList<CREPage*> ReportDocument::reportPages() const
 {
     QList<CREPage*> pages;

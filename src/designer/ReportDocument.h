@@ -43,6 +43,8 @@ public:
     // Both leave `currentPage` alone. The first appends to the first group.
     CREPage* addPage(const QSizeF& size, const QString& title);
     CREPage* addBlockPage(const QSizeF& size, const QString& title);
+    // Shows a block page on the current page, where it gets its record last. Returns the content item.
+    CREPageItem* placeBlock(CREPage* block, const QPointF& topLeft, const QSizeF& size);
     // The pages of all groups in printing order, without the block pages.
     [[nodiscard]] QList<CREPage*> reportPages() const;
     // The place in `blockPages`, or -1.

@@ -6,11 +6,13 @@
 #include "dialogs/ProgressDialog.h"
 #include "reports/Printing.h"
 #include "reports/RecordScope.h"
+#include "reports/ReportDlg.h"
 #include "reports/custom/CustomReport.h"
 #include "reports/quick/BrowserPrint.h"
 #include "reports/quick/ItemTable.h"
 #include "reports/quick/ListReport.h"
 #include "reports/quick/SiteReport.h"
+#include "reports/wizard/WizardContentList.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "views/grid/DataGridView.h"
@@ -20,6 +22,7 @@
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QDesktopServices>
+#include <QTimer>
 
 namespace {
 
@@ -36,6 +39,8 @@ void CCollector::wireReports()
 {
     bindCommands({
         {reportActions.advanced, &CCollector::OnTACT},
+        {reportActions.checklistWizard, [this] { slotOnContentList(WizardMode::Checklist); }},
+        {reportActions.cardsWizard, &CCollector::slotOnCards},
         {reportActions.pdfList, &CCollector::genPDFReport},
         {reportActions.fullReport, &CCollector::OnGenFullPDFReport},
         {reportActions.htmlReport, [this] { genHTMLReport(); }},
@@ -45,12 +50,56 @@ void CCollector::wireReports()
     });
 }
 
+void CCollector::OnReport()
+{
+    const AutoSavePause pause(*this);
+    CReportDlgWin chooser(datafile, settings, this);
+    chooser.exec();
+    switch (chooser.mainWidget->result) {
+    case ReportChoice::None:
+        return;
+    case ReportChoice::PdfList:
+        return genPDFReport();
+    case ReportChoice::HtmlSite:
+        return genHTMLReport();
+    case ReportChoice::Advanced:
+        return OnTACT();
+    case ReportChoice::Full:
+        return OnGenFullPDFReport();
+    case ReportChoice::ChecklistWizard:
+        return slotOnContentList(WizardMode::Checklist);
+    case ReportChoice::CardsWizard:
+        return slotOnCards();
+    }
+}
+
 void CCollector::OnTACT()
 {
     const AutoSavePause pause(*this);
     CCustomReportWin manager(datafile, settings, this);
     manager.report->itemsView = listWidget;
     manager.exec();
+}
+
+void CCollector::slotOnContentList(WizardMode mode)
+{
+    const AutoSavePause pause(*this);
+    CWizardContentListWin wizard(datafile, settings, mode, this);
+    wizard.exec();
+    if (wizard.mainWidget->result != 0)
+        return;
+
+    CCustomReportWin manager(datafile, settings, this);
+    manager.report->records = listWidget->dataGrid->recordsInDisplayOrder(RowScope::Visible);
+    manager.report->selectReport(wizard.mainWidget->reportPath);
+    // From inside the manager's run: a window that is shown before it is not modal.
+    QTimer::singleShot(0, manager.report, &CCustomReport::OnEdit);
+    manager.exec();
+}
+
+void CCollector::slotOnCards()
+{
+    slotOnContentList(WizardMode::Cards);
 }
 
 void CCollector::genPDFReport()

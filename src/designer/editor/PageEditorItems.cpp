@@ -72,12 +72,8 @@ CREPageItem* CReportPE::addBlockItem(CREPage* block, const QPoint& pos)
     if (size.width() >= room.width() || size.height() >= room.height())
         size = fittedInto(size, truncated(room));
 
-    const int order = currentPage->blockItems().size();
-    CREPageItem* item = addItem(CREPageItem::Block, pos, size);
-    item->blockOrder = order;
-    item->imageNumber = blockIndexOf(block);
-    item->bindToBlock(block);
-    return item;
+    viewport()->update();
+    return placeBlock(block, toPage(pos), size);
 }
 
 CREPageItem* CReportPE::selectedFrame() const

@@ -1,10 +1,12 @@
 #include "reports/cards/FieldTiles.h"
 
+#include "dialogs/DialogWindow.h"
 #include "settings/AppSettings.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 
@@ -213,4 +215,16 @@ CTSContainer::CTSContainer(CAppSettings* settings, const QString& styleId, QWidg
     setBackgroundRole(QPalette::Dark);
     setWidgetResizable(true);
     setWidget(list);
+}
+
+CTSContainerWidget* addTileList(DialogPanel* panel, const QRect& geometry, bool keepsDrops)
+{
+    auto* frame = new QLabel(panel);
+    frame->setGeometry(geometry);
+    frame->setStyleSheet("QLabel { border: 1px solid #AAAAAA; border-radius: 2px; }");
+
+    auto* area = new CTSContainer(panel->settings, " CTSContainer", panel, keepsDrops);
+    panel->applyStyle(area, StyleKind::GradientPanel);
+    area->setGeometry(geometry.adjusted(1, 1, -1, -1));
+    return area->list;
 }

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class DialogPanel;
+
 // A field of the database as a tile that can be dragged from list to list.
 class CTSItem : public QWidget
 {
@@ -86,3 +88,6 @@ public:
 
     CTSContainerWidget* const list;
 };
+
+// Puts a scrolling column of tiles, in a thin frame, on the panel.
+[[nodiscard]] CTSContainerWidget* addTileList(DialogPanel* panel, const QRect& geometry, bool keepsDrops);

@@ -82,18 +82,11 @@ CThumbnailSetting::CThumbnailSetting(CDataFile* datafile, CAppSettings* settings
 
 CTSContainerWidget* CThumbnailSetting::addList(int left, bool keepsDrops)
 {
-    auto* frame = new QLabel(this);
-    frame->setGeometry({{left, kListTop}, kListSize});
-    frame->setStyleSheet("QLabel { border: 1px solid #AAAAAA; border-radius: 2px; }");
-
-    auto* area = new CTSContainer(settings, " CTSContainer", this, keepsDrops);
-    applyStyle(area, StyleKind::GradientPanel);
-    area->setGeometry(frame->geometry().adjusted(1, 1, -1, -1));
-
-    connect(area->list, &CTSContainerWidget::signalRel, this, &CThumbnailSetting::slotLoadPreview);
+    CTSContainerWidget* list = addTileList(this, {{left, kListTop}, kListSize}, keepsDrops);
+    connect(list, &CTSContainerWidget::signalRel, this, &CThumbnailSetting::slotLoadPreview);
     if (keepsDrops)
-        connect(area->list, &CTSContainerWidget::itemSel, this, &CThumbnailSetting::OnItemSelected);
-    return area->list;
+        connect(list, &CTSContainerWidget::itemSel, this, &CThumbnailSetting::OnItemSelected);
+    return list;
 }
 
 AweasomeSpinBox* CThumbnailSetting::addSpinBox(int top, int maximum)

@@ -1,0 +1,207 @@
+#include "reports/wizard/WizardContentList.h"
+
+#include "database/DataFile.h"
+#include "database/Storage.h"
+#include "designer/PaperSizeDlg.h"
+#include "designer/ReportDocument.h"
+#include "dialogs/MessageBoxes.h"
+#include "reports/cards/FieldTiles.h"
+#include "reports/custom/ReportFiles.h"
+#include "settings/Translation.h"
+#include "widgets/aweasome/AweasomeCheckBox.h"
+#include "widgets/aweasome/AweasomeComboBox.h"
+#include "widgets/aweasome/AweasomeSpinBox.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+namespace {
+
+const QString kStyleId = QStringLiteral("CWizardContentList");
+
+constexpr QSize kChecklistSize(580, 285);
+constexpr QSize kCardsSize(580, 385);
+constexpr QRect kFieldOrderRect(15, 25, 180, 190);
+constexpr QRect kAvailableFieldsRect(205, 25, 180, 190);
+constexpr int kHalfWidth = 80;   // of "Columns" and "Rows" side by side
+constexpr int kRowsOffset = 90;  // from the one to the other
+constexpr int kCheckOffset = 13; // of each check box from the row that they share
+
+// The rows of the column of controls.
+enum Row { TitleRow, ColumnsRow, ChecksRow, PageSettingsRow, LineHeightRow, LayoutRow, ImagesRow };
+
+constexpr QRect controlRect(Row row, int width = 170)
+{
+    return {400, 24 + 46 * row, width, 25};
+}
+
+constexpr QRect captionRect(Row row)
+{
+    return {400, 5 + 46 * row, 150, 20};
+}
+
+bool isOffered(int fieldType, WizardMode mode)
+{
+    constexpr int kTypes[] = {FIELD_STRING, FIELD_NUMBER,   FIELD_INTEGER,        FIELD_DATE,
+                              FIELD_TEXT,   FIELD_CATEGORY, FIELD_FIXED_CATEGORY, FIELD_TAGS,
+                              FIELD_RATING, FIELD_FORMULA,  FIELD_TIME,           FIELD_LOCATION};
+    // Cards get their pictures without being asked.
+    if (fieldType == FIELD_IMAGE_LIST)
+        return mode == WizardMode::Checklist;
+    return std::count(std::begin(kTypes), std::end(kTypes), fieldType) > 0;
+}
+
+} // namespace
+
+CWizardContentList::CWizardContentList(CDataFile* dataFile, CAppSettings* settings, WizardMode mode, QWidget* window)
+    : DialogPanel(settings, window), dataFile(dataFile), mode(mode), reportName(translateText("Untitled"))
+{
+    const QSize size = makesCards() ? kCardsSize : kChecklistSize;
+    setUpWindow(makesCards() ? translateText("Cards Wizard") : translateText("Checklist Wizard"), size);
+    applyStyle(this, StyleKind::SmallDialog);
+    createLists();
+    createControls();
+
+    const QRect okRect(size.width() / 2 - 90, size.height() - 30, 80, 20);
+    addButton(translateText("Ok"), StyleKind::OkButton, okRect, &CWizardContentList::OnOk)->setDefault(true);
+    addButton(translateText("Cancel"), StyleKind::CancelButton, okRect.translated(100, 0), &CWizardContentList::OnExit);
+}
+
+void CWizardContentList::createLists()
+{
+    fieldOrder = addTileList(this, kFieldOrderRect, true);
+    availableFields = addTileList(this, kAvailableFieldsRect, false);
+    connect(fieldOrder, &CTSContainerWidget::itemSel, this, &CWizardContentList::OnItemSelected);
+
+    const QVector<sFieldDesc>& fields = dataFile->doc.docHeader;
+    for (int index = 0; index < fields.size(); ++index) {
+        if (isOffered(fields[index].type, mode))
+            availableFields->appendTile(index, fields[index].caption);
+    }
+}
+
+void CWizardContentList::createControls()
+{
+    const WizardChoices initial;
+    titleCombo = addCombo({"Hide", "Top", "Bottom"}, controlRect(TitleRow));
+    columnsSpin =
+        addSpin(1, 10, initial.columns, makesCards() ? controlRect(ColumnsRow, kHalfWidth) : controlRect(ColumnsRow));
+    if (makesCards())
+        rowsSpin = addSpin(1, 20, initial.rows, controlRect(ColumnsRow, kHalfWidth).translated(kRowsOffset, 0));
+    dateCheck = addCheck("Date", controlRect(ChecksRow).translated(0, -kCheckOffset));
+    pageNumbersCheck = addCheck("Page Numbers", controlRect(ChecksRow).translated(0, kCheckOffset));
+    addButton(translateText("Page settings"), StyleKind::Button, controlRect(PageSettingsRow),
+              &CWizardContentList::slotOnListSetting);
+    lineHeightSpin = addSpin(3, 10, makesCards() ? 4 : 3, controlRect(LineHeightRow));
+    if (makesCards()) {
+        layoutCombo = addCombo({"Vertical", "Horizontal"}, controlRect(LayoutRow));
+        imagesSpin = addSpin(1, 10, initial.images, controlRect(ImagesRow));
+    }
+
+    connect(titleCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &CWizardContentList::slotOnTitle);
+    slotOnTitle(titleCombo->currentIndex());
+}
+
+AweasomeComboBox* CWizardContentList::addCombo(std::initializer_list<const char*> entries, const QRect& geometry)
+{
+    auto* combo = new AweasomeComboBox(false, kStyleId, settings, this);
+    for (const char* entry : entries)
+        combo->addItem(translateText(entry));
+    combo->setGeometry(geometry);
+    applyStyle(combo, StyleKind::ComboBox);
+    combo->refreshStyle();
+    return combo;
+}
+
+AweasomeSpinBox* CWizardContentList::addSpin(int minimum, int maximum, int value, const QRect& geometry)
+{
+    auto* spin = new AweasomeSpinBox(kStyleId, settings, this);
+    spin->setRange(minimum, maximum);
+    spin->setValue(value);
+    spin->setGeometry(geometry);
+    return spin;
+}
+
+AweasomeCheckBox* CWizardContentList::addCheck(const char* text, const QRect& geometry)
+{
+    auto* check = new AweasomeCheckBox(translateText(text), this);
+    check->setGeometry(geometry);
+    applyStyle(check, StyleKind::CheckBox);
+    return check;
+}
+
+void CWizardContentList::paintCaptions(QPainter& painter)
+{
+    drawCaption(painter, {20, 5, 160, 20}, "Field order", Qt::AlignCenter);
+    drawCaption(painter, {205, 5, 160, 20}, "Available fields", Qt::AlignCenter);
+    drawCaption(painter, captionRect(TitleRow), "Title");
+    drawCaption(painter, captionRect(ColumnsRow), "Columns");
+    drawCaption(painter, captionRect(LineHeightRow), "Line Height");
+    if (makesCards()) {
+        drawCaption(painter, captionRect(ColumnsRow).translated(kRowsOffset, 0), "Rows");
+        drawCaption(painter, captionRect(LayoutRow), "Layout");
+        drawCaption(painter, captionRect(ImagesRow), "Images");
+    }
+}
+
+void CWizardContentList::OnItemSelected(CTSItem* tile)
+{
+    for (CTSItem* other : fieldOrder->tiles())
+        other->setSelected(other == tile);
+}
+
+void CWizardContentList::slotOnTitle(int val)
+{
+    const bool hasTitle = WizardChoices::TitlePlace(val) != WizardChoices::TitlePlace::Hidden;
+    dateCheck->setEnabled(hasTitle);
+    pageNumbersCheck->setEnabled(hasTitle);
+}
+
+void CWizardContentList::slotOnListSetting()
+{
+    CPaperSizeDlgWin paper(settings, this, CPaperSizeDlg::Variant::Report);
+    paper.dialog->titleEdit->setText(reportName);
+    paper.dialog->setPageSize(pageSize);
+    if (paper.run()) {
+        reportName = paper.dialog->titleEdit->text();
+        pageSize = paper.dialog->pageSize();
+    }
+}
+
+WizardChoices CWizardContentList::choices() const
+{
+    WizardChoices chosen;
+    chosen.mode = mode;
+    chosen.fields = fieldOrder->fieldIndexes();
+    chosen.reportName = reportName;
+    chosen.pageSize = pageSize;
+    chosen.columns = columnsSpin->value();
+    chosen.lineHeight = lineHeightSpin->value();
+    chosen.title = WizardChoices::TitlePlace(titleCombo->currentIndex());
+    chosen.date = dateCheck->isChecked();
+    chosen.pageNumbers = pageNumbersCheck->isChecked();
+    if (makesCards()) {
+        chosen.rows = rowsSpin->value();
+        chosen.cardLayout = WizardChoices::CardLayout(layoutCombo->currentIndex());
+        chosen.images = imagesSpin->value();
+    }
+    return chosen;
+}
+
+void CWizardContentList::OnOk()
+{
+    if (fieldOrder->tiles().isEmpty())
+        return closeWindow();
+
+    ReportDocument report(dataFile, settings);
+    layOutWizardReport(report, choices());
+    const QString folder = dataFile->m_pStorage->imageFolder();
+    const QString path = folder + firstFreeReportName(folder, QStringLiteral("wizard_report"));
+    if (!QDir().mkpath(folder) || !report.saveFile(path)) {
+        showInfoMessage(translateText("Error"), translateText("Can't save report!"), settings, this);
+        return;
+    }
+    reportPath = path;
+    result = 0;
+    closeWindow();
+}

@@ -1,0 +1,186 @@
+#include "dialogs/ProgressDialog.h"
+#include "reports/cards/FieldTiles.h"
+#include "reports/quick/BrowserPrint.h"
+#include "reports/wizard/WizardContentList.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestFiles.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+#include "support/designer/DesignerInput.h"
+#include "support/dialogs/BoxAnswers.h"
+#include "support/reports/PdfFiles.h"
+#include "support/shell/TestProgram.h"
+#include "views/grid/DataGridView.h"
+#include "views/grid/ListWidget.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomeCheckBox.h"
+#include "widgets/aweasome/AweasomeComboBox.h"
+#include "widgets/aweasome/AweasomePushButton.h"
+
+namespace {
+
+const QString kFullReport = "Full report (for all visible items)";
+
+// The program on the items "Coin10", "Coin11" and so on.
+struct Coins : TestCollection {
+    std::optional<TestProgram> program;
+    OpenedFiles opened;
+
+    explicit Coins(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            addItem(QString("Coin%1").arg(i + 10));
+        QVERIFY(save());
+        program.emplace(path());
+    }
+
+    CCollector* operator->() const { return program->window().mainWidget; }
+    void chooseReport(const QString& caption) const { program->choose((*this)->tab->m_pReportList, caption); }
+};
+
+// The numbers of the coins that a text names, in its order.
+QString coinsIn(const QString& text)
+{
+    QStringList numbers;
+    for (auto matches = QRegularExpression(R"(Coin(\d+))").globalMatch(text); matches.hasNext();)
+        numbers.append(matches.next().captured(1));
+    return numbers.join(' ');
+}
+
+void acceptPageSetUp(QWidget* dialog)
+{
+    QTest::keyClick(dialog, Qt::Key_Return);
+}
+
+// Presses "Cancel" in every progress window as it appears.
+class ProgressCanceller : public QObject
+{
+public:
+    ProgressCanceller() { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* dialog = qobject_cast<CProgressDialog*>(watched); dialog && event->type() == QEvent::Show)
+            QTimer::singleShot(0, dialog->cancelButton, &QPushButton::click);
+        return false;
+    }
+};
+
+void dragToFieldOrder(const CWizardContentList* wizard, const QString& caption)
+{
+    for (const CTSItem* tile : wizard->availableFields->tiles()) {
+        if (tile->caption == caption)
+            dragAndDrop(tile->mapToGlobal(tile->rect().center()), wizard->fieldOrder->mapToGlobal({80, 150}));
+    }
+}
+
+void fillInChecklistWizard(QWidget* window)
+{
+    const auto* wizard = window->findChild<CWizardContentList*>();
+    QVERIFY(wizard && QTest::qWaitForWindowActive(window));
+    dragToFieldOrder(wizard, "Title");
+    dragToFieldOrder(wizard, "Quantity");
+    QTRY_COMPARE(wizard->fieldOrder->fieldIndexes(), QList<int>({Coins::Title, Coins::Quantity}));
+    QVERIFY(!wizard->pageNumbersCheck->isEnabled());
+    QTest::keyClick(wizard->titleCombo, Qt::Key_Down);
+    clickButton(window, "Page Numbers");
+    clickButton(window, "Page settings");
+    {
+        const FileSizeLimit fullDisk(100);
+        clickButton(window, "Ok");
+    }
+    QVERIFY(window->isVisible());
+    clickButton(window, "Ok");
+}
+
+} // namespace
+
+class QuickReportCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyOutputHasTheSelectedItemsInGridOrder()
+    {
+        Coins coins(4);
+        const QVector<sGridColumn>& columns = coins->docView->gridColumns;
+        const auto title = std::find_if(columns.begin(), columns.end(),
+                                        [](const sGridColumn& column) { return column.fieldIndex == Coins::Title; });
+        coins->OnGridMouseClicked(int(title - columns.begin()), Qt::DescendingOrder);
+        coins.program->clickRow(2);
+        coins.program->clickRow(0, Qt::ControlModifier);
+
+        DialogDriver driver;
+        driver.expect(typeFileName(coins.folder.filePath("list")))
+            .expect(answerBox("Selected"))
+            .expect(acceptPageSetUp);
+        coins.chooseReport("PDF List Report");
+        QCOMPARE(coins.opened.paths, QStringList(coins.folder.filePath("list.pdf")));
+        QCOMPARE(coinsIn(pdfTexts(coins.opened.paths.last()).value(0)), "13 11");
+
+        coins.program->click(coins->tab->m_pPrintButton);
+        QCOMPARE(coinsIn(contentOf(coins.opened.paths.last())), "13 11");
+
+        driver.expect(answerBox("Visible"));
+        coins.chooseReport(kFullReport);
+        QCOMPARE(coinsIn(contentOf(coins.opened.paths.last())), "13 12 11 10");
+
+        driver.expect(typeFileName(coins.folder.path()));
+        coins.program->chooseFromItemMenu(coins->itemActions.saveToHtml);
+        QTRY_COMPARE(coinsIn(contentOf(coins.folder.filePath("index.html"))), "13 11");
+    }
+
+    void nothingIsOpenedAfterCancelOrAFailure()
+    {
+        Coins coins(2);
+        coins->listWidget->dataGrid->clearSelection();
+        QFile::remove(browserPrintPath());
+        DialogDriver driver;
+        {
+            const ProgressCanceller canceller;
+            coins.chooseReport(kFullReport);
+        }
+        {
+            const FileSizeLimit fullDisk(100);
+            driver.expect(answerBox("Ok", "Can't create file!"));
+            coins.chooseReport(kFullReport);
+        }
+        QVERIFY(coins.opened.paths.isEmpty() && !QFile::exists(browserPrintPath()));
+    }
+
+    void theChooserRunsWhatWasChosen()
+    {
+        Coins coins(1);
+        DialogDriver driver;
+        driver.expect([](QWidget* chooser) { clickButton(chooser, "Cards Wizard"); }).expect([](QWidget* wizard) {
+            QCOMPARE(wizard->windowTitle(), "Cards Wizard");
+            clickButton(wizard, "Ok"); // without fields, so nothing follows
+        });
+        coins->OnReport();
+        QVERIFY(coins->docView->modified);
+    }
+
+    void aChecklistIsMadeByDragsAndPrinted()
+    {
+        Coins coins(50);
+        DialogDriver driver;
+        driver.expect(fillInChecklistWizard)
+            .expect(answerPaperSize("Wanted"))
+            .expect(answerBox("Ok", "Can't save report!"))
+            .expect([](QWidget* window) {
+                const auto* designer = window->findChild<CReportCreator*>();
+                QVERIFY(designer);
+                QCOMPARE(designer->pageEditor->fileName, "wizard_report1.kzr");
+                clickButton(window, "Close");
+            })
+            .expect(answerBox("No", "Save changes?"))
+            .expect([](QWidget* manager) { clickButton(manager, "PDF"); })
+            .expect(typeFileName(coins.folder.filePath("checklist")))
+            .expect(acceptPageSetUp);
+        coins.chooseReport("Checklist Wizard");
+        QCOMPARE(pdfPages(coins.opened.paths.value(0), 20).size(), 2);
+    }
+};
+
+KZ_TEST_MAIN(QuickReportCommandsTest)
+#include "QuickReportCommandsTest.moc"
