@@ -154,6 +154,28 @@ private slots:
         QCOMPARE(QList<QVariantList>(searched), (QList<QVariantList>{{"a"}, {""}}));
     }
 
+    void quickSearchIsUnderlinedAndTakesANearbyClick()
+    {
+        QWidget window;
+        QLineEdit other(&window);
+        AweasomeFastSearch search(&m_settings, &window);
+        search.setGeometry(0, 40, 150, 61);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QRect edit = search.lineEdit->geometry();
+        const QImage picture = search.grab(edit).toImage();
+        for (int y = 0; y < picture.height(); ++y) {
+            if (picture.pixelColor(picture.width() / 2, y) == search.lineEdit->lineColor())
+                QVERIFY(y >= picture.height() - 3);
+        }
+        QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() - 2), search.lineEdit->lineColor());
+
+        other.setFocus();
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          search.mapToParent({edit.center().x(), edit.bottom() + 4}));
+        QTRY_VERIFY(search.lineEdit->hasFocus());
+    }
+
     void lockedLineEditFixesItsSizeUntilUnlocked()
     {
         AweasomeLineEdit edit;

@@ -229,6 +229,8 @@ private slots:
         QVERIFY(combo.title().startsWith("  Catalogue"));
         QVERIFY(combo.title().endsWith("...(Z-A)"));
         QCOMPARE(combo.itemData(0), QVariant(-1));
+        QCOMPARE(combo.width(),
+                 combo.titleButton()->fontMetrics().horizontalAdvance(combo.title()) + combo.extraWidth());
     }
 };
 

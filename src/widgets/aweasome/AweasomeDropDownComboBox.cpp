@@ -23,7 +23,19 @@ AweasomeDropDownComboBox::AweasomeDropDownComboBox(QWidget* parent) : AweasomeDr
 
 AweasomeActionComboBox* AweasomeDropDownComboBox::addItem(const QString& text, const QVariant& data)
 {
-    auto* entry = new AweasomeActionComboBox(text, font(), this);
+    return addEntry(new AweasomeActionComboBox(text, font(), this), data);
+}
+
+AweasomeActionComboBox* AweasomeDropDownComboBox::addItem(const QString& caption, const QString& suffix,
+                                                          const QVariant& data)
+{
+    auto* entry = new AweasomeActionComboBox(caption + suffix, suffix, font(), this);
+    entry->setMainCaption(caption);
+    return addEntry(entry, data);
+}
+
+AweasomeActionComboBox* AweasomeDropDownComboBox::addEntry(AweasomeActionComboBox* entry, const QVariant& data)
+{
     entry->setData(data);
     entry->setCheckable(true);
     entry->setIndex(count());
@@ -34,17 +46,9 @@ AweasomeActionComboBox* AweasomeDropDownComboBox::addItem(const QString& text, c
             qOverload<AweasomeActionComboBox*>(&AweasomeDropDownComboBox::setTitle));
     connect(entry, &QAction::triggered, this, &AweasomeDropDownComboBox::zaplatka);
 
-    fitText(text);
+    // Room for the whole of a long caption would never be used, and would push the neighbours out of the window.
+    fitText(titleFor(entry));
     announceSize();
-    return entry;
-}
-
-AweasomeActionComboBox* AweasomeDropDownComboBox::addItem(const QString& caption, const QString& suffix,
-                                                          const QVariant& data)
-{
-    AweasomeActionComboBox* entry = addItem(caption + suffix, data);
-    entry->setMainCaption(caption);
-    entry->setSuffix(suffix);
     return entry;
 }
 
@@ -74,13 +78,16 @@ void AweasomeDropDownComboBox::setCurrentIndex(int index)
 
 void AweasomeDropDownComboBox::setTitle(AweasomeActionComboBox* action)
 {
-    if (!action)
-        return;
-    const QString caption = action->mainCaption();
-    if (titleButton()->fontMetrics().horizontalAdvance(caption) > kMaxCaptionWidth)
-        setTitle(elideTextToWidth(caption, kMaxCaptionWidth, titleButton()->font()) + action->suffix());
-    else
-        setTitle(action->text());
+    if (action)
+        setTitle(titleFor(action));
+}
+
+QString AweasomeDropDownComboBox::titleFor(const AweasomeActionComboBox* entry) const
+{
+    const QString caption = entry->mainCaption();
+    if (titleButton()->fontMetrics().horizontalAdvance(caption) <= kMaxCaptionWidth)
+        return entry->text();
+    return elideTextToWidth(caption, kMaxCaptionWidth, titleButton()->font()) + entry->suffix();
 }
 
 void AweasomeDropDownComboBox::zaplatka()

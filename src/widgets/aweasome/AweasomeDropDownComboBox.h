@@ -40,6 +40,9 @@ private slots:
     void zaplatka();
 
 private:
+    AweasomeActionComboBox* addEntry(AweasomeActionComboBox* entry, const QVariant& data);
+    QString titleFor(const AweasomeActionComboBox* entry) const;
+
     QList<QPointer<AweasomeActionComboBox>> m_entries;
     int m_currentIndex = -1;
 };

@@ -17,6 +17,9 @@ constexpr QSize kSearchButtonSize(30, 30);
 constexpr QSize kClearButtonSize(20, 20);
 constexpr int kClearButtonInset = 2;
 constexpr int kEditHeight = 24;
+// In fifths of the height: the line lies under the text.
+constexpr double kLinePosition = 4.8;
+constexpr double kLineWidth = 0.35;
 
 } // namespace
 
@@ -27,7 +30,7 @@ AweasomeFastSearch::AweasomeFastSearch(CAppSettings* settings, QWidget* parent) 
 
     lineEdit = new AweasomeLineEdit(this);
     lineEdit->setFixedHeight(kEditHeight);
-    lineEdit->setLineFactors(1.0, 0.35);
+    lineEdit->setLineFactors(kLinePosition, kLineWidth);
     appendStyleSheet(lineEdit, " QWidget { padding: 0px 22px 0px 0px; }"); // room for the clear button
 
     clearButton = new AweasomePushButton(this, kClearGlyph, kGlyphColor, kGlyphScale, false, true);
@@ -41,6 +44,10 @@ AweasomeFastSearch::AweasomeFastSearch(CAppSettings* settings, QWidget* parent) 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_searchButton);
     layout->addWidget(lineEdit);
+
+    // The edit has no frame to aim at, so a click just above or below it counts too.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(lineEdit);
 
     connect(lineEdit, &QLineEdit::textEdited, this, &AweasomeFastSearch::OnTextEdited);
     connect(clearButton, &QAbstractButton::clicked, this, &AweasomeFastSearch::OnClear);
