@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -99,15 +100,33 @@ void keepWithin(T& value, T lowest, T highest, T fallback)
         value = fallback;
 }
 
-// A mangled file can read without an error. Its numbers would end up as indexes, timer intervals and window sizes.
+void replaceImpossibleGeometry(CAppSettings& s)
+{
+    const auto isImpossible = [](int pixels) {
+        constexpr int kBeyondAnyDesktop = 100000;
+        return pixels < -kBeyondAnyDesktop || pixels > kBeyondAnyDesktop;
+    };
+    const std::array window{s.windowX, s.windowY, s.windowWidth, s.windowHeight};
+    if (std::any_of(window.begin(), window.end(), isImpossible))
+        CAppSettings::kDefaultWindow.getRect(&s.windowX, &s.windowY, &s.windowWidth, &s.windowHeight);
+    if (std::any_of(s.splitterSizes.begin(), s.splitterSizes.end(), isImpossible))
+        s.splitterSizes = CAppSettings::kDefaultSplitterSizes;
+}
+
+// A mangled file can read without an error. Its numbers would end up as indexes, counts, timer intervals and sizes.
 void replaceImpossibleValues(CAppSettings& s)
 {
     constexpr int kLongestTimerMinutes = std::numeric_limits<int>::max() / 60000;
     constexpr double kSmallestScale = 0.5;
     constexpr double kLargestScale = 4.0;
+    constexpr int kMostBackups = 1000;
+    constexpr int kMostBackupsOffered = 10;
 
     keepWithin(s.layoutIndex, 0, CAppSettings::kLayoutCount - 1, CAppSettings::kDefaultLayout);
     keepWithin(s.autoSaveMinutes, 0, kLongestTimerMinutes, CAppSettings::kDefaultAutoSaveMinutes);
+    // Not the default, which would switch backups off without a word.
+    if (s.backupCount > kMostBackups)
+        s.backupCount = kMostBackupsOffered;
     keepWithin(s.textScale, kSmallestScale, kLargestScale, 1.0);
     keepWithin(s.updateCheckPeriod, UpdateCheckPeriod::Never, UpdateCheckPeriod::Monthly, UpdateCheckPeriod::Daily);
     keepWithin(s.copyFilesMode, CopyFilesMode::Ask, CopyFilesMode::Shortcut, CopyFilesMode::Ask);
@@ -115,6 +134,7 @@ void replaceImpossibleValues(CAppSettings& s)
         if (!std::isfinite(*margin))
             *margin = CAppSettings::kDefaultMargin;
     }
+    replaceImpossibleGeometry(s);
 }
 
 } // namespace

@@ -181,6 +181,9 @@ private slots:
                 decodeSettings(mangled, s);
                 QVERIFY(s.layoutIndex >= 0 && s.layoutIndex <= 3);
                 QVERIFY(s.autoSaveMinutes >= 0 && s.autoSaveMinutes < 36000);
+                QVERIFY(s.backupCount <= 1000);
+                for (const int pixels : {s.windowX, s.windowHeight, s.splitterSizes[0], s.splitterSizes[3]})
+                    QVERIFY(qAbs(pixels) <= 100000);
                 QVERIFY(s.textScale >= 0.5 && s.textScale <= 4);
                 QVERIFY(s.copyFilesMode <= CopyFilesMode::Shortcut);
             }
