@@ -1,5 +1,6 @@
 #include "dialogs/FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QWindow>
@@ -14,6 +15,15 @@ QStringList runOver(QFileDialog& dialog, const QWidget* owner)
         dialog.windowHandle()->setTransientParent(owner->window()->windowHandle());
     }
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+// For a folder that is not there yet, as that of the backups at first, Qt would show the working directory.
+QString nearestExistingFolder(const QString& folder)
+{
+    QFileInfo info(QDir::cleanPath(folder));
+    while (info.isAbsolute() && !info.isRoot() && !info.isDir())
+        info.setFile(info.path());
+    return info.filePath();
 }
 
 } // namespace
@@ -55,7 +65,7 @@ QString askNewFileName(QWidget* parent, const QString& title, const QString& sta
 
 QString askFolder(QWidget* parent, const QString& title, const QString& start)
 {
-    QFileDialog dialog(nullptr, title, start);
+    QFileDialog dialog(nullptr, title, nearestExistingFolder(start));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     return runOver(dialog, parent).value(0);
