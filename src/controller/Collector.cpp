@@ -4,6 +4,7 @@
 #include "controller/Installation.h"
 #include "database/DataFile.h"
 #include "database/Storage.h"
+#include "dialogs/MessageBoxes.h"
 #include "dialogs/ProgressDialog.h"
 #include "dialogs/StatusWidget.h"
 #include "platform/UserFolders.h"
@@ -151,6 +152,11 @@ void CCollector::addWidgetRedesignContentLayput(QWidget* page)
     }
     contentLayout->addWidget(page);
     page->show();
+}
+
+void CCollector::showError(const char* text)
+{
+    showInfoMessage(translateText("Error"), translateText(text), settings, this);
 }
 
 void CCollector::storeWindowState()

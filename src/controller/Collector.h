@@ -89,6 +89,8 @@ private:
     void createPanes();
     void createPageLayout();
     void storeWindowState();
+    // Translates the text.
+    void showError(const char* text);
 
     std::unique_ptr<CStorage> m_ownedStorage;
     std::unique_ptr<CDataFile> m_ownedDataFile;

@@ -9,6 +9,7 @@
 #include "web/Download.h"
 
 #include <QScreen>
+#include <QShortcut>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -56,6 +57,9 @@ CLoadTemplateDlg::CLoadTemplateDlg(sCollectionTemplate* collectionTemplate, CApp
     const QSize room = screen()->availableSize() - QSize(0, kRoomForFrame);
     setUpWindow(translateText("Load Template"), kWindowSize.boundedTo(room), Sizing::Resizable);
     window->setMinimumSize(kMinimumSize);
+
+    // The web view keeps the key to itself.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &CLoadTemplateDlg::closeWindow);
 
     auto* page = new LinkWebEnginePage(view);
     view->setPage(page);

@@ -309,7 +309,12 @@ private slots:
         const TestProgram program;
         const auto browse = [](QWidget* chooser) { clickButton(chooser, "Browse On-line Templates"); };
         DialogDriver driver;
-        driver.expect(browse).expect([](QWidget* browser) { QTest::keyClick(browser, Qt::Key_Escape); });
+        driver.expect(browse).expect([](QWidget* browser) {
+            const QWebEngineView* view = browser->findChild<CLoadTemplateDlg*>()->view;
+            QTRY_VERIFY_WITH_TIMEOUT(view->title() == "Start" && browser->isActiveWindow(), kPatienceMs);
+            QTest::keyClick(view->focusProxy(), Qt::Key_Escape);
+            QTRY_VERIFY(browser->isHidden());
+        });
         program.click(program->dbNewButton);
         QTRY_VERIFY_WITH_TIMEOUT(driver.isDone() && program->dbManagerWin->isVisible(), kPatienceMs);
 

@@ -129,6 +129,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(view->title().startsWith("red.png"), kPatienceMs);
         QTest::mouseClick(at.page->captureButton, Qt::LeftButton);
         QCOMPARE(at.pictureCount(), 2);
+
+        view->setFocus();
+        QTest::keyClick(view->focusProxy(), Qt::Key_Escape);
+        QTRY_VERIFY(at.window.isHidden());
     }
 
     void aSearchThatFailsOrNeverEndsGivesTheButtonsBack()

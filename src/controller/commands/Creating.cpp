@@ -20,11 +20,6 @@
 
 namespace {
 
-void showError(const char* text, CCollector* collector)
-{
-    showInfoMessage(translateText("Error"), translateText(text), collector->settings, collector);
-}
-
 QString askFolder(QWidget* parent)
 {
     QDir().mkpath(CAppSettings::getDocsFolder());
@@ -121,7 +116,7 @@ QString CCollector::createNewDatabase(const sCollectionTemplate* fromTemplate)
 {
     CDataFile draft(nullptr, settings);
     if (fromTemplate && !loadTemplate(draft, *fromTemplate)) {
-        showError("Template load ERROR!", this);
+        showError("Template load ERROR!");
         return {};
     }
     const QString folder = askFolder(this);
@@ -143,7 +138,7 @@ QString CCollector::createNewDatabase(const sCollectionTemplate* fromTemplate)
         draft.doc.dbSettings[DbSetting::kColorScheme] = QString::number(settings->appstyle->currentScheme);
     if (!writeDraft(draft, wizard->resultPath, fromTemplate ? fromTemplate->templateImages : QList<sTemplateImage>(),
                     this)) {
-        showError("Can't save DB!", this);
+        showError("Can't save DB!");
         return {};
     }
     return wizard->resultPath;

@@ -45,11 +45,6 @@ QString versionsText(quint32 latest)
            "</font></p></blockquote></blockquote></blockquote></blockquote>";
 }
 
-void showError(const char* text, CCollector* collector)
-{
-    showInfoMessage(translateText("Error"), translateText(text), collector->settings, collector);
-}
-
 } // namespace
 
 void CCollector::wireUpdates()
@@ -98,7 +93,7 @@ void CCollector::replyFinished(const UpdateReply& reply, bool askedByUser)
     const AutoSavePause pause(*this);
     if (!reply.latestVersion) {
         if (askedByUser)
-            showError("Update error", this);
+            showError("Update error");
         return;
     }
 
@@ -148,11 +143,11 @@ bool CCollector::startInstaller(const QByteArray& installer)
     const QString path = folder.filePath("bravik_collector_update.exe");
     if (installer.isEmpty() || !folder.isValid() || !writeFileAtomically(path, installer) ||
         !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-        showError("Update error", this);
+        showError("Update error");
         return false;
     }
     if (!QProcess::startDetached(path, {})) {
-        showError("The installer cannot be started on this system.", this);
+        showError("The installer cannot be started on this system.");
         return false;
     }
     folder.setAutoRemove(false);

@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 #include <QStackedWidget>
 
 namespace {
@@ -99,6 +100,10 @@ void CEntryDlg::addFixedPages()
 {
     webPage = new WebSearchPage(m_data->doc, settings);
     addPage(webPage, translateText("Manage images"), QPixmap(settings->imagesFolder + "grp4.png"));
+    // The web view keeps the key to itself.
+    auto* escape = new QShortcut(QKeySequence::Cancel, webPage);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &CEntryDlg::OnExit);
     connect(webPage, &WebSearchPage::picturePicked, this, &CEntryDlg::addPicture);
     connect(webPage, &WebSearchPage::viewCaptured, this, [this](const QImage& picture) {
         if (imageStrip && !imageStrip->isFull())

@@ -176,6 +176,7 @@ CWView* WebSearchPage::getWebView()
     web->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     web->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     web->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    web->setFontFamily(QWebEngineSettings::StandardFont, font().family());
     m_webView->setHtml(kEmptyPage);
     fitWebView();
     m_webView->show();
