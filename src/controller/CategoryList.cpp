@@ -21,8 +21,21 @@ constexpr int kMenuGap = 9;
 constexpr int kMenuMinimumWidth = 108;
 constexpr double kMenuIconScale = 0.5;
 
-// The columns of a node. Only the first is shown.
-enum Column { LabelColumn = 0, NameColumn = 1, IdColumn = 2, ValueColumn = 3 };
+// The columns of a value node. Only the first is shown.
+enum Column { LabelColumn = 0, NameColumn = 1 };
+
+// There can be 100,000 of these, and every column of a plain node costs allocations of its own.
+struct ItemNode : QTreeWidgetItem {
+    ItemNode(const QString& title, int recordId) : title(title), recordId(recordId) {}
+
+    QVariant data(int column, int role) const override
+    {
+        return column == LabelColumn && role == Qt::DisplayRole ? title : QVariant();
+    }
+
+    const QString title;
+    const int recordId;
+};
 
 QString withCount(const QString& name, size_t count)
 {
@@ -172,7 +185,7 @@ void CCategoryList::addValueNodes(QTreeWidgetItem* root, int fieldIndex)
     size_t total = 0;
     for (const auto& [label, group] : rows) {
         const QString name = nodeName(*group);
-        nodes.append(new QTreeWidgetItem({label, name, QString(), name}));
+        nodes.append(new QTreeWidgetItem({label, name}));
         nodes.last()->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         if (selection == CategorySelection{fieldIndex, group->value})
             selectedNode = nodes.last();
@@ -209,10 +222,9 @@ void CCategoryList::addItemNodes(QTreeWidgetItem* valueNode, int position)
     }
     sortByLabel(rows);
 
-    const QString name = valueNode->text(NameColumn);
     QList<QTreeWidgetItem*> nodes;
     for (const auto& [title, id] : rows)
-        nodes.append(new QTreeWidgetItem({title, name, QString::number(id), name}));
+        nodes.append(new ItemNode(title, id));
     valueNode->addChildren(nodes);
 }
 
@@ -225,11 +237,11 @@ void CCategoryList::OnItemChanged(QTreeWidgetItem* item, int)
 {
     selection = {};
     if (item && item->parent()) {
-        const QString value = item->text(ValueColumn);
+        const QString value = (isItemNode(item) ? item->parent() : item)->text(NameColumn);
         selection = {datafile->fieldIndexByKey(selectedFieldKey),
                      translationKeyOf(value) == kUncategorized ? QString() : value};
     }
-    emit itemSelected(isItemNode(item) ? item->text(IdColumn).toInt() : -1);
+    emit itemSelected(isItemNode(item) ? static_cast<ItemNode*>(item)->recordId : -1);
 }
 
 void CCategoryList::slotSaveExpandState(QTreeWidgetItem* item)
@@ -255,7 +267,7 @@ void CCategoryList::slotExpandAll()
         expandState.insert(node->text(NameColumn));
     }
     const QSignalBlocker blocker(tree);
-    tree->expandAll();
+    tree->expandToDepth(1); // expandAll() would keep a persistent index for every item node
 }
 
 void CCategoryList::slotCollapseAll()

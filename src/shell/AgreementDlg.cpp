@@ -3,6 +3,7 @@
 #include "widgets/aweasome/AweasomePlainTextEdit.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -49,6 +50,8 @@ CEulaDlg::CEulaDlg(CAppSettings* settings, QWidget* parent)
     agreementText->setPlainText(kAgreement);
     agreementText->setReadOnly(true);
     agreementText->setGeometry(kText);
+    // The kit's scroll bar takes its width from the window's style sheet, and this window has none.
+    agreementText->verticalScrollBar()->setStyleSheet({});
     acceptButton->setGeometry(kAcceptButton);
     rejectButton->setGeometry(kRejectButton);
     connect(acceptButton, &QPushButton::clicked, this, &CEulaDlg::OnOk);

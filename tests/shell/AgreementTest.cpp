@@ -4,11 +4,23 @@
 #include "support/dialogs/BoxAnswers.h"
 #include "support/settings/TestSettings.h"
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 class AgreementTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void showsThatThereIsMoreToRead()
+    {
+        TestSettings settings;
+        CEulaDlg agreement(&settings, nullptr);
+        agreement.show();
+        const QScrollBar* bar = agreement.findChild<QPlainTextEdit*>()->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible() && bar->width() >= 10);
+    }
+
     void onlyAcceptAgrees()
     {
         TestSettings settings;
