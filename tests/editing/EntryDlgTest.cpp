@@ -249,9 +249,12 @@ private slots:
         Fixture f;
         slinedata scratch = f.freshRecord();
         f.run(&scratch, Mode::MassEdit, [](CEntryDlg& form) {
+            { // A driver for each: between two dialogs, one would take the form itself for the second.
+                DialogDriver driver;
+                driver.expect([](QWidget* dialog) { dialog->findChild<CCatManagerDlg*>()->OnAZSelCat(); });
+                editor<CCategoryManager>(form, C::Tags)->OnDeleteCat();
+            }
             DialogDriver driver;
-            driver.expect([](QWidget* dialog) { dialog->findChild<CCatManagerDlg*>()->OnAZSelCat(); });
-            editor<CCategoryManager>(form, C::Tags)->OnDeleteCat();
             driver.expect([](QWidget* dialog) { clickButton(dialog, "Cancel"); });
             editor<CFormulaWidget>(form, C::Total)->OnEditFormula();
             clickButton(&form, "Ok");

@@ -21,9 +21,6 @@
 
 namespace {
 
-const QString kAskDeleteKey = QStringLiteral("askDeleteItemDB");
-const QString kSkipQuestion = QStringLiteral("skip_ask");
-
 // Puts the scroll bar back at the end of the scope.
 [[nodiscard]] auto keepPosition(QAbstractItemView* view, QScrollBar* bar)
 {
@@ -239,7 +236,7 @@ void CCollector::OnEditItems()
 
 bool CCollector::confirmDelete()
 {
-    if (doc->dbSettings.value(kAskDeleteKey) == kSkipQuestion)
+    if (doc->dbSettings.value(DbSetting::kAskDeleteItem) == DbSetting::kSkipAsk)
         return true;
 
     bool dontAskAgain = false;
@@ -247,7 +244,7 @@ bool CCollector::confirmDelete()
         translateText("Are You sure?") + "\r\n" + translateText("Do You want to delete selected item?");
     if (askYesNoQuestion(translateText("Question"), question, settings, this, &dontAskAgain) != CInfoDlg::Accepted)
         return false;
-    doc->dbSettings[kAskDeleteKey] = dontAskAgain ? kSkipQuestion : QString();
+    doc->dbSettings[DbSetting::kAskDeleteItem] = dontAskAgain ? DbSetting::kSkipAsk : QString();
     return true;
 }
 

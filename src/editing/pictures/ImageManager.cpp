@@ -36,8 +36,6 @@ constexpr const char* kPictureSuffixes[] = {"png", "jpg", "jpeg", "gif", "bmp", 
 
 const QString kOpenFolderKey = QStringLiteral("openImage");
 const QString kSaveFolderKey = QStringLiteral("saveImage");
-const QString kAskDeleteKey = QStringLiteral("askDeleteImage");
-const QString kSkipAsk = QStringLiteral("skip_ask");
 
 qint64 freshStamp()
 {
@@ -215,7 +213,7 @@ void CImageManager::OnDeleteImage()
 
 bool CImageManager::confirmDelete()
 {
-    if (database && database->doc.dbSettings.value(kAskDeleteKey) == kSkipAsk)
+    if (database && database->doc.dbSettings.value(DbSetting::kAskDeleteImage) == DbSetting::kSkipAsk)
         return true;
 
     bool dontAskAgain = false;
@@ -223,7 +221,7 @@ bool CImageManager::confirmDelete()
                          window(), database ? &dontAskAgain : nullptr) != CInfoDlg::Accepted)
         return false;
     if (database)
-        database->doc.dbSettings.insert(kAskDeleteKey, dontAskAgain ? kSkipAsk : QString());
+        database->doc.dbSettings.insert(DbSetting::kAskDeleteImage, dontAskAgain ? DbSetting::kSkipAsk : QString());
     return true;
 }
 
