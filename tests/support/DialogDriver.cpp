@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPollIntervalMs = 5;
@@ -54,7 +56,9 @@ void DialogDriver::poll()
 {
     QWidget* dialog = QApplication::activeModalWidget();
     const bool inDialogLoop = QThread::currentThread()->loopLevel() > m_baseLoopLevel;
-    if (g_drivers.last() != this || !inDialogLoop || !waitsForAnswer(dialog) || m_driven.contains(dialog))
+    const bool taken = std::any_of(g_drivers.cbegin(), g_drivers.cend(),
+                                   [dialog](const DialogDriver* driver) { return driver->m_driven.contains(dialog); });
+    if (g_drivers.last() != this || !inDialogLoop || !waitsForAnswer(dialog) || taken)
         return;
 
     // A timer does not fire again while its own slot runs, and the step may open a dialog that needs the next one.
