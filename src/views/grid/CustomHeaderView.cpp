@@ -1,6 +1,10 @@
 #include "views/grid/CustomHeaderView.h"
 
-CCustomHeaderView::CCustomHeaderView(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {}
+CCustomHeaderView::CCustomHeaderView(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent)
+{
+    // A centred caption that is too long would else lose both its ends.
+    setTextElideMode(Qt::ElideRight);
+}
 
 void CCustomHeaderView::setSelectionModel(QItemSelectionModel* selectionModel)
 {
