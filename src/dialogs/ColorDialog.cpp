@@ -219,7 +219,7 @@ void CColorDialog::createImageControls()
     m_fitSize->setGeometry(120, 248, 108, 20);
     m_fitSize->setChecked(true);
     for (QRadioButton* placement : {m_ownSize, m_fitSize})
-        placement->setStyleSheet("font-size: 12px;");
+        placement->setStyleSheet("QRadioButton { font-size: 12px; } QRadioButton:disabled { color: gray; }");
 
     for (QWidget* control : QWidgetList{m_previewCaption, m_pictureView, m_addImage, m_openImage, m_ownSize, m_fitSize})
         control->setHidden(colorOnly);

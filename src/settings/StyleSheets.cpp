@@ -117,6 +117,7 @@ QPushButton {
 constexpr char kDialogButtonHover[] = R"(
 QPushButton:hover { background: #aaaaaa; }
 QPushButton:pressed { background: #777777; }
+QPushButton:disabled { color: #ffffff; background: #cccccc; }
 )";
 
 constexpr char kFlatButtons[] = R"(
