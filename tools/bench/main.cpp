@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -99,6 +100,10 @@ int main(int argc, char* argv[])
     const QApplication application(argc, argv);
 
     const Options options = parseOptions();
+    // Without a D-Bus session the first window shown forks the process, and every page held by then faults when it is
+    // next written to. The program shows its window before it loads anything, so do the same.
+    QWidget().show();
+
     Bench bench;
     bench.scratchFolder = scratch.path() + '/';
     bench.savedPath = options.saved;
