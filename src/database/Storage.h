@@ -2,6 +2,7 @@
 
 #include "database/model/Values.h"
 
+#include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -135,12 +136,13 @@ private:
     void removeStaleThumbnails(const CacheListing& listing, CProgressDialog* progress) const;
     void makeThumbnails(const QVector<int>& numbers, CProgressDialog* progress) const;
     void registerImages(int index, const QList<int>& imageNumbers);
-    void trimMemoryCache();
 
     CDataFile* m_dataFile = nullptr;
     int nextImageNumber = 1;
 
     QMutex thumbMutex;                     // guards the two tables
     QVector<QList<int>> m_previewImages;   // by item index: the numbers of the pictures that the views show
-    QHash<int, QList<QImage>> thumbImages; // by item index: their loaded thumbnails
+    // By item index: the thumbnails that were asked for last. There is room for more than a screen of cards.
+    static constexpr int kLoadedThumbnailBytes = 128 * 1024 * 1024;
+    QCache<int, QList<QImage>> thumbImages{kLoadedThumbnailBytes};
 };

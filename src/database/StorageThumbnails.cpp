@@ -16,7 +16,6 @@ constexpr int kThumbnailEdges[] = {256, 384, 512}; // by preview quality, from 1
 constexpr char kThumbnailFormat[] = "JPG";
 constexpr int kNumberDigits = 16;
 constexpr int kHex = 16;
-constexpr int kMaxLoadedThumbnails = 64;
 // Between two looks at the progress window.
 constexpr int kThumbnailsPerWorker = 4;
 
@@ -225,31 +224,25 @@ void CStorage::registerImages(int index, const QList<int>& imageNumbers)
 QList<QImage> CStorage::lookupCache(int index)
 {
     QMutexLocker lock(&thumbMutex);
-    QList<QImage> thumbnails = thumbImages.value(index);
+    if (const QList<QImage>* loaded = thumbImages.object(index))
+        return *loaded;
     const QList<int> numbers = m_previewImages.value(index);
-    if (!thumbnails.isEmpty() || numbers.isEmpty())
-        return thumbnails;
+    if (numbers.isEmpty())
+        return {};
 
     lock.unlock();
-    for (const int number : numbers)
+    QList<QImage> thumbnails;
+    int bytes = 0;
+    for (const int number : numbers) {
         thumbnails.append(readOrMakeThumbnail(number));
+        bytes += int(thumbnails.last().sizeInBytes());
+    }
     lock.relock();
 
     // A worker may have registered other pictures meanwhile.
-    if (m_previewImages.value(index) == numbers) {
-        trimMemoryCache();
-        thumbImages.insert(index, thumbnails);
-    }
+    if (m_previewImages.value(index) == numbers)
+        thumbImages.insert(index, new QList<QImage>(thumbnails), bytes);
     return thumbnails;
-}
-
-void CStorage::trimMemoryCache()
-{
-    int loaded = 0;
-    for (const QList<QImage>& thumbnails : qAsConst(thumbImages))
-        loaded += thumbnails.size();
-    for (auto item = thumbImages.begin(); loaded > kMaxLoadedThumbnails; item = thumbImages.erase(item))
-        loaded -= item->size();
 }
 
 void CStorage::removeFromCache(int index)
@@ -258,13 +251,7 @@ void CStorage::removeFromCache(int index)
     if (index < 0 || index >= m_previewImages.size())
         return;
     m_previewImages.remove(index);
-
-    QHash<int, QList<QImage>> moved;
-    for (auto item = thumbImages.cbegin(); item != thumbImages.cend(); ++item) {
-        if (item.key() != index)
-            moved.insert(item.key() > index ? item.key() - 1 : item.key(), item.value());
-    }
-    thumbImages = moved;
+    thumbImages.clear();
 }
 
 void CStorage::clearMemoryCache()

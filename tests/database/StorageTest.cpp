@@ -116,7 +116,7 @@ private slots:
             collection.addPicture(collection.addItem({}), color);
 
         // More items than stay in memory, registered by a worker while they are being looked up.
-        constexpr int kItemCount = 150;
+        constexpr int kItemCount = 400;
         auto worker = std::async(std::launch::async, [&storage] {
             for (int index = 3; index < kItemCount; ++index)
                 storage.requestThumbnail({index, {1 + index % 3}});
@@ -124,6 +124,16 @@ private slots:
         for (int index = 0; index < kItemCount; ++index)
             QTRY_COMPARE(colorsOf(storage.lookupCache(index)), QString("rgb"[index % 3]));
         worker.get();
+
+        // However much was scrolled past, a screen of cards is read once and not for every paint.
+        const auto paintScreen = [&storage] {
+            QVector<qint64> images;
+            for (int index = 0; index < 100; ++index)
+                images.append(storage.lookupCache(index).first().cacheKey());
+            return images;
+        };
+        const QVector<qint64> firstPaint = paintScreen();
+        QCOMPARE(paintScreen(), firstPaint);
 
         storage.removeFromCache(1);
         QCOMPARE(colorsOf(storage.lookupCache(0)), "r");
