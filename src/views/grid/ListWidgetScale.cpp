@@ -12,6 +12,8 @@ namespace {
 constexpr QSize kPopupSize(150, 31);
 constexpr QRect kSliderPlace(5, 5, 100, 22);
 constexpr QRect kLabelPlace(108, 1, 41, 29);
+// A smaller step of the keys or the wheel would snap back to 100 %.
+constexpr int kZoomStep = 10;
 
 // Complete, because the popup inherits the list's white text on no background.
 constexpr char kPopupStyle[] = R"(
@@ -73,6 +75,7 @@ void CListWidget::buildScaleMenu()
     sliderContainer->resize(kPopupSize);
 
     placeScale(zoomSlider, zoomLabel, kMinZoom, kMaxZoom, kNormalZoom);
+    zoomSlider->setSingleStep(kZoomStep);
     placeScale(rowHeightSlider, rowHeightLabel, kMinRowHeight, kMaxRowHeight, kMinRowHeight);
     for (const QSlider* slider : {zoomSlider, rowHeightSlider})
         connect(slider, &QSlider::valueChanged, this, &CListWidget::showScaleValues);

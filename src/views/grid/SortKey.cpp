@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QStringList>
 #include <QVariant>
+#include <QtNumeric>
 
 SortKey::SortKey(const QVariant& value)
 {
@@ -18,6 +19,9 @@ SortKey::SortKey(const QVariant& value)
         // Both forms are kept, because a Formula column can mix numbers and texts.
         text = value.toString();
         number = value.toDouble();
+        // The result of 0 / 0 is neither less nor more than any number, and would leave the rows around it unsorted.
+        if (qIsNaN(number))
+            number = -qInf();
         isNumber = value.userType() == QMetaType::Int || value.userType() == QMetaType::Double;
     }
 }

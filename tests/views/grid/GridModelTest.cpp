@@ -64,11 +64,13 @@ private slots:
                    item->setAuthors(Field::Authors, v.split(';', Qt::SkipEmptyParts));
                })
             << QStringList{"Al Beta Aaron Zeta", "Zed Miller;Ann Abel", ""} << "c b a";
+        const Setter setResult = [](slinedata* item, const QString& v) {
+            item->valueAs<sFormulaValue>(Field::Total)->result = v.toDouble();
+        };
         QTest::newRow("formula results as numbers")
-            << int(Field::Total) << Setter([](slinedata* item, const QString& v) {
-                   item->valueAs<sFormulaValue>(Field::Total)->result = v.toDouble();
-               })
-            << QStringList{"10.5", "10.25", "9"} << "c b a";
+            << int(Field::Total) << setResult << QStringList{"10.5", "10.25", "9"} << "c b a";
+        QTest::newRow("a result that is no number comes first")
+            << int(Field::Total) << setResult << QStringList{"5", "nan", "-1"} << "b c a";
     }
 
     void sortsByValue()
