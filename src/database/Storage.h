@@ -140,8 +140,8 @@ private:
     CDataFile* m_dataFile = nullptr;
     int nextImageNumber = 1;
 
-    QMutex thumbMutex;                     // guards the two tables
-    QVector<QList<int>> m_previewImages;   // by item index: the numbers of the pictures that the views show
+    QMutex thumbMutex;                   // guards the two tables
+    QVector<QList<int>> m_previewImages; // by item index: the numbers of the pictures that the views show
     // By item index: the thumbnails that were asked for last. There is room for more than a screen of cards.
     static constexpr int kLoadedThumbnailBytes = 128 * 1024 * 1024;
     QCache<int, QList<QImage>> thumbImages{kLoadedThumbnailBytes};

@@ -8,7 +8,7 @@ class CAddDlgWin : public NotAvailableWindow
 {
 public:
     CAddDlgWin(CAppSettings* settings, QWidget* parent)
-        : NotAvailableWindow(translateText("Add from the web"), settings, parent)
+        : NotAvailableWindow(translateText("Add (Web)"), settings, parent)
     {
     }
 };

@@ -6,13 +6,13 @@
 #include "database/DataFile.h"
 #include "database/Storage.h"
 #include "dialogs/MessageBoxes.h"
-#include "dialogs/NotAvailable.h"
 #include "dialogs/ProgressDialog.h"
 #include "dialogs/StatusWidget.h"
 #include "editing/entry/EntryDlg.h"
 #include "settings/Translation.h"
 #include "views/grid/ListWidget.h"
 #include "views/preview/ItemPreview.h"
+#include "web/WebDialogs.h"
 #include "widgets/ScrollArea.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
@@ -163,7 +163,7 @@ void CCollector::OnAddItemNoWeb()
 void CCollector::OnAddItemWeb()
 {
     const AutoSavePause pause(*this);
-    showNotAvailable(translateText("Add (Web)"), settings, this);
+    CAddDlgWin(settings, this).exec();
 }
 
 void CCollector::OnEditItem()
