@@ -3,8 +3,10 @@
 #include "support/PackedDate.h"
 #include "support/Text.h"
 
+#include <QSet>
 #include <QStringMatcher>
 
+#include <map>
 #include <optional>
 
 // The text of a condition in the forms that its comparisons need, made once for all records.
@@ -207,21 +209,36 @@ private:
     const bool m_accentBlind;
 };
 
+// A selection can hold as many values as there are items, so it is hashed once for all of them.
+const QSet<QString>& selectedValues(int index, const sFieldDesc& field)
+{
+    struct Selection {
+        QStringList list; // shared with the field's until that changes
+        QSet<QString> values;
+    };
+    thread_local std::map<int, Selection> byField;
+    Selection& known = byField[index];
+    if (const QStringList& list = field.catSelection; !known.list.isSharedWith(list))
+        known = {list, {list.begin(), list.end()}};
+    return known.values;
+}
+
 bool isInSelection(const slinedata& record, int index, const sFieldDesc& field)
 {
+    const QSet<QString>& selected = selectedValues(index, field);
     if (field.type == FIELD_CATEGORY || field.type == FIELD_FIXED_CATEGORY) {
         const QString category = record.getString(index, field.type, field.key);
-        return field.catSelection.contains(category) ||
-               (category.isEmpty() && field.catSelection.contains(kUncategorized));
+        return selected.contains(category) ||
+               (category.isEmpty() && selected.contains(kUncategorized));
     }
     if (field.type != FIELD_TAGS)
         return true;
 
     const QList<int> tags = record.getTags(index, field.type, field.key);
     if (tags.isEmpty())
-        return field.catSelection.contains(kUncategorized);
-    return std::any_of(tags.begin(), tags.end(), [&field](int tag) {
-        return tag >= 0 && tag < field.values.size() && field.catSelection.contains(field.values[tag]);
+        return selected.contains(kUncategorized);
+    return std::any_of(tags.begin(), tags.end(), [&](int tag) {
+        return tag >= 0 && tag < field.values.size() && selected.contains(field.values[tag]);
     });
 }
 

@@ -150,6 +150,9 @@ private slots:
         collection.doc.docHeader[C::Tags].catFilter = true;
         collection.doc.docHeader[C::Tags].catSelection = QStringList{"blue", "no such tag", kUncategorized};
         QCOMPARE(shownTitles(collection), "none,blue");
+
+        collection.doc.docHeader[C::Tags].catSelection.last() = "red";
+        QCOMPARE(shownTitles(collection), "red,blue");
     }
 
     void ignoresDiaeresisInEveryKindOfText()
