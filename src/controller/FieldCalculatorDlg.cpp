@@ -14,6 +14,20 @@ namespace {
 const QString kDestinationKey = QStringLiteral("calcFieldId");
 const QString kScriptKey = QStringLiteral("calcFieldScript");
 
+// False when the script fails, or gives a text, for every item.
+bool givesANumber(CDataFile& data, const QString& script)
+{
+    const int count = data.doc.recordCount();
+    for (int index = 0; index < count; ++index) {
+        bool failed = false;
+        QString text;
+        data.calcFormula(data.doc.recordAt(index), script, count, failed, index, &text);
+        if (!failed && text.isEmpty())
+            return true;
+    }
+    return count == 0;
+}
+
 } // namespace
 
 FieldCalculatorDlg::FieldCalculatorDlg(CDataFile* datafile, QWidget* parent)
@@ -62,10 +76,14 @@ void FieldCalculatorDlg::OnShowFormulaEditor()
     calcFormulaEdit->setText(entry.script);
 }
 
-void FieldCalculatorDlg::calculate()
+bool FieldCalculatorDlg::calculate()
 {
     const QString destination = destinationCombo->currentData().toString();
     datafile->doc.dbSettings[kDestinationKey] = destination;
-    datafile->calcFormulaField(datafile->doc.dbSettings.value(kScriptKey), destination);
     datafile->viewState.modified = true;
+    const QString script = datafile->doc.dbSettings.value(kScriptKey);
+    if (!destination.isEmpty() && !givesANumber(*datafile, script))
+        return false;
+    datafile->calcFormulaField(script, destination);
+    return true;
 }

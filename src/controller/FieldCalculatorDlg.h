@@ -13,8 +13,8 @@ class FieldCalculatorDlg : public CInfoDlgWin
 public:
     FieldCalculatorDlg(CDataFile* datafile, QWidget* parent);
 
-    // Fills the chosen field of all items.
-    void calculate();
+    // Fills the chosen field of all items. False when the script gives a number for none of them.
+    [[nodiscard]] bool calculate();
 
     AweasomeComboBox* destinationCombo = nullptr;
 

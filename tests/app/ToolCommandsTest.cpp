@@ -44,7 +44,7 @@ QString shownText(const TestProgram& program, int field)
     return editor->isVisible() ? editor->property("text").toString() : QStringLiteral("(hidden)");
 }
 
-void calculateQuantity(const TestProgram& program, const QString& script)
+void calculateQuantity(const TestProgram& program, const QString& script, bool succeeds = true)
 {
     DialogDriver driver;
     driver.expect(answerBox("Yes", "irreversible"));
@@ -57,7 +57,7 @@ void calculateQuantity(const TestProgram& program, const QString& script)
         qobject_cast<CScriptDlgWin*>(dialog)->mainWidget->scriptEdit->setPlainText(script);
         clickButton(dialog, "Ok");
     });
-    driver.expect(answerBox("Ok", "Recalculation completed"));
+    driver.expect(answerBox("Ok", succeeds ? "Recalculation completed" : "No item was changed"));
     program.click(program->tab->m_pCalculateButton);
 }
 
@@ -128,6 +128,7 @@ private slots:
         QTest::newRow("result reaches dependent formulas") << "f_quantity + 6" << 10;
         QTest::newRow("syntax error changes no item") << "f_quantity +* 2" << 4;
         QTest::newRow("unknown variable changes no item") << "f_nothing" << 4;
+        QTest::newRow("error beside a text field changes no item") << "f_title.nothing()" << 4;
         QTest::newRow("empty script changes no item") << "" << 4;
     }
 
@@ -137,7 +138,7 @@ private slots:
         QFETCH(int, quantity);
         Fixture coins;
         TestProgram program(coins.path());
-        calculateQuantity(program, script);
+        calculateQuantity(program, script, quantity != 4);
         for (const auto& item : program->doc->records) {
             QCOMPARE(item->getInt(C::Quantity, FIELD_INTEGER), quantity);
             QCOMPARE(item->getDouble(C::Total, FIELD_FORMULA), 12.5 * quantity);

@@ -85,10 +85,12 @@ void CCollector::OnFieldCalculator()
     FieldCalculatorDlg dialog(datafile, this);
     if (dialog.run() != CInfoDlg::Accepted)
         return;
-    withWaitCursor([&] {
-        dialog.calculate();
-        showChangedValues();
-    });
+    if (!withWaitCursor([&] { return dialog.calculate(); })) {
+        showInfoMessage(translateText("Error"), translateText("The formula gives no number. No item was changed."),
+                        settings, this);
+        return;
+    }
+    withWaitCursor([this] { showChangedValues(); });
     showInfoMessage(translateText("Message"), translateText("Recalculation completed"), settings, this);
 }
 
