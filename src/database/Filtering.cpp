@@ -228,8 +228,7 @@ bool isInSelection(const slinedata& record, int index, const sFieldDesc& field)
     const QSet<QString>& selected = selectedValues(index, field);
     if (field.type == FIELD_CATEGORY || field.type == FIELD_FIXED_CATEGORY) {
         const QString category = record.getString(index, field.type, field.key);
-        return selected.contains(category) ||
-               (category.isEmpty() && selected.contains(kUncategorized));
+        return selected.contains(category) || (category.isEmpty() && selected.contains(kUncategorized));
     }
     if (field.type != FIELD_TAGS)
         return true;

@@ -130,6 +130,8 @@ private slots:
         driver.expect([](QWidget* dialog) {
             CDataFilterDlg& editor = *qobject_cast<CDataFilterDlgWin*>(dialog)->mainWidget;
             QVERIFY(!editor.deleteFilterButton->isEnabled());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QVERIFY(dialog->isVisible());
             clickButton(&editor, "New");
             clickListRow(editor.filterList, 2);
             addCondition(editor, "OR", C::Quantity, ">=", "1990");

@@ -66,7 +66,7 @@ class CDataFilterDlgWin : public DialogWindow
 
 public:
     CDataFilterDlgWin(CDataFile* datafile, CAppSettings* settings, QWidget* parent)
-        : DialogWindow(parent, Keys::Standard), mainWidget(new CDataFilterDlg(datafile, settings, this))
+        : DialogWindow(parent), mainWidget(new CDataFilterDlg(datafile, settings, this))
     {
     }
 

@@ -34,7 +34,7 @@ class CTagsDlgWin : public DialogWindow
 
 public:
     CTagsDlgWin(CDataFile* datafile, CAppSettings* settings, QWidget* parent)
-        : DialogWindow(parent, Keys::Standard), mainWidget(new CTagsDlg(datafile, settings, this))
+        : DialogWindow(parent), mainWidget(new CTagsDlg(datafile, settings, this))
     {
     }
 
