@@ -1,6 +1,7 @@
 #include "designer/cards/CardLayout.h"
 
 #include "database/DataFile.h"
+#include "designer/page/FieldKinds.h"
 #include "designer/window/ReportCreator.h"
 
 namespace {
@@ -33,13 +34,6 @@ void placeLines(CREPage& page, const QList<int>& fields, int column, int row, in
         addField(page, field, {cellsToPixels(column), cellsToPixels(row)}, size);
         row += kRowsPerLine;
     }
-}
-
-CREPageItem::ItemKind itemKindFor(int fieldType)
-{
-    if (fieldType == FIELD_IMAGE_LIST)
-        return CREPageItem::ImageListField;
-    return fieldType == FIELD_ICON ? CREPageItem::IconField : CREPageItem::FieldText;
 }
 
 } // namespace

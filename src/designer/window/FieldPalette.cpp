@@ -1,6 +1,7 @@
 #include "designer/window/FieldPalette.h"
 
 #include "database/DataFile.h"
+#include "designer/page/FieldKinds.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 
@@ -19,18 +20,9 @@ bool isListed(int type, const sDocument& doc, bool forCards)
         return !forCards;
     case FIELD_ICON:
         return forCards;
-    case FIELD_AUTHORS:
-        return doc.isBooksCollection();
     default:
-        return fieldTypeHasValue(type) && type != FIELD_TYPE12;
+        return isOfferedAsText(type, doc.isBooksCollection());
     }
-}
-
-CREPageItem::ItemKind kindOfField(int type)
-{
-    if (type == FIELD_IMAGE_LIST)
-        return CREPageItem::ImageListField;
-    return type == FIELD_ICON ? CREPageItem::IconField : CREPageItem::FieldText;
 }
 
 PaletteEntry variable(const char* caption, const QString& key, const QString& text)
@@ -78,7 +70,7 @@ void FieldPalette::addFields(const CDataFile& datafile, bool forCards)
     for (const sFieldDesc& field : datafile.doc.docHeader) {
         if (!isListed(field.type, datafile.doc, forCards))
             continue;
-        const CREPageItem::ItemKind kind = kindOfField(field.type);
+        const CREPageItem::ItemKind kind = itemKindFor(field.type);
         const bool isText = kind == CREPageItem::FieldText;
         PaletteEntry entry{field.caption, kind, field.key, field.caption, isText ? kFieldSize : kPictureFieldSize};
         entry.isField = true;

@@ -3,6 +3,7 @@
 #include "database/DataFile.h"
 #include "designer/cards/CardDrawing.h"
 #include "designer/cards/CardLayout.h"
+#include "designer/page/FieldKinds.h"
 #include "designer/window/ReportCreator.h"
 #include "reports/cards/FieldTiles.h"
 #include "settings/AppSettings.h"
@@ -40,17 +41,6 @@ constexpr QRect kCancelRect(392, 530, 80, 20);
 constexpr int kMinSize = 20;
 constexpr int kMaxCardSize = 400;
 constexpr int kMaxIconSize = 200;
-
-bool canBeCardLine(const sDocument& doc, int field)
-{
-    static constexpr int kTypes[] = {FIELD_NUMBER, FIELD_INTEGER,  FIELD_DATE,           FIELD_STRING,
-                                     FIELD_TEXT,   FIELD_CATEGORY, FIELD_FIXED_CATEGORY, FIELD_TAGS,
-                                     FIELD_RATING, FIELD_FORMULA,  FIELD_LOCATION,       FIELD_TIME};
-    const int type = doc.fieldType(field);
-    if (type == FIELD_AUTHORS)
-        return doc.isBooksCollection();
-    return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
-}
 
 } // namespace
 
@@ -105,7 +95,7 @@ void CThumbnailSetting::fillLists()
             list->appendTile(index, field->caption);
     };
     for (int field = 0; field < doc.fieldCount(); ++field) {
-        if (canBeCardLine(doc, field))
+        if (isOfferedAsText(doc.fieldType(field), doc.isBooksCollection()))
             add(availableList, field);
     }
 

@@ -4,6 +4,7 @@
 #include "database/Storage.h"
 #include "designer/PaperSizeDlg.h"
 #include "designer/ReportDocument.h"
+#include "designer/page/FieldKinds.h"
 #include "dialogs/MessageBoxes.h"
 #include "reports/cards/FieldTiles.h"
 #include "reports/custom/ReportFiles.h"
@@ -42,13 +43,10 @@ constexpr QRect captionRect(Row row)
 
 bool isOffered(int fieldType, WizardMode mode)
 {
-    constexpr int kTypes[] = {FIELD_STRING, FIELD_NUMBER,   FIELD_INTEGER,        FIELD_DATE,
-                              FIELD_TEXT,   FIELD_CATEGORY, FIELD_FIXED_CATEGORY, FIELD_TAGS,
-                              FIELD_RATING, FIELD_FORMULA,  FIELD_TIME,           FIELD_LOCATION};
     // Cards get their pictures without being asked.
     if (fieldType == FIELD_IMAGE_LIST)
         return mode == WizardMode::Checklist;
-    return std::count(std::begin(kTypes), std::end(kTypes), fieldType) > 0;
+    return isOfferedAsText(fieldType, false);
 }
 
 } // namespace
