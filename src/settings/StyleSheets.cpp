@@ -160,6 +160,7 @@ QTreeWidget::item:selected:active { background: #8fbae7; }
 QTreeWidget::item:has-children {
     margin: 2px; background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, stop: 0 #CCCCCC, stop: 1 #EEEEEE);
     border: 0px solid #BBBBBB; border-radius: 0px; }
+QTreeWidget::item:has-children:selected { background: #8fbae7; }
 )";
 
 constexpr char kTabBar[] = R"(
