@@ -204,5 +204,5 @@ void makeBookSample(const QString& dataFolder)
     }
     sample.addFilter("Five stars", "rating", OP_EQUAL, "5");
     sample.addFilter("Hardcovers", "format", OP_EQUAL, "Hardcover");
-    sample.save("genre");
+    sample.save("publ");
 }
