@@ -20,6 +20,11 @@ void takeEdits(sFieldDesc& field, const sFieldDesc& edited)
     // Items hold their tags as positions in this list.
     if (field.type != FIELD_TAGS || edited.type != FIELD_TAGS)
         field.values = edited.values;
+    // The values that the tag filter has ticked may not outlive the conversion, and it would then hide every item.
+    if (field.type != edited.type) {
+        field.catFilter = false;
+        field.catSelection.clear();
+    }
     field.type = edited.type;
     field.caption = edited.caption;
     field.position = edited.position;
@@ -117,6 +122,8 @@ void applyTemplate(CDataFile& database, const QVector<sFieldDesc>& fields, const
     for (const Column& column : columns)
         doc.docHeader.append(column.field);
     doc.forms = pages;
+    doc.categoryFilterOn &=
+        std::any_of(columns.begin(), columns.end(), [](const Column& column) { return column.field.catFilter; });
 
     database.rebuildIconFieldList();
     database.applyPictureOptions();

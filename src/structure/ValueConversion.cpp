@@ -102,6 +102,17 @@ Content textualContent(const sTextualValue& value, bool keepFoldedCopy)
     return content;
 }
 
+// A formula that has no script, or whose arithmetic failed, shows "undefined" or "nan": nothing to keep for good.
+Content formulaContent(const sFormulaValue& value)
+{
+    const bool hasNumber = std::isfinite(value.result);
+    if (value.textResult.isEmpty())
+        return hasNumber ? Content{numberText(value.result), {}, value.result} : Content();
+    if (value.textResult == QLatin1String("undefined"))
+        return {};
+    return {value.textResult, {}, hasNumber ? value.result : 0};
+}
+
 Content contentOf(const sFieldValue* value, bool keepFoldedCopy)
 {
     if (const auto* textual = valueCast<sTextualValue>(value))
@@ -109,7 +120,7 @@ Content contentOf(const sFieldValue* value, bool keepFoldedCopy)
     if (const auto* number = valueCast<sNumberValue>(value))
         return {numberText(number->value), {}, number->value};
     if (const auto* formula = valueCast<sFormulaValue>(value))
-        return {formula->textResult.isEmpty() ? numberText(formula->result) : formula->textResult, {}, formula->result};
+        return formulaContent(*formula);
     if (const auto* date = valueCast<sDateValue>(value))
         return {dateText(date->value), {}, 0};
     if (const auto* time = valueCast<sTimeValue>(value))

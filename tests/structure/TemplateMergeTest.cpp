@@ -22,7 +22,7 @@ void putValue(sFieldValue* value, const QVariant& content)
         place->longitude = content.toPointF().y();
     } else if (auto* formula = valueCast<sFormulaValue>(value)) {
         formula->textResult = content.type() == QVariant::String ? content.toString() : QString();
-        formula->result = content.toDouble();
+        formula->result = formula->textResult.isEmpty() ? content.toDouble() : qQNaN();
     } else if (auto* tags = valueCast<sTagsValue>(value)) {
         tags->tags = QVector<int>(content.toInt(), 0).toList();
     }
@@ -186,6 +186,9 @@ private slots:
         row("formula to integer", FIELD_FORMULA, 49.6, FIELD_INTEGER, 50);
         row("formula to text", FIELD_FORMULA, 1234567.89, FIELD_STRING, "1234567.89");
         row("text result of a formula", FIELD_FORMULA, "A-1", FIELD_STRING, "A-1");
+        row("text result is no number", FIELD_FORMULA, "A-1", FIELD_NUMBER, 0.0);
+        row("formula without a script", FIELD_FORMULA, "undefined", FIELD_STRING, "");
+        row("formula that failed", FIELD_FORMULA, qQNaN(), FIELD_STRING, "");
         row("rating gives nothing", FIELD_RATING, 4, FIELD_INTEGER, 0);
         row("rating takes nothing", FIELD_INTEGER, 4, FIELD_RATING, 1);
         row("tags give nothing", FIELD_TAGS, 2, FIELD_STRING, "");
@@ -289,6 +292,19 @@ private slots:
         QCOMPARE(merged.gridWidth, width);
         QCOMPARE(item->getTags(TestCollection::Tags), QList<int>({0, 2}));
         QCOMPARE(collection.doc.forms.size(), 2);
+    }
+
+    void tagFilterLetsGoOfAConvertedField()
+    {
+        TestCollection collection;
+        const slinedata* item = collection.addFullItem("Penny");
+        sFieldDesc& tags = collection.doc.docHeader[TestCollection::Tags];
+        collection.doc.categoryFilterOn = tags.catFilter = true;
+        tags.catSelection = QStringList{"red"};
+
+        changeType(collection, TestCollection::Tags, FIELD_CATEGORY);
+        QVERIFY(collection.data.isInSelectedCategories(item));
+        QVERIFY(!collection.doc.categoryFilterOn);
     }
 
     void repeatedKeyLosesNoValue()

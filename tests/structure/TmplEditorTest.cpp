@@ -214,7 +214,8 @@ private slots:
         driver.expect([](QWidget* window) {
             auto* dialog = window->findChild<CTEPageDlg*>();
             dialog->titleEdit->clear();
-            clickButton(window, "Ok");
+            dialog->OnOk();
+            QCOMPARE(dialog->titleEdit->grab().toImage().pixelColor(20, 0), QColor(Qt::red));
             QVERIFY(window->isVisible());
             dialog->titleEdit->setText("  Extra   page ");
             clickButton(window, "Ok");

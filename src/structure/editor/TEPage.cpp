@@ -15,6 +15,7 @@ const QColor kSelectedColor(255, 50, 50);
 const QColor kValueCaptionColor(50, 50, 255);
 const QColor kValueCaptionGround(220, 220, 255, 200);
 constexpr int kCaptionHeight = 16;
+constexpr int kCaptionFontPixels = 12; // the program's own font is too tall for the label
 constexpr int kCaptionPadding = 4;
 constexpr int kHandleSize = 8;
 constexpr int kSmallestLength = 2 * kTileGridStep;
@@ -218,6 +219,9 @@ void CTEPageItem::paintTile(QPainter* painter, bool drawFrame, bool fillTitle) c
         return;
     }
 
+    QFont captionFont = font();
+    captionFont.setPixelSize(kCaptionFontPixels);
+    painter->setFont(captionFont);
     const int textWidth = painter->fontMetrics().horizontalAdvance(m_caption);
     QPainterPath ground;
     ground.addRoundedRect((width() - textWidth) / 2 - kCaptionPadding, height() / 2 - kCaptionHeight / 2,
