@@ -183,6 +183,10 @@ private slots:
         QVERIFY(!report.firstContent());
         QVERIFY(layout.saveBytes());
 
+        // 10 with its first byte lost: a frame snapped to it would lie at infinity.
+        QVERIFY(layout.loadBytes(layoutWith([](auto& l) { l.gridStep = 5.56e-308; })));
+        QCOMPARE(layout.gridStepX, 10.0);
+
         QVERIFY(layout.loadBytes(layoutWith([](auto& l) { l.kind = Item::ImageListField, l.imageNumber = -1; })));
         QCOMPARE(report.firstContent()->imageNumber, 0);
 

@@ -15,6 +15,7 @@ namespace {
 constexpr double kMaxCoordinate = 1e7;
 constexpr double kMaxFontSize = 10000;
 constexpr int kMaxFontStretch = 4000;
+constexpr double kMinGridStep = 1e-6; // snapping divides by it
 
 struct Header {
     int version = 0;
@@ -116,7 +117,7 @@ QFont readFont(BinaryReader& in)
 double readGridStep(BinaryReader& in)
 {
     const double step = in.readDouble();
-    return step > 0 && step <= kMaxPageSide ? step : ReportDocument::kDefaultGridStep;
+    return step >= kMinGridStep && step <= kMaxPageSide ? step : ReportDocument::kDefaultGridStep;
 }
 
 void readGrid(BinaryReader& in, int version, ReportDocument& report)
