@@ -391,6 +391,7 @@ void CLayoutManagerDlg::chooseFont(QFont& font)
     CTextDlgWin dialog(datafile, settings, this);
     dialog.content->setTextFont(font);
     dialog.content->setText(translateText("Example Text"));
+    dialog.setSizeComboMode();
     dialog.exec();
     if (dialog.content->result == 0)
         font = dialog.content->textFont();
