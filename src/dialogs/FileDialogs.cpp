@@ -7,14 +7,9 @@
 
 namespace {
 
-// Keeps the dialog above the owner's window without making it a child.
 QStringList runOver(QFileDialog& dialog, const QWidget* owner)
 {
-    if (owner) {
-        dialog.winId(); // creates the window handle
-        dialog.windowHandle()->setTransientParent(owner->window()->windowHandle());
-    }
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    return runUnstyled(dialog, owner) ? dialog.selectedFiles() : QStringList();
 }
 
 // For a folder that is not there yet, as that of the backups at first, Qt would show the working directory.
@@ -27,6 +22,15 @@ QString nearestExistingFolder(const QString& folder)
 }
 
 } // namespace
+
+bool runUnstyled(QDialog& dialog, const QWidget* owner)
+{
+    if (owner) {
+        dialog.winId(); // creates the window handle
+        dialog.windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
+    return dialog.exec() == QDialog::Accepted;
+}
 
 QString askOpenFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter)
 {

@@ -2,7 +2,12 @@
 
 #include <QStringList>
 
+class QDialog;
 class QWidget;
+
+// Runs one of Qt's own dialogs above the owner's window, and says whether it was accepted. The dialog must have no
+// parent: the style sheets that it would inherit make its controls overlap.
+[[nodiscard]] bool runUnstyled(QDialog& dialog, const QWidget* owner);
 
 // Use these instead of QFileDialog's static functions. A dialog with a parent widget inherits that widget's style
 // sheets, whose transparent backgrounds turn Qt's own file dialog black.

@@ -35,7 +35,8 @@ std::optional<QPageLayout> askPageLayout(CAppSettings* settings, QPageLayout::Or
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     setUpPage(printer, *settings, orientation);
-    if (QPageSetupDialog(&printer, parent).exec() != QDialog::Accepted)
+    QPageSetupDialog dialog(&printer);
+    if (!runUnstyled(dialog, parent))
         return std::nullopt;
 
     const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
@@ -49,9 +50,9 @@ std::optional<QPageLayout> askPageLayout(CAppSettings* settings, QPageLayout::Or
 bool askPrinter(QPrinter& printer, const CAppSettings* settings, QPageLayout::Orientation orientation, QWidget* parent)
 {
     setUpPage(printer, *settings, orientation);
-    QPrintDialog dialog(&printer, parent);
+    QPrintDialog dialog(&printer);
     dialog.setWindowTitle(translateText("Print Report"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (!runUnstyled(dialog, parent))
         return false;
     printer.setResolution(kPrintResolution);
     return true;
