@@ -142,6 +142,16 @@ private slots:
         QVERIFY(areaOf(report.output(), Qt::blue).isNull());
     }
 
+    void aLineThatDoesNotFitLeavesNoSliver()
+    {
+        Report report;
+        addItemTo(report.page, Item::FieldText, "title", {0, 0, 70, 34});
+        const QImage oneLine = report.output();
+        QVERIFY(!areaOf(oneLine, Qt::black).isNull());
+        report.record->setText(Report::Title, "Penny Black", FIELD_STRING);
+        QCOMPARE(report.output(), oneLine);
+    }
+
     void searchHitsAreMarkedInTheSearchedFields()
     {
         Report report;

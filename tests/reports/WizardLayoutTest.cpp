@@ -61,6 +61,17 @@ private slots:
                  QStringList({"#text 401,1064 160x22", "#date 40,1064 160x22", "#pagenumber 703,1064 160x22"}));
     }
 
+    void aLongNameGetsTheRoomBetweenDateAndPageNumber()
+    {
+        Wizard wizard(WizardMode::Checklist);
+        wizard.choices.title = WizardChoices::TitlePlace::Bottom;
+        wizard.choices.date = wizard.choices.pageNumbers = true;
+        wizard.choices.reportName = QString("Wanted ").repeated(20);
+        wizard.layOut();
+        QCOMPARE(itemsOf(*wizard.report.currentPage, 48),
+                 QStringList({"#text 201,1064 502x22", "#date 40,1064 160x22", "#pagenumber 703,1064 160x22"}));
+    }
+
     void cards_data()
     {
         QTest::addColumn<bool>("horizontal");

@@ -5,7 +5,9 @@
 #include "designer/page/PageItem.h"
 #include "support/Text.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -61,6 +63,24 @@ QString valueHtml(const CREPageItem& item, int limit, bool markHits)
     return item.textIsHtml ? text : escapeHtml(text);
 }
 
+// Where to cut the text off: at `bottom`, or above a further line of which only the tops of the letters would show.
+double cleanCut(const QTextDocument& document, double bottom)
+{
+    const double letterHeight = QFontMetricsF(document.defaultFont()).ascent();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const double blockTop = document.documentLayout()->blockBoundingRect(block).top();
+        if (blockTop >= bottom)
+            break;
+        for (int i = block == document.begin() ? 1 : 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            const double top = blockTop + line.y();
+            if (top + qMin(line.ascent(), letterHeight) > bottom)
+                return qMin(top, bottom);
+        }
+    }
+    return bottom;
+}
+
 } // namespace
 
 QFont pageFont(QFont font, double scale)
@@ -90,7 +110,7 @@ void drawRichText(QPainter& painter, const CREPageItem& item, bool onlyWhatFits,
     painter.save();
     painter.scale(1 / item.textScale, 1 / item.textScale);
     painter.translate(-kDocumentMargin, -kDocumentMargin);
-    document.drawContents(&painter,
-                          QRectF(0, 0, int(area.width()) + kDocumentMargin, int(area.height()) + kDocumentMargin));
+    const double bottom = cleanCut(document, int(area.height()) + kDocumentMargin);
+    document.drawContents(&painter, QRectF(0, 0, int(area.width()) + kDocumentMargin, bottom));
     painter.restore();
 }

@@ -5,7 +5,11 @@
 
 #include "database/DataFile.h"
 #include "designer/ReportDocument.h"
+#include "designer/page/ItemText.h"
 #include "settings/Translation.h"
+
+#include <QFontMetricsF>
+#include <QtMath>
 
 namespace {
 
@@ -23,6 +27,7 @@ constexpr int kCardTopAndBottomSteps = 14;
 constexpr double kPictureShare = 0.4; // of a card's width or height
 constexpr int kUnitsPerCardLineStep = 8;
 constexpr int kTitleWidth = 160;
+constexpr int kTitlePadding = 8;
 constexpr int kPageNumberFromRight = 220;
 constexpr double kBottomLineFactor = 1.75;
 
@@ -81,7 +86,8 @@ private:
     void addFieldItem(int field, const QPoint& pixel, const QSize& size, int imageNumber = 0);
     // `offset` counts from the page's corner.
     void addBlockItem(const QPoint& offset);
-    CREPageItem* addTitleItem(const QString& key, const QString& text, const QPoint& pixel);
+    CREPageItem* addTitleItem(const QString& key, const QString& text, const QPointF& place, int width = kTitleWidth);
+    int titleWidth(double room) const;
     int rowsPerPage() const;
 
     ReportDocument& m_report;
@@ -194,13 +200,29 @@ void LayoutBuilder::addTitleLine()
                       ? kOrigin + toPixels(1)
                       : int((rowsPerPage() - 3) * toPixels(m_choices.lineHeight) * kBottomLineFactor);
 
-    addTitleItem(ItemKey::kText, m_choices.reportName, {int(pageWidth / 2 + left - kTitleWidth), y})->staticText = true;
+    const QPointF datePlace = toPage({left, y});
+    const QPointF numberPlace = toPage({int(pageWidth - kPageNumberFromRight), y});
+    QPointF titlePlace = toPage({int(pageWidth / 2 + left - kTitleWidth), y});
+
+    // A long name spreads to both sides, as far as its neighbours allow.
+    const double from = datePlace.x() + (m_choices.date ? kTitleWidth : 0);
+    const double to = m_choices.pageNumbers ? qMin(numberPlace.x(), pageWidth - kTitleWidth - 1) : pageWidth;
+    const int width = titleWidth(to - from);
+    if (width > kTitleWidth)
+        titlePlace.setX(qBound(from, titlePlace.x() - (width - kTitleWidth) / 2, to - width));
+
+    addTitleItem(ItemKey::kText, m_choices.reportName, titlePlace, width)->staticText = true;
     if (m_choices.date)
-        addTitleItem(ItemKey::kDate, translateText("DATE"), {left, y})->fixedBinding = true;
-    if (m_choices.pageNumbers) {
-        const QPoint place(int(pageWidth - kPageNumberFromRight), y);
-        addTitleItem(ItemKey::kPageNumber, translateText("PAGE ") + '#', place)->fixedBinding = true;
-    }
+        addTitleItem(ItemKey::kDate, translateText("DATE"), datePlace)->fixedBinding = true;
+    if (m_choices.pageNumbers)
+        addTitleItem(ItemKey::kPageNumber, translateText("PAGE ") + '#', numberPlace)->fixedBinding = true;
+}
+
+// The title has one line: words that wrap are not printed.
+int LayoutBuilder::titleWidth(double room) const
+{
+    const QFontMetricsF metrics(pageFont(CREPageItem(m_report.dataFile).font));
+    return qMax(kTitleWidth, qMin(qCeil(metrics.horizontalAdvance(m_choices.reportName)) + kTitlePadding, int(room)));
 }
 
 void LayoutBuilder::addFieldItem(int field, const QPoint& pixel, const QSize& size, int imageNumber)
@@ -221,10 +243,10 @@ void LayoutBuilder::addBlockItem(const QPoint& offset)
     m_report.placeBlock(m_block, QPointF(offset) / kZoom, m_block->pageSize);
 }
 
-CREPageItem* LayoutBuilder::addTitleItem(const QString& key, const QString& text, const QPoint& pixel)
+CREPageItem* LayoutBuilder::addTitleItem(const QString& key, const QString& text, const QPointF& place, int width)
 {
-    CREPageItem* item = m_report.currentPage->placeItem(CREPageItem::TextOrVariable, toPage(pixel),
-                                                        QSize(kTitleWidth, toPixels(m_choices.lineHeight)));
+    CREPageItem* item = m_report.currentPage->placeItem(CREPageItem::TextOrVariable, place,
+                                                        QSize(width, toPixels(m_choices.lineHeight)));
     item->fieldKey = key;
     item->setText(text);
     return item;
