@@ -52,6 +52,11 @@ QString valuePlaceholder(const layoutFieldType& entry, int type)
 // The first span stays open: the end of the block closes it.
 QString fieldBlock(const layoutFieldType& entry, int type, double scale)
 {
+    // A template that rules or pads its rows would show an empty one.
+    const bool hasSeparator = entry.separator == QLatin1String("above") || entry.separator == QLatin1String("below");
+    if (!entry.titleVisible && !entry.valueVisible && !hasSeparator)
+        return {};
+
     const QString valueSpan = styledSpan(entry.valueFont, entry.valueColor, scale);
     QString html = "<div align=\"" + templateText(entry.alignment) + "\">" + valueSpan +
                    styledSpan(entry.titleFont, entry.titleColor, scale);
