@@ -18,6 +18,7 @@ namespace {
 constexpr int kTransferTimeoutMs = 30000;
 constexpr int kStopPollMs = 50;
 constexpr int kHttpOk = 200;
+constexpr qint64 kLargestAnswer = 64 * 1024;
 constexpr qint64 kMaxDumpSize = 100 * 1024 * 1024;
 
 enum class SendResult { Failed = 0, Rejected = 1, Accepted = 2 };
@@ -60,12 +61,20 @@ QNetworkReply* postReport(QNetworkAccessManager& network, const QString& reportU
     network.setTransferTimeout(kTransferTimeoutMs);
     QNetworkReply* reply = network.post(QNetworkRequest(QUrl(reportUrl)), form.get());
     form.release()->setParent(reply);
+    // An endless answer never lets the time-out come. Queued, because the reply goes on working after its signal.
+    QObject::connect(
+        reply, &QNetworkReply::downloadProgress, reply,
+        [reply](qint64 received) {
+            if (received > kLargestAnswer && reply->isRunning())
+                reply->abort();
+        },
+        Qt::QueuedConnection);
     return reply;
 }
 
 QString responseOf(QNetworkReply* reply)
 {
-    return reply->isOpen() ? QString::fromUtf8(reply->readAll()) : QString();
+    return reply->isOpen() ? QString::fromUtf8(reply->read(kLargestAnswer)) : QString();
 }
 
 // Gives the file a new name before its last dot. When that fails, `path` stays as it is.

@@ -35,6 +35,14 @@ QNetworkReply* sendLogCopy(const QString& address)
     return sendFileToServer(copy, address, getAppVersion());
 }
 
+// A redirection is no error to Qt, but nobody has taken the file.
+bool wasAccepted(const QNetworkReply& reply)
+{
+    constexpr int kFirstRedirection = 300;
+    return reply.error() == QNetworkReply::NoError &&
+           reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() < kFirstRedirection;
+}
+
 } // namespace
 
 void CCollector::wireHelp()
@@ -107,5 +115,5 @@ void CCollector::OnSendLogs(bool bSkipDialog)
         return reportResult(false);
     sendFileToServer(previousLogFilePath(), address, getAppVersion());
     connect(reply, &QNetworkReply::finished, this,
-            [reply, reportResult] { reportResult(reply->error() == QNetworkReply::NoError); });
+            [reply, reportResult] { reportResult(wasAccepted(*reply)); });
 }
