@@ -42,6 +42,16 @@ struct Fixture : TestCollection {
         QTest::mouseClick(shop, Qt::LeftButton);
     }
 
+    void pickFirstPicture() const
+    {
+        // A page that is loaded may not take clicks yet.
+        QSignalSpy clicks(page->getWebView()->webPage(), &MyQWebEnginePage::imageClicked);
+        for (int attempt = 0; attempt < 20 && clicks.isEmpty(); ++attempt) {
+            QTest::mouseClick(page->getWebView()->focusProxy(), Qt::RightButton, {}, {60, 60});
+            clicks.wait(3000);
+        }
+    }
+
     QVariant evaluate(const QString& script) const
     {
         const auto result = std::make_shared<std::optional<QVariant>>();
@@ -115,12 +125,7 @@ private slots:
         CWView* view = at.page->getWebView();
         at.search(at.page->amazonButton, "red");
         QTRY_COMPARE_WITH_TIMEOUT(at.evaluate("document.images[0].naturalWidth").toInt(), 300, kPatienceMs);
-        // A page that is loaded may not take clicks yet.
-        QSignalSpy clicks(view->webPage(), &MyQWebEnginePage::imageClicked);
-        for (int attempt = 0; attempt < 20 && clicks.isEmpty(); ++attempt) {
-            QTest::mouseClick(view->focusProxy(), Qt::RightButton, {}, {60, 60});
-            clicks.wait(3000);
-        }
+        at.pickFirstPicture();
         QTRY_COMPARE_WITH_TIMEOUT(at.pictureCount(), 1, kPatienceMs);
         QCOMPARE(at.storage.loadImage(at.form.imageStrip->images.first().number).size(), QSize(300, 200));
 
@@ -129,6 +134,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(view->title().startsWith("red.png"), kPatienceMs);
         QTest::mouseClick(at.page->captureButton, Qt::LeftButton);
         QCOMPARE(at.pictureCount(), 2);
+
+        QTest::mouseClick(at.page->backButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(at.shownPictures(), QStringList{at.server.url("/red.png")}, kPatienceMs);
+        at.pickFirstPicture();
+        QTRY_COMPARE_WITH_TIMEOUT(at.pictureCount(), 3, kPatienceMs);
 
         view->setFocus();
         QTest::keyClick(view->focusProxy(), Qt::Key_Escape);

@@ -52,8 +52,8 @@ bool MyQWebEnginePage::acceptNavigationRequest(const QUrl& url, NavigationType t
         openLink(url.toString(QUrl::FullyEncoded));
         return false;
     }
-    // No page can send the main frame to a data address by itself.
-    m_htmlRequested = m_htmlRequested && url.scheme() == QLatin1String("data");
+    // No page can send the main frame to a data address by itself, so one in the history is ours too.
+    m_htmlRequested = (m_htmlRequested || type == NavigationTypeBackForward) && url.scheme() == QLatin1String("data");
     m_content = m_htmlRequested ? Content::OwnLoading : Content::Foreign;
     return true;
 }
