@@ -45,7 +45,7 @@ void installParsers(const CAppSettings& settings)
 
 void installTemplatePreviews(CAppSettings& settings)
 {
-    const QString source = settings.templatesFolder + "templatePreview";
+    const QString source = shippedPreviewTemplateFolder(settings);
     const QString target = previewTemplateFolder(settings);
     const QStringList shipped = pageNames(source);
     const QStringList installed = pageNames(target);

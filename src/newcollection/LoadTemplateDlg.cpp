@@ -18,6 +18,8 @@ namespace {
 constexpr QSize kWindowSize(1000, 820);
 constexpr QSize kMinimumSize(800, 570);
 constexpr int kRoomForFrame = 60;
+constexpr int kPageTimeoutMs = 30'000;
+constexpr char kLoadingText[] = "Loading Page...";
 
 // A template holds formulas, which the program runs.
 constexpr Download::Rules kPictureRules{10'000, Download::Transport::HttpsOrLoopback};
@@ -75,10 +77,29 @@ CLoadTemplateDlg::CLoadTemplateDlg(sCollectionTemplate* collectionTemplate, CApp
         view, &QWebEngineView::loadFinished, this,
         [this] {
             disconnect(view, &QWebEngineView::loadFinished, this, nullptr);
+            watchPageLoads();
             view->load(QUrl(serviceAddress(Service::TemplatesPage)));
         },
         Qt::QueuedConnection);
-    view->setHtml(escapeHtml(translateText("Loading Page...")));
+    view->setHtml(escapeHtml(translateText(kLoadingText)));
+}
+
+// The engine itself would wait for ever for a server that does not answer.
+void CLoadTemplateDlg::watchPageLoads()
+{
+    pageTimer.setSingleShot(true);
+    pageTimer.setInterval(kPageTimeoutMs);
+    connect(view, &QWebEngineView::loadStarted, &pageTimer, qOverload<>(&QTimer::start));
+    connect(view, &QWebEngineView::loadFinished, &pageTimer, &QTimer::stop);
+    connect(&pageTimer, &QTimer::timeout, this, [this] {
+        view->stop();
+        // A page that lacks only some pictures is still of use.
+        view->page()->toPlainText([this](const QString& text) {
+            // A page that goes calls this with an empty text.
+            if (text == translateText(kLoadingText))
+                view->setHtml(escapeHtml(translateText("Unable to complete request!")));
+        });
+    });
 }
 
 void CLoadTemplateDlg::resizeEvent(QResizeEvent*)

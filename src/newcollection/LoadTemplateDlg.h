@@ -3,6 +3,8 @@
 #include "dialogs/DialogWindow.h"
 #include "views/preview/WebPage.h"
 
+#include <QTimer>
+
 class QWebEngineView;
 struct sCollectionTemplate;
 
@@ -37,11 +39,14 @@ public:
 
     QWebEngineView* const view;
     bool downloadStarted = false;
+    // Runs while a page is loading.
+    QTimer pageTimer;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void watchPageLoads();
     void downloadTeplate(const QUrl& url, const QStringList& fileList);
 
     sCollectionTemplate* const m_template;

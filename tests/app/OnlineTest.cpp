@@ -2,8 +2,10 @@
 #include "controller/OpenFileDlg.h"
 #include "controller/online/UpdateReply.h"
 #include "dialogs/ProgressDialog.h"
+#include "newcollection/CollectionTemplate.h"
 #include "newcollection/LoadTemplateDlg.h"
 #include "newcollection/NewFileDlg.h"
+#include "platform/AtomicFile.h"
 #include "support/OpenedUrls.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -23,6 +25,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QWebEngineView>
 
 namespace {
@@ -208,6 +211,7 @@ private slots:
                                   QStringList({"Manager", "", "Default*", "Album", "My Page", "Panels"}), kPatienceMs);
         const QString parser = CParserTools::userParserFolder(program->settings) + "/parser.prm";
         const QString folder = previewTemplateFolder(*program->settings);
+        QVERIFY(writeFileAtomically(folder + "Own.html", "by hand"));
         const QStringList installed = filesBelow(folder);
         QCOMPARE(contentOf(parser), parserBytes("9", "f"));
         QCOMPARE(at.server.requests.size(), files.size() + 1); // and the update check
@@ -228,7 +232,11 @@ private slots:
         }
         at.server.serveFiles(files);
         updateScripts(program);
-        QCOMPARE(filesBelow(folder), QStringList({"My Page.html", "My Page/css/a.css"}));
+        QStringList remaining = installed;
+        remaining.removeOne("Own.html");
+        QCOMPARE(filesBelow(folder), remaining);
+        QCOMPARE(contentOf(QStandardPaths::locate(QStandardPaths::GenericDataLocation, "Trash/files/Own.html")),
+                 "by hand");
     }
 
     void anAddOnUpdateCanBeCancelled()
@@ -327,6 +335,24 @@ private slots:
         program.click(program->dbNewButton);
         QTRY_VERIFY_WITH_TIMEOUT(driver.isDone(), kPatienceMs);
         QVERIFY(program->datafile->isNoDocument());
+    }
+
+    void aTemplatesPageThatNeverComesIsGivenUp()
+    {
+        Online at;
+        at.server.respond = [](const auto&) { return std::nullopt; };
+        sCollectionTemplate downloaded;
+        CLoadTemplateDlgWin browser(&downloaded, &at.coins.settings, nullptr);
+        browser.show();
+        QTRY_VERIFY_WITH_TIMEOUT(at.requestsFor("/kztemplates/") > 0 && browser.mainWidget->pageTimer.isActive(),
+                                 kPatienceMs);
+        QVERIFY(QMetaObject::invokeMethod(&browser.mainWidget->pageTimer, "timeout"));
+        const auto shown = std::make_shared<QString>();
+        const auto lastShown = [&] {
+            browser.mainWidget->view->page()->toPlainText([shown](const QString& text) { *shown = text; });
+            return *shown;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(lastShown(), "Unable to complete request!", kPatienceMs);
     }
 
     void cloudCommandsAskAndThenSayThatTheyAreNotAvailable()

@@ -273,7 +273,8 @@ private slots:
         QVERIFY(server.requests.first().body.contains("the log"));
 
         DialogDriver driver;
-        for (const auto& [status, text] : {std::pair(500, "could not be sent"), {301, "could not be sent"}, {200, "Log sent"}}) {
+        for (const auto& [status, text] :
+             {std::pair(500, "could not be sent"), {301, "could not be sent"}, {200, "Log sent"}}) {
             server.respond = [status = status](const auto&) { return TestHttpServer::Response{status, {}}; };
             driver.expect(answerBox("Ok", text));
             program.click(program->tab->m_pSendLogsButton);

@@ -114,6 +114,5 @@ void CCollector::OnSendLogs(bool bSkipDialog)
     if (!reply)
         return reportResult(false);
     sendFileToServer(previousLogFilePath(), address, getAppVersion());
-    connect(reply, &QNetworkReply::finished, this,
-            [reply, reportResult] { reportResult(wasAccepted(*reply)); });
+    connect(reply, &QNetworkReply::finished, this, [reply, reportResult] { reportResult(wasAccepted(*reply)); });
 }

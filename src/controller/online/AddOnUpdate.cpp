@@ -10,11 +10,19 @@
 
 namespace {
 
-constexpr int kStepTimeoutMs = 30'000;
-constexpr int kFileTimeoutMs = 20'000;
 constexpr double kParserPercent = 50;
 constexpr char kBrowserIdentity[] = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
                                     "Chrome/52.0.2743.116 Safari/537.36";
+
+// The program runs what it gets here.
+constexpr Download::Rules secureRules(int timeoutMs, qint64 largestBytes)
+{
+    return {timeoutMs, Download::Transport::HttpsOrLoopback, Download::Watch::Whole, largestBytes, kBrowserIdentity};
+}
+
+constexpr Download::Rules kIndexRules = secureRules(30'000, 1 << 20);
+constexpr Download::Rules kParserRules = secureRules(30'000, 32 << 20);
+constexpr Download::Rules kFileRules = secureRules(20'000, 32 << 20);
 
 const QString kParserSuffix = QStringLiteral(".prm");
 const QString kPageSuffix = QStringLiteral(".html");
@@ -71,7 +79,7 @@ AddOnUpdate::AddOnUpdate(const CAppSettings* settings, bool forced, QObject* par
 
 void AddOnUpdate::start()
 {
-    request(serviceAddress(Service::ParsersFolder, "index.php"), kStepTimeoutMs, &AddOnUpdate::slotRepFinPars);
+    request(serviceAddress(Service::ParsersFolder, "index.php"), kIndexRules, &AddOnUpdate::slotRepFinPars);
 }
 
 void AddOnUpdate::cancel()
@@ -82,12 +90,8 @@ void AddOnUpdate::cancel()
     std::exchange(m_download, nullptr)->deleteLater();
 }
 
-void AddOnUpdate::request(const QString& address, int timeoutMs, Step next)
+void AddOnUpdate::request(const QString& address, const Download::Rules& rules, Step next)
 {
-    // The program runs what it gets here.
-    Download::Rules rules{timeoutMs, Download::Transport::HttpsOrLoopback};
-    rules.userAgent = kBrowserIdentity;
-
     cancel();
     m_download = new Download(QUrl(address), rules, this);
     connect(m_download, &Download::finished, this, next);
@@ -107,7 +111,7 @@ void AddOnUpdate::slotRepFinPars(const Download::Body& index)
         return requestTemplateIndex();
 
     m_percentBeforeFiles = kParserPercent;
-    request(serviceAddress(Service::ParsersFolder, offer[FileName].trimmed()), kStepTimeoutMs,
+    request(serviceAddress(Service::ParsersFolder, offer[FileName].trimmed()), kParserRules,
             &AddOnUpdate::slotLoadParsersList);
     emit progressed(0);
 }
@@ -123,7 +127,7 @@ void AddOnUpdate::slotLoadParsersList(const Download::Body& parser)
 
 void AddOnUpdate::requestTemplateIndex()
 {
-    request(serviceAddress(Service::LayoutsFolder, "index.php"), kStepTimeoutMs, &AddOnUpdate::slotLoadItemTemplates);
+    request(serviceAddress(Service::LayoutsFolder, "index.php"), kIndexRules, &AddOnUpdate::slotLoadItemTemplates);
 }
 
 void AddOnUpdate::slotLoadItemTemplates(const Download::Body& index)
@@ -141,7 +145,7 @@ void AddOnUpdate::slotLoadItemTemplates(const Download::Body& index)
 void AddOnUpdate::requestNextFile()
 {
     const QString path = QString::fromLatin1(QUrl::toPercentEncoding(m_files[m_filesDone], "/"));
-    request(serviceAddress(Service::LayoutsFolder, path), kFileTimeoutMs, &AddOnUpdate::storeFile);
+    request(serviceAddress(Service::LayoutsFolder, path), kFileRules, &AddOnUpdate::storeFile);
     emit progressed(m_percentBeforeFiles + (100 - m_percentBeforeFiles) * m_filesDone / m_files.size());
 }
 
@@ -159,11 +163,16 @@ void AddOnUpdate::storeFile(const Download::Body& content)
 
 void AddOnUpdate::removeOtherTemplates() const
 {
-    QSet<QString> fetched;
+    // The program's own stay: the next start would install them all again, over the server's newer versions.
+    QSet<QString> kept;
+    for (const QFileInfo& shipped : folderEntries(shippedPreviewTemplateFolder(*m_settings)))
+        kept.insert(shipped.fileName());
     for (const QString& file : m_files)
-        fetched.insert(file.section('/', 0, 0));
+        kept.insert(file.section('/', 0, 0));
+
+    // Any other may be the user's own work, so it goes to the trash or not at all.
     for (const QFileInfo& entry : folderEntries(m_previewFolder)) {
-        if (!fetched.contains(entry.fileName()) && !removeEntry(entry))
+        if (!kept.contains(entry.fileName()) && !QFile::moveToTrash(entry.filePath()))
             qWarning().noquote() << "Cannot remove" << entry.filePath();
     }
 }

@@ -13,7 +13,8 @@ class AddOnUpdate : public QObject
     Q_OBJECT
 
 public:
-    // A forced update fetches also what the user has already, and removes the templates that the server does not have.
+    // A forced update fetches also what the user has already, and moves to the trash the templates that come
+    // neither from the server nor with the program.
     AddOnUpdate(const CAppSettings* settings, bool forced, QObject* parent);
 
     void start();
@@ -29,7 +30,7 @@ signals:
 private:
     using Step = void (AddOnUpdate::*)(const Download::Body& body);
 
-    void request(const QString& address, int timeoutMs, Step next);
+    void request(const QString& address, const Download::Rules& rules, Step next);
     void slotRepFinPars(const Download::Body& index);
     void slotLoadParsersList(const Download::Body& parser);
     void requestTemplateIndex();

@@ -110,6 +110,11 @@ QString previewTemplateFolder(const CAppSettings& settings)
     return settings.getSettingsFolder() + "/BravikKZ/templatePreview3.kz/";
 }
 
+QString shippedPreviewTemplateFolder(const CAppSettings& settings)
+{
+    return settings.templatesFolder + "templatePreview";
+}
+
 QString previewTemplateLinkPrefix(const CAppSettings& settings)
 {
     return localFileLink(previewTemplateFolder(settings));

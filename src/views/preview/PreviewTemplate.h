@@ -23,6 +23,8 @@ constexpr PreviewZone kPreviewZones[] = {
 
 // The folder of the user's templates. Ends with a slash; may not exist.
 [[nodiscard]] QString previewTemplateFolder(const CAppSettings& settings);
+// The templates that come with the program, which are installed there.
+[[nodiscard]] QString shippedPreviewTemplateFolder(const CAppSettings& settings);
 
 // Exactly the text that a page template has in front of each reference to the template's own files.
 [[nodiscard]] QString previewTemplateLinkPrefix(const CAppSettings& settings);
