@@ -1,5 +1,6 @@
 #include "database/DataFile.h"
 
+#include "database/PersonFinder.h"
 #include "database/Storage.h"
 #include "settings/AppSettings.h"
 
@@ -33,41 +34,6 @@ int indexWhere(const List& list, Predicate predicate)
 {
     const auto found = std::find_if(list.begin(), list.end(), predicate);
     return found == list.end() ? -1 : int(found - list.begin());
-}
-
-// "Last, First" or "First Last".
-sPerson personNamed(const QString& name)
-{
-    sPerson person;
-    if (name.contains(',')) {
-        person.lastName = name.section(',', 0, 0).simplified();
-        person.firstName = name.section(',', 1, 1).simplified();
-    } else {
-        QStringList words = name.simplified().split(' ');
-        person.lastName = words.takeLast();
-        person.firstName = words.join(' ');
-    }
-    return person;
-}
-
-QString firstNameFirst(const sPerson& person)
-{
-    return person.firstName + ' ' + person.lastName;
-}
-
-QString lastNameFirst(const sPerson& person)
-{
-    return person.lastName + QLatin1String(", ") + person.firstName;
-}
-
-QString sortKey(const sPerson& person)
-{
-    return person.lastName + ',' + person.firstName;
-}
-
-int compareNames(const QString& left, const QString& right)
-{
-    return left.compare(right, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -160,22 +126,7 @@ void CDataFile::rebuildIconFieldList()
 
 QString CDataFile::findOrAddPerson(const QString& name)
 {
-    const sPerson wanted = personNamed(name);
-    const QString fullName = firstNameFirst(wanted).simplified();
-    const QString key = sortKey(wanted).simplified();
-    for (const sPerson& person : std::as_const(doc.persons)) {
-        if (compareNames(firstNameFirst(person), fullName) == 0)
-            return firstNameFirst(person);
-        if (compareNames(person.pseudonym, fullName) == 0)
-            return person.pseudonym;
-        if (compareNames(sortKey(person), key) == 0)
-            return lastNameFirst(person);
-    }
-
-    const int next =
-        indexWhere(doc.persons, [&key](const sPerson& person) { return compareNames(sortKey(person), key) > 0; });
-    doc.persons.insert(next < 0 ? doc.persons.size() : next, wanted);
-    return name.contains(',') ? lastNameFirst(wanted) : firstNameFirst(wanted);
+    return PersonFinder(doc.persons).findOrAdd(name);
 }
 
 int CDataFile::indexOfKeyIn(const QVector<sFieldDesc>& fields, const QString& key)

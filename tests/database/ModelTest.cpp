@@ -1,3 +1,4 @@
+#include "database/PersonFinder.h"
 #include "database/TextMarkup.h"
 #include "settings/Services.h"
 #include "support/TestMain.h"
@@ -123,6 +124,23 @@ private slots:
         for (const sPerson& person : qAsConst(data.doc.persons))
             lastNames << person.lastName;
         QCOMPARE(lastNames, QStringList({"clemens", "Homer", "Smith"}));
+    }
+
+    void oneFinderAddsManyPersonsInOrder()
+    {
+        CDataFile data(nullptr, nullptr);
+        data.findOrAddPerson("Anne Bronte");
+        data.findOrAddPerson("Emile Zola");
+        {
+            PersonFinder finder(data.doc.persons);
+            for (const char* name : {"Stefan Zweig", "Poe, Edgar", "jane austen", "Franz Kafka"})
+                finder.findOrAdd(name);
+            QCOMPARE(finder.findOrAdd("EDGAR POE"), "Edgar Poe");
+        }
+        QStringList lastNames;
+        for (const sPerson& person : qAsConst(data.doc.persons))
+            lastNames << person.lastName;
+        QCOMPARE(lastNames, QStringList({"austen", "Bronte", "Kafka", "Poe", "Zola", "Zweig"}));
     }
 
     void findsItemsByIdWhileTheListChanges()

@@ -1,6 +1,7 @@
 #include "reports/csv/CsvImport.h"
 
 #include "database/DataFile.h"
+#include "database/PersonFinder.h"
 #include "database/Storage.h"
 #include "reports/csv/CsvValues.h"
 #include "support/Files.h"
@@ -63,10 +64,11 @@ private:
     const QDir m_folder;
     QVector<int> m_columns;                       // the field of each column, or -1
     QHash<int, QHash<QString, int>> m_tagsByName; // for each Tags field; the names are case-folded
-    QHash<QString, QString> m_authorNames;        // saves searching all persons for every mention
+    QHash<QString, QString> m_authorNames;        // so that every mention gives the same display name
+    PersonFinder m_persons;
 };
 
-RowBuilder::RowBuilder(CDataFile& data, const QStringList& keys, const QString& folder) : m_data(data), m_folder(folder)
+RowBuilder::RowBuilder(CDataFile& data, const QStringList& keys, const QString& folder) : m_data(data), m_folder(folder), m_persons(data.doc.persons)
 {
     for (const QString& key : keys)
         m_columns.append(data.fieldIndexByKey(key));
@@ -155,7 +157,7 @@ void RowBuilder::addAuthors(slinedata& record, int index, const QString& cell)
     for (const QString& name : listOfCell(cell)) {
         QString& known = m_authorNames[name];
         if (known.isEmpty())
-            known = m_data.findOrAddPerson(name);
+            known = m_persons.findOrAdd(name);
         if (!preset.contains(known))
             record.addAuthor(index, known);
     }
