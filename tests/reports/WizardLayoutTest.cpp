@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(blocks[23]->frame->mappedRect().topLeft(), QPointF(40, 980));
         QCOMPARE(blocks[24]->frame->mappedRect().topLeft(), QPointF(440, 60));
         QCOMPARE(itemsOf(page, 48),
-                 QStringList({"#text 401,1064 160x22", "#date 40,1064 160x22", "#pagenumber 703,1064 160x22"}));
+                 QStringList({"#text 401,1064 160x26", "#date 40,1064 160x22", "#pagenumber 703,1064 160x22"}));
     }
 
     void aLongNameGetsTheRoomBetweenDateAndPageNumber()
@@ -69,7 +69,7 @@ private slots:
         wizard.choices.reportName = QString("Wanted ").repeated(20);
         wizard.layOut();
         QCOMPARE(itemsOf(*wizard.report.currentPage, 48),
-                 QStringList({"#text 201,1064 502x22", "#date 40,1064 160x22", "#pagenumber 703,1064 160x22"}));
+                 QStringList({"#text 201,1064 502x26", "#date 40,1064 160x22", "#pagenumber 703,1064 160x22"}));
     }
 
     void cards_data()

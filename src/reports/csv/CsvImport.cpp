@@ -68,7 +68,8 @@ private:
     PersonFinder m_persons;
 };
 
-RowBuilder::RowBuilder(CDataFile& data, const QStringList& keys, const QString& folder) : m_data(data), m_folder(folder), m_persons(data.doc.persons)
+RowBuilder::RowBuilder(CDataFile& data, const QStringList& keys, const QString& folder)
+    : m_data(data), m_folder(folder), m_persons(data.doc.persons)
 {
     for (const QString& key : keys)
         m_columns.append(data.fieldIndexByKey(key));

@@ -28,6 +28,7 @@ constexpr double kPictureShare = 0.4; // of a card's width or height
 constexpr int kUnitsPerCardLineStep = 8;
 constexpr int kTitleWidth = 160;
 constexpr int kTitlePadding = 8;
+constexpr int kLeastTitleHeight = 26; // any lower, and the tails of g and y are cut off
 constexpr int kPageNumberFromRight = 220;
 constexpr double kBottomLineFactor = 1.75;
 
@@ -86,7 +87,7 @@ private:
     void addFieldItem(int field, const QPoint& pixel, const QSize& size, int imageNumber = 0);
     // `offset` counts from the page's corner.
     void addBlockItem(const QPoint& offset);
-    CREPageItem* addTitleItem(const QString& key, const QString& text, const QPointF& place, int width = kTitleWidth);
+    CREPageItem* addTitleItem(const QString& key, const QString& text, const QRectF& area);
     int titleWidth(double room) const;
     int rowsPerPage() const;
 
@@ -211,11 +212,13 @@ void LayoutBuilder::addTitleLine()
     if (width > kTitleWidth)
         titlePlace.setX(qBound(from, titlePlace.x() - (width - kTitleWidth) / 2, to - width));
 
-    addTitleItem(ItemKey::kText, m_choices.reportName, titlePlace, width)->staticText = true;
+    const QSizeF size(kTitleWidth, toPixels(m_choices.lineHeight));
+    const QSizeF titleSize = size.expandedTo(QSizeF(width, kLeastTitleHeight));
+    addTitleItem(ItemKey::kText, m_choices.reportName, {titlePlace, titleSize})->staticText = true;
     if (m_choices.date)
-        addTitleItem(ItemKey::kDate, translateText("DATE"), datePlace)->fixedBinding = true;
+        addTitleItem(ItemKey::kDate, translateText("DATE"), {datePlace, size})->fixedBinding = true;
     if (m_choices.pageNumbers)
-        addTitleItem(ItemKey::kPageNumber, translateText("PAGE ") + '#', numberPlace)->fixedBinding = true;
+        addTitleItem(ItemKey::kPageNumber, translateText("PAGE ") + '#', {numberPlace, size})->fixedBinding = true;
 }
 
 // The title has one line: words that wrap are not printed.
@@ -243,10 +246,9 @@ void LayoutBuilder::addBlockItem(const QPoint& offset)
     m_report.placeBlock(m_block, QPointF(offset) / kZoom, m_block->pageSize);
 }
 
-CREPageItem* LayoutBuilder::addTitleItem(const QString& key, const QString& text, const QPointF& place, int width)
+CREPageItem* LayoutBuilder::addTitleItem(const QString& key, const QString& text, const QRectF& area)
 {
-    CREPageItem* item = m_report.currentPage->placeItem(CREPageItem::TextOrVariable, place,
-                                                        QSize(width, toPixels(m_choices.lineHeight)));
+    CREPageItem* item = m_report.currentPage->placeItem(CREPageItem::TextOrVariable, area.topLeft(), area.size());
     item->fieldKey = key;
     item->setText(text);
     return item;
