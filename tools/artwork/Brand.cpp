@@ -34,6 +34,7 @@ Pictures brandPictures()
 {
     return {
         {"kzicon-p.ico", {64, 64}, mark(kNavy), kDoubleDensity},
+        {"appicon.png", {64, 64}, mark(kNavy), kDoubleDensity}, // for the desktop entry
         {"logo.png", {380, 102}, logo()},
         {"logo1.png", {88, 44}, smallLogo(kNavy)},
         {"logo1h.png", {88, 44}, smallLogo(kBlue)},
