@@ -136,7 +136,7 @@ QPushButton, QToolButton { color: %1; font-size: 12px; background: transparent; 
 
 // Lists, trees and tabs
 
-// The indicator's picture does not exist: naming it keeps the style from drawing a check box of its own.
+// The indicator's empty picture keeps the style from drawing a check box of its own.
 constexpr char kLists[] = R"(
 QListWidget, QListView {
     outline: none; color: black; background: #ffffff; border: 1px solid #AAAAAA; border-radius: 0px; /*STYLE_MOD*/ }
@@ -144,7 +144,7 @@ QListWidget[isMassEdit="true"] {
     outline: none; color: black; background: #C0C0C0; border: 1px solid #AAAAAA; border-radius: 0px; /*STYLE_MOD*/ }
 QListWidget::corner { background: none; border: none; }
 QListWidget QLineEdit { border: 1px solid #000000; }
-QListWidget::indicator { image: url("asdfasfdasdbar.png"); }
+QListWidget::indicator { image: none; }
 )";
 
 constexpr char kTree[] = R"(
