@@ -71,6 +71,8 @@ void DialogDriver::drive(QWidget* dialog)
 {
     const QPointer<QWidget> open(dialog);
     if (open && open->isVisible()) {
+        if (m_steps.empty() && m_fallback)
+            m_steps.push_back(m_fallback);
         if (m_steps.empty()) {
             QTest::qFail(qPrintable("Unexpected dialog: " + describe(open)), __FILE__, __LINE__);
         } else {

@@ -27,6 +27,8 @@ public:
     Q_DISABLE_COPY_MOVE(DialogDriver)
 
     DialogDriver& expect(Step step);
+    // The step for any number of dialogs that no other step awaits; they then no longer fail the test.
+    void otherwise(Step step) { m_fallback = std::move(step); }
 
     // True once every queued step has run to its end.
     [[nodiscard]] bool isDone() const { return m_steps.empty() && m_driven.isEmpty(); }
@@ -36,6 +38,7 @@ private:
     void drive(QWidget* dialog);
 
     std::deque<Step> m_steps;
+    Step m_fallback;
     QList<QPointer<QWidget>> m_driven; // dialogs whose step is running; a step may open further ones
     QTimer m_timer;
     int m_baseLoopLevel;

@@ -35,6 +35,8 @@ public:
     // Ends the program without a question, and starts it again on the settings that it has left.
     void restart(const QString& startFile = {});
 
+    // Does nothing for a control that is not on the ribbon.
+    void showRibbonPageOf(const QWidget* control) const;
     // A button of the ribbon, the left bar or the manager's bar. Its ribbon page is brought up first.
     void click(QAbstractButton* button) const;
     // An entry of one of the ribbon's lists, by its caption.
@@ -51,7 +53,6 @@ public:
 
 private:
     void start(const QString& startFile);
-    void showRibbonPageOf(const QWidget* control) const;
     QPoint reachRow(int row) const;
 
     std::unique_ptr<KZ> m_window;

@@ -1,0 +1,300 @@
+#include "controller/OpenFileDlg.h"
+#include "database/DataFile.h"
+#include "settings/AppSettings.h"
+#include "support/DialogDriver.h"
+#include "support/Files.h"
+#include "support/OpenedUrls.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+#include "support/shell/TestProgram.h"
+#include "views/grid/ListWidget.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomePopupMenuAbstract.h"
+#include "widgets/aweasome/AweasomePushButton.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QMutex>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kTimeoutMs = 60'000;
+
+// While it lives, collects the warnings by which Qt tells of a fault in the program. Others depend on the machine.
+class Faults
+{
+public:
+    Faults() { s_previous = qInstallMessageHandler(handle); }
+    ~Faults() { qInstallMessageHandler(s_previous); }
+    Q_DISABLE_COPY_MOVE(Faults)
+
+    static void add(const QString& fault)
+    {
+        const QMutexLocker lock(&s_mutex);
+        if (!s_found.contains(fault))
+            s_found.append(fault);
+    }
+    static QStringList take()
+    {
+        const QMutexLocker lock(&s_mutex);
+        return std::exchange(s_found, {});
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        static const QRegularExpression fault("QObject::|QMetaObject::|Q\\w*Layout|style ?sheet|Unknown property|"
+                                              "QCssParser|pixmap|QImage|QPainter|QFont::|QColor::|QString::arg",
+                                              QRegularExpression::CaseInsensitiveOption);
+        if (type == QtDebugMsg)
+            return;
+        if (type != QtInfoMsg && message.contains(fault))
+            add(message);
+        s_previous(type, context, message);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QMutex s_mutex;
+    static inline QStringList s_found;
+};
+
+// What is left of a plain button whose picture did not load. Subclasses paint themselves.
+bool isBlankButton(const QWidget* widget)
+{
+    const QMetaObject* type = widget->metaObject();
+    if (type != &QPushButton::staticMetaObject && type != &QToolButton::staticMetaObject)
+        return false;
+    const auto* button = static_cast<const QAbstractButton*>(widget);
+    return button->isVisible() && button->text().isEmpty() && button->icon().isNull() &&
+           !button->styleSheet().contains("url(");
+}
+
+// Painting makes Qt parse the style sheets and use the pictures. Of a missing picture it often says nothing.
+void inspect(QWidget* window)
+{
+    static const QRegularExpression picture("url\\(\\s*['\"]?([^'\")]+)");
+    window->grab();
+    for (const QWidget* widget : window->findChildren<QWidget*>() + QWidgetList{window}) {
+        if (isBlankButton(widget))
+            Faults::add(QString("A blank button in ") + widget->parent()->metaObject()->className());
+        for (auto matches = picture.globalMatch(widget->styleSheet()); matches.hasNext();) {
+            if (const QString path = matches.next().captured(1); !QFile::exists(path))
+                Faults::add("A style sheet names the missing picture " + path);
+        }
+    }
+}
+
+// The entries of a menu and of its submenus.
+QList<QAction*> entriesOf(const QMenu* menu)
+{
+    QList<QAction*> entries;
+    for (QAction* action : menu->actions()) {
+        if (action->menu())
+            entries += action->isEnabled() ? entriesOf(action->menu()) : QList<QAction*>();
+        else if (!action->isSeparator())
+            entries += action;
+    }
+    if (const auto* kitMenu = qobject_cast<const AweasomePopupMenuAbstract*>(menu)) {
+        for (AweasomeAction* action : kitMenu->entries()) {
+            if (!action->isSeparator() && !entries.contains(action))
+                entries += action;
+        }
+    }
+    return entries;
+}
+
+QString captionOf(const QAction* action)
+{
+    const auto* kitAction = qobject_cast<const AweasomeAction*>(action);
+    return (kitAction ? kitAction->text() : action->text()).trimmed();
+}
+
+QMenu* openMenu()
+{
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Uses every control that it finds, so a new command needs no line here, and cancels whatever opens.
+class Tour
+{
+public:
+    explicit Tour(const TestProgram& program) : m_program(program)
+    {
+        m_driver.otherwise([this](QWidget* dialog) {
+            ++dialogCount;
+            inspect(dialog);
+        });
+    }
+
+    void useButtonsOf(const QWidget* bar, bool onManagerPage)
+    {
+        QList<QPointer<QAbstractButton>> buttons;
+        for (QAbstractButton* button : bar->findChildren<QAbstractButton*>()) {
+            if (button->window() == bar->window())
+                buttons += button;
+        }
+        for (const QPointer<QAbstractButton>& button : qAsConst(buttons)) {
+            use(button ? (button->text() + ' ' + button->toolTip()).simplified() : QString(), [&] {
+                onManagerPage ? showManagerPage() : showItems();
+                m_program.showRibbonPageOf(button);
+                if (!button || !button->isVisible() || !button->isEnabled())
+                    return false;
+                QTest::mouseClick(button, Qt::LeftButton);
+                return true;
+            });
+        }
+    }
+
+    void useContextMenus()
+    {
+        CDataGridView* grid = m_program->listWidget->dataGrid;
+        const std::pair<const char*, QWidget*> places[] = {{"Item menu", grid->viewport()},
+                                                           {"Header menu", grid->horizontalHeader()->viewport()}};
+        for (const auto& [name, place] : places) {
+            use(name, [this, place = place] {
+                showItems();
+                m_program->OnList();
+                QTest::mouseClick(place, Qt::RightButton, {}, QPoint(10, 10));
+                return true;
+            });
+        }
+    }
+
+    QStringList used;
+    QStringList faults;
+    int dialogCount = 0;
+
+private:
+    // `press` returns false when its control cannot be used. If it opens a menu it is repeated for each entry, since
+    // some menus are filled anew whenever they open.
+    void use(const QString& name, const std::function<bool()>& press)
+    {
+        qInfo().noquote() << name; // the last line before a crash or a hang names the command
+        if (!press())
+            return;
+        const int entryCount = openMenu() ? entriesOf(openMenu()).size() : 0;
+        if (openMenu())
+            inspect(openMenu());
+        finish(name);
+
+        for (int index = 0; index < entryCount && press() && openMenu(); ++index) {
+            QAction* entry = entriesOf(openMenu()).value(index);
+            closeMenus();
+            if (!entry || !entry->isEnabled() || !entry->isVisible())
+                continue;
+            const QString entryName = name + " > " + captionOf(entry);
+            qInfo().noquote() << entryName;
+            entry->trigger();
+            finish(entryName);
+        }
+    }
+
+    void finish(const QString& name)
+    {
+        closeMenus();
+        settle();
+        closeMenus();
+        used += name;
+        for (const QString& fault : Faults::take())
+            faults += name + ": " + fault;
+    }
+
+    void closeMenus()
+    {
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+
+    void settle()
+    {
+        QTest::qWait(0); // some commands go on in a queued call
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() && m_driver.isDone(), kTimeoutMs);
+    }
+
+    // The ribbon and the panes, with the first item selected if there is one.
+    void showItems()
+    {
+        if (m_program->dbManagerTopBar->isVisible()) {
+            m_program.click(m_program->homeTabButton);
+            QTRY_VERIFY_WITH_TIMEOUT(m_program->mainSplitter->isVisible(), kTimeoutMs);
+        }
+        if (m_program->listWidget->dataGrid->selectedIndexCount() == 0)
+            m_program->selectFirsItem();
+    }
+
+    void showManagerPage()
+    {
+        if (m_program->dbManagerTopBar->isVisible())
+            return;
+        m_program.click(m_program->leftOpenButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_program->dbManagerTopBar->isVisible(), kTimeoutMs);
+        if (!m_program->datafile->isNoDocument())
+            QTRY_VERIFY_WITH_TIMEOUT(!m_program->dbManagerWin->mainWidget->previews.isEmpty(), kTimeoutMs);
+    }
+
+    const TestProgram& m_program;
+    DialogDriver m_driver;
+    OpenedUrls m_browser;
+};
+
+void useEveryCommand(const QString& path, const QStringList& mustReach)
+{
+    const Faults listening;
+    const TestProgram program(path, [&path](CAppSettings& settings) {
+        if (!path.isEmpty())
+            settings.scanFolderForDatabases(QFileInfo(path).absolutePath());
+    });
+    const int itemCount = program->doc->recordCount();
+
+    Tour tour(program);
+    tour.useButtonsOf(program->leftBar, false);
+    tour.useButtonsOf(program->tab, false);
+    tour.useContextMenus();
+    inspect(&program.window());
+    tour.useButtonsOf(program->dbManagerTopBar, true);
+    tour.useButtonsOf(program->leftBar, true);
+    inspect(&program.window());
+
+    const QStringList faults = tour.faults + Faults::take();
+    for (const QString& fault : faults)
+        QTest::qFail(qPrintable(fault), __FILE__, __LINE__);
+    for (const QString& command : mustReach)
+        QVERIFY2(!tour.used.filter(command).isEmpty(), qPrintable("Never reached: " + command));
+    QVERIFY(tour.dialogCount > 0);
+    QCOMPARE(program->datafile->isNoDocument(), path.isEmpty());
+    QVERIFY(program->doc->recordCount() >= itemCount); // duplicating asks nothing
+    QVERIFY(path.isEmpty() || QFile::exists(path));
+}
+
+} // namespace
+
+class EveryCommandTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withNoCollection() { useEveryCommand({}, {"About", "New"}); }
+
+    void withAnEmptyCollection()
+    {
+        TestCollection collection;
+        QVERIFY(collection.save());
+        useEveryCommand(collection.path(), {"Save Template", "Header menu > ", "Delete"});
+    }
+
+    void withASample()
+    {
+        const QTemporaryDir folder;
+        copyFolderRecursively(CAppSettings().dataFolder + "samples", folder.path(), false);
+        useEveryCommand(folder.filePath("Books.kz/Books.kz"), {"Authors", "Item menu > ", "Header menu > "});
+    }
+};
+
+KZ_TEST_MAIN(EveryCommandTest)
+#include "EveryCommandTest.moc"
