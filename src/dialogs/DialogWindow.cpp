@@ -4,11 +4,12 @@
 #include "settings/Geometry.h"
 #include "settings/Translation.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 DialogWindow::DialogWindow(QWidget* parent, Keys keys) : QDialog(parent), m_keys(keys) {}
 
@@ -22,6 +23,11 @@ void DialogWindow::setVisible(bool visible)
         }
     }
     QDialog::setVisible(visible);
+
+    // Hiding deactivates the widget at once, but its window keeps the focus until the window manager is heard from.
+    // Shown again before that, it never loses the focus in Qt's eyes, and so nothing would activate the widget again.
+    if (isVisible() && windowHandle() && windowHandle() == QGuiApplication::focusWindow() && !isActiveWindow())
+        QApplication::setActiveWindow(this);
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event)
