@@ -89,16 +89,19 @@ void TestProgram::choose(AweasomeDropDownList* list, const QString& caption) con
     QFAIL(qPrintable("No entry " + caption));
 }
 
+// No events are processed while the menu is open: the display would report that the real pointer has left it, which
+// cancels a submenu that is about to open, and a late change of focus would close it.
 void TestProgram::chooseFromItemMenu(QAction* entry) const
 {
     CDataGridView* grid = m_window->mainWidget->listWidget->dataGrid;
     QMenu* menu = m_window->mainWidget->itemMenu;
     QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, reachRow(grid->currentRow()));
-    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(menu->isVisible());
 
     if (auto* submenu = qobject_cast<QMenu*>(entry->parent()); submenu && submenu != menu) {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(submenu->menuAction()).center());
-        QTRY_VERIFY(submenu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Right); // the click alone opens it from a timer
+        QVERIFY(submenu->isVisible());
         menu = submenu;
     }
     QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
