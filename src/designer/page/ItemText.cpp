@@ -15,6 +15,7 @@ namespace {
 constexpr double kUnitsPerPoint = 1.25;
 constexpr int kDocumentMargin = 4;
 constexpr int kSpareCharacters = 200;
+constexpr int kTailOverhang = 1; // the smoothed edge of a y reaches that far into the next line
 
 // A picture in a text stays blank unless the text holds its data: drawing a page reads no file that a value names.
 class FieldDocument : public QTextDocument
@@ -75,7 +76,7 @@ double cleanCut(const QTextDocument& document, double bottom)
             const QTextLine line = block.layout()->lineAt(i);
             const double top = blockTop + line.y();
             if (top + qMin(line.ascent(), letterHeight) > bottom)
-                return qMin(top, bottom);
+                return qMin(top + kTailOverhang, bottom);
         }
     }
     return bottom;
