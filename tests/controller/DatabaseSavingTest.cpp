@@ -201,6 +201,15 @@ private slots:
         for (const QFileInfo& file : folder.entryInfoList(QDir::Files))
             before[file.filePath()] = {contentOf(file.filePath()), file.lastModified()};
 
+        // Nearly every round leaves files that an earlier one has left, and loading them is what takes the time.
+        QHash<QByteArray, int> itemsByContent;
+        const auto itemsInFile = [&itemsByContent](const QString& path) {
+            const QByteArray content = contentOf(path);
+            if (!itemsByContent.contains(content))
+                itemsByContent.insert(content, itemsIn(path));
+            return itemsByContent.value(content);
+        };
+
         QSet<int> outcomes;
         Run run = Run::Killed;
         for (int stops = 1; run == Run::Killed; stops += 2) {
@@ -213,11 +222,11 @@ private slots:
             if (run == Run::NotTraceable)
                 QSKIP("This system does not let a process trace its child");
 
-            const int items = itemsIn(coins.path());
+            const int items = itemsInFile(coins.path());
             outcomes.insert(items);
-            QVERIFY2(items == 2 || (items == 3 && itemsIn(coins.path() + ".000") == 2), QByteArray::number(stops));
+            QVERIFY2(items == 2 || (items == 3 && itemsInFile(coins.path() + ".000") == 2), QByteArray::number(stops));
             for (const QFileInfo& copy : folder.entryInfoList({"*.00?", "*.tmpkz"}, QDir::Files))
-                QVERIFY2(itemsIn(copy.filePath()) != kUnreadable, qPrintable(copy.fileName()));
+                QVERIFY2(itemsInFile(copy.filePath()) != kUnreadable, qPrintable(copy.fileName()));
         }
         QCOMPARE(outcomes, QSet({2, 3}));
     }
