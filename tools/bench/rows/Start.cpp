@@ -109,6 +109,7 @@ void start(Bench& bench)
     measureStart(bench, bench.data.databasePath(), bench.data.doc.recordCount(), 4);
 }
 
-const BenchRow row("start", 90, start);
+// Last, because starting a process forks this one, after which its first write to each page faults.
+const BenchRow row("start", 100, start);
 
 } // namespace
