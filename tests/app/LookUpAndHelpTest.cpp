@@ -132,9 +132,10 @@ private slots:
         driver.expect(answerBox("Ok", "Version 7.2.1")).expect(answerBox("Visit Bravik")).expect([](QWidget* dialog) {
             QVERIFY(qobject_cast<CPersonsDlgWin*>(dialog));
         });
-        for (AweasomePushButton* button : {ribbon->m_pUserGuideButton, ribbon->m_pBugReportButton,
-                                           ribbon->m_pContactButton, ribbon->m_pFeatureRequestButton,
-                                           ribbon->m_pAboutButton, ribbon->m_pAboutButton, ribbon->m_pAuthorsButton})
+        for (AweasomePushButton* button :
+             {ribbon->m_pUserGuideButton, ribbon->m_pBugReportButton, ribbon->m_pContactButton,
+              ribbon->m_pFeatureRequestButton, ribbon->m_pAboutButton, ribbon->m_pAboutButton, ribbon->m_pAuthorsButton,
+              program->helpButton})
             program.click(button);
 
         const QString mail = "mailto:help@maker.test?Subject=";
@@ -146,6 +147,8 @@ private slots:
                                   mail + "New%20feature" + product +
                                       "&body=Hello%2C%0D%0AI%20would%20like%20to%20request%20new%20features%3A",
                                   "https://maker.test/",
+                                  // The left bar's help, with no database manager page shown yet
+                                  "https://maker.test/quick-start",
                               }));
     }
 };
