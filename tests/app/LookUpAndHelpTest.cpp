@@ -70,6 +70,11 @@ private slots:
                  "https://ebay.test/sch/i.html?_nkw=" + eBayWords + "&_sacat=See-All-Categories");
         QCOMPARE(opened.urls.value(1), "https://delcampe.test/en_US/collections/search?" + delcampeQuery);
         QCOMPARE(opened.urls.mid(2), others);
+
+        // The commands of one kind of collection are off in the others.
+        QCOMPARE(program->tab->m_pAuthorsButton->isEnabled(), type == kBooks);
+        QCOMPARE(program->itemActions.updateSelected->isEnabled(), type == kBooks);
+        QCOMPARE(program->itemActions.philafind->isEnabled(), type == kStamps);
     }
 
     void onlyTheFirstTenSelectedItemsAreLookedUp()
