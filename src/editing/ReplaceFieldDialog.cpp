@@ -61,8 +61,7 @@ qint64 replaceInFields(CDataFile& data, const QVector<int>& fields, const QStrin
 }
 
 CReplaceFieldDialog::CReplaceFieldDialog(CDataFile* datafile, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      datafile(datafile)
+    : DialogWindow(parent, Keys::Standard, kTitleBarFlags), datafile(datafile)
 {
     setWindowModality(Qt::WindowModal);
     setWindowTitle(translateText("Replace"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/DialogWindow.h"
 
 class AweasomeCheckBox;
 class CDataFile;
@@ -13,7 +13,7 @@ qint64 replaceInFields(CDataFile& data, const QVector<int>& fields, const QStrin
                        Qt::CaseSensitivity sensitivity);
 
 // Find and replace in the fields that the user ticks. It is accepted when something was replaced.
-class CReplaceFieldDialog : public QDialog
+class CReplaceFieldDialog : public DialogWindow
 {
     Q_OBJECT
 

@@ -34,7 +34,7 @@ QColor faded(const QColor& color)
 CTemplatesSubSetting::CTemplatesSubSetting(CDataFile* datafile, QMap<QString, QString>* settingsMap,
                                            const QString& zoneKey, const QString& layoutName, const QString& templateId,
                                            QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : DialogWindow(parent, Keys::Standard, kTitleBarFlags),
       m_settings(datafile->settings),
       m_map(settingsMap),
       m_zoneKey(zoneKey),

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "dialogs/DialogWindow.h"
 #include "settings/StyleKind.h"
 
 #include <QColor>
-#include <QDialog>
 #include <QMap>
 
 class AweasomeCheckBox;
@@ -14,7 +14,7 @@ class CDataFile;
 class QLabel;
 
 // Edits the width and the background colour of one zone of the item preview, for one layout under one template.
-class CTemplatesSubSetting : public QDialog
+class CTemplatesSubSetting : public DialogWindow
 {
     Q_OBJECT
 
