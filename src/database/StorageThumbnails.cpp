@@ -138,11 +138,6 @@ void CStorage::removeStaleThumbnails(const CacheListing& listing, CProgressDialo
     }
 }
 
-void CStorage::pruneThumbnailCache(CProgressDialog* progress) const
-{
-    removeStaleThumbnails(listCache(), progress);
-}
-
 void CStorage::clearThumbnailCache()
 {
     clearMemoryCache();
