@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kSlideIntervalMs = 30;
 constexpr int kFontPixels = 12;
 constexpr QColor kCaptionColor(0, 93, 179);
 constexpr QColor kSelectedColor(255, 50, 50);
@@ -21,12 +20,6 @@ constexpr int kRowHeight = 24;
 constexpr QPoint kFirstTile(6, 4);
 
 const QString kTileFormat = QStringLiteral("int/x-lm-item");
-
-// Half of the way, rounded up, so that the last step lands exactly.
-int stepOf(int distance)
-{
-    return (distance + (distance > 0 ? 1 : -1)) / 2;
-}
 
 // Null unless the event carries a tile of a column.
 FieldTileColumn* sourceColumnOf(const QDropEvent* event)
@@ -55,21 +48,10 @@ void FieldTile::setSelected(bool selected)
 
 void FieldTile::slideTo(const QPoint& target)
 {
-    if (!std::exchange(m_target, target) || !isVisible()) {
-        m_slideTimer.stop();
-        move(target);
-    } else if (pos() != target && !m_slideTimer.isActive()) {
-        m_slideTimer.start(kSlideIntervalMs, this);
-    }
-}
-
-void FieldTile::timerEvent(QTimerEvent*)
-{
-    const QPoint distance = m_target.value_or(pos()) - pos();
-    if (distance.isNull())
-        m_slideTimer.stop();
+    if (!std::exchange(m_placed, true) || !isVisible())
+        m_glide.place(target);
     else
-        move(pos() + QPoint(stepOf(distance.x()), stepOf(distance.y())));
+        m_glide.glideTo(target);
 }
 
 QByteArray FieldTile::dragPayload() const

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "widgets/Glide.h"
 #include "widgets/ScrollArea.h"
-
-#include <QBasicTimer>
 
 #include <functional>
 #include <optional>
@@ -32,15 +31,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
     void drawCaption(QPainter& painter) const;
 
     const CAppSettings* const settings;
     bool m_selected = false;
-    std::optional<QPoint> m_target;
-    QBasicTimer m_slideTimer; // runs only while the tile is on its way
+    bool m_placed = false;
+    Glide m_glide{this};
 };
 
 // A column of tiles, stacked from top to bottom, which are dragged from column to column. A column that keeps drops
