@@ -415,7 +415,7 @@ void CLayoutManagerDlg::slotHiddenEF(bool isChecked)
 void CLayoutManagerDlg::openZoneSettings(const QString& zoneKey)
 {
     if (const layoutType* layout = currentLayout())
-        CTemplatesSubSetting(datafile, &m_dbSettings, zoneKey, layout->name, layout->templateName, this).exec();
+        CTemplatesSubSettingWin(datafile, &m_dbSettings, zoneKey, layout->name, layout->templateName, this).exec();
 }
 
 void CLayoutManagerDlg::slotAddSetting()
