@@ -1,6 +1,6 @@
 #include "views/preview/ItemPreview.h"
 
-#include "database/PreviewSettings.h"
+#include "database/layouts/PreviewSettings.h"
 #include "stats/Stats.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"

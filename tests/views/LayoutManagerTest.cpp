@@ -1,4 +1,4 @@
-#include "database/PreviewSettings.h"
+#include "database/layouts/PreviewSettings.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"

@@ -1,7 +1,7 @@
 #include "reports/wizard/WizardContentList.h"
 
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "designer/PaperSizeDlg.h"
 #include "designer/ReportDocument.h"
 #include "designer/page/FieldKinds.h"

@@ -1,6 +1,6 @@
 #include "views/layouts/LayoutManagerDlg.h"
 
-#include "database/PreviewSettings.h"
+#include "database/layouts/PreviewSettings.h"
 #include "designer/TextDlg.h"
 #include "dialogs/ColorDialog.h"
 #include "dialogs/MessageBoxes.h"

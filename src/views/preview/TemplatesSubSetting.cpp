@@ -1,7 +1,7 @@
 #include "views/preview/TemplatesSubSetting.h"
 
 #include "database/DataFile.h"
-#include "database/PreviewSettings.h"
+#include "database/layouts/PreviewSettings.h"
 #include "dialogs/ColorDialog.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
