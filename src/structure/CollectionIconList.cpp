@@ -1,6 +1,6 @@
 #include "structure/CollectionIconList.h"
 
-#include "database/CollectionIcons.h"
+#include "database/images/CollectionIcons.h"
 #include "dialogs/FileDialogs.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"

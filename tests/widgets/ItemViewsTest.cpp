@@ -108,21 +108,38 @@ private slots:
         QCOMPARE(value->checkState(0), Qt::Unchecked);
     }
 
-    void arrowKeysInATreeEndInOneClick()
+    void keysThatMoveInATreeEndInOneClick_data()
     {
+        QTest::addColumn<int>("startRow");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("three Downs click only the last row")
+            << 0 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << "d";
+        QTest::newRow("Down at the end clicks the row again") << 3 << QList<int>{Qt::Key_Down} << "d";
+        QTest::newRow("End clicks the last row") << 0 << QList<int>{Qt::Key_End} << "d";
+        QTest::newRow("Home clicks the first row") << 2 << QList<int>{Qt::Key_Home} << "a";
+        QTest::newRow("a typed letter clicks the row it finds") << 0 << QList<int>{Qt::Key_C} << "c";
+    }
+
+    void keysThatMoveInATreeEndInOneClick()
+    {
+        QFETCH(int, startRow);
+        QFETCH(QList<int>, keys);
         CTreeWidget tree(&m_settings, "");
         for (const char* name : {"a", "b", "c", "d"})
             tree.addItem(new QTreeWidgetItem(QStringList{name}));
-        tree.setCurrentItem(tree.topLevelItem(0));
+        tree.setCurrentItem(tree.topLevelItem(startRow));
         QStringList clicked;
         connect(&tree, &QTreeWidget::itemClicked, this, [&](QTreeWidgetItem* item) { clicked << item->text(0); });
 
-        for (int press = 0; press < 3; ++press) {
-            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, {});
-            tree.keyPressEvent(&down);
+        for (const int key : keys) {
+            const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
+            QKeyEvent press(QEvent::KeyPress, key, {}, letter ? QString(QChar(key)).toLower() : QString());
+            tree.keyPressEvent(&press);
         }
         QVERIFY(clicked.isEmpty());
-        QTRY_COMPARE(clicked, QStringList{"d"});
+        QFETCH(QString, expected);
+        QTRY_COMPARE(clicked, QStringList{expected});
     }
 
     void cardHasItsPictureAndAFadingShadow()

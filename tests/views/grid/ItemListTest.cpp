@@ -1,10 +1,10 @@
 #include "support/DialogDriver.h"
 #include "support/TestMain.h"
+#include "support/dialogs/BoxAnswers.h"
 #include "support/views/TestItemList.h"
 #include "views/grid/DataGrid.h"
 
 #include <QDropEvent>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -150,8 +150,8 @@ private slots:
 
         DialogDriver driver;
         dropFiles(&t.list, {"/photos/b.txt"});
-        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
-            driver.expect([answer](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(answer)->click(); });
+        for (const char* answer : {"No", "Yes"}) {
+            driver.expect(answerBox(answer, "Create item(s) from images?"));
             dropFiles(&t.list, {"/photos/a.JPG", "/photos/b.txt"});
         }
         QCOMPARE(requests.size(), 1);
