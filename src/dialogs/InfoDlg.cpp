@@ -5,6 +5,7 @@
 #include "settings/AppSettings.h"
 #include "settings/Services.h"
 #include "settings/Translation.h"
+#include "widgets/Styling.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,14 @@ void CInfoDlg::adoptLineEdit(QLineEdit* edit, const QRect& geometry, const QStri
         edit->setFocus();
         edit->selectAll();
     }
+}
+
+void CInfoDlg::showEvent(QShowEvent* event)
+{
+    const QString rule = "QPushButton {" + fontSizeStyle() + '}';
+    for (QPushButton* button : findChildren<QPushButton*>())
+        replaceStyleRules(button, "boxFont", rule);
+    DialogPanel::showEvent(event);
 }
 
 void CInfoDlg::OnOk()
