@@ -53,7 +53,7 @@ public slots:
     void OnBrowseBackUp();
 
 protected:
-    // Gives every button, including those that a builder added, the box's font size.
+    // Gives every button, including those that a builder added, the box's font size, and lets long words wrap.
     void showEvent(QShowEvent* event) override;
 
 private:
