@@ -4,10 +4,12 @@
 #include "support/dialogs/BoxAnswers.h"
 #include "support/settings/TestSettings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyleOptionButton>
 
 class MessageBoxesTest : public QObject
 {
@@ -53,6 +55,21 @@ private slots:
             clickButton(box, "Ok");
         });
         showInfoMessage("T", text, &m_settings, nullptr);
+        m_settings.textScale = 1;
+    }
+
+    void theCheckBoxGrowsWithTheText()
+    {
+        m_settings.textScale = 2;
+        DialogDriver driver;
+        driver.expect([](QWidget* box) {
+            auto* check = box->findChild<QCheckBox*>();
+            QStyleOptionButton option;
+            option.initFrom(check);
+            QCOMPARE(check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check).width(), 28);
+            clickButton(box, "Close");
+        });
+        (void)askCopyOrShortcut("T", "text", &m_settings, nullptr);
         m_settings.textScale = 1;
     }
 
