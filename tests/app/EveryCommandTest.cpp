@@ -13,13 +13,16 @@
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMutex>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -75,14 +78,37 @@ bool isBlankButton(const QWidget* widget)
            !button->styleSheet().contains("url(");
 }
 
+// The text of a label or push button that is wider than the control, or nothing. Rich text is not measured, nor are
+// controls that cannot be seen.
+QString cutTextOf(const QWidget* widget)
+{
+    if (!widget->isVisible() || widget->visibleRegion().isEmpty())
+        return {};
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const QString text = label->text();
+        if (text.isEmpty() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
+            return {};
+        const int need = label->wordWrap() ? label->minimumSizeHint().width()
+                                           : label->fontMetrics().size(0, text).width() + 2 * label->margin();
+        return need > label->contentsRect().width() + 2 * label->margin() ? text : QString();
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(widget))
+        return button->fontMetrics().horizontalAdvance(button->text()) > button->width() ? button->text() : QString();
+    return {};
+}
+
 // Painting makes Qt parse the style sheets and use the pictures. Of a missing picture it often says nothing.
 void inspect(QWidget* window)
 {
     static const QRegularExpression picture("url\\(\\s*['\"]?([^'\")]+)");
     window->grab();
+    if (window->isModal() && !window->screen()->availableGeometry().contains(window->frameGeometry()))
+        Faults::add(QString("A window that leaves the screen: ") + window->metaObject()->className());
     for (const QWidget* widget : window->findChildren<QWidget*>() + QWidgetList{window}) {
         if (isBlankButton(widget))
             Faults::add(QString("A blank button in ") + widget->parent()->metaObject()->className());
+        if (const QString text = cutTextOf(widget); !text.isEmpty())
+            Faults::add(QString("Cut text in ") + widget->metaObject()->className() + ": " + text);
         for (auto matches = picture.globalMatch(widget->styleSheet()); matches.hasNext();) {
             if (const QString path = matches.next().captured(1); !QFile::exists(path))
                 Faults::add("A style sheet names the missing picture " + path);
@@ -243,12 +269,13 @@ private:
     OpenedUrls m_browser;
 };
 
-void useEveryCommand(const QString& path, const QStringList& mustReach)
+void useEveryCommand(const QString& path, const QStringList& mustReach, double textScale = 1)
 {
     const Faults listening;
-    const TestProgram program(path, [&path](CAppSettings& settings) {
+    const TestProgram program(path, [&path, textScale](CAppSettings& settings) {
         if (!path.isEmpty())
             settings.scanFolderForDatabases(QFileInfo(path).absolutePath());
+        settings.textScale = textScale;
     });
     const int itemCount = program->doc->recordCount();
 
@@ -293,6 +320,13 @@ private slots:
         const QTemporaryDir folder;
         copyFolderRecursively(CAppSettings().dataFolder + "samples", folder.path(), false);
         useEveryCommand(folder.filePath("Books.kz/Books.kz"), {"Authors", "Item menu > ", "Header menu > "});
+    }
+
+    void withASampleInBigText()
+    {
+        const QTemporaryDir folder;
+        copyFolderRecursively(CAppSettings().dataFolder + "samples", folder.path(), false);
+        useEveryCommand(folder.filePath("Books.kz/Books.kz"), {"Item menu > "}, 2);
     }
 };
 

@@ -179,6 +179,22 @@ private slots:
         QCOMPARE(open.tile("price")->pos(), QPoint(400, 80));
     }
 
+    void aTallerWindowLengthensTheFieldList()
+    {
+        OpenEditor open;
+        const QListWidget* list = open.editor.fieldList;
+        QCOMPARE(list->height(), 410);
+
+        open.window.makeResizable(); // which hides the window
+        open.window.show();
+        open.window.resize(open.window.width(), open.window.height() + 200);
+        QTRY_COMPARE(list->height(), 610);
+        for (const QPushButton* button : list->parentWidget()->findChildren<QPushButton*>()) {
+            if (button->y() > list->y())
+                QCOMPARE(button->y(), list->geometry().bottom() + 11);
+        }
+    }
+
     void handlesResizeOnTheGrid_data()
     {
         QTest::addColumn<bool>("title");

@@ -80,6 +80,19 @@ private slots:
         QCOMPARE(t.grid.selectedIndexCount(), 3);
     }
 
+    void columnWidthsFollowTheTextScale()
+    {
+        TestItemList t;
+        t.settings.textScale = 2;
+        t.doc.docHeader[Field::Price].gridWidth = 123;
+        t.data.rebuildIconFieldList();
+        t.addItems({"a"});
+
+        QCOMPARE(t.grid.columnWidth(t.columnOf(Field::Price)), 246);
+        QCOMPARE(t.grid.storedColumnWidth(301), 151);
+        QCOMPARE(t.grid.storedColumnWidth(3), CDataGridView::kMinColumnWidth);
+    }
+
     void selectionFollowsASortAndComesInDisplayOrder()
     {
         TestItemList t;
