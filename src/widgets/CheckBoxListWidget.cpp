@@ -31,6 +31,10 @@ void CheckBoxCEListWidget::addCheckboxItem(CheckboxListWidgetItem* item, bool bl
     item->setData(Qt::CheckStateRole, QVariant());
     addItem(item);
     setItemWidget(item, row);
+    // A row is as high as the list's font makes it, which is too low for the row widget's text at a larger scale.
+    const QSize natural = sizeHintForIndex(indexFromItem(item));
+    if (const QSize needed = row->sizeHint(); needed.height() > natural.height())
+        item->setSizeHint({std::max(natural.width(), needed.width()), needed.height()});
 }
 
 CheckboxListWidgetItem* CheckBoxCEListWidget::checkboxItem(int row) const

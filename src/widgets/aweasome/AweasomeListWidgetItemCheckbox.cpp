@@ -51,15 +51,31 @@ void AweasomeListWidgetItemCheckbox::leaveEvent(QEvent*)
     update();
 }
 
+double AweasomeListWidgetItemCheckbox::scale() const
+{
+    return settings ? settings->textScale : 1.0;
+}
+
+QFont AweasomeListWidgetItemCheckbox::textFont() const
+{
+    return scale() > 1 ? glyphFont(scale()) : font();
+}
+
+QSize AweasomeListWidgetItemCheckbox::sizeHint() const
+{
+    const QFontMetrics metrics(textFont());
+    const int side = metrics.height() + 2;
+    return {int(markX + side + markWidthAdd) + kTextIndent + metrics.horizontalAdvance(m_text), side};
+}
+
 void AweasomeListWidgetItemCheckbox::paintEvent(QPaintEvent*)
 {
-    const double scale = settings ? settings->textScale : 1.0;
+    const double scale = this->scale();
     const QRectF mark(markX, markY, height() + markWidthAdd, height() + markHeightAdd);
 
     QPainter painter(this);
     painter.fillRect(rect(), hovered ? hoverColor : QColor(Qt::white));
-    if (scale > 1)
-        painter.setFont(glyphFont(scale));
+    painter.setFont(textFont());
     painter.setPen(textColor);
     painter.drawText(QRectF(mark.right() + kTextIndent, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
                      m_text);
