@@ -77,8 +77,10 @@ void AweasomeListWidgetItemCheckbox::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), hovered ? hoverColor : QColor(Qt::white));
     painter.setFont(textFont());
     painter.setPen(textColor);
-    painter.drawText(QRectF(mark.right() + kTextIndent, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     m_text);
+    // A text that is too long for a narrow list ends in an ellipsis rather than in a cut letter.
+    const QRectF textArea(mark.right() + kTextIndent, 0, width() - mark.right() - kTextIndent, height());
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(m_text, Qt::ElideRight, int(textArea.width())));
 
     if (checked) {
         painter.setFont(glyphFont(scale));
