@@ -6,6 +6,7 @@
 #include "widgets/MaterializeItemDelegate.h"
 #include "widgets/TreeWidget.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 
 class ItemViewsTest : public QObject
@@ -110,7 +111,7 @@ private slots:
         const QRect first = list.visualItemRect(list.item(0));
         QVERIFY2(first.height() >= QFontMetrics(font).height(), qPrintable(QString::number(first.height())));
         QCOMPARE(list.visualItemRect(list.item(1)).top(), first.bottom() + 1);
-        QVERIFY(list.checkboxItem(0)->rowWidget()->width() >= QFontMetrics(font).horizontalAdvance("Mint"));
+        QVERIFY(!list.horizontalScrollBar()->isVisible());
         m_settings.textScale = 1;
     }
 
