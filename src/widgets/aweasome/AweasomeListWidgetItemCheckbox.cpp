@@ -17,6 +17,20 @@ QFont glyphFont(double scale)
     return font;
 }
 
+// Qt's eliding ends in the glyph font's own ellipsis, which is blank, so that font gets three dots instead.
+QString elided(const QFontMetrics& metrics, const QString& text, int width, bool glyphFont)
+{
+    if (!glyphFont)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const QLatin1String dots("...");
+    QString cut = text;
+    while (!cut.isEmpty() && metrics.horizontalAdvance(cut + dots) > width)
+        cut.chop(1);
+    return cut + dots;
+}
+
 } // namespace
 
 AweasomeListWidgetItemCheckbox::AweasomeListWidgetItemCheckbox(CAppSettings* settings, QWidget* parent)
@@ -77,10 +91,12 @@ void AweasomeListWidgetItemCheckbox::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), hovered ? hoverColor : QColor(Qt::white));
     painter.setFont(textFont());
     painter.setPen(textColor);
-    // A text that is too long for a narrow list ends in an ellipsis rather than in a cut letter.
-    const QRectF textArea(mark.right() + kTextIndent, 0, width() - mark.right() - kTextIndent, height());
+    // A text that is too long for a narrow list ends in an ellipsis rather than in a cut letter. A row may reach under
+    // the list's scroll bar, where its viewport ends.
+    const int visibleWidth = parentWidget() ? std::min(width(), parentWidget()->width() - x()) : width();
+    const QRectF textArea(mark.right() + kTextIndent, 0, visibleWidth - mark.right() - kTextIndent, height());
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(m_text, Qt::ElideRight, int(textArea.width())));
+                     elided(painter.fontMetrics(), m_text, int(textArea.width()), scale > 1));
 
     if (checked) {
         painter.setFont(glyphFont(scale));
