@@ -18,8 +18,11 @@ QFont glyphFont(double scale)
 }
 
 // Qt's eliding ends in the glyph font's own ellipsis, which is blank, so that font gets three dots instead.
-QString elided(const QFontMetrics& metrics, const QString& text, int width, bool glyphFont)
+QString elided(const QFontMetrics& metrics, QString text, int width, bool glyphFont)
 {
+    // Some lists widen their rows with trailing blanks, which must not push the text into an ellipsis.
+    while (text.endsWith(' '))
+        text.chop(1);
     if (!glyphFont)
         return metrics.elidedText(text, Qt::ElideRight, width);
     if (metrics.horizontalAdvance(text) <= width)
