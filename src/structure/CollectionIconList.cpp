@@ -42,6 +42,8 @@ void CollectionIconList::askForCustomIcon(const QString& word)
 {
     const QString path = askOpenFileName(this, translateText("Open Image"), {},
                                          translateText("Image Files") + " (*.png *.jpg *.jpeg *.gif *.bmp)");
+    if (path.isEmpty())
+        return; // cancelled
     const QImage image = loadCollectionIcon(path);
     if (image.isNull())
         return;

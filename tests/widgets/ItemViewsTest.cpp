@@ -1,10 +1,12 @@
 #include "support/TestMain.h"
 #include "support/settings/TestSettings.h"
 #include "widgets/CheckBoxListWidget.h"
+#include "widgets/IconFont.h"
 #include "widgets/MassEdit.h"
 #include "widgets/MaterializeItemDelegate.h"
 #include "widgets/TreeWidget.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 
 class ItemViewsTest : public QObject
@@ -80,6 +82,37 @@ private slots:
         control = true;
         QTest::mouseClick(item->rowWidget(), Qt::LeftButton);
         QCOMPARE(MassEdit::state(&owner), MassEdit::State::Unchanged);
+    }
+
+    void checkRowsAreHighEnoughForTheirText_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("newItem");
+        QTest::newRow("normal text") << 1.0 << false;
+        QTest::newRow("big text of a listed item") << 2.0 << false;
+        QTest::newRow("big text of a new item") << 2.0 << true;
+    }
+    void checkRowsAreHighEnoughForTheirText()
+    {
+        QFETCH(double, scale);
+        QFETCH(bool, newItem);
+        m_settings.textScale = scale;
+        CheckBoxCEListWidget list(&m_settings, nullptr, "");
+        QFont font = list.font();
+        if (scale > 1) {
+            font = awesomeFont();
+            font.setPointSizeF(9 * scale); // the glyph font at its point size x s x 0.75
+        }
+        for (const char* text : {"Mint", "Used"})
+            list.addCheckboxItem(new CheckboxListWidgetItem(text), newItem);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+        const QRect first = list.visualItemRect(list.item(0));
+        QVERIFY2(first.height() >= QFontMetrics(font).height(), qPrintable(QString::number(first.height())));
+        QCOMPARE(list.visualItemRect(list.item(1)).top(), first.bottom() + 1);
+        QVERIFY(!list.horizontalScrollBar()->isVisible());
+        m_settings.textScale = 1;
     }
 
     void listenerMayRefillTheCheckList()
