@@ -14,9 +14,11 @@
 
 namespace {
 
-void setUpPage(QPrinter& printer, const CAppSettings& settings, QPageLayout::Orientation orientation)
+void setUpPage(QPrinter& printer, const CAppSettings& settings, const Paper& paper)
 {
-    printer.setPageOrientation(orientation);
+    if (paper.size.isValid())
+        printer.setPageSize(paper.size);
+    printer.setPageOrientation(paper.orientation);
     printer.setPageMargins({settings.marginLeft, settings.marginTop, settings.marginRight, settings.marginBottom},
                            QPageLayout::Millimeter);
 }
@@ -30,11 +32,11 @@ QString askPdfPath(QWidget* parent)
                            "PDF " + translateText("Files") + " (*.pdf)", "pdf");
 }
 
-std::optional<QPageLayout> askPageLayout(CAppSettings* settings, QPageLayout::Orientation orientation, QWidget* parent)
+std::optional<QPageLayout> askPageLayout(CAppSettings* settings, const Paper& paper, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    setUpPage(printer, *settings, orientation);
+    setUpPage(printer, *settings, paper);
     QPageSetupDialog dialog(&printer);
     if (!runUnstyled(dialog, parent))
         return std::nullopt;
@@ -47,9 +49,9 @@ std::optional<QPageLayout> askPageLayout(CAppSettings* settings, QPageLayout::Or
     return printer.pageLayout();
 }
 
-bool askPrinter(QPrinter& printer, const CAppSettings* settings, QPageLayout::Orientation orientation, QWidget* parent)
+bool askPrinter(QPrinter& printer, const CAppSettings* settings, const Paper& paper, QWidget* parent)
 {
-    setUpPage(printer, *settings, orientation);
+    setUpPage(printer, *settings, paper);
     QPrintDialog dialog(&printer);
     dialog.setWindowTitle(translateText("Print Report"));
     if (!runUnstyled(dialog, parent))

@@ -17,14 +17,18 @@ constexpr int kPrintResolution = 300; // dots to the inch
 // Asks where to save a report as PDF; empty when cancelled.
 [[nodiscard]] QString askPdfPath(QWidget* parent);
 
+// The paper that the page set-up and print dialogs start with.
+struct Paper {
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QPageSize size; // invalid for the printer's own
+};
+
 // Runs the page set-up dialog, which needs no printer. It starts with the margins of the settings, and leaves the
 // chosen ones there.
-[[nodiscard]] std::optional<QPageLayout> askPageLayout(CAppSettings* settings, QPageLayout::Orientation orientation,
-                                                       QWidget* parent);
+[[nodiscard]] std::optional<QPageLayout> askPageLayout(CAppSettings* settings, const Paper& paper, QWidget* parent);
 
 // Runs the print dialog on a printer with the margins of the settings. False when cancelled.
-[[nodiscard]] bool askPrinter(QPrinter& printer, const CAppSettings* settings, QPageLayout::Orientation orientation,
-                              QWidget* parent);
+[[nodiscard]] bool askPrinter(QPrinter& printer, const CAppSettings* settings, const Paper& paper, QWidget* parent);
 
 // `paint` draws the pages, and returns false to give up. The file is replaced by a whole PDF or not at all.
 [[nodiscard]] bool writePdf(const QString& path, const QPageLayout& layout, const QString& title,

@@ -1,3 +1,4 @@
+#include "designer/page/PageGeometry.h"
 #include "dialogs/ProgressDialog.h"
 #include "reports/custom/CustomReport.h"
 #include "support/TestFiles.h"
@@ -182,6 +183,26 @@ private slots:
         QVERIFY(!isInked(47) && isInked(53));
         QVERIFY(isInked(page.width() - 54) && !isInked(page.width() - 47));
         QCOMPARE(qRound(manager.settings.marginLeft), 25);
+    }
+
+    void thePdfHasThePaperOfTheLayout_data()
+    {
+        QTest::addColumn<QSizeF>("millimetres");
+        QTest::addColumn<QSize>("pixels"); // at 72 dots to the inch, worked from the paper's inches
+        QTest::newRow("Letter, not the printer's A4") << QSizeF(215.9, 279.4) << QSize(612, 792);
+        QTest::newRow("A5 lying") << QSizeF(210, 148) << QSize(595, 420);
+    }
+
+    void thePdfHasThePaperOfTheLayout()
+    {
+        QFETCH(QSizeF, millimetres);
+        QFETCH(QSize, pixels);
+        Manager manager;
+        manager.addItems({"Penny"});
+        manager.page->setPageSize(millimetres * kUnitsPerMillimetre);
+
+        const QImage page = manager.makePdf(72).value(0);
+        QVERIFY(qAbs(page.width() - pixels.width()) <= 1 && qAbs(page.height() - pixels.height()) <= 1);
     }
 
     void theSelectionCanBePrinted()

@@ -111,7 +111,7 @@ void CCollector::genPDFReport()
     const std::optional<QVector<int>> records = askRecordsToPrint(*listWidget->dataGrid, settings, this);
     if (!records)
         return;
-    const std::optional<QPageLayout> layout = askPageLayout(settings, QPageLayout::Portrait, this);
+    const std::optional<QPageLayout> layout = askPageLayout(settings, Paper(), this);
     if (!layout)
         return;
 

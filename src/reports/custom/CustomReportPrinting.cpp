@@ -44,13 +44,13 @@ bool CCustomReport::chooseRecords()
 void CCustomReport::printOnPaper(ReportDocument& report)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (askPrinter(printer, settings, orientationOf(report), this) && !printWithProgress(printer, report))
+    if (askPrinter(printer, settings, paperOf(report), this) && !printWithProgress(printer, report))
         showError("Can't create file!");
 }
 
 void CCustomReport::printToPdf(ReportDocument& report, const QString& path)
 {
-    const std::optional<QPageLayout> layout = askPageLayout(settings, orientationOf(report), this);
+    const std::optional<QPageLayout> layout = askPageLayout(settings, paperOf(report), this);
     if (!layout)
         return;
 

@@ -2,14 +2,19 @@
 
 #include "designer/Pagination.h"
 #include "designer/ReportDocument.h"
+#include "designer/page/PageGeometry.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-QPageLayout::Orientation orientationOf(const ReportDocument& report)
+#include <algorithm>
+
+Paper paperOf(const ReportDocument& report)
 {
-    const QSizeF size = getPageSizeF(report.currentPage);
-    return size.height() < size.width() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const QSizeF size = getPageSizeF(report.currentPage) / kUnitsPerMillimetre;
+    const QSizeF upright(std::min(size.width(), size.height()), std::max(size.width(), size.height()));
+    return {size.height() < size.width() ? QPageLayout::Landscape : QPageLayout::Portrait,
+            QPageSize(upright, QPageSize::Millimeter, {}, QPageSize::FuzzyMatch)};
 }
 
 bool printSheets(QPagedPaintDevice& device, ReportDocument& report, const QVector<int>& records,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPageLayout>
+#include "reports/Printing.h"
+
 #include <QVector>
 
 #include <functional>
@@ -8,8 +9,8 @@
 class QPagedPaintDevice;
 class ReportDocument;
 
-// That of the layout's current page.
-[[nodiscard]] QPageLayout::Orientation orientationOf(const ReportDocument& report);
+// That of the layout's current page, so that a report laid out on Letter is not printed on A4.
+[[nodiscard]] Paper paperOf(const ReportDocument& report);
 
 // Prints the records through the layout, each page scaled to the device's paper. `progress`, if given, is told before
 // each sheet how many records are done with it; by false it makes that sheet the last. False when the device fails.
