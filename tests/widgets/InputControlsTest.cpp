@@ -134,6 +134,21 @@ private slots:
         QVERIFY(popup->y() >= combo.mapToGlobal(combo.rect().bottomLeft()).y());
     }
 
+    void comboPopupWidensToItsLongestEntry()
+    {
+        QWidget page;
+        AweasomeComboBox combo(false, "", &m_settings, &page);
+        combo.setGeometry(0, 0, 60, 22);
+        combo.addItems({"EAN 8", "Interleaved 2 of 5"});
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+
+        QTest::mouseClick(&combo, Qt::LeftButton);
+        const QWidget* popup = combo.view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        QVERIFY(popup->width() > combo.view()->fontMetrics().horizontalAdvance("Interleaved 2 of 5"));
+    }
+
     void quickSearchReportsTypingAndClearing()
     {
         AweasomeFastSearch search(&m_settings);

@@ -10,8 +10,11 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDebug>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStylePainter>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -69,8 +72,13 @@ void AweasomeComboBoxAbstract::showPopup()
     const int height = std::exchange(m_firstPopup, false) ? int(popup->height() * kFirstPopupShare) : popup->height();
     // Qt sizes the popup anew as it opens, within these limits.
     popup->setMaximumHeight(kMaximumPopupHeight);
-    popup->setFixedWidth(m_host->width());
-    popup->resize(m_host->width(), height);
+    // As wide as the box, or as its longest entry where that is wider, so that no entry is cut.
+    QAbstractItemView* view = m_host->view();
+    const int entryWidth = view->sizeHintForColumn(0) + view->verticalScrollBar()->sizeHint().width() +
+                           2 * view->frameWidth() + popup->contentsMargins().left() + popup->contentsMargins().right();
+    const int width = std::max(m_host->width(), std::min(entryWidth, m_host->screen()->availableGeometry().width()));
+    popup->setFixedWidth(width);
+    popup->resize(width, height);
     baseShowPopup();
 }
 
