@@ -287,6 +287,9 @@ private slots:
         }));
         doubleClick(valueNode->child(0));
         QVERIFY(driver.isDone());
+        // The same value again refills nothing, so the grid keeps its selection.
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, pointAt(valueNode));
+        QCOMPARE(selectedRow(program), 0);
 
         // A context click anywhere in the tree offers the item menu for the grid's selection, and nothing without one.
         QMenu* menu = program->itemMenu;
