@@ -322,7 +322,6 @@ private:
     void selectAllStart();
     void selectAllEnd();
 
-    bool navigating = false; // the item event comes from a step to the previous or next item
     // The grid's selection and header are being changed by the program, so their signals are not the user's doing.
     bool m_gridEventsMuted = false;
 

@@ -1,3 +1,4 @@
+#include "controller/CategoryList.h"
 #include "editing/fields/ComboBox.h"
 #include "editing/fields/FormulaDlg.h"
 #include "editing/fields/FormulaWidget.h"
@@ -15,6 +16,8 @@
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 
 using C = TestCollection;
@@ -259,6 +262,48 @@ private slots:
         const int picture = copy.getImageAt(C::Images, 0).number;
         QVERIFY(picture != original.getImageAt(C::Images, 0).number);
         QVERIFY(!program->m_pStorage->loadImage(picture).isNull());
+    }
+
+    void theCategoryTreeEditsItemNodesAndOpensTheItemMenu()
+    {
+        Fixture f;
+        TestProgram program(f.path(), [](CAppSettings& settings) { settings.layoutIndex = 0; });
+        QTreeWidget* tree = program->catList->tree;
+        QTreeWidgetItem* valueNode = tree->topLevelItem(0)->child(1);
+        QCOMPARE(valueNode->text(0), "land b (1)");
+        const auto pointAt = [tree](const QTreeWidgetItem* node) { return tree->visualItemRect(node).center(); };
+        const auto doubleClick = [&](const QTreeWidgetItem* node) {
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, pointAt(node));
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, pointAt(node));
+        };
+
+        DialogDriver driver; // fails the test on a dialog that nothing awaits
+        doubleClick(valueNode);
+        QCOMPARE(program.rowTitles(), QStringList{"b"});
+        valueNode->setExpanded(true);
+        driver.expect(inEntryForm([](CEntryDlg& form) {
+            QCOMPARE(static_cast<QLineEdit*>(form.editorOfField(C::Title))->text(), "b");
+            clickButton(&form, "Cancel");
+        }));
+        doubleClick(valueNode->child(0));
+        QVERIFY(driver.isDone());
+        // The same value again refills nothing, so the grid keeps its selection.
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, pointAt(valueNode));
+        QCOMPARE(selectedRow(program), 0);
+
+        // A context click anywhere in the tree offers the item menu for the grid's selection, and nothing without one.
+        QMenu* menu = program->itemMenu;
+        const auto contextClick = [&] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, pointAt(valueNode),
+                                    tree->mapToGlobal(pointAt(valueNode)));
+            QApplication::sendEvent(tree->viewport(), &event);
+        };
+        contextClick();
+        QVERIFY(menu->isVisible());
+        menu->close();
+        program->listWidget->dataGrid->clearSelection();
+        contextClick();
+        QVERIFY(!menu->isVisible());
     }
 };
 

@@ -159,6 +159,38 @@ private slots:
         QCOMPARE(program.rowTitles(), kStoredOrder);
     }
 
+    void controlsFollowTheOpenDatabase()
+    {
+        TestCollection empty;
+        QVERIFY(empty.save());
+        const Coins coins;
+        const TestProgram program;
+        const CTab* tab = program->tab;
+        const QList<QWidget*> needDatabase{program->catList,          tab->m_pHomePage,    tab->m_pSaveAsList,
+                                           tab->m_pFastSearch,        tab->m_pTrashButton, tab->m_pStyleList,
+                                           tab->m_pEditTemplateButton};
+        const auto enabledCount = [&] {
+            return std::count_if(needDatabase.begin(), needDatabase.end(), std::mem_fn(&QWidget::isEnabled));
+        };
+        QWidget* backup = tab->m_pBackupButton;
+        const QWidget* print = tab->m_pPrintButton;
+
+        // Backup keeps its state unless the database is empty.
+        backup->setEnabled(true);
+        program->updateControlStatus();
+        QVERIFY(enabledCount() == 0 && backup->isEnabled() && !print->isEnabled());
+        program->updateControlStatus(true);
+        QVERIFY(print->isEnabled());
+
+        backup->setEnabled(false);
+        QVERIFY(program->openDatabaseFile(empty.path()));
+        QVERIFY(enabledCount() == needDatabase.size() && backup->isEnabled() && !print->isEnabled());
+
+        backup->setEnabled(false);
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        QVERIFY(enabledCount() == needDatabase.size() && !backup->isEnabled() && print->isEnabled());
+    }
+
     void headerMenuHidesAndAlignsOneColumn()
     {
         const Coins coins;

@@ -161,6 +161,28 @@ private slots:
         QCOMPARE(manager.settings.knownDatabases, (QStringList{paths[1], paths[0]}));
     }
 
+    void addedFilesAreListedOnceAndACardIsBackedUp()
+    {
+        Manager manager;
+        const QString extra = manager.saveAs("extra");
+        QVERIFY(manager.show());
+        DialogDriver driver;
+        driver.expect(typeFileName(extra)).expect(typeFileName(manager.pathOf(0)));
+        manager.page->OnBrowse();
+        manager.page->OnBrowse();
+        QCOMPARE(manager.outline(), "plain 1, locked 2, cut.kz (Broken) 0, extra 3");
+        manager.settings.loadSettings();
+        QCOMPARE(manager.settings.knownDatabases.value(3), extra);
+
+        const QTemporaryDir backups;
+        manager.cards->setCurrentRow(3);
+        driver.expect(typeFileName(backups.path()));
+        manager.page->manualBackupNow();
+        const QStringList copies = QDir(backups.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY2(copies.first().startsWith("extra"), qPrintable(copies.first()));
+    }
+
     void theBandOpensTheFolderAndTheDatabase()
     {
         Manager manager;

@@ -104,7 +104,6 @@ void CCollector::OnMoveLeft(bool isReverse)
         return;
 
     const int scrolled = grid->horizontalScrollBar()->value();
-    const QScopedValueRollback step(navigating, true);
     onSelectItem(neighbour);
     docView->modified = true;
     grid->horizontalScrollBar()->setValue(scrolled);
