@@ -13,6 +13,7 @@
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMutex>
 #include <QPushButton>
@@ -49,8 +50,9 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        static const QRegularExpression fault("QObject::|QMetaObject::|Q\\w*Layout|style ?sheet|Unknown property|"
-                                              "QCssParser|pixmap|QImage|QPainter|QFont::|QColor::|QString::arg",
+        static const QRegularExpression fault("QObject::|QMetaObject::|QWidget::|Q\\w*Layout|style ?sheet|"
+                                              "Unknown property|QCssParser|pixmap|QImage|QIcon|QPainter|QFont::|"
+                                              "QColor::|QString::arg|QFSFileEngine|QFile::|libpng|JPEG",
                                               QRegularExpression::CaseInsensitiveOption);
         if (type == QtDebugMsg)
             return;
@@ -75,6 +77,19 @@ bool isBlankButton(const QWidget* widget)
            !button->styleSheet().contains("url(");
 }
 
+// A label handed a picture that did not load. A label without a picture holds none at all.
+bool isBlankPicture(const QWidget* widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (!label || !label->isVisible())
+        return false;
+    // Only the pointer form tells a null picture from none.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return label->pixmap() && label->pixmap()->isNull();
+    QT_WARNING_POP
+}
+
 // Painting makes Qt parse the style sheets and use the pictures. Of a missing picture it often says nothing.
 void inspect(QWidget* window)
 {
@@ -83,6 +98,8 @@ void inspect(QWidget* window)
     for (const QWidget* widget : window->findChildren<QWidget*>() + QWidgetList{window}) {
         if (isBlankButton(widget))
             Faults::add(QString("A blank button in ") + widget->parent()->metaObject()->className());
+        if (isBlankPicture(widget))
+            Faults::add(QString("A picture that did not load in ") + widget->parent()->metaObject()->className());
         for (auto matches = picture.globalMatch(widget->styleSheet()); matches.hasNext();) {
             if (const QString path = matches.next().captured(1); !QFile::exists(path))
                 Faults::add("A style sheet names the missing picture " + path);
@@ -166,7 +183,55 @@ public:
         }
     }
 
+    // The keyboard commands, pressed as a user does: with the focus in the grid.
+    void useShortcuts()
+    {
+        struct Shortcut {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        static const Shortcut kShortcuts[] = {
+            {"Ctrl+N", Qt::Key_N, Qt::ControlModifier},
+            {"Ctrl+Shift+N", Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier},
+            {"Ctrl+Alt+N", Qt::Key_N, Qt::ControlModifier | Qt::AltModifier},
+            {"Alt+A", Qt::Key_A, Qt::AltModifier},
+            {"Delete", Qt::Key_Delete, {}},
+            {"Backspace", Qt::Key_Backspace, {}},
+        };
+        for (const Shortcut& shortcut : kShortcuts) {
+            use(shortcut.name, [this, &shortcut] {
+                showItems();
+                CDataGridView* grid = m_program->listWidget->dataGrid;
+                if (grid->rowCount() > 0)
+                    m_program.clickRow(grid->currentRow() < 0 ? 0 : grid->currentRow());
+                else
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+                m_program.pressKey(shortcut.key, shortcut.modifiers);
+                return true;
+            });
+        }
+    }
+
+    // The controller's commands that no menu or button holds, such as the look-ups of one kind of collection.
+    void useUnplacedActions()
+    {
+        for (const QPointer<QAction> action :
+             m_program->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!action->associatedWidgets().isEmpty() || action->text().isEmpty())
+                continue;
+            use(captionOf(action), [this, action] {
+                showItems();
+                if (!action || !action->isEnabled())
+                    return false;
+                action->trigger();
+                return true;
+            });
+        }
+    }
+
     QStringList used;
+    QStringList opening; // the commands that opened a dialog
     QStringList faults;
     int dialogCount = 0;
 
@@ -176,6 +241,7 @@ private:
     void use(const QString& name, const std::function<bool()>& press)
     {
         qInfo().noquote() << name; // the last line before a crash or a hang names the command
+        m_dialogsBefore = dialogCount;
         if (!press())
             return;
         const int entryCount = openMenu() ? entriesOf(openMenu()).size() : 0;
@@ -190,6 +256,7 @@ private:
                 continue;
             const QString entryName = name + " > " + captionOf(entry);
             qInfo().noquote() << entryName;
+            m_dialogsBefore = dialogCount;
             entry->trigger();
             finish(entryName);
         }
@@ -201,6 +268,8 @@ private:
         settle();
         closeMenus();
         used += name;
+        if (dialogCount > m_dialogsBefore)
+            opening += name;
         for (const QString& fault : Faults::take())
             faults += name + ": " + fault;
     }
@@ -239,11 +308,13 @@ private:
     }
 
     const TestProgram& m_program;
+    int m_dialogsBefore = 0;
     DialogDriver m_driver;
     OpenedUrls m_browser;
 };
 
-void useEveryCommand(const QString& path, const QStringList& mustReach)
+// `mustOpen` names commands that must open a dialog, `mustReach` those that must at least be used.
+void useEveryCommand(const QString& path, const QStringList& mustReach, const QStringList& mustOpen = {})
 {
     const Faults listening;
     const TestProgram program(path, [&path](CAppSettings& settings) {
@@ -256,6 +327,8 @@ void useEveryCommand(const QString& path, const QStringList& mustReach)
     tour.useButtonsOf(program->leftBar, false);
     tour.useButtonsOf(program->tab, false);
     tour.useContextMenus();
+    tour.useShortcuts();
+    tour.useUnplacedActions();
     inspect(&program.window());
     tour.useButtonsOf(program->dbManagerTopBar, true);
     tour.useButtonsOf(program->leftBar, true);
@@ -266,6 +339,8 @@ void useEveryCommand(const QString& path, const QStringList& mustReach)
         QTest::qFail(qPrintable(fault), __FILE__, __LINE__);
     for (const QString& command : mustReach)
         QVERIFY2(!tour.used.filter(command).isEmpty(), qPrintable("Never reached: " + command));
+    for (const QString& command : mustOpen)
+        QVERIFY2(tour.opening.contains(command), qPrintable("Opened nothing: " + command));
     QVERIFY(tour.dialogCount > 0);
     QCOMPARE(program->datafile->isNoDocument(), path.isEmpty());
     QVERIFY(program->doc->recordCount() >= itemCount); // duplicating asks nothing
@@ -285,14 +360,26 @@ private slots:
     {
         TestCollection collection;
         QVERIFY(collection.save());
-        useEveryCommand(collection.path(), {"Save Template", "Header menu > ", "Delete"});
+        useEveryCommand(collection.path(), {"Save Template", "Header menu > ", "Delete"},
+                        {"Ctrl+N", "Ctrl+Shift+N", "Alt+A"});
+    }
+
+    void withASample_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("mustReach");
+        QTest::newRow("books") << "Books.kz/Books.kz" << QStringList{"Authors", "Item menu > ", "Find on Amazon"};
+        QTest::newRow("stamps") << "Stamps.kz/Stamps.kz" << QStringList{"Item menu > ", "Philafind", "Find on SW"};
     }
 
     void withASample()
     {
+        QFETCH(QString, file);
+        QFETCH(QStringList, mustReach);
         const QTemporaryDir folder;
         copyFolderRecursively(CAppSettings().dataFolder + "samples", folder.path(), false);
-        useEveryCommand(folder.filePath("Books.kz/Books.kz"), {"Authors", "Item menu > ", "Header menu > "});
+        useEveryCommand(folder.filePath(file), mustReach + QStringList{"Header menu > ", "Ctrl+Alt+N"},
+                        {"Ctrl+N", "Ctrl+Shift+N", "Alt+A", "Delete", "Backspace"});
     }
 };
 
