@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/DBFileInfo.h"
+#include "database/file/DBFileInfo.h"
 #include "dialogs/DialogWindow.h"
 
 class AweasomeComboBox;

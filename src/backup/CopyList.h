@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/DBFileInfo.h"
+#include "database/file/DBFileInfo.h"
 #include "widgets/aweasome/AweasomeItemViews.h"
 
 // Copies of databases to choose one from, each with its picture, name, item count and time.

@@ -1,7 +1,7 @@
 #include "controller/CategoryList.h"
 
-#include "database/Categories.h"
 #include "database/DataFile.h"
+#include "database/search/Categories.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 

@@ -3,7 +3,7 @@
 #include "controller/CategoryList.h"
 #include "controller/Installation.h"
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/ProgressDialog.h"
 #include "dialogs/StatusWidget.h"

@@ -49,7 +49,6 @@ public slots:
     void OnRestoreBut();
     void OnBckManager();
     void manualBackupNow();
-    void onHelp();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,7 +1,7 @@
 #include "database/DataFile.h"
 
 #include "database/PersonFinder.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "settings/AppSettings.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "dialogs/ProgressDialog.h"
 
 #include <QDir>

@@ -103,7 +103,7 @@ void setQuietly(QSpinBox* box, int value)
 } // namespace
 
 CColorDialog::CColorDialog(CAppSettings* settings, bool colorOnly, QWidget* parent)
-    : QDialog(parent, Qt::Tool), settings(settings), colorOnly(colorOnly)
+    : DialogWindow(parent, Keys::Standard, Qt::Tool), settings(settings), colorOnly(colorOnly)
 {
     setFixedSize(465, 325);
     setWindowTitle(colorOnly ? translateText("Select Color") : translateText("Background"));

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "dialogs/Background.h"
-
-#include <QDialog>
+#include "dialogs/DialogWindow.h"
 
 #include <optional>
 
@@ -17,7 +16,7 @@ class QRadioButton;
 // The colour picker. Unless it is for a colour only, it also offers a picture and its placement.
 // Preset it with slotSetColor() and slotUpdate(), or with slotSetGround(); after exec() the choice is in `ground`,
 // provided that ground.isSet().
-class CColorDialog : public QDialog
+class CColorDialog : public DialogWindow
 {
     Q_OBJECT
 

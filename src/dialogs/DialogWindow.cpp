@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QWindow>
 
-DialogWindow::DialogWindow(QWidget* parent, Keys keys) : QDialog(parent), m_keys(keys) {}
+DialogWindow::DialogWindow(QWidget* parent, Keys keys, Qt::WindowFlags flags) : QDialog(parent, flags), m_keys(keys) {}
 
 void DialogWindow::setVisible(bool visible)
 {
@@ -76,7 +76,7 @@ void DialogPanel::setUpWindow(const QString& title, QSize size, Sizing sizing)
     QDialog* dialog = ownWindow();
     if (!dialog)
         return;
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = DialogWindow::kTitleBarFlags;
     flags.setFlag(Qt::WindowMaximizeButtonHint, sizing == Sizing::Resizable);
     dialog->setWindowFlags(flags);
     dialog->setWindowTitle(title);

@@ -34,7 +34,11 @@ public:
         Standard,  // as in any QDialog
     };
 
-    explicit DialogWindow(QWidget* parent, Keys keys = Keys::Swallowed);
+    // A title bar with only a close button.
+    static constexpr Qt::WindowFlags kTitleBarFlags =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+    explicit DialogWindow(QWidget* parent, Keys keys = Keys::Swallowed, Qt::WindowFlags flags = {});
 
     void setVisible(bool visible) override;
 

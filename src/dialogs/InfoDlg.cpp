@@ -5,10 +5,13 @@
 #include "settings/AppSettings.h"
 #include "settings/Services.h"
 #include "settings/Translation.h"
+#include "widgets/Styling.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStyle>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -23,6 +26,42 @@ void setUpperCase(QPushButton* button, bool upperCase)
     // Qt does not look at a style sheet again when a property changes.
     button->style()->unpolish(button);
     button->style()->polish(button);
+}
+
+// Lets a word that is wider than the box, such as a long path, wrap after its separators or, where it has none, at
+// the last letter that fits, so that no part of it is cut off.
+QString breakLongWords(const QString& text, const QFontMetrics& metrics, int width)
+{
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    constexpr QChar kBreak(0x200B); // zero-width space
+    const QString separators = QStringLiteral("/\\_-.,;:");
+
+    QString result;
+    int end = 0;
+    for (auto words = word.globalMatch(text); words.hasNext();) {
+        const QRegularExpressionMatch match = words.next();
+        result += text.mid(end, match.capturedStart() - end);
+        end = match.capturedEnd();
+        const QString whole = match.captured();
+        if (metrics.horizontalAdvance(whole) <= width) {
+            result += whole;
+            continue;
+        }
+        QString run;
+        for (const QChar letter : whole) {
+            if (!letter.isLowSurrogate() && !run.isEmpty() && metrics.horizontalAdvance(run + letter) > width) {
+                result += run + kBreak;
+                run.clear();
+            }
+            run += letter;
+            if (separators.contains(letter)) {
+                result += run + kBreak;
+                run.clear();
+            }
+        }
+        result += run;
+    }
+    return result + text.mid(end);
 }
 
 } // namespace
@@ -78,6 +117,17 @@ void CInfoDlg::adoptLineEdit(QLineEdit* edit, const QRect& geometry, const QStri
         edit->setFocus();
         edit->selectAll();
     }
+}
+
+void CInfoDlg::showEvent(QShowEvent* event)
+{
+    const QString rule = "QPushButton {" + fontSizeStyle() + '}';
+    for (QPushButton* button : findChildren<QPushButton*>())
+        replaceStyleRules(button, "boxFont", rule);
+    textLabel->ensurePolished();
+    if (const QString text = textLabel->text(); !Qt::mightBeRichText(text))
+        textLabel->setText(breakLongWords(text, textLabel->fontMetrics(), textLabel->contentsRect().width()));
+    DialogPanel::showEvent(event);
 }
 
 void CInfoDlg::OnOk()

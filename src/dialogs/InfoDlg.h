@@ -52,6 +52,10 @@ public slots:
     void OnWhatNes();
     void OnBrowseBackUp();
 
+protected:
+    // Gives every button, including those that a builder added, the box's font size, and lets long words wrap.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void layoutDialog();
     void finish(ResultCode code);

@@ -17,6 +17,7 @@ namespace {
 constexpr int kWideBox = 500;
 constexpr int kChoiceWidth = 115;
 constexpr int kRowWidth = 380;
+constexpr int kIndicatorSide = 14; // the style's own at the normal text scale
 constexpr QRect kInputEdit(10, 70, kRowWidth, 22);
 
 void setTexts(CInfoDlgWin& window, const QString& title, const QString& text)
@@ -52,7 +53,10 @@ int leftOfThreeChoices(const CInfoDlg* box)
 QCheckBox* addDontAskAgain(CInfoDlg* box)
 {
     auto* check = new AweasomeCheckBox(translateText("Do not ask me again"), box);
-    check->setStyleSheet("AweasomeCheckBox {" + box->fontSizeStyle() + '}');
+    const int side = box->scaled(kIndicatorSide);
+    check->setStyleSheet(QString("AweasomeCheckBox { %1 } AweasomeCheckBox::indicator { width: %2px; height: %2px; }")
+                             .arg(box->fontSizeStyle())
+                             .arg(side));
     check->move(leftOfThreeChoices(box), box->okButton->y() - box->scaled(30));
     return check;
 }

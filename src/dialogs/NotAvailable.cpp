@@ -32,7 +32,7 @@ void openServicePage(Service page, CAppSettings* settings, QWidget* parent)
 }
 
 NotAvailableWindow::NotAvailableWindow(const QString& function, CAppSettings* settings, QWidget* parent)
-    : QDialog(parent), m_settings(settings)
+    : DialogWindow(parent), m_settings(settings)
 {
     setWindowTitle(function);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/DialogWindow.h"
 
 class CAppSettings;
 enum class Service;
@@ -18,7 +18,7 @@ void showNotAvailable(const QString& function, CAppSettings* settings, QWidget* 
 void openServicePage(Service page, CAppSettings* settings, QWidget* parent);
 
 // The base of a window that this version does not have: exec() shows that message in its place and returns Rejected.
-class NotAvailableWindow : public QDialog
+class NotAvailableWindow : public DialogWindow
 {
 public:
     NotAvailableWindow(const QString& function, CAppSettings* settings, QWidget* parent);

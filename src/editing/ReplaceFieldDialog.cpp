@@ -11,7 +11,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <numeric>
 
@@ -60,22 +59,17 @@ qint64 replaceInFields(CDataFile& data, const QVector<int>& fields, const QStrin
     return total;
 }
 
-CReplaceFieldDialog::CReplaceFieldDialog(CDataFile* datafile, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      datafile(datafile)
+CReplaceFieldDialog::CReplaceFieldDialog(CDataFile* datafile, QWidget* window)
+    : DialogPanel(datafile->settings, window), datafile(datafile)
 {
-    setWindowModality(Qt::WindowModal);
-    setWindowTitle(translateText("Replace"));
-    setFixedSize(kWindowSize);
-    // Else the window would take its look from whichever widget opened it.
-    datafile->settings->appstyle->applyWidgetStyle(this, StyleKind::Dialog);
+    setUpWindow(translateText("Replace"), kWindowSize);
 
     addFieldList();
     m_findEdit = addEdit("Replace", 10);
     m_replaceEdit = addEdit("Replace With", 65);
     m_caseBox = new AweasomeCheckBox(translateText("Case sensitive"), this);
     m_caseBox->setGeometry({{kRightColumnX, 125}, kControlSize});
-    datafile->settings->appstyle->applyWidgetStyle(m_caseBox, StyleKind::CheckBox);
+    applyStyle(m_caseBox, StyleKind::CheckBox);
     addButtons();
 }
 
@@ -83,7 +77,7 @@ void CReplaceFieldDialog::addFieldList()
 {
     m_fieldList = new CheckBoxCEListWidget(datafile->settings, this, QStringLiteral("CReplaceFieldDialog"));
     m_fieldList->setGeometry(10, 10, 200, 175);
-    datafile->settings->appstyle->applyWidgetStyle(m_fieldList, StyleKind::CheckList);
+    applyStyle(m_fieldList, StyleKind::CheckList);
 
     for (int field = 0; field < datafile->doc.fieldCount(); ++field) {
         const sFieldDesc& desc = *datafile->doc.fieldAt(field);
@@ -106,17 +100,14 @@ QLineEdit* CReplaceFieldDialog::addEdit(const char* caption, int y)
 
     auto* edit = new QLineEdit(this);
     edit->setGeometry({{kRightColumnX, y + kControlSize.height()}, kControlSize});
-    datafile->settings->appstyle->applyWidgetStyle(edit, StyleKind::Edit);
+    applyStyle(edit, StyleKind::Edit);
     return edit;
 }
 
 void CReplaceFieldDialog::addButtons()
 {
     const auto add = [this](const char* text, StyleKind kind, int fromMiddle, void (CReplaceFieldDialog::*slot)()) {
-        auto* button = new QPushButton(translateText(text), this);
-        button->setGeometry({{width() / 2 + fromMiddle, height() - 30}, kButtonSize});
-        datafile->settings->appstyle->applyWidgetStyle(button, kind);
-        connect(button, &QPushButton::clicked, this, slot);
+        addButton(translateText(text), kind, {{width() / 2 + fromMiddle, height() - 30}, kButtonSize}, slot);
     };
     add("Done", StyleKind::OkButton, -90, &CReplaceFieldDialog::OnOk);
     add("Cancel", StyleKind::CancelButton, 10, &CReplaceFieldDialog::OnCancel);
@@ -145,12 +136,13 @@ void CReplaceFieldDialog::OnOk()
                                m_caseBox->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive);
     });
     showMessage(translateText("Replaced") + ' ' + QString::number(total) + ' ' + translateText("values"));
-    done(total > 0 ? Accepted : Rejected);
+    replaced = total > 0;
+    closeWindow();
 }
 
 void CReplaceFieldDialog::OnCancel()
 {
-    close();
+    closeWindow();
 }
 
 void CReplaceFieldDialog::showMessage(const QString& text)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/DialogWindow.h"
 
 class AweasomeCheckBox;
 class CDataFile;
@@ -12,13 +12,15 @@ class QLineEdit;
 qint64 replaceInFields(CDataFile& data, const QVector<int>& fields, const QString& find, const QString& with,
                        Qt::CaseSensitivity sensitivity);
 
-// Find and replace in the fields that the user ticks. It is accepted when something was replaced.
-class CReplaceFieldDialog : public QDialog
+// Find and replace in the fields that the user ticks.
+class CReplaceFieldDialog : public DialogPanel
 {
     Q_OBJECT
 
 public:
-    CReplaceFieldDialog(CDataFile* datafile, QWidget* parent);
+    CReplaceFieldDialog(CDataFile* datafile, QWidget* window);
+
+    bool replaced = false; // something was, and the database is marked modified
 
 public slots:
     void OnOk();
@@ -37,4 +39,18 @@ private:
     QLineEdit* m_findEdit = nullptr;
     QLineEdit* m_replaceEdit = nullptr;
     AweasomeCheckBox* m_caseBox = nullptr;
+};
+
+class CReplaceFieldDialogWin : public DialogWindow
+{
+    Q_OBJECT
+
+public:
+    CReplaceFieldDialogWin(CDataFile* datafile, QWidget* parent)
+        : DialogWindow(parent, Keys::Standard), mainWidget(new CReplaceFieldDialog(datafile, this))
+    {
+        setWindowModality(Qt::WindowModal);
+    }
+
+    CReplaceFieldDialog* const mainWidget;
 };

@@ -1,7 +1,7 @@
 #include "newcollection/CollectionBuilder.h"
 
-#include "database/CollectionIcons.h"
 #include "database/DataFile.h"
+#include "database/images/CollectionIcons.h"
 #include "newcollection/types/CollectionTypes.h"
 #include "settings/Translation.h"
 

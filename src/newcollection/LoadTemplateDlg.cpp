@@ -78,6 +78,13 @@ CLoadTemplateDlg::CLoadTemplateDlg(sCollectionTemplate* collectionTemplate, CApp
         [this] {
             disconnect(view, &QWebEngineView::loadFinished, this, nullptr);
             watchPageLoads();
+            // Without scripts the engine's own page for an unreachable server is blank. Later failures follow the
+            // user's clicks, whose next page may already be on its way.
+            connect(view, &QWebEngineView::loadFinished, this, [this](bool loaded) {
+                disconnect(view, &QWebEngineView::loadFinished, this, nullptr);
+                if (!loaded)
+                    showUnreachable();
+            });
             view->load(QUrl(serviceAddress(Service::TemplatesPage)));
         },
         Qt::QueuedConnection);
@@ -97,9 +104,14 @@ void CLoadTemplateDlg::watchPageLoads()
         view->page()->toPlainText([this](const QString& text) {
             // A page that goes calls this with an empty text.
             if (text == translateText(kLoadingText))
-                view->setHtml(escapeHtml(translateText("Unable to complete request!")));
+                showUnreachable();
         });
     });
+}
+
+void CLoadTemplateDlg::showUnreachable()
+{
+    view->setHtml(escapeHtml(translateText("Unable to complete request!")));
 }
 
 void CLoadTemplateDlg::resizeEvent(QResizeEvent*)

@@ -47,6 +47,7 @@ protected:
 
 private:
     void watchPageLoads();
+    void showUnreachable();
     void downloadTeplate(const QUrl& url, const QStringList& fileList);
 
     sCollectionTemplate* const m_template;

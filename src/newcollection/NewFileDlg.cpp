@@ -1,7 +1,7 @@
 #include "newcollection/NewFileDlg.h"
 
-#include "database/CollectionIcons.h"
 #include "database/DataFile.h"
+#include "database/images/CollectionIcons.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
 #include "newcollection/CollectionFiles.h"

@@ -202,6 +202,7 @@ QAbstractScrollArea::corner { background: none; border: none; }
 // Not "transparent": Qt's own style takes the colour of the box from the background, and would draw none.
 constexpr char kCheckBox[] = R"(
 QCheckBox { background: none; border: none; /*STYLE_MOD*/ }
+QCheckBox:disabled { color: gray; }
 )";
 
 constexpr char kTextEdits[] = R"(

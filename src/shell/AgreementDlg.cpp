@@ -41,7 +41,7 @@ constexpr char kAgreement[] =
 } // namespace
 
 CEulaDlg::CEulaDlg(CAppSettings* settings, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : DialogWindow(parent, Keys::Standard, kTitleBarFlags),
       acceptButton(new QPushButton("Accept", this)),
       rejectButton(new QPushButton("Reject", this)),
       agreementText(new AweasomePlainTextEdit(settings, "CEulaDlg", this))

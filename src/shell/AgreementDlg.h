@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/DialogWindow.h"
 
 class AweasomePlainTextEdit;
 class CAppSettings;
 
 // The end-user agreement. It comes before a language is chosen, so its texts are not translated.
-class CEulaDlg : public QDialog
+class CEulaDlg : public DialogWindow
 {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 #include "structure/CollectionIconList.h"
 
-#include "database/CollectionIcons.h"
+#include "database/images/CollectionIcons.h"
 #include "dialogs/FileDialogs.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
@@ -42,6 +42,8 @@ void CollectionIconList::askForCustomIcon(const QString& word)
 {
     const QString path = askOpenFileName(this, translateText("Open Image"), {},
                                          translateText("Image Files") + " (*.png *.jpg *.jpeg *.gif *.bmp)");
+    if (path.isEmpty())
+        return; // cancelled
     const QImage image = loadCollectionIcon(path);
     if (image.isNull())
         return;

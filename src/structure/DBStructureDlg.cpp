@@ -1,8 +1,8 @@
 #include "structure/DBStructureDlg.h"
 
-#include "database/CollectionIcons.h"
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/CollectionIcons.h"
+#include "database/images/Storage.h"
 #include "dialogs/MessageBoxes.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"

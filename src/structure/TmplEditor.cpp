@@ -25,6 +25,8 @@ constexpr QSize kWindowSize(850, 595);
 constexpr QSize kSmallestWindow(100, 100);
 constexpr QSize kButtonSize(80, 20);
 constexpr QSize kSidePanelSize(160, 560);
+constexpr QRect kFieldListPlace(5, 115, 150, 410);
+constexpr int kFieldButtonsTop = 535;
 constexpr QSize kCanvasSize(2048, 2048); // as far as a stored tile can reach
 constexpr QMargins kCanvasMargins(5, 15, 0, 0);
 constexpr QSize kSmallestTile(16, 8);
@@ -107,13 +109,14 @@ void CTmplEditor::createSidePanel()
     m_deletePageButton = addSideButton(kMinusGlyph, "Delete", {120, 60, 30, 22}, &CTmplEditor::OnDelPage);
 
     fieldList = new AweasomeListWidget(settings, kStyleId, m_sidePanel);
-    fieldList->setGeometry(5, 115, 150, 410);
+    fieldList->setGeometry(kFieldListPlace);
     applyStyle(fieldList, StyleKind::ItemView);
     connect(fieldList, &QListWidget::itemSelectionChanged, this, &CTmplEditor::OnFieldChanged);
     connect(fieldList, &QListWidget::itemDoubleClicked, this, &CTmplEditor::OnFieldDoubleClicked);
-    m_editFieldButton = addSideButton(kNoGlyph, "Edit", {5, 535, 60, 22}, &CTmplEditor::OnEditField);
-    m_addFieldButton = addSideButton(kPlusGlyph, "Add", {70, 535, 30, 22}, &CTmplEditor::OnAddField);
-    m_deleteFieldButton = addSideButton(kMinusGlyph, "Delete", {120, 535, 30, 22}, &CTmplEditor::OnDelField);
+    m_editFieldButton = addSideButton(kNoGlyph, "Edit", {5, kFieldButtonsTop, 60, 22}, &CTmplEditor::OnEditField);
+    m_addFieldButton = addSideButton(kPlusGlyph, "Add", {70, kFieldButtonsTop, 30, 22}, &CTmplEditor::OnAddField);
+    m_deleteFieldButton =
+        addSideButton(kMinusGlyph, "Delete", {120, kFieldButtonsTop, 30, 22}, &CTmplEditor::OnDelField);
 
     m_sideArea = new ScrollArea(settings, kStyleId, this);
     m_sideArea->setWidget(m_sidePanel);
@@ -138,6 +141,13 @@ void CTmplEditor::resizeEvent(QResizeEvent*)
     m_cancelButton->move(width() / 2 + 10, height() - 30);
     m_sideArea->setGeometry(width() - sideWidth, 0, sideWidth, height());
     m_canvasArea->setGeometry(10, 0, width() - sideWidth - 20, height() - 35);
+
+    // A taller window gives its extra height to the field list.
+    const int extra = qMax(0, height() - kWindowSize.height());
+    m_sidePanel->resize(sideWidth, kSidePanelSize.height() + extra);
+    fieldList->resize(kFieldListPlace.width(), kFieldListPlace.height() + extra);
+    for (QPushButton* button : {m_editFieldButton, m_addFieldButton, m_deleteFieldButton})
+        button->move(button->x(), kFieldButtonsTop + extra);
 }
 
 void CTmplEditor::useStockPagesAndKeys()

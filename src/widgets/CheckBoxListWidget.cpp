@@ -31,6 +31,11 @@ void CheckBoxCEListWidget::addCheckboxItem(CheckboxListWidgetItem* item, bool bl
     item->setData(Qt::CheckStateRole, QVariant());
     addItem(item);
     setItemWidget(item, row);
+    // A row is as high as the list's font makes it, which is too low for the row widget's text at a larger scale. It
+    // keeps its width, so that a larger text does not cost the list a horizontal scroll bar: the row elides it instead.
+    const QSize natural = sizeHintForIndex(indexFromItem(item));
+    if (const int needed = row->sizeHint().height(); needed > natural.height())
+        item->setSizeHint({natural.width(), needed});
 }
 
 CheckboxListWidgetItem* CheckBoxCEListWidget::checkboxItem(int row) const

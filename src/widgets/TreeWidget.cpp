@@ -18,9 +18,11 @@ CTreeWidget::CTreeWidget(CAppSettings* settings, const QString& styleId, QWidget
 
 void CTreeWidget::keyPressEvent(QKeyEvent* event)
 {
+    const QTreeWidgetItem* before = currentItem();
     AweasomeTreeWidget::keyPressEvent(event);
     setFocus();
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+    // Up and Down count even at either end of the tree, where they move nothing.
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || currentItem() != before)
         clickTimer->start(kClickDelayMs);
 }
 

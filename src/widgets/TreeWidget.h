@@ -4,7 +4,8 @@
 
 class QTimer;
 
-// A tree that reports the row reached with Up and Down as clicked, once the keys have come to rest.
+// A tree that reports the row reached with the keyboard (arrows, Home, End, Page Up and Down, typing) as clicked, once
+// the keys have come to rest.
 class CTreeWidget : public AweasomeTreeWidget
 {
     Q_OBJECT

@@ -18,9 +18,11 @@
 #include <QMutex>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -90,16 +92,39 @@ bool isBlankPicture(const QWidget* widget)
     QT_WARNING_POP
 }
 
+// The text of a label or push button that is wider than the control, or nothing. Rich text is not measured, nor are
+// controls that cannot be seen.
+QString cutTextOf(const QWidget* widget)
+{
+    if (!widget->isVisible() || widget->visibleRegion().isEmpty())
+        return {};
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const QString text = label->text();
+        if (text.isEmpty() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
+            return {};
+        const int need = label->wordWrap() ? label->minimumSizeHint().width()
+                                           : label->fontMetrics().size(0, text).width() + 2 * label->margin();
+        return need > label->contentsRect().width() + 2 * label->margin() ? text : QString();
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(widget))
+        return button->fontMetrics().horizontalAdvance(button->text()) > button->width() ? button->text() : QString();
+    return {};
+}
+
 // Painting makes Qt parse the style sheets and use the pictures. Of a missing picture it often says nothing.
 void inspect(QWidget* window)
 {
     static const QRegularExpression picture("url\\(\\s*['\"]?([^'\")]+)");
     window->grab();
+    if (window->isModal() && !window->screen()->availableGeometry().contains(window->frameGeometry()))
+        Faults::add(QString("A window that leaves the screen: ") + window->metaObject()->className());
     for (const QWidget* widget : window->findChildren<QWidget*>() + QWidgetList{window}) {
         if (isBlankButton(widget))
             Faults::add(QString("A blank button in ") + widget->parent()->metaObject()->className());
         if (isBlankPicture(widget))
             Faults::add(QString("A picture that did not load in ") + widget->parent()->metaObject()->className());
+        if (const QString text = cutTextOf(widget); !text.isEmpty())
+            Faults::add(QString("Cut text in ") + widget->metaObject()->className() + ": " + text);
         for (auto matches = picture.globalMatch(widget->styleSheet()); matches.hasNext();) {
             if (const QString path = matches.next().captured(1); !QFile::exists(path))
                 Faults::add("A style sheet names the missing picture " + path);
@@ -314,12 +339,14 @@ private:
 };
 
 // `mustOpen` names commands that must open a dialog, `mustReach` those that must at least be used.
-void useEveryCommand(const QString& path, const QStringList& mustReach, const QStringList& mustOpen = {})
+void useEveryCommand(const QString& path, const QStringList& mustReach, const QStringList& mustOpen = {},
+                     double textScale = 1)
 {
     const Faults listening;
-    const TestProgram program(path, [&path](CAppSettings& settings) {
+    const TestProgram program(path, [&path, textScale](CAppSettings& settings) {
         if (!path.isEmpty())
             settings.scanFolderForDatabases(QFileInfo(path).absolutePath());
+        settings.textScale = textScale;
     });
     const int itemCount = program->doc->recordCount();
 
@@ -380,6 +407,13 @@ private slots:
         copyFolderRecursively(CAppSettings().dataFolder + "samples", folder.path(), false);
         useEveryCommand(folder.filePath(file), mustReach + QStringList{"Header menu > ", "Ctrl+Alt+N"},
                         {"Ctrl+N", "Ctrl+Shift+N", "Alt+A", "Delete", "Backspace"});
+    }
+
+    void withASampleInBigText()
+    {
+        const QTemporaryDir folder;
+        copyFolderRecursively(CAppSettings().dataFolder + "samples", folder.path(), false);
+        useEveryCommand(folder.filePath("Books.kz/Books.kz"), {"Item menu > "}, {}, 2);
     }
 };
 

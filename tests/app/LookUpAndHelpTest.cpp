@@ -70,6 +70,11 @@ private slots:
                  "https://ebay.test/sch/i.html?_nkw=" + eBayWords + "&_sacat=See-All-Categories");
         QCOMPARE(opened.urls.value(1), "https://delcampe.test/en_US/collections/search?" + delcampeQuery);
         QCOMPARE(opened.urls.mid(2), others);
+
+        // The commands of one kind of collection are off in the others.
+        QCOMPARE(program->tab->m_pAuthorsButton->isEnabled(), type == kBooks);
+        QCOMPARE(program->itemActions.updateSelected->isEnabled(), type == kBooks);
+        QCOMPARE(program->itemActions.philafind->isEnabled(), type == kStamps);
     }
 
     void onlyTheFirstTenSelectedItemsAreLookedUp()
@@ -132,9 +137,10 @@ private slots:
         driver.expect(answerBox("Ok", "Version 7.2.1")).expect(answerBox("Visit Bravik")).expect([](QWidget* dialog) {
             QVERIFY(qobject_cast<CPersonsDlgWin*>(dialog));
         });
-        for (AweasomePushButton* button : {ribbon->m_pUserGuideButton, ribbon->m_pBugReportButton,
-                                           ribbon->m_pContactButton, ribbon->m_pFeatureRequestButton,
-                                           ribbon->m_pAboutButton, ribbon->m_pAboutButton, ribbon->m_pAuthorsButton})
+        for (AweasomePushButton* button :
+             {ribbon->m_pUserGuideButton, ribbon->m_pBugReportButton, ribbon->m_pContactButton,
+              ribbon->m_pFeatureRequestButton, ribbon->m_pAboutButton, ribbon->m_pAboutButton, ribbon->m_pAuthorsButton,
+              program->helpButton})
             program.click(button);
 
         const QString mail = "mailto:help@maker.test?Subject=";
@@ -146,6 +152,8 @@ private slots:
                                   mail + "New%20feature" + product +
                                       "&body=Hello%2C%0D%0AI%20would%20like%20to%20request%20new%20features%3A",
                                   "https://maker.test/",
+                                  // The left bar's help, with no database manager page shown yet
+                                  "https://maker.test/quick-start",
                               }));
     }
 };

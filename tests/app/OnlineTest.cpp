@@ -337,16 +337,25 @@ private slots:
         QVERIFY(program->datafile->isNoDocument());
     }
 
+    void aTemplatesPageThatNeverComesIsGivenUp_data()
+    {
+        QTest::addColumn<bool>("serverListens");
+        QTest::newRow("a server that never answers") << true;
+        QTest::newRow("no server at all, whose page the engine leaves blank") << false;
+    }
     void aTemplatesPageThatNeverComesIsGivenUp()
     {
-        Online at;
+        QFETCH(bool, serverListens);
+        Online at(serverListens ? QString() : QString("http://127.0.0.1:9")); // nothing listens on the discard port
         at.server.respond = [](const auto&) { return std::nullopt; };
         sCollectionTemplate downloaded;
         CLoadTemplateDlgWin browser(&downloaded, &at.coins.settings, nullptr);
         browser.show();
-        QTRY_VERIFY_WITH_TIMEOUT(at.requestsFor("/kztemplates/") > 0 && browser.mainWidget->pageTimer.isActive(),
-                                 kPatienceMs);
-        QVERIFY(QMetaObject::invokeMethod(&browser.mainWidget->pageTimer, "timeout"));
+        if (serverListens) {
+            QTRY_VERIFY_WITH_TIMEOUT(at.requestsFor("/kztemplates/") > 0 && browser.mainWidget->pageTimer.isActive(),
+                                     kPatienceMs);
+            QVERIFY(QMetaObject::invokeMethod(&browser.mainWidget->pageTimer, "timeout"));
+        }
         const auto shown = std::make_shared<QString>();
         const auto lastShown = [&] {
             browser.mainWidget->view->page()->toPlainText([shown](const QString& text) { *shown = text; });

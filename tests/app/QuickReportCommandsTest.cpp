@@ -1,5 +1,4 @@
 #include "dialogs/ProgressDialog.h"
-#include "reports/cards/FieldTiles.h"
 #include "reports/quick/BrowserPrint.h"
 #include "reports/wizard/WizardContentList.h"
 #include "support/FileSizeLimit.h"
@@ -12,6 +11,7 @@
 #include "support/shell/TestProgram.h"
 #include "views/grid/DataGridView.h"
 #include "views/grid/ListWidget.h"
+#include "widgets/FieldTiles.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
@@ -68,7 +68,7 @@ public:
 
 void dragToFieldOrder(const CWizardContentList* wizard, const QString& caption)
 {
-    for (const CTSItem* tile : wizard->availableFields->tiles()) {
+    for (const FieldTile* tile : wizard->availableFields->tiles()) {
         if (tile->caption == caption)
             dragAndDrop(tile->mapToGlobal(tile->rect().center()), wizard->fieldOrder->mapToGlobal({80, 150}));
     }

@@ -1,6 +1,6 @@
 #include "controller/CategoryList.h"
 
-#include "database/Categories.h"
+#include "database/search/Categories.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/settings/TestSettings.h"

@@ -1,4 +1,4 @@
-#include "database/FormulaBody.h"
+#include "database/formulas/FormulaBody.h"
 #include "support/PackedDate.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"

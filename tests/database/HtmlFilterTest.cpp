@@ -1,4 +1,4 @@
-#include "database/HtmlFilter.h"
+#include "database/text/HtmlFilter.h"
 
 #include "support/TestMain.h"
 

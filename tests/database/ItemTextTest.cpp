@@ -1,4 +1,4 @@
-#include "database/CustomFiles.h"
+#include "database/text/CustomFiles.h"
 #include "support/PackedDate.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"

@@ -1,5 +1,5 @@
 #include "database/DataFile.h"
-#include "database/PreviewSettings.h"
+#include "database/layouts/PreviewSettings.h"
 #include "support/TestMain.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "database/PersonFinder.h"
-#include "database/TextMarkup.h"
+#include "database/text/TextMarkup.h"
 #include "settings/Services.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"

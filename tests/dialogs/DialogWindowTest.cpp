@@ -4,6 +4,13 @@
 
 #include <QLineEdit>
 
+namespace {
+
+// The window manager activates windows in its own time, which a loaded machine stretches.
+constexpr int kActivationTimeoutMs = 30'000;
+
+} // namespace
+
 class DialogWindowTest : public QObject
 {
     Q_OBJECT
@@ -13,20 +20,20 @@ private slots:
     {
         QWidget owner;
         owner.show();
-        QTRY_VERIFY(owner.isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(owner.isActiveWindow(), kActivationTimeoutMs);
         DialogWindow dialog(&owner);
         QLineEdit edit(&dialog);
         dialog.setModal(true);
         dialog.show();
-        QTRY_VERIFY(edit.hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(edit.hasFocus(), kActivationTimeoutMs);
 
         dialog.close();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTRY_VERIFY(dialog.isActiveWindow() && edit.hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isActiveWindow() && edit.hasFocus(), kActivationTimeoutMs);
 
         dialog.close();
-        QTRY_VERIFY(owner.isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(owner.isActiveWindow(), kActivationTimeoutMs);
     }
 };
 

@@ -1,11 +1,15 @@
 #include "dialogs/MessageBoxes.h"
+#include "dialogs/InfoDlg.h"
 #include "support/TestMain.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/settings/TestSettings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStyleOptionButton>
 
 class MessageBoxesTest : public QObject
 {
@@ -27,6 +31,48 @@ public slots:
     void noteUrl(const QUrl& url) { m_opened += url; }
 
 private slots:
+    void longWordsWrapInsideTheBox_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("text");
+        const QString path = "Could not write /home/someone/Documents/Bravik CuratorixSuite Docs/Backup/"
+                             "A_very_long_collection_name_without_any_spaces_2026-12-28.kz.zip";
+        QTest::newRow("a path at Normal") << 1.0 << path;
+        QTest::newRow("a path at Big") << 2.0 << path;
+        QTest::newRow("a word with no separator") << 1.0 << "Name: " + QString(80, 'W');
+        QTest::newRow("letters outside the basic plane") << 1.0 << QString::fromUtf8("\xF0\x9F\x93\x9A").repeated(40);
+    }
+    void longWordsWrapInsideTheBox()
+    {
+        QFETCH(double, scale);
+        QFETCH(QString, text);
+        m_settings.textScale = scale;
+        DialogDriver driver;
+        driver.expect([&text](QWidget* box) {
+            const QLabel* label = box->findChild<CInfoDlg*>()->textLabel;
+            QVERIFY(label->minimumSizeHint().width() <= label->contentsRect().width());
+            QCOMPARE(boxText(box), text);
+            clickButton(box, "Ok");
+        });
+        showInfoMessage("T", text, &m_settings, nullptr);
+        m_settings.textScale = 1;
+    }
+
+    void theCheckBoxGrowsWithTheText()
+    {
+        m_settings.textScale = 2;
+        DialogDriver driver;
+        driver.expect([](QWidget* box) {
+            auto* check = box->findChild<QCheckBox*>();
+            QStyleOptionButton option;
+            option.initFrom(check);
+            QCOMPARE(check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check).width(), 28);
+            clickButton(box, "Close");
+        });
+        (void)askCopyOrShortcut("T", "text", &m_settings, nullptr);
+        m_settings.textScale = 1;
+    }
+
     void buttonsGiveTheirCodes_data()
     {
         QTest::addColumn<QString>("box");

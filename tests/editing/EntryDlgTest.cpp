@@ -336,6 +336,7 @@ private slots:
             const QWidget* low = form.editorOfField(C::Notes);
             QVERIFY(low->isVisible() && form.pageStack->rect().contains(low->geometry()));
             QTRY_VERIFY(form.scrollArea->verticalScrollBar()->isVisible());
+            QVERIFY2(!form.scrollArea->horizontalScrollBar()->isVisible(), "the window makes room for the bar");
         });
     }
 

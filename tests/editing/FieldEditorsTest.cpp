@@ -1,4 +1,4 @@
-#include "database/CustomFiles.h"
+#include "database/text/CustomFiles.h"
 #include "editing/fields/ComboBox.h"
 #include "editing/fields/FormulaDlg.h"
 #include "editing/fields/FormulaWidget.h"

@@ -74,7 +74,7 @@ private slots:
         slinedata* car = collection.addItem("Red car");
         car->setText(kNotes, "red", FIELD_TEXT);
         collection.addItem("RED red");
-        CReplaceFieldDialog dialog(&collection.data, nullptr);
+        CReplaceFieldDialogWin dialog(&collection.data, nullptr);
 
         DialogDriver driver;
         driver.expect([](QWidget* window) {
@@ -91,7 +91,8 @@ private slots:
         for (const char* text : {"Choose at least one field.", "Use keywords.", "Replaced 3 values"})
             driver.expect(answerBox("Ok", text));
 
-        QCOMPARE(dialog.exec(), QDialog::Accepted);
+        dialog.exec();
+        QVERIFY(dialog.mainWidget->replaced);
         QCOMPARE(car->getString(kTitle, FIELD_STRING), "blue car");
         QCOMPARE(car->getString(kNotes, FIELD_TEXT), "red");
     }

@@ -1,4 +1,4 @@
-#include "database/CollectionIcons.h"
+#include "database/images/CollectionIcons.h"
 #include "newcollection/CollectionBuilder.h"
 #include "newcollection/CollectionFiles.h"
 #include "newcollection/types/CollectionTypes.h"

@@ -1,12 +1,12 @@
 #include "reports/cards/CardsManager.h"
 #include "designer/cards/CardLayout.h"
-#include "reports/cards/FieldTiles.h"
 #include "reports/cards/QuickCards.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/designer/DesignerInput.h"
 #include "support/designer/TestLayouts.h"
 #include "support/dialogs/BoxAnswers.h"
+#include "widgets/FieldTiles.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomeItemViews.h"
 
@@ -27,9 +27,9 @@ QStringList itemsOf(const CREPage& page)
 }
 
 // To the top of a row of the other list.
-void dragTile(const CTSContainerWidget* from, int field, const CTSContainerWidget* to, int row)
+void dragTile(const FieldTileColumn* from, int field, const FieldTileColumn* to, int row)
 {
-    const CTSItem* tile = from->tiles().value(from->fieldIndexes().indexOf(field));
+    const FieldTile* tile = from->tiles().value(from->fieldIndexes().indexOf(field));
     QVERIFY(tile);
     QTRY_COMPARE(tile->y(), 4 + 24 * from->fieldIndexes().indexOf(field)); // it has stopped gliding
     dragAndDrop(tile->mapToGlobal(tile->rect().center()), to->mapToGlobal({20, 24 * row + 2}));

@@ -111,6 +111,30 @@ private slots:
         QVERIFY(shown != dialog.grab().toImage());
     }
 
+    // Dialogs colour all their text black, which would leave a disabled caption as it was.
+    void aDisabledCheckBoxLooksDisabled()
+    {
+        QWidget panel;
+        panel.setFixedSize(120, 30);
+        QCheckBox box("Page Numbers", &panel);
+        box.resize(panel.size());
+        const CAppStyle style("/nowhere/");
+        style.applyWidgetStyle(&panel, StyleKind::SmallDialog);
+        style.applyWidgetStyle(&box, StyleKind::CheckBox);
+
+        const auto darkestOfCaption = [&box] {
+            const QImage shown = box.grab().toImage();
+            int darkest = 255;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = shown.width() / 4; x < shown.width(); ++x)
+                    darkest = qMin(darkest, shown.pixelColor(x, y).lightness());
+            return darkest;
+        };
+        QVERIFY(darkestOfCaption() < 60);
+        box.setEnabled(false);
+        QVERIFY(darkestOfCaption() > 90);
+    }
+
     void markersTakeTheTextScale()
     {
         const QString sheet = scaleStyleSheet(CAppStyle("/nowhere/").styleSheetOf(StyleKind::Tree), 1.5);

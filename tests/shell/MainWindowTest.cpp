@@ -135,6 +135,18 @@ private slots:
         }
     }
 
+    void theTreeWidensWithTheTextScale()
+    {
+        const SavedCollection coins;
+        QList<int> treeWidths;
+        for (const double scale : {1.0, 2.0}) {
+            TestProgram program(coins.path(), [scale](CAppSettings& settings) { settings.textScale = scale; });
+            program.choose(program->tab->m_pLayoutList, "Horizontal");
+            treeWidths.append(program->mainSplitter->sizes().first());
+        }
+        QVERIFY2(treeWidths[1] > treeWidths[0] * 1.6, qPrintable(QString::number(treeWidths[1])));
+    }
+
     void eachDatabaseKeepsItsColourScheme()
     {
         const SavedCollection coins;

@@ -15,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -93,6 +94,16 @@ DialogDriver::Step editField(const std::function<void(CTEFieldDlg&)>& change)
 DialogDriver::Step nameField(const QString& caption)
 {
     return editField([caption](CTEFieldDlg& dialog) { dialog.captionEdit->setText(caption); });
+}
+
+// The page row's button of that tip: it comes before the field row's.
+QPushButton* pageButton(const QWidget* window, const QString& tip)
+{
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->toolTip() == tip)
+            return button;
+    }
+    return nullptr;
 }
 
 void dragHandle(CTEPageItem* tile, int index, QPoint shift)
@@ -179,6 +190,22 @@ private slots:
         QCOMPARE(open.tile("price")->pos(), QPoint(400, 80));
     }
 
+    void aTallerWindowLengthensTheFieldList()
+    {
+        OpenEditor open;
+        const QListWidget* list = open.editor.fieldList;
+        QCOMPARE(list->height(), 410);
+
+        open.window.makeResizable(); // which hides the window
+        open.window.show();
+        open.window.resize(open.window.width(), open.window.height() + 200);
+        QTRY_COMPARE(list->height(), 610);
+        for (const QPushButton* button : list->parentWidget()->findChildren<QPushButton*>()) {
+            if (button->y() > list->y())
+                QCOMPARE(button->y(), list->geometry().bottom() + 11);
+        }
+    }
+
     void handlesResizeOnTheGrid_data()
     {
         QTest::addColumn<bool>("title");
@@ -233,6 +260,32 @@ private slots:
         QCOMPARE(open.tile("custom2", true)->geometry(), QRect(128, 0, 128, 16));
         QCOMPARE(open.selection(), QStringList({"custom2", "custom2"}));
         QCOMPARE(open.pageOf("custom2"), 4);
+    }
+
+    void pagesStopAtTenAndTheFirstStays()
+    {
+        OpenEditor open;
+        QPushButton* add = pageButton(&open.window, "Add");
+        QPushButton* remove = pageButton(&open.window, "Delete");
+        DialogDriver driver;
+        for (int page = open.editor.pages.size() + 1; page <= 10; ++page) {
+            QVERIFY(add->isEnabled());
+            driver.expect([page](QWidget* window) {
+                window->findChild<CTEPageDlg*>()->titleEdit->setText(QString("Page %1").arg(page));
+                clickButton(window, "Ok");
+            });
+            QTest::mouseClick(add, Qt::LeftButton);
+        }
+        QCOMPARE(open.editor.pages.size(), 10);
+        QVERIFY(!add->isEnabled());
+
+        open.editor.pageCombo->setCurrentIndex(0);
+        QVERIFY(!remove->isEnabled());
+        open.editor.pageCombo->setCurrentIndex(9);
+        driver.expect(answerBox("Yes", "Page 10"));
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(open.editor.pages.size(), 9);
+        QVERIFY(add->isEnabled());
     }
 
     void copyKeepsItsPageAndChoices()

@@ -1,7 +1,7 @@
 #include "views/preview/ItemPage.h"
 
-#include "database/CustomFiles.h"
-#include "database/PreviewSettings.h"
+#include "database/layouts/PreviewSettings.h"
+#include "database/text/CustomFiles.h"
 #include "settings/Services.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"

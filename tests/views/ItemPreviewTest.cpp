@@ -1,6 +1,6 @@
 #include "views/preview/ItemPreview.h"
 
-#include "database/PreviewSettings.h"
+#include "database/layouts/PreviewSettings.h"
 #include "stats/Stats.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -187,7 +187,7 @@ private slots:
         const auto run = [&](const DialogDriver::Step& step) {
             DialogDriver driver;
             driver.expect(step);
-            CTemplatesSubSetting(&m_coins->data, &map, "left", "Default", "default", m_pane.get()).exec();
+            CTemplatesSubSettingWin(&m_coins->data, &map, "left", "Default", "default", m_pane.get()).exec();
             return getItemPreviewSetting(map, "Default", "default", "left");
         };
         QCOMPARE(run([](QWidget* dialog) { clickButton(dialog, "Cancel"); }), "");

@@ -1,10 +1,9 @@
-#include "database/PreviewSettings.h"
+#include "database/layouts/PreviewSettings.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
-#include "views/layouts/LMContainer.h"
-#include "views/layouts/LMItem.h"
 #include "views/layouts/LayoutManagerDlg.h"
+#include "widgets/FieldTiles.h"
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomeItemViews.h"
@@ -89,8 +88,8 @@ private slots:
         QFETCH(QStringList, places);
         Fixture coins;
         CLayoutManagerDlg& manager = coins.open();
-        const CLMContainerWidget* centre = manager.zones[ZONE_CENTER]->content;
-        const QPointer<CLMItem> tile = centre->tiles().first();
+        const FieldTileColumn* centre = manager.zones[ZONE_CENTER];
+        const QPointer<FieldTile> tile = centre->tiles().first();
         const QPoint start = tile->mapToGlobal(tile->rect().center());
         const QPoint end = manager.mapToGlobal(target);
 
@@ -105,7 +104,7 @@ private slots:
             QProcess::startDetached("xdotool", {"mouseup", "1"});
         });
         hand.start(10);
-        QSignalSpy dropped(centre, &CLMContainerWidget::signalDroped);
+        QSignalSpy dropped(centre, &FieldTileColumn::signalDroped);
         QProcess::startDetached("xdotool", moveTo(start) << "mousedown"
                                                          << "1" << moveTo(start + QPoint(30, 0)));
         QTRY_COMPARE_WITH_TIMEOUT(dropped.size(), 1, 30000);
@@ -120,7 +119,7 @@ private slots:
     {
         Fixture coins;
         CLayoutManagerDlg& manager = coins.open();
-        const QList<CLMItem*> tiles = manager.zones[ZONE_CENTER]->content->tiles();
+        const QList<FieldTile*> tiles = manager.zones[ZONE_CENTER]->tiles();
         QVERIFY(!manager.alignmentCombo->isEnabled());
 
         QTest::mouseClick(tiles[0], Qt::LeftButton);

@@ -1,10 +1,12 @@
 #include "support/TestMain.h"
 #include "support/settings/TestSettings.h"
 #include "widgets/CheckBoxListWidget.h"
+#include "widgets/IconFont.h"
 #include "widgets/MassEdit.h"
 #include "widgets/MaterializeItemDelegate.h"
 #include "widgets/TreeWidget.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 
 class ItemViewsTest : public QObject
@@ -82,6 +84,37 @@ private slots:
         QCOMPARE(MassEdit::state(&owner), MassEdit::State::Unchanged);
     }
 
+    void checkRowsAreHighEnoughForTheirText_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("newItem");
+        QTest::newRow("normal text") << 1.0 << false;
+        QTest::newRow("big text of a listed item") << 2.0 << false;
+        QTest::newRow("big text of a new item") << 2.0 << true;
+    }
+    void checkRowsAreHighEnoughForTheirText()
+    {
+        QFETCH(double, scale);
+        QFETCH(bool, newItem);
+        m_settings.textScale = scale;
+        CheckBoxCEListWidget list(&m_settings, nullptr, "");
+        QFont font = list.font();
+        if (scale > 1) {
+            font = awesomeFont();
+            font.setPointSizeF(9 * scale); // the glyph font at its point size x s x 0.75
+        }
+        for (const char* text : {"Mint", "Used"})
+            list.addCheckboxItem(new CheckboxListWidgetItem(text), newItem);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+        const QRect first = list.visualItemRect(list.item(0));
+        QVERIFY2(first.height() >= QFontMetrics(font).height(), qPrintable(QString::number(first.height())));
+        QCOMPARE(list.visualItemRect(list.item(1)).top(), first.bottom() + 1);
+        QVERIFY(!list.horizontalScrollBar()->isVisible());
+        m_settings.textScale = 1;
+    }
+
     void listenerMayRefillTheCheckList()
     {
         CheckBoxCEListWidget list(&m_settings, nullptr, "");
@@ -108,21 +141,38 @@ private slots:
         QCOMPARE(value->checkState(0), Qt::Unchecked);
     }
 
-    void arrowKeysInATreeEndInOneClick()
+    void keysThatMoveInATreeEndInOneClick_data()
     {
+        QTest::addColumn<int>("startRow");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("three Downs click only the last row")
+            << 0 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << "d";
+        QTest::newRow("Down at the end clicks the row again") << 3 << QList<int>{Qt::Key_Down} << "d";
+        QTest::newRow("End clicks the last row") << 0 << QList<int>{Qt::Key_End} << "d";
+        QTest::newRow("Home clicks the first row") << 2 << QList<int>{Qt::Key_Home} << "a";
+        QTest::newRow("a typed letter clicks the row it finds") << 0 << QList<int>{Qt::Key_C} << "c";
+    }
+
+    void keysThatMoveInATreeEndInOneClick()
+    {
+        QFETCH(int, startRow);
+        QFETCH(QList<int>, keys);
         CTreeWidget tree(&m_settings, "");
         for (const char* name : {"a", "b", "c", "d"})
             tree.addItem(new QTreeWidgetItem(QStringList{name}));
-        tree.setCurrentItem(tree.topLevelItem(0));
+        tree.setCurrentItem(tree.topLevelItem(startRow));
         QStringList clicked;
         connect(&tree, &QTreeWidget::itemClicked, this, [&](QTreeWidgetItem* item) { clicked << item->text(0); });
 
-        for (int press = 0; press < 3; ++press) {
-            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, {});
-            tree.keyPressEvent(&down);
+        for (const int key : keys) {
+            const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
+            QKeyEvent press(QEvent::KeyPress, key, {}, letter ? QString(QChar(key)).toLower() : QString());
+            tree.keyPressEvent(&press);
         }
         QVERIFY(clicked.isEmpty());
-        QTRY_COMPARE(clicked, QStringList{"d"});
+        QFETCH(QString, expected);
+        QTRY_COMPARE(clicked, QStringList{expected});
     }
 
     void cardHasItsPictureAndAFadingShadow()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "settings/AppSettings.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "Sample.h"
 
 #include "artwork/Failure.h"
-#include "database/Categories.h"
+#include "database/search/Categories.h"
 #include "newcollection/CollectionBuilder.h"
 #include "newcollection/CollectionFiles.h"
 #include "support/FileSizes.h"

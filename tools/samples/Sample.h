@@ -2,7 +2,7 @@
 
 #include "artwork/Shape.h"
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "newcollection/types/FieldSets.h"
 
 #include <QVariant>

@@ -176,7 +176,7 @@ void CCollector::wireBars()
         {toolsTabButton, &CCollector::showMainMenuTopBarTab_some},
         {settingTabButton, &CCollector::showMainMenuTopBarTab_tools},
         {helpTabButton, &CCollector::showMainMenuTopBarTab_help},
-        {helpButton, onManagerPage(&COpenFileDlg::onHelp)},
+        {helpButton, &CCollector::OnManual}, // also before the manager page was first shown
         {dbAddButton, onManagerPage(&COpenFileDlg::OnBrowse)},
         {dbBackupButton, onManagerPage(&COpenFileDlg::manualBackupNow)},
         {dbBackupManagerButton, onManagerPage(&COpenFileDlg::OnBckManager)},

@@ -2,7 +2,7 @@
 #include "controller/Collector.h"
 #include "controller/Command.h"
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/ProgressDialog.h"

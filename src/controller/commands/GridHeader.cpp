@@ -205,7 +205,7 @@ void CCollector::OnSectionResized(int logicalIndex, int, int newSize)
         return;
 
     sGridColumn& column = docView->gridColumns[logicalIndex];
-    column.width = qMax(newSize, CDataGridView::kMinColumnWidth);
+    column.width = listWidget->dataGrid->storedColumnWidth(newSize);
     doc->docHeader[column.fieldIndex].gridWidth = column.width;
     docView->modified = true;
 }

@@ -4,7 +4,7 @@
 #include "controller/Command.h"
 #include "controller/MassEditing.h"
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/ProgressDialog.h"
 #include "dialogs/StatusWidget.h"

@@ -2,7 +2,7 @@
 #include "controller/Collector.h"
 #include "controller/Command.h"
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "dialogs/StatusWidget.h"
 #include "platform/SingleInstance.h"
 #include "settings/AppSettings.h"

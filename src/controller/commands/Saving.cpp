@@ -5,7 +5,7 @@
 #include "controller/StoredViewState.h"
 #include "database/DataFile.h"
 #include "database/FolderProgress.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/StatusWidget.h"

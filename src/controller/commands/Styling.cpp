@@ -207,7 +207,8 @@ void CCollector::OnLayoutChange()
     settings->layoutIndex = index;
     const PaneLayout& layout = kPaneLayouts[index];
     viewSplitter->setOrientation(layout.listAndPreview);
-    mainSplitter->setSizes({layout.categoryShare, kViewsShare});
+    // The tree's names grow with the text scale, and so does its share.
+    mainSplitter->setSizes({qRound(layout.categoryShare * settings->textScale), kViewsShare});
     viewSplitter->setSizes({kHalfShare, kHalfShare});
 
     // Beside the list, the preview starts as far below the ribbon as the list does.

@@ -1,6 +1,6 @@
 #include "controller/Collector.h"
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "dialogs/ProgressDialog.h"
 #include "settings/Translation.h"
 

@@ -2,8 +2,8 @@
 #include "controller/Collector.h"
 #include "controller/Command.h"
 #include "controller/FieldCalculatorDlg.h"
-#include "database/CustomFiles.h"
 #include "database/DataFile.h"
+#include "database/text/CustomFiles.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/StatusWidget.h"
 #include "editing/ReplaceFieldDialog.h"
@@ -98,8 +98,11 @@ void CCollector::OnFieldReplace()
 {
     const AutoSavePause pause(*this);
     // Only texts change, so the thumbnails need not be made anew.
-    if (confirmIrreversible("Replace makes irreversible actions.", this) &&
-        CReplaceFieldDialog(datafile, this).exec() == QDialog::Accepted)
+    if (!confirmIrreversible("Replace makes irreversible actions.", this))
+        return;
+    CReplaceFieldDialogWin window(datafile, this);
+    window.exec();
+    if (window.mainWidget->replaced)
         withWaitCursor([this] { showChangedValues(); });
 }
 

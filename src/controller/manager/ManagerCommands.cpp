@@ -7,9 +7,7 @@
 #include "database/DataFile.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
-#include "dialogs/NotAvailable.h"
 #include "settings/AppSettings.h"
-#include "settings/Services.h"
 #include "settings/Translation.h"
 
 // Boxes and choosers are children of the window: under the page they would take on its style sheet.
@@ -122,9 +120,4 @@ void COpenFileDlg::manualBackupNow()
     const QString folder = askFolder(window(), translateText("Backup"), settings->backupFolder);
     if (!folder.isEmpty())
         datafile->createBackupOfFile(listed->fileName, folder);
-}
-
-void COpenFileDlg::onHelp()
-{
-    openServicePage(Service::QuickStartPage, settings, window());
 }

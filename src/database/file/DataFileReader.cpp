@@ -1,8 +1,8 @@
 #include "database/DataFile.h"
-#include "database/Storage.h"
 #include "database/file/BinaryReader.h"
 #include "database/file/FileFormat.h"
 #include "database/file/OldPreviewPlaces.h"
+#include "database/images/Storage.h"
 #include "dialogs/ProgressDialog.h"
 
 #include <QDebug>

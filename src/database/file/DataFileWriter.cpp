@@ -1,7 +1,7 @@
 #include "database/DataFile.h"
-#include "database/Storage.h"
 #include "database/file/BinaryWriter.h"
 #include "database/file/FileFormat.h"
+#include "database/images/Storage.h"
 #include "platform/AtomicFile.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "designer/cards/CardDrawing.h"
 
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "designer/Pagination.h"
 #include "designer/ReportDocument.h"
 

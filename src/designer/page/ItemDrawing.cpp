@@ -1,5 +1,5 @@
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "designer/page/ItemText.h"
 #include "designer/page/Page.h"
 #include "designer/page/SmoothImage.h"

@@ -1,7 +1,7 @@
 #include "designer/page/ItemText.h"
 
 #include "database/DataFile.h"
-#include "database/HtmlFilter.h"
+#include "database/text/HtmlFilter.h"
 #include "designer/page/PageItem.h"
 #include "support/Text.h"
 

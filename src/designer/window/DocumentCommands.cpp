@@ -1,7 +1,7 @@
 // The designer's commands for the layout as a whole: saving, closing and its properties.
 
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "designer/PaperSizeDlg.h"
 #include "designer/window/ReportCreator.h"
 #include "dialogs/ColorDialog.h"

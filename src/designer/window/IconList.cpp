@@ -14,7 +14,6 @@ constexpr QSize kItemSize(70, 60);
 constexpr int kRowHeight = 64;
 constexpr int kColumnWidth = kItemSize.width() + 8;
 constexpr QMargins kFrame(4, 4, 4, 4);
-constexpr int kGlideIntervalMs = 30;
 constexpr int kDragDistance = 10;
 // A dragged tile waits here. Hidden, it would lose the mouse.
 constexpr QPoint kOutOfSight(0, -100);
@@ -26,38 +25,12 @@ QPoint slotOf(int row)
     return {3, row * kRowHeight + 4};
 }
 
-// Half of the way, with the odd pixel.
-int glideStep(int distance)
-{
-    return distance - distance / 2;
-}
-
 } // namespace
 
 CILItem::CILItem(const QImage& image, QWidget* parent) : QWidget(parent), image(image)
 {
     resize(kItemSize);
     setMouseTracking(true); // ends a drag whose release got lost
-}
-
-void CILItem::setTargetPos(const QPoint& target)
-{
-    m_target = target;
-    if (target != pos() && !m_glide.isActive())
-        m_glide.start(kGlideIntervalMs, this);
-}
-
-void CILItem::place(const QPoint& target)
-{
-    m_target = target;
-    move(target);
-}
-
-void CILItem::timerEvent(QTimerEvent*)
-{
-    move(x() + glideStep(m_target.x() - x()), y() + glideStep(m_target.y() - y()));
-    if (pos() == m_target)
-        m_glide.stop();
 }
 
 void CILItem::paintEvent(QPaintEvent*)

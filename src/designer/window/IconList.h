@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QBasicTimer>
+#include "widgets/Glide.h"
+
 #include <QScrollArea>
 
 class CAppSettings;
@@ -20,9 +21,9 @@ public:
     bool selected = false;
 
     // The tile glides there.
-    void setTargetPos(const QPoint& target);
+    void setTargetPos(const QPoint& target) { m_glide.glideTo(target); }
     // It is there at once.
-    void place(const QPoint& target);
+    void place(const QPoint& target) { m_glide.place(target); }
 
 signals:
     void startDD(CILItem* item, QPoint globalPos);
@@ -31,15 +32,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     const QImage image;
-    QPoint m_target;
-    QBasicTimer m_glide;
+    Glide m_glide{this};
 };
 
 // The scrolled column of tiles.

@@ -164,6 +164,7 @@ public:
 
 private:
     void placeOnScreen();
+    void widenForScrollBar(int screenWidth);
 
     bool wasMaximized = false;
 };

@@ -2,8 +2,11 @@
 
 #include "editing/entry/WebSearchPage.h"
 
+#include "widgets/ScrollArea.h"
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace {
 
@@ -57,6 +60,7 @@ void CEntryDlgWin::placeOnScreen()
     if (height() > screen.height() - kLeastSpareHeight)
         resize(width(), screen.height() - kSpareHeight);
     content->fitWindowToScreen();
+    widenForScrollBar(screen.width());
     centreOverOwner(this);
 
     if (y() + height() > screen.y() + kLowestBottom * screen.height())
@@ -65,6 +69,16 @@ void CEntryDlgWin::placeOnScreen()
         move(screen.x(), y());
         resize(screen.width(), height());
     }
+}
+
+// Pages taller than the window scroll, and their scroll bar must not cost them a horizontal one as well.
+void CEntryDlgWin::widenForScrollBar(int screenWidth)
+{
+    const QSize form = content->sizeForForm();
+    const int barWidth =
+        content->scrollArea->verticalScrollBar()->sizeHint().width() + 2 * content->scrollArea->frameWidth();
+    if (form.isValid() && form.height() > height() && form.width() + barWidth > width())
+        resize(std::min(form.width() + barWidth, screenWidth), height());
 }
 
 bool CEntryDlgWin::storeMaximized()

@@ -1,7 +1,7 @@
 #include "editing/entry/EntryDlg.h"
 
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "dialogs/MessageBoxes.h"
 #include "editing/entry/FieldEditor.h"
 #include "editing/entry/WebSearchPage.h"

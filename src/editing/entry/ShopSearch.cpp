@@ -1,6 +1,6 @@
 #include "editing/entry/ShopSearch.h"
 
-#include "database/HtmlFilter.h"
+#include "database/text/HtmlFilter.h"
 #include "support/Files.h"
 #include "support/Text.h"
 #include "views/preview/WebPage.h"

@@ -1,7 +1,7 @@
 #include "editing/fields/FormulaDlg.h"
 
 #include "database/DataFile.h"
-#include "database/FormulaEngine.h"
+#include "database/formulas/FormulaEngine.h"
 #include "dialogs/MessageBoxes.h"
 #include "settings/Translation.h"
 #include "widgets/aweasome/AweasomeItemViews.h"

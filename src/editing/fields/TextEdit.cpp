@@ -1,7 +1,7 @@
 #include "editing/fields/TextEdit.h"
 
-#include "database/CustomFiles.h"
 #include "database/DataFile.h"
+#include "database/text/CustomFiles.h"
 #include "dialogs/MessageBoxes.h"
 #include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"

@@ -1,7 +1,7 @@
 #include "editing/pictures/ImageManager.h"
 
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/ProgressDialog.h"

@@ -5,9 +5,9 @@
 #include "designer/cards/CardLayout.h"
 #include "designer/page/FieldKinds.h"
 #include "designer/window/ReportCreator.h"
-#include "reports/cards/FieldTiles.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
+#include "widgets/FieldTiles.h"
 #include "widgets/ScrollBarStyle.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomeSpinBox.h"
@@ -70,12 +70,13 @@ CThumbnailSetting::CThumbnailSetting(CDataFile* datafile, CAppSettings* settings
     slotLoadPreview();
 }
 
-CTSContainerWidget* CThumbnailSetting::addList(int left, bool keepsDrops)
+FieldTileColumn* CThumbnailSetting::addList(int left, bool keepsDrops)
 {
-    CTSContainerWidget* list = addTileList(this, {{left, kListTop}, kListSize}, keepsDrops);
-    connect(list, &CTSContainerWidget::signalRel, this, &CThumbnailSetting::slotLoadPreview);
+    FieldTileColumn* list = addTileList(settings, this, {{left, kListTop}, kListSize},
+                                        keepsDrops ? FieldTileColumn::Drops::Kept : FieldTileColumn::Drops::Swallowed);
+    connect(list, &FieldTileColumn::signalDroped, this, &CThumbnailSetting::slotLoadPreview);
     if (keepsDrops)
-        connect(list, &CTSContainerWidget::itemSel, this, &CThumbnailSetting::OnItemSelected);
+        connect(list, &FieldTileColumn::itemSel, this, &CThumbnailSetting::OnItemSelected);
     return list;
 }
 
@@ -90,7 +91,7 @@ AweasomeSpinBox* CThumbnailSetting::addSpinBox(int top, int maximum)
 void CThumbnailSetting::fillLists()
 {
     const sDocument& doc = datafile->doc;
-    const auto add = [&doc](CTSContainerWidget* list, int index) {
+    const auto add = [&doc](FieldTileColumn* list, int index) {
         if (const sFieldDesc* field = doc.fieldAt(index))
             list->appendTile(index, field->caption);
     };
@@ -131,9 +132,9 @@ void CThumbnailSetting::paintCaptions(QPainter& painter)
         drawCaption(painter, {control->x(), control->y() - kCaptionHeight, control->width(), kCaptionHeight}, text);
 }
 
-void CThumbnailSetting::OnItemSelected(CTSItem* tile)
+void CThumbnailSetting::OnItemSelected(FieldTile* tile)
 {
-    for (CTSItem* other : bottomList->tiles() + rightList->tiles())
+    for (FieldTile* other : bottomList->tiles() + rightList->tiles())
         other->setSelected(other == tile);
 }
 

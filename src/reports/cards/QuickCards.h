@@ -8,8 +8,8 @@ class AweasomeComboBox;
 class AweasomeSpinBox;
 class CDataFile;
 class CREPage;
-class CTSContainerWidget;
-class CTSItem;
+class FieldTileColumn;
+class FieldTile;
 
 // The quick cards creator: the user drags fields under and beside the item's icon, and goes on in the designer with
 // the card that this makes.
@@ -24,9 +24,9 @@ public:
 
     Result result = NothingSaved; // a saved card is the last of the database's templates
 
-    CTSContainerWidget* const bottomList;
-    CTSContainerWidget* const rightList;
-    CTSContainerWidget* const availableList;
+    FieldTileColumn* const bottomList;
+    FieldTileColumn* const rightList;
+    FieldTileColumn* const availableList;
     AweasomeSpinBox* const cardSizeBox;
     AweasomeSpinBox* const iconSizeBox;
     AweasomeComboBox* const backgroundBox;
@@ -34,14 +34,14 @@ public:
 
 public slots:
     void OnOk();
-    void OnItemSelected(CTSItem* tile);
+    void OnItemSelected(FieldTile* tile);
     void slotLoadPreview();
 
 protected:
     void paintCaptions(QPainter& painter) override;
 
 private:
-    CTSContainerWidget* addList(int left, bool keepsDrops);
+    FieldTileColumn* addList(int left, bool keepsDrops);
     AweasomeSpinBox* addSpinBox(int top, int maximum);
     void fillLists();
     void fillBackgrounds();

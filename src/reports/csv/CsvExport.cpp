@@ -1,7 +1,7 @@
 #include "reports/csv/CsvExport.h"
 
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "platform/AtomicFile.h"
 #include "support/Files.h"
 #include "support/PackedDate.h"

@@ -2,7 +2,7 @@
 
 #include "database/DataFile.h"
 #include "database/PersonFinder.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "reports/csv/CsvValues.h"
 #include "support/Files.h"
 

@@ -1,7 +1,7 @@
 #include "reports/custom/CustomReport.h"
 
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "designer/PaperSizeDlg.h"
 #include "designer/window/ReportCreator.h"
 #include "dialogs/FileDialogs.h"

@@ -1,8 +1,8 @@
 #include "reports/quick/SitePage.h"
 
 #include "database/DataFile.h"
-#include "database/HtmlFilter.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
+#include "database/text/HtmlFilter.h"
 #include "support/Text.h"
 #include "views/preview/ItemPage.h"
 

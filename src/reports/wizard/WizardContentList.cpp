@@ -1,14 +1,14 @@
 #include "reports/wizard/WizardContentList.h"
 
 #include "database/DataFile.h"
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "designer/PaperSizeDlg.h"
 #include "designer/ReportDocument.h"
 #include "designer/page/FieldKinds.h"
 #include "dialogs/MessageBoxes.h"
-#include "reports/cards/FieldTiles.h"
 #include "reports/custom/ReportFiles.h"
 #include "settings/Translation.h"
+#include "widgets/FieldTiles.h"
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomeSpinBox.h"
@@ -67,9 +67,9 @@ CWizardContentList::CWizardContentList(CDataFile* dataFile, CAppSettings* settin
 
 void CWizardContentList::createLists()
 {
-    fieldOrder = addTileList(this, kFieldOrderRect, true);
-    availableFields = addTileList(this, kAvailableFieldsRect, false);
-    connect(fieldOrder, &CTSContainerWidget::itemSel, this, &CWizardContentList::OnItemSelected);
+    fieldOrder = addTileList(settings, this, kFieldOrderRect, FieldTileColumn::Drops::Kept);
+    availableFields = addTileList(settings, this, kAvailableFieldsRect, FieldTileColumn::Drops::Swallowed);
+    connect(fieldOrder, &FieldTileColumn::itemSel, this, &CWizardContentList::OnItemSelected);
 
     const QVector<sFieldDesc>& fields = dataFile->doc.docHeader;
     for (int index = 0; index < fields.size(); ++index) {
@@ -142,9 +142,9 @@ void CWizardContentList::paintCaptions(QPainter& painter)
     }
 }
 
-void CWizardContentList::OnItemSelected(CTSItem* tile)
+void CWizardContentList::OnItemSelected(FieldTile* tile)
 {
-    for (CTSItem* other : fieldOrder->tiles())
+    for (FieldTile* other : fieldOrder->tiles())
         other->setSelected(other == tile);
 }
 

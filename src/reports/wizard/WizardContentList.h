@@ -7,8 +7,8 @@ class AweasomeCheckBox;
 class AweasomeComboBox;
 class AweasomeSpinBox;
 class CDataFile;
-class CTSContainerWidget;
-class CTSItem;
+class FieldTileColumn;
+class FieldTile;
 
 // The checklist wizard and the cards wizard: a few choices become a new report layout file of the database.
 class CWizardContentList : public DialogPanel
@@ -21,8 +21,8 @@ public:
     int result = -1; // 0 once the report is saved
     QString reportPath;
 
-    CTSContainerWidget* fieldOrder = nullptr;
-    CTSContainerWidget* availableFields = nullptr;
+    FieldTileColumn* fieldOrder = nullptr;
+    FieldTileColumn* availableFields = nullptr;
     AweasomeComboBox* titleCombo = nullptr;
     AweasomeSpinBox* columnsSpin = nullptr;
     AweasomeCheckBox* dateCheck = nullptr;
@@ -36,7 +36,7 @@ public:
 public slots:
     void OnOk();
     void OnExit() { closeWindow(); }
-    void OnItemSelected(CTSItem* tile);
+    void OnItemSelected(FieldTile* tile);
     void slotOnListSetting();
     void slotOnTitle(int val);
 

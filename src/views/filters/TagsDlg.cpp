@@ -1,7 +1,7 @@
 #include "views/filters/TagsDlg.h"
 
-#include "database/Categories.h"
 #include "database/DataFile.h"
+#include "database/search/Categories.h"
 #include "settings/Translation.h"
 #include "widgets/CheckboxItems.h"
 #include "widgets/ScrollBarStyle.h"

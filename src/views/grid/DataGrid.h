@@ -11,7 +11,6 @@ class CDataGrid : public AweasomeTableWidget
 public:
     CDataGrid(CAppSettings* settings, const QString& styleId, QWidget* parent = nullptr);
 
-    [[nodiscard]] int selectedItemCount() const { return selectedItems().size(); }
     // Null when nothing is selected.
     [[nodiscard]] QTableWidgetItem* firstSelectedItem() const;
     [[nodiscard]] QTableWidgetItem* lastSelectedItem() const;

@@ -1,5 +1,6 @@
 #include "views/grid/DataGridView.h"
 
+#include "settings/AppSettings.h"
 #include "views/grid/DataGridModel.h"
 #include "views/grid/SidewaysKeys.h"
 #include "views/grid/SortFilterDataGridModel.h"
@@ -10,7 +11,8 @@
 CDataGridView::CDataGridView(CDataFile* dataFile, CAppSettings* settings, const QString& styleId, QWidget* parent)
     : AweasomeTableView(settings, styleId, parent),
       header(new CCustomHeaderView(Qt::Horizontal, this)),
-      m_dataFile(dataFile)
+      m_dataFile(dataFile),
+      m_settings(settings)
 {
     setHorizontalHeader(header);
     header->setSortIndicatorShown(true);
@@ -191,10 +193,20 @@ void CDataGridView::updateGridView()
     resetModel();
 
     for (int column = 0; column < columnCount(); ++column) {
-        setColumnWidth(column, qMax(dataModel->columnWidth(column), kMinColumnWidth));
+        setColumnWidth(column, shownColumnWidth(dataModel->columnWidth(column)));
         setColumnHidden(column, dataModel->columnHidden(column));
     }
     arrangeColumns();
+}
+
+int CDataGridView::shownColumnWidth(int storedWidth) const
+{
+    return qMax(qRound(storedWidth * m_settings->textScale), kMinColumnWidth);
+}
+
+int CDataGridView::storedColumnWidth(int shownWidth) const
+{
+    return qMax(qRound(shownWidth / m_settings->textScale), kMinColumnWidth);
 }
 
 // The columns shown stand in the order of their positions, and the hidden ones behind them.

@@ -29,6 +29,10 @@ public:
     void setDataFile(CDataFile* dataFile);
     [[nodiscard]] CDataFile* dataFile() const { return m_dataFile; }
 
+    // A database stores its column widths for the normal text scale; the grid shows them at the current one.
+    [[nodiscard]] int shownColumnWidth(int storedWidth) const;
+    [[nodiscard]] int storedColumnWidth(int shownWidth) const;
+
     // Of all rows, in pixels.
     void setRowHeight(int height);
     [[nodiscard]] int rowHeight() const;
@@ -94,6 +98,7 @@ private:
     void arrangeColumns();
 
     CDataFile* m_dataFile;
+    const CAppSettings* m_settings;
     SortFilterDataGridModel* m_proxy = nullptr;
     DataGridModel* dataModel = nullptr;
     // Deques, because the handles must keep their addresses.

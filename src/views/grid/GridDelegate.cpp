@@ -1,7 +1,7 @@
 #include "views/grid/GridDelegate.h"
 
-#include "database/HtmlFilter.h"
-#include "database/TextMarkup.h"
+#include "database/text/HtmlFilter.h"
+#include "database/text/TextMarkup.h"
 #include "support/Text.h"
 #include "views/grid/DataGridView.h"
 #include "views/grid/SelectionFill.h"

@@ -1,6 +1,6 @@
 #include "views/grid/IconDelegates.h"
 
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 #include "settings/Geometry.h"
 #include "views/grid/DataGridView.h"
 #include "views/grid/SelectionFill.h"

@@ -1,6 +1,7 @@
 #include "views/grid/ListWidget.h"
 
 #include "database/DataFile.h"
+#include "dialogs/MessageBoxes.h"
 #include "settings/AppSettings.h"
 #include "support/Diagnostics.h"
 #include "views/grid/CardDelegate.h"
@@ -10,7 +11,6 @@
 #include "views/grid/SortFilterDataGridModel.h"
 
 #include <QDropEvent>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 
@@ -194,6 +194,6 @@ void CListWidget::dropEvent(QDropEvent* event)
 
 void CListWidget::askToCreateItems(const QStringList& paths)
 {
-    if (QMessageBox::question(window(), {}, "Create item(s) from images?") == QMessageBox::Yes)
+    if (askYesNoQuestion({}, QStringLiteral("Create item(s) from images?"), settings, window()) == CInfoDlg::Accepted)
         emit pleaseCrateItemsFromImages(paths);
 }

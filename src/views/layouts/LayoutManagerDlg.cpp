@@ -1,16 +1,16 @@
 #include "views/layouts/LayoutManagerDlg.h"
 
-#include "database/PreviewSettings.h"
+#include "database/layouts/PreviewSettings.h"
 #include "designer/TextDlg.h"
 #include "dialogs/ColorDialog.h"
 #include "dialogs/MessageBoxes.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "support/Text.h"
-#include "views/layouts/LMContainer.h"
 #include "views/layouts/LMItem.h"
 #include "views/preview/PreviewTemplate.h"
 #include "views/preview/TemplatesSubSetting.h"
+#include "widgets/FieldTiles.h"
 #include "widgets/IconButtons.h"
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
@@ -144,6 +144,17 @@ void showTextControls(const CLayoutManagerDlg::TextControls& controls, bool enab
     controls.hidden->setChecked(!visible);
 }
 
+FieldTile* makeZoneTile(const CAppSettings* settings, QWidget* zone)
+{
+    return new CLMItem(settings, zone);
+}
+
+// Every tile of a zone comes from makeZoneTile().
+CLMItem* zoneTile(FieldTile* tile)
+{
+    return static_cast<CLMItem*>(tile);
+}
+
 } // namespace
 
 CLayoutManagerDlg::CLayoutManagerDlg(CDataFile* datafile, CAppSettings* settings, QWidget* window)
@@ -200,11 +211,13 @@ void CLayoutManagerDlg::createZones()
         border->setProperty("werbkw_2", true);
         border->setStyleSheet(borderStyle);
 
-        CLMContainer* zone = zones[number] = new CLMContainer(settings, kStyleId, this);
+        auto* zone = new FieldTileList(settings, QStringLiteral("CLMContainer "), FieldTileColumn::Drops::Kept,
+                                       makeZoneTile, this);
         zone->setGeometry(frame.adjusted(1, 1, -1, -1));
         applyStyle(zone, StyleKind::GradientPanel);
-        connect(zone->content, &CLMContainerWidget::itemSel, this, &CLayoutManagerDlg::OnItemSelected);
-        connect(zone->content, &CLMContainerWidget::signalDroped, this, &CLayoutManagerDlg::slotDroped);
+        zones[number] = zone->column;
+        connect(zone->column, &FieldTileColumn::itemSel, this, &CLayoutManagerDlg::OnItemSelected);
+        connect(zone->column, &FieldTileColumn::signalDroped, this, &CLayoutManagerDlg::slotDroped);
 
         auto* cog = new AweasomePushButton(this, kCogGlyph, kCogColor, 0.5);
         cog->resize(25, 25);
@@ -314,18 +327,14 @@ void CLayoutManagerDlg::slotSelectSetting()
     if (!layout)
         return;
     m_selectedTile = nullptr;
-    for (const CLMContainer* zone : zones)
-        zone->content->clear();
+    for (FieldTileColumn* zone : zones)
+        zone->clear();
 
     for (const layoutFieldType& entry : layout->fields) {
         const int field = datafile->fieldIndexByKey(entry.key);
         if (field < 0 || entry.zone < 0 || entry.zone >= int(zones.size()))
             continue;
-        CLMContainerWidget* zone = zones[entry.zone]->content;
-        CLMItem* tile = zone->insertTile(zone->tiles().size());
-        tile->fieldIndex = field;
-        tile->caption = datafile->doc.fieldAt(field)->caption;
-        tile->look = entry;
+        zoneTile(zones[entry.zone]->appendTile(field, datafile->doc.fieldAt(field)->caption))->look = entry;
     }
     showChoice(templateCombo, layout->templateName);
     slotDroped();
@@ -338,8 +347,8 @@ void CLayoutManagerDlg::slotDroped()
         return;
     layout->fields.clear();
     for (int zone = 0; zone < int(zones.size()); ++zone) {
-        for (const CLMItem* tile : zones[zone]->content->tiles()) {
-            layoutFieldType entry = tile->look;
+        for (FieldTile* tile : zones[zone]->tiles()) {
+            layoutFieldType entry = zoneTile(tile)->look;
             entry.zone = zone;
             entry.key = datafile->doc.fieldKey(tile->fieldIndex);
             layout->fields.append(entry);
@@ -350,11 +359,11 @@ void CLayoutManagerDlg::slotDroped()
     emit previewData(layout);
 }
 
-void CLayoutManagerDlg::OnItemSelected(CLMItem* tile)
+void CLayoutManagerDlg::OnItemSelected(FieldTile* tile)
 {
     if (m_selectedTile)
         m_selectedTile->setSelected(false);
-    m_selectedTile = tile;
+    m_selectedTile = zoneTile(tile);
     if (tile)
         tile->setSelected(true);
     updateControls();
@@ -406,7 +415,7 @@ void CLayoutManagerDlg::slotHiddenEF(bool isChecked)
 void CLayoutManagerDlg::openZoneSettings(const QString& zoneKey)
 {
     if (const layoutType* layout = currentLayout())
-        CTemplatesSubSetting(datafile, &m_dbSettings, zoneKey, layout->name, layout->templateName, this).exec();
+        CTemplatesSubSettingWin(datafile, &m_dbSettings, zoneKey, layout->name, layout->templateName, this).exec();
 }
 
 void CLayoutManagerDlg::slotAddSetting()

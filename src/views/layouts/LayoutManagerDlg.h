@@ -8,8 +8,9 @@
 class AweasomeCheckBox;
 class AweasomeComboBox;
 class AweasomeListWidget;
-class CLMContainer;
 class CLMItem;
+class FieldTile;
+class FieldTileColumn;
 
 // Arranges the fields of the item preview, on copies of the database's layouts that Ok stores as its layout strings.
 // Only "Hide Empty Fields" reaches the database at once, for the preview, and is put back when the dialog goes.
@@ -30,7 +31,7 @@ public:
 
     bool accepted = false;
 
-    std::array<CLMContainer*, ZONE_HEADER_RIGHT + 1> zones{}; // by LAYOUT_ZONE
+    std::array<FieldTileColumn*, ZONE_HEADER_RIGHT + 1> zones{}; // by LAYOUT_ZONE, each of CLMItems
     TextControls titleControls{};
     TextControls valueControls{};
     AweasomeComboBox* alignmentCombo = nullptr;
@@ -46,7 +47,7 @@ signals:
 public slots:
     void OnExit();
     void OnOk();
-    void OnItemSelected(CLMItem* tile);
+    void OnItemSelected(FieldTile* tile);
     void slotAddSetting();
     void slotDelSetting();
     // Makes the tiles of the current layout.

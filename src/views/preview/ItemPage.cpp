@@ -1,10 +1,10 @@
 #include "views/preview/ItemPage.h"
 
-#include "database/CustomFiles.h"
 #include "database/DataFile.h"
-#include "database/HtmlFilter.h"
-#include "database/Storage.h"
-#include "database/TextMarkup.h"
+#include "database/images/Storage.h"
+#include "database/text/CustomFiles.h"
+#include "database/text/HtmlFilter.h"
+#include "database/text/TextMarkup.h"
 #include "settings/Services.h"
 #include "support/Text.h"
 

@@ -1,8 +1,8 @@
 #include "views/preview/PreviewTemplate.h"
 
-#include "database/CustomFiles.h"
 #include "database/DataFile.h"
-#include "database/PreviewSettings.h"
+#include "database/layouts/PreviewSettings.h"
+#include "database/text/CustomFiles.h"
 #include "settings/AppSettings.h"
 #include "support/Files.h"
 #include "views/preview/ItemPage.h"

@@ -1,7 +1,7 @@
 #include "views/preview/TemplatesSubSetting.h"
 
 #include "database/DataFile.h"
-#include "database/PreviewSettings.h"
+#include "database/layouts/PreviewSettings.h"
 #include "dialogs/ColorDialog.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
@@ -33,17 +33,14 @@ QColor faded(const QColor& color)
 
 CTemplatesSubSetting::CTemplatesSubSetting(CDataFile* datafile, QMap<QString, QString>* settingsMap,
                                            const QString& zoneKey, const QString& layoutName, const QString& templateId,
-                                           QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_settings(datafile->settings),
+                                           QWidget* window)
+    : DialogPanel(datafile->settings, window),
       m_map(settingsMap),
       m_zoneKey(zoneKey),
       m_layoutName(layoutName),
       m_templateId(templateId)
 {
-    setWindowTitle(translateText("Settings"));
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(kDialogSize);
+    setUpWindow(translateText("Settings"), kDialogSize);
 
     createWidthRow();
     createColorRow();
@@ -58,15 +55,15 @@ void CTemplatesSubSetting::createWidthRow()
     caption->setStyleSheet("font-size: 12px;");
     caption->setGeometry(10, 10, 160, 25);
 
-    m_width = new AweasomeSpinBox(kStyleId, m_settings, this);
+    m_width = new AweasomeSpinBox(kStyleId, settings, this);
     m_width->setRange(0, kLargestWidth);
     m_width->setGeometry(10, 35, 100, 25);
 
-    m_unit = new AweasomeComboBox(false, kStyleId, m_settings, this);
+    m_unit = new AweasomeComboBox(false, kStyleId, settings, this);
     m_unit->addItem(translateText("Pix"), kPixels);
     m_unit->addItem(kPercent, kPercent);
     m_unit->setGeometry(120, 35, 60, 25);
-    m_settings->appstyle->applyWidgetStyle(m_unit, StyleKind::ComboBox);
+    applyStyle(m_unit, StyleKind::ComboBox);
     m_unit->refreshStyle();
 
     m_widthAuto = createAutoBox(35);
@@ -89,14 +86,14 @@ void CTemplatesSubSetting::createButtons()
     QPushButton* cancel = createButton("Cancel", StyleKind::CancelButton, {160, 130, 80, 20});
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &CTemplatesSubSetting::OnOk);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel, &QPushButton::clicked, this, &CTemplatesSubSetting::closeWindow);
 }
 
 AweasomeCheckBox* CTemplatesSubSetting::createAutoBox(int y)
 {
     auto* box = new AweasomeCheckBox(translateText("Auto"), this);
     box->setGeometry(190, y, 110, 25);
-    m_settings->appstyle->applyWidgetStyle(box, StyleKind::CheckBox);
+    applyStyle(box, StyleKind::CheckBox);
     connect(box, &QCheckBox::toggled, this, &CTemplatesSubSetting::OnUpdateGuiState);
     return box;
 }
@@ -106,7 +103,7 @@ QPushButton* CTemplatesSubSetting::createButton(const QString& text, StyleKind k
     auto* button = new QPushButton(translateText(text), this);
     button->setGeometry(geometry);
     button->setProperty("theUpperCase", kind != StyleKind::Button);
-    m_settings->appstyle->applyWidgetStyle(button, kind);
+    applyStyle(button, kind);
     return button;
 }
 
@@ -143,7 +140,7 @@ void CTemplatesSubSetting::OnUpdateGuiState()
 
 void CTemplatesSubSetting::OnColorDialog()
 {
-    m_color = CColorDialog::pickColor(m_settings, m_color, this).value_or(m_color);
+    m_color = CColorDialog::pickColor(settings, m_color, this).value_or(m_color);
     OnUpdateGuiState();
 }
 
@@ -152,5 +149,5 @@ void CTemplatesSubSetting::OnOk()
     setItemPreviewSetting(*m_map, m_layoutName, m_templateId, m_zoneKey, m_widthAuto->isChecked(),
                           m_colorAuto->isChecked(), m_color.name(),
                           QString::number(m_width->value()) + m_unit->currentData().toString());
-    accept();
+    closeWindow();
 }

@@ -1,27 +1,26 @@
 #pragma once
 
+#include "dialogs/DialogWindow.h"
 #include "settings/StyleKind.h"
 
 #include <QColor>
-#include <QDialog>
 #include <QMap>
 
 class AweasomeCheckBox;
 class AweasomeComboBox;
 class AweasomeSpinBox;
-class CAppSettings;
 class CDataFile;
 class QLabel;
 
 // Edits the width and the background colour of one zone of the item preview, for one layout under one template.
-class CTemplatesSubSetting : public QDialog
+class CTemplatesSubSetting : public DialogPanel
 {
     Q_OBJECT
 
 public:
     // Only "Done" writes to the map. The zone keys are in kPreviewZones.
     CTemplatesSubSetting(CDataFile* datafile, QMap<QString, QString>* settingsMap, const QString& zoneKey,
-                         const QString& layoutName, const QString& templateId, QWidget* parent = nullptr);
+                         const QString& layoutName, const QString& templateId, QWidget* window);
 
 private:
     void createWidthRow();
@@ -35,7 +34,6 @@ private:
     void OnColorDialog();
     void OnUpdateGuiState();
 
-    CAppSettings* m_settings;
     QMap<QString, QString>* m_map;
     QString m_zoneKey;
     QString m_layoutName;
@@ -48,4 +46,20 @@ private:
     QPushButton* m_colorButton = nullptr;
     QLabel* m_swatch = nullptr;
     AweasomeCheckBox* m_colorAuto = nullptr;
+};
+
+class CTemplatesSubSettingWin : public DialogWindow
+{
+    Q_OBJECT
+
+public:
+    CTemplatesSubSettingWin(CDataFile* datafile, QMap<QString, QString>* settingsMap, const QString& zoneKey,
+                            const QString& layoutName, const QString& templateId, QWidget* parent)
+        : DialogWindow(parent, Keys::Standard),
+          mainWidget(new CTemplatesSubSetting(datafile, settingsMap, zoneKey, layoutName, templateId, this))
+    {
+        setWindowModality(Qt::WindowModal);
+    }
+
+    CTemplatesSubSetting* const mainWidget;
 };

@@ -1,6 +1,6 @@
 #include "views/preview/WView.h"
 
-#include "database/HtmlFilter.h"
+#include "database/text/HtmlFilter.h"
 #include "views/preview/WebPage.h"
 #include "web/Script.h"
 

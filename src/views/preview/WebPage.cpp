@@ -1,6 +1,6 @@
 #include "views/preview/WebPage.h"
 
-#include "database/HtmlFilter.h"
+#include "database/text/HtmlFilter.h"
 #include "support/Diagnostics.h"
 
 #include <QCoreApplication>

@@ -17,6 +17,23 @@ QFont glyphFont(double scale)
     return font;
 }
 
+// Qt's eliding ends in the glyph font's own ellipsis, which is blank, so that font gets three dots instead.
+QString elided(const QFontMetrics& metrics, QString text, int width, bool glyphFont)
+{
+    // Some lists widen their rows with trailing blanks, which must not push the text into an ellipsis.
+    while (text.endsWith(' '))
+        text.chop(1);
+    if (!glyphFont)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const QLatin1String dots("...");
+    QString cut = text;
+    while (!cut.isEmpty() && metrics.horizontalAdvance(cut + dots) > width)
+        cut.chop(1);
+    return cut + dots;
+}
+
 } // namespace
 
 AweasomeListWidgetItemCheckbox::AweasomeListWidgetItemCheckbox(CAppSettings* settings, QWidget* parent)
@@ -51,18 +68,38 @@ void AweasomeListWidgetItemCheckbox::leaveEvent(QEvent*)
     update();
 }
 
+double AweasomeListWidgetItemCheckbox::scale() const
+{
+    return settings ? settings->textScale : 1.0;
+}
+
+QFont AweasomeListWidgetItemCheckbox::textFont() const
+{
+    return scale() > 1 ? glyphFont(scale()) : font();
+}
+
+QSize AweasomeListWidgetItemCheckbox::sizeHint() const
+{
+    const QFontMetrics metrics(textFont());
+    const int side = metrics.height() + 2;
+    return {int(markX + side + markWidthAdd) + kTextIndent + metrics.horizontalAdvance(m_text), side};
+}
+
 void AweasomeListWidgetItemCheckbox::paintEvent(QPaintEvent*)
 {
-    const double scale = settings ? settings->textScale : 1.0;
+    const double scale = this->scale();
     const QRectF mark(markX, markY, height() + markWidthAdd, height() + markHeightAdd);
 
     QPainter painter(this);
     painter.fillRect(rect(), hovered ? hoverColor : QColor(Qt::white));
-    if (scale > 1)
-        painter.setFont(glyphFont(scale));
+    painter.setFont(textFont());
     painter.setPen(textColor);
-    painter.drawText(QRectF(mark.right() + kTextIndent, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     m_text);
+    // A text that is too long for a narrow list ends in an ellipsis rather than in a cut letter. A row may reach under
+    // the list's scroll bar, where its viewport ends.
+    const int visibleWidth = parentWidget() ? std::min(width(), parentWidget()->width() - x()) : width();
+    const QRectF textArea(mark.right() + kTextIndent, 0, visibleWidth - mark.right() - kTextIndent, height());
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
+                     elided(painter.fontMetrics(), m_text, int(textArea.width()), scale > 1));
 
     if (checked) {
         painter.setFont(glyphFont(scale));

@@ -18,6 +18,8 @@ public:
     [[nodiscard]] bool isChecked() const { return checked; }
     void setChecked(bool value, bool notify = true);
     [[nodiscard]] bool isHovered() const { return hovered; }
+    // Room for the tick and the text in the font that paints it, which grows with the text scale.
+    [[nodiscard]] QSize sizeHint() const override;
 
     // The look, read at each paint. The tick is centred in a square as high as the row, moved and enlarged by these.
     double markX = 0;
@@ -38,6 +40,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    [[nodiscard]] double scale() const;
+    [[nodiscard]] QFont textFont() const;
+
     CAppSettings* settings;
     QString m_text;
     bool checked = false;

@@ -40,7 +40,8 @@ DialogDriver::Step fillBox(const QStringList& entries, const QString& button)
 QString boxText(QWidget* dialog)
 {
     const auto* box = qobject_cast<CInfoDlgWin*>(dialog);
-    return box ? box->mainWidget->textLabel->text() : QString();
+    // Without the invisible breaks that let long words wrap.
+    return box ? box->mainWidget->textLabel->text().remove(QChar(0x200B)) : QString();
 }
 
 void clickButton(QWidget* dialog, const QString& text)

@@ -16,7 +16,7 @@ DialogDriver::Step answerBox(const QString& button, const QString& expectedText 
 // Replaces the content of the box's line edits, top to bottom, and presses the button.
 DialogDriver::Step fillBox(const QStringList& entries, const QString& button = "Ok");
 
-// The text of a box. Empty for any other window.
+// The text of a box as it reads. Empty for any other window.
 QString boxText(QWidget* dialog);
 
 // Clicks the button or check box with this text in any window. Fails the test when none is visible and enabled.

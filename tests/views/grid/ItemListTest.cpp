@@ -1,10 +1,10 @@
 #include "support/DialogDriver.h"
 #include "support/TestMain.h"
+#include "support/dialogs/BoxAnswers.h"
 #include "support/views/TestItemList.h"
 #include "views/grid/DataGrid.h"
 
 #include <QDropEvent>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -80,6 +80,19 @@ private slots:
         QCOMPARE(t.grid.selectedIndexCount(), 3);
     }
 
+    void columnWidthsFollowTheTextScale()
+    {
+        TestItemList t;
+        t.settings.textScale = 2;
+        t.doc.docHeader[Field::Price].gridWidth = 123;
+        t.data.rebuildIconFieldList();
+        t.addItems({"a"});
+
+        QCOMPARE(t.grid.columnWidth(t.columnOf(Field::Price)), 246);
+        QCOMPARE(t.grid.storedColumnWidth(301), 151);
+        QCOMPARE(t.grid.storedColumnWidth(3), CDataGridView::kMinColumnWidth);
+    }
+
     void selectionFollowsASortAndComesInDisplayOrder()
     {
         TestItemList t;
@@ -150,8 +163,8 @@ private slots:
 
         DialogDriver driver;
         dropFiles(&t.list, {"/photos/b.txt"});
-        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
-            driver.expect([answer](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(answer)->click(); });
+        for (const char* answer : {"No", "Yes"}) {
+            driver.expect(answerBox(answer, "Create item(s) from images?"));
             dropFiles(&t.list, {"/photos/a.JPG", "/photos/b.txt"});
         }
         QCOMPARE(requests.size(), 1);

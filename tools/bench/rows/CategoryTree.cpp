@@ -1,7 +1,7 @@
 #include "bench/Bench.h"
 
 #include "controller/CategoryList.h"
-#include "database/Categories.h"
+#include "database/search/Categories.h"
 
 namespace {
 

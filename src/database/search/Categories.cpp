@@ -1,4 +1,4 @@
-#include "database/Categories.h"
+#include "database/search/Categories.h"
 
 #include "database/DataFile.h"
 #include "settings/Translation.h"

@@ -1,4 +1,4 @@
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 
 #include "database/DataFile.h"
 #include "database/FileProgress.h"

@@ -1,4 +1,4 @@
-#include "database/CustomFiles.h"
+#include "database/text/CustomFiles.h"
 
 #include "database/DataFile.h"
 

@@ -1,4 +1,4 @@
-#include "database/TextMarkup.h"
+#include "database/text/TextMarkup.h"
 
 #include <QFont>
 #include <QRegularExpression>

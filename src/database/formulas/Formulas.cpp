@@ -1,6 +1,6 @@
 #include "database/DataFile.h"
 
-#include "database/FormulaEngine.h"
+#include "database/formulas/FormulaEngine.h"
 #include "support/Diagnostics.h"
 
 #include <cmath>

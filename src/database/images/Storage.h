@@ -92,8 +92,6 @@ public:
     [[nodiscard]] QString imagePathFromThumbnail(const QString& thumbnailPath) const;
     // The thumbnail fitted into the given size; its file is made when missing. Null when the picture cannot be read.
     [[nodiscard]] QImage getScaledThumbnail(int number, int width, int height) const;
-    // Deletes the cache files that belong to no current picture.
-    void pruneThumbnailCache(CProgressDialog* progress) const;
     // Empties the memory cache and the cache folder.
     void clearThumbnailCache();
 

@@ -1,6 +1,6 @@
-#include "database/FormulaEngine.h"
+#include "database/formulas/FormulaEngine.h"
 
-#include "database/FormulaBody.h"
+#include "database/formulas/FormulaBody.h"
 #include "support/PackedDate.h"
 
 #include <QRegularExpression>

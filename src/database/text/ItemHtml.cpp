@@ -1,6 +1,6 @@
 #include "database/DataFile.h"
 
-#include "database/TextMarkup.h"
+#include "database/text/TextMarkup.h"
 #include "support/Diagnostics.h"
 #include "support/Text.h"
 

@@ -1,4 +1,4 @@
-#include "database/FormulaBody.h"
+#include "database/formulas/FormulaBody.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,8 @@
-#include "database/Storage.h"
+#include "database/images/Storage.h"
 
 #include "database/DataFile.h"
 #include "dialogs/ProgressDialog.h"
+#include "platform/AtomicFile.h"
 #include "support/Files.h"
 #include "support/Parallel.h"
 
@@ -91,10 +92,8 @@ QImage CStorage::writeThumbnailFile(int number, const QString& path) const
         thumbnail.save(&encoded, kThumbnailFormat);
 
     const QMutexLocker lock(&cacheFileMutex);
-    QFile file(path);
-    if (!settings.thumbFolder.isEmpty() && file.open(QIODevice::WriteOnly) &&
-        (file.write(encoded.data()) != encoded.size() || !file.flush()))
-        file.remove();
+    if (!settings.thumbFolder.isEmpty() && !writeDisposableFile(path, encoded.data()))
+        QFile::remove(path);
     return thumbnail;
 }
 
@@ -136,11 +135,6 @@ void CStorage::removeStaleThumbnails(const CacheListing& listing, CProgressDialo
         QFile::remove(settings.thumbFolder + name);
         shown.report(kPruneStart + (kPruneEnd - kPruneStart) * removed++ / stale.size());
     }
-}
-
-void CStorage::pruneThumbnailCache(CProgressDialog* progress) const
-{
-    removeStaleThumbnails(listCache(), progress);
 }
 
 void CStorage::clearThumbnailCache()

@@ -1,4 +1,4 @@
-#include "database/CollectionIcons.h"
+#include "database/images/CollectionIcons.h"
 
 #include "database/model/Document.h"
 

@@ -1,7 +1,7 @@
 // The filter never passes a tag on: it reads what it understands and writes that anew, so that no difference between
 // its reading and a browser's can let anything through.
 
-#include "database/HtmlFilter.h"
+#include "database/text/HtmlFilter.h"
 
 #include "support/Text.h"
 

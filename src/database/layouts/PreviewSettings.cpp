@@ -1,4 +1,4 @@
-#include "database/PreviewSettings.h"
+#include "database/layouts/PreviewSettings.h"
 
 #include <QStringList>
 
