@@ -1,15 +1,23 @@
 #include "shell/Startup.h"
 
 #include "controller/Collector.h"
+#include "platform/CrashHandler.h"
+#include "platform/Logging.h"
 #include "platform/ScreenScale.h"
 #include "platform/UserFolders.h"
+#include "settings/AppSettings.h"
+#include "settings/Services.h"
+#include "shell/AgreementDlg.h"
+#include "shell/MainWindow.h"
 #include "shell/WheelFilter.h"
+#include "support/Version.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QIcon>
 #include <QLoggingCategory>
+#include <QOpenGLContext>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -48,4 +56,45 @@ void sendLogsIfDumpsExist(CCollector* controller)
 bool settingsFileExists(const QString& folder)
 {
     return QFile::exists(folder + "/kzset.cfg");
+}
+
+namespace {
+
+// The main window must not exist yet: building it installs the samples and writes the settings, which would count as
+// an agreement at the next start.
+bool isAgreementAccepted()
+{
+    if (settingsFileExists(getLocalDataPath()))
+        return true;
+    CAppSettings settings;
+    settings.loadSettings();
+    CEulaDlg agreement(&settings, nullptr);
+    agreement.exec();
+    return agreement.result == CEulaDlg::Agreed;
+}
+
+} // namespace
+
+int runMainWindow(const QString& startFile)
+{
+    qDebug("Start KZ %x", getAppVersion());
+    qDebug("openGLModuleType(): %d", QOpenGLContext::openGLModuleType());
+
+    if (!isAgreementAccepted()) {
+        qDebug("CEulaDlg failed");
+        saveLogsToFile();
+        return EXIT_SUCCESS;
+    }
+
+    KZ window;
+    sendLogsIfDumpsExist(window.mainWidget);
+    QObject::connect(&window, &KZ::closed, qApp, &QCoreApplication::quit);
+    window.showAtStart();
+    window.mainWidget->start(startFile);
+
+    installCrashHandler(getUserDataFolder(), getAppVersion(), serviceAddress(Service::Reports), logFilePath());
+    const int exitCode = QApplication::exec();
+    saveLogsToFile();
+    removeCrashHandler();
+    return exitCode;
 }

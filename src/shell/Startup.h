@@ -17,3 +17,7 @@ void configureApplication(QApplication& application);
 void sendLogsIfDumpsExist(CCollector* controller);
 
 [[nodiscard]] bool settingsFileExists(const QString& folder);
+
+// Asks a new user to accept the agreement before anything is written, then runs the main window until it closes.
+// A refusal ends the program at once.
+[[nodiscard]] int runMainWindow(const QString& startFile);

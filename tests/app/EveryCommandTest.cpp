@@ -52,8 +52,9 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        static const QRegularExpression fault("QObject::|QMetaObject::|Q\\w*Layout|style ?sheet|Unknown property|"
-                                              "QCssParser|pixmap|QImage|QPainter|QFont::|QColor::|QString::arg",
+        static const QRegularExpression fault("QObject::|QMetaObject::|QWidget::|Q\\w*Layout|style ?sheet|"
+                                              "Unknown property|QCssParser|pixmap|QImage|QIcon|QPainter|QFont::|"
+                                              "QColor::|QString::arg|QFSFileEngine|QFile::|libpng|JPEG",
                                               QRegularExpression::CaseInsensitiveOption);
         if (type == QtDebugMsg)
             return;
@@ -76,6 +77,19 @@ bool isBlankButton(const QWidget* widget)
     const auto* button = static_cast<const QAbstractButton*>(widget);
     return button->isVisible() && button->text().isEmpty() && button->icon().isNull() &&
            !button->styleSheet().contains("url(");
+}
+
+// A label handed a picture that did not load. A label without a picture holds none at all.
+bool isBlankPicture(const QWidget* widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (!label || !label->isVisible())
+        return false;
+    // Only the pointer form tells a null picture from none.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return label->pixmap() && label->pixmap()->isNull();
+    QT_WARNING_POP
 }
 
 // The text of a label or push button that is wider than the control, or nothing. Rich text is not measured, nor are
@@ -107,6 +121,8 @@ void inspect(QWidget* window)
     for (const QWidget* widget : window->findChildren<QWidget*>() + QWidgetList{window}) {
         if (isBlankButton(widget))
             Faults::add(QString("A blank button in ") + widget->parent()->metaObject()->className());
+        if (isBlankPicture(widget))
+            Faults::add(QString("A picture that did not load in ") + widget->parent()->metaObject()->className());
         if (const QString text = cutTextOf(widget); !text.isEmpty())
             Faults::add(QString("Cut text in ") + widget->metaObject()->className() + ": " + text);
         for (auto matches = picture.globalMatch(widget->styleSheet()); matches.hasNext();) {
@@ -192,7 +208,55 @@ public:
         }
     }
 
+    // The keyboard commands, pressed as a user does: with the focus in the grid.
+    void useShortcuts()
+    {
+        struct Shortcut {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        static const Shortcut kShortcuts[] = {
+            {"Ctrl+N", Qt::Key_N, Qt::ControlModifier},
+            {"Ctrl+Shift+N", Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier},
+            {"Ctrl+Alt+N", Qt::Key_N, Qt::ControlModifier | Qt::AltModifier},
+            {"Alt+A", Qt::Key_A, Qt::AltModifier},
+            {"Delete", Qt::Key_Delete, {}},
+            {"Backspace", Qt::Key_Backspace, {}},
+        };
+        for (const Shortcut& shortcut : kShortcuts) {
+            use(shortcut.name, [this, &shortcut] {
+                showItems();
+                CDataGridView* grid = m_program->listWidget->dataGrid;
+                if (grid->rowCount() > 0)
+                    m_program.clickRow(grid->currentRow() < 0 ? 0 : grid->currentRow());
+                else
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+                m_program.pressKey(shortcut.key, shortcut.modifiers);
+                return true;
+            });
+        }
+    }
+
+    // The controller's commands that no menu or button holds, such as the look-ups of one kind of collection.
+    void useUnplacedActions()
+    {
+        for (const QPointer<QAction> action :
+             m_program->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!action->associatedWidgets().isEmpty() || action->text().isEmpty())
+                continue;
+            use(captionOf(action), [this, action] {
+                showItems();
+                if (!action || !action->isEnabled())
+                    return false;
+                action->trigger();
+                return true;
+            });
+        }
+    }
+
     QStringList used;
+    QStringList opening; // the commands that opened a dialog
     QStringList faults;
     int dialogCount = 0;
 
@@ -202,6 +266,7 @@ private:
     void use(const QString& name, const std::function<bool()>& press)
     {
         qInfo().noquote() << name; // the last line before a crash or a hang names the command
+        m_dialogsBefore = dialogCount;
         if (!press())
             return;
         const int entryCount = openMenu() ? entriesOf(openMenu()).size() : 0;
@@ -216,6 +281,7 @@ private:
                 continue;
             const QString entryName = name + " > " + captionOf(entry);
             qInfo().noquote() << entryName;
+            m_dialogsBefore = dialogCount;
             entry->trigger();
             finish(entryName);
         }
@@ -227,6 +293,8 @@ private:
         settle();
         closeMenus();
         used += name;
+        if (dialogCount > m_dialogsBefore)
+            opening += name;
         for (const QString& fault : Faults::take())
             faults += name + ": " + fault;
     }
@@ -265,11 +333,14 @@ private:
     }
 
     const TestProgram& m_program;
+    int m_dialogsBefore = 0;
     DialogDriver m_driver;
     OpenedUrls m_browser;
 };
 
-void useEveryCommand(const QString& path, const QStringList& mustReach, double textScale = 1)
+// `mustOpen` names commands that must open a dialog, `mustReach` those that must at least be used.
+void useEveryCommand(const QString& path, const QStringList& mustReach, const QStringList& mustOpen = {},
+                     double textScale = 1)
 {
     const Faults listening;
     const TestProgram program(path, [&path, textScale](CAppSettings& settings) {
@@ -283,6 +354,8 @@ void useEveryCommand(const QString& path, const QStringList& mustReach, double t
     tour.useButtonsOf(program->leftBar, false);
     tour.useButtonsOf(program->tab, false);
     tour.useContextMenus();
+    tour.useShortcuts();
+    tour.useUnplacedActions();
     inspect(&program.window());
     tour.useButtonsOf(program->dbManagerTopBar, true);
     tour.useButtonsOf(program->leftBar, true);
@@ -293,6 +366,8 @@ void useEveryCommand(const QString& path, const QStringList& mustReach, double t
         QTest::qFail(qPrintable(fault), __FILE__, __LINE__);
     for (const QString& command : mustReach)
         QVERIFY2(!tour.used.filter(command).isEmpty(), qPrintable("Never reached: " + command));
+    for (const QString& command : mustOpen)
+        QVERIFY2(tour.opening.contains(command), qPrintable("Opened nothing: " + command));
     QVERIFY(tour.dialogCount > 0);
     QCOMPARE(program->datafile->isNoDocument(), path.isEmpty());
     QVERIFY(program->doc->recordCount() >= itemCount); // duplicating asks nothing
@@ -312,21 +387,33 @@ private slots:
     {
         TestCollection collection;
         QVERIFY(collection.save());
-        useEveryCommand(collection.path(), {"Save Template", "Header menu > ", "Delete"});
+        useEveryCommand(collection.path(), {"Save Template", "Header menu > ", "Delete"},
+                        {"Ctrl+N", "Ctrl+Shift+N", "Alt+A"});
+    }
+
+    void withASample_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("mustReach");
+        QTest::newRow("books") << "Books.kz/Books.kz" << QStringList{"Authors", "Item menu > ", "Find on Amazon"};
+        QTest::newRow("stamps") << "Stamps.kz/Stamps.kz" << QStringList{"Item menu > ", "Philafind", "Find on SW"};
     }
 
     void withASample()
     {
+        QFETCH(QString, file);
+        QFETCH(QStringList, mustReach);
         const QTemporaryDir folder;
         copyFolderRecursively(CAppSettings().dataFolder + "samples", folder.path(), false);
-        useEveryCommand(folder.filePath("Books.kz/Books.kz"), {"Authors", "Item menu > ", "Header menu > "});
+        useEveryCommand(folder.filePath(file), mustReach + QStringList{"Header menu > ", "Ctrl+Alt+N"},
+                        {"Ctrl+N", "Ctrl+Shift+N", "Alt+A", "Delete", "Backspace"});
     }
 
     void withASampleInBigText()
     {
         const QTemporaryDir folder;
         copyFolderRecursively(CAppSettings().dataFolder + "samples", folder.path(), false);
-        useEveryCommand(folder.filePath("Books.kz/Books.kz"), {"Item menu > "}, 2);
+        useEveryCommand(folder.filePath("Books.kz/Books.kz"), {"Item menu > "}, {}, 2);
     }
 };
 

@@ -209,6 +209,12 @@ private slots:
 
         QVERIFY(coins.reopen());
         QVERIFY(coins.data.checkPassword("one") && !coins.data.checkPassword("two"));
+
+        // An empty new password takes the password away, so that opening asks nothing.
+        driver.expect(fillBox({"one", "", ""}));
+        program.click(program->tab->m_pPasswordButton);
+        QVERIFY(coins.reopen());
+        QVERIFY(coins.data.checkPassword({}));
     }
 
     void backupIsReportedAndRestored()

@@ -1,5 +1,8 @@
 #include "shell/AgreementDlg.h"
 
+#include "platform/UserFolders.h"
+#include "settings/AppSettings.h"
+#include "shell/Startup.h"
 #include "support/TestMain.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/settings/TestSettings.h"
@@ -12,6 +15,27 @@ class AgreementTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Anything written first, the settings above all, would pass for an agreement at the next start.
+    void aNewUserIsAskedBeforeAnythingIsWritten()
+    {
+        configureApplication(*qApp);
+        const QString settingsFile = QDir(getLocalDataPath()).filePath("kzset.cfg");
+        const QString documents = CAppSettings::getDocsFolder();
+        QVERIFY(!QFile::exists(settingsFile));
+
+        DialogDriver driver;
+        driver.expect([&](QWidget* dialog) {
+            QVERIFY(qobject_cast<CEulaDlg*>(dialog));
+            QVERIFY(!QFile::exists(settingsFile));
+            QVERIFY(!QFile::exists(documents));
+            clickButton(dialog, "Reject");
+        });
+        QCOMPARE(runMainWindow({}), EXIT_SUCCESS);
+        QVERIFY(driver.isDone());
+        QVERIFY(!QFile::exists(settingsFile));
+        QVERIFY(!QFile::exists(documents));
+    }
+
     void showsThatThereIsMoreToRead()
     {
         TestSettings settings;

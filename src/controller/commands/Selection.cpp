@@ -34,7 +34,7 @@ void CCollector::updateControlStatus(bool isSelectedGrid, bool notSetTableFocus)
     const bool hasSelection = isSelectedGrid || grid->selectedIndexCount() > 0;
     tab->m_pPrintButton->setEnabled(hasSelection);
     if (!hasSelection) {
-        itemPreview->fastEdit->setPixmap({});
+        itemPreview->fastEdit->clear();
         if (QWidget* editors = itemPreview->fastEditWidget; editors && itemPreview->isAncestorOf(editors))
             editors->hide();
     }

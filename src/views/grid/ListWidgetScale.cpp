@@ -112,7 +112,10 @@ void CListWidget::popUpScaleMenu(const QWidget* button, QSlider* slider)
     zoomLabel->setVisible(zooming);
     rowHeightSlider->setVisible(!zooming);
     rowHeightLabel->setVisible(!zooming);
-    sliderContainer->setPixmap(zooming ? markerImage() : QPixmap());
+    if (zooming)
+        sliderContainer->setPixmap(markerImage());
+    else
+        sliderContainer->clear();
     showScaleValues();
 
     scaleMenu->popup(button->mapToGlobal(QPoint(0, int(kDropPerButtonHeight * button->height()) + kDrop)));
