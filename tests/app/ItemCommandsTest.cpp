@@ -175,6 +175,61 @@ private slots:
         QCOMPARE(program.rowTitles(), (QStringList{"a", "b", "c", "d"}));
     }
 
+    // Control reaches the form from whichever widget has the keyboard, and the click lands where the user's would.
+    void controlClickTakesEachKindOfChangeBack_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("string") << int(C::Title);
+        QTest::newRow("text") << int(C::Notes);
+        QTest::newRow("number") << int(C::Price);
+        QTest::newRow("integer") << int(C::Quantity);
+        QTest::newRow("date") << int(C::Date);
+        QTest::newRow("category") << int(C::Country);
+        QTest::newRow("fixed category") << int(C::Condition);
+        QTest::newRow("tags") << int(C::Tags);
+        QTest::newRow("rating") << int(C::Rating);
+        QTest::newRow("authors") << int(C::Authors);
+        QTest::newRow("formula") << int(C::Total);
+        QTest::newRow("location") << int(C::Place);
+        QTest::newRow("time") << int(C::Time);
+    }
+
+    void controlClickTakesEachKindOfChangeBack()
+    {
+        QFETCH(int, field);
+        Fixture f;
+        TestProgram program(f.path());
+        QList<QStringList> expected;
+        for (const auto& item : program->doc->records)
+            expected << storedValues(*item);
+
+        program.clickRow(0);
+        program.clickRow(2, Qt::ShiftModifier);
+        DialogDriver driver;
+        driver.expect(inEntryForm([field](CEntryDlg& form) {
+            QWidget* editor = form.editorOfField(field);
+            const auto takeBack = [&form, editor] {
+                const QPoint centre = editor->rect().center();
+                QWidget* target = editor->childAt(centre) ? editor->childAt(centre) : editor;
+                QTRY_VERIFY(form.window()->isActiveWindow()); // again, after the formula's dialog
+                QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control);
+                QTest::mouseClick(target, Qt::LeftButton, Qt::ControlModifier, target->mapFrom(editor, centre));
+                QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+                QCOMPARE(editor->property("isMassEdit").toString(), "true");
+            };
+            changeField(form, field);
+            takeBack();
+            // Once Control is up, a change counts again.
+            changeField(form, field);
+            QCOMPARE(editor->property("isMassEdit").toString(), "true|edited");
+            takeBack();
+            pressOk(form);
+        }));
+        program.chooseFromItemMenu(program->itemActions.editSelected);
+        for (int item = 0; item < expected.size(); ++item)
+            QCOMPARE(storedValues(*program->doc->recordAt(item)), expected[item]);
+    }
+
     void addCountsOnlyAfterOkOrApply()
     {
         Fixture f;
