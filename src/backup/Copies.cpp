@@ -1,5 +1,6 @@
 #include "backup/Copies.h"
 
+#include "backup/VersionCopies.h"
 #include "database/DataFile.h"
 #include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
@@ -64,5 +65,18 @@ QList<sDBFileInfo> findVersions(const QString& databasePath, CAppSettings* setti
 
 bool restoreVersion(const QString& versionPath, const QString& databasePath, CAppSettings* settings)
 {
-    return CDataFile::readsWhole(versionPath, settings) && copyFileAtomically(versionPath, databasePath);
+    if (!CDataFile::readsWhole(versionPath, settings))
+        return false;
+    // A damaged database would take the place of a sound version in the slots.
+    if (!CDataFile::readsWhole(databasePath, settings))
+        return copyFileAtomically(versionPath, databasePath);
+
+    // The replaced database goes into the slots as a save's would, so that the restore can be taken back.
+    const QString fresh = databasePath + ".tmp";
+    const qint64 referenceTime = QFileInfo(databasePath).lastModified().toMSecsSinceEpoch();
+    QFile::remove(fresh); // a leftover might be a link to another file
+    if (copyFileAtomically(versionPath, fresh) && rotateVersionCopies(databasePath, fresh, referenceTime))
+        return true;
+    QFile::remove(fresh);
+    return false;
 }

@@ -18,5 +18,6 @@ constexpr int kVersionCount = 14;
 // The earlier versions that saving keeps beside a database.
 [[nodiscard]] QList<sDBFileInfo> findVersions(const QString& databasePath, CAppSettings* settings);
 
-// Puts a version in the place of the database, in one step, and only if all of it reads.
+// Puts a version in the place of the database, in one step, and only if all of it reads. A sound database that it
+// replaces becomes the version ".000".
 [[nodiscard]] bool restoreVersion(const QString& versionPath, const QString& databasePath, CAppSettings* settings);

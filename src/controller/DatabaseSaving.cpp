@@ -1,6 +1,6 @@
 #include "controller/DatabaseSaving.h"
 
-#include "controller/VersionCopies.h"
+#include "backup/VersionCopies.h"
 #include "database/DataFile.h"
 
 #include <QDataStream>

@@ -133,6 +133,26 @@ private slots:
         QCOMPARE(coins.doc.recordCount(), 2);
     }
 
+    void aRestoredVersionCanBeTakenBack()
+    {
+        BackedUp coins;
+        QVERIFY(QFile::copy(coins.backup(2), coins.path() + ".005")); // one item
+        const auto restoreNewest = [&coins] {
+            DialogDriver driver;
+            driver.expect([](QWidget* dialog) { clickButton(dialog, "Restore"); }); // the newest
+            return CRestoreManagerDlg::execRestoreDialog(&coins.settings, coins.path(), {}, nullptr);
+        };
+
+        QCOMPARE(restoreNewest(), CRestoreManagerDlg::Restored);
+        QVERIFY(coins.reopen());
+        QCOMPARE(coins.doc.recordCount(), 1);
+        QVERIFY(QFile::remove(coins.path() + ".005"));
+        QCOMPARE(restoreNewest(), CRestoreManagerDlg::Restored); // the database as it was, now ".000"
+        QVERIFY(coins.reopen());
+        QCOMPARE(coins.doc.recordCount(), 3);
+        QVERIFY(!QFileInfo::exists(coins.path() + ".tmp"));
+    }
+
     void theCloudNeverClaimsSuccess()
     {
         CDropBoxManager cloud;

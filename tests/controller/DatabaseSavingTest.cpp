@@ -1,5 +1,5 @@
 #include "controller/DatabaseSaving.h"
-#include "controller/VersionCopies.h"
+#include "backup/VersionCopies.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"

@@ -1,4 +1,4 @@
-#include "controller/VersionCopies.h"
+#include "backup/VersionCopies.h"
 
 #include "backup/Copies.h"
 #include "database/DataFile.h"
