@@ -1,5 +1,6 @@
 // Damaged settings of the whole collection, counts that disagree, persons and saved filters.
 
+#include "controller/StoredViewState.h"
 #include "support/TestMain.h"
 #include "support/shell/DamagedFile.h"
 
@@ -75,6 +76,29 @@ private slots:
             person.gender = 77;
             person.photos.entries = {{-1, "../x"}, {kIntMax, ""}};
             c.doc.persons = {person, sPerson(), person};
+        }};
+        QTest::newRow("a stored view that fits nothing") << Damage{[](C& c) {
+            QMap<QString, QString>& stored = c.doc.dbSettings;
+            stored[DbSetting::kFilter] = "99";
+            stored[DbSetting::kPreviousFilter] = "-5";
+            stored[DbSetting::kTagFilterOn] = "true";
+            stored[DbSetting::kTagFilterValues] = QString("true[|]x[,]#[,]y#").repeated(C::FieldCount + 3);
+            stored[DbSetting::kSearchFields] = "99[,]-1[,]abc[,]";
+            stored[DbSetting::kSearchComparison] = "1000";
+            stored[DbSetting::kSubSortField] = "nokey";
+            stored[DbSetting::kColorScheme] = "99999";
+            stored[DbSetting::kPaneSizes] = "-5#2000000000#x#0";
+            stored[DbSetting::kViewer] = "Thumb";
+            stored[DbSetting::kPreviewPage] = "Stat";
+        }};
+        QTest::newRow("an active saved filter that names no field") << Damage{[](C& c) {
+            sFormulaElement condition;
+            condition.field = 99;
+            condition.op = 1000;
+            condition.logic = -5;
+            c.doc.filters = {sFilter{{condition}, "active"}};
+            c.doc.dbSettings[DbSetting::kFilter] = QString::number(sViewState::FirstSavedFilter);
+            c.doc.dbSettings[DbSetting::kPreviousFilter] = QString::number(sViewState::FirstSavedFilter);
         }};
         QTest::newRow("filters that name no field") << Damage{[](C& c) {
             sFormulaElement condition;
