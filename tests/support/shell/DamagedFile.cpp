@@ -32,7 +32,7 @@ void addItems(TestCollection& c)
     c.addPicture(&Damaged::item(c, Damaged::Full), Qt::red, {30, 300});
 }
 
-// A saved filter may hide items.
+// The rows of the grid, which a saved filter may leave with fewer than the items.
 int rowCount(const TestProgram& program)
 {
     return program->listWidget->dataGrid->rowCount();
@@ -64,7 +64,7 @@ void showInEveryView(const TestProgram& program)
     program.window().grab();
     showInEveryPane(program);
 
-    // Its end also switches a saved filter off.
+    // Clearing the search also switches a saved filter off.
     QTest::keyClicks(program->tab->m_pFastSearch->lineEdit, "e");
     program->searchTimer->stop(); // and does at once what it was to do
     program->runQuickSearch();
