@@ -14,10 +14,11 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 
 if(KZ_SANITIZE)
-    # Qt's own libraries are not instrumented, so the vptr check would misjudge their objects.
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all
-        -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # Qt's own libraries are not instrumented, so the vptr check would misjudge their objects. A number too large for
+    # the integer it is converted to is undefined too, but not part of "undefined": values from files can be that.
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr
+        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 if(KZ_FUZZ)

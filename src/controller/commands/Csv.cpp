@@ -97,7 +97,8 @@ void CCollector::exportRecords(const QVector<int>& records, CsvStar star, const 
     if (path.isEmpty())
         return;
     writeWithProgress(translateText("Export") + "...", [&](const ReportProgress& progress) {
-        return exportCsv(path, *datafile, records, *format, star, progress) == CsvExportResult::Written;
+        // A picture that cannot be copied is left out of the folder, not reported: the cell still names it.
+        return exportCsv(path, *datafile, records, *format, star, progress) != CsvExportResult::NotWritten;
     });
 }
 
