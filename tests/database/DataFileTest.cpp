@@ -1,4 +1,5 @@
 #include "dialogs/ProgressDialog.h"
+#include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/SampleFile.h"
 #include "support/database/TestCollection.h"
@@ -24,15 +25,6 @@ QByteArray saved(CDataFile& data, bool asTemplate = false)
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     data.save(out, data.viewState.docFolder, data.getCFileName(), asTemplate);
-    return bytes;
-}
-
-template <typename... Values>
-QByteArray streamed(const Values&... values)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    (out << ... << values);
     return bytes;
 }
 

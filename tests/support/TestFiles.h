@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QString>
 
@@ -8,3 +9,13 @@ void putFile(const QString& path, const QByteArray& content, const QDateTime& mo
 
 // Empty when the file cannot be read.
 QByteArray contentOf(const QString& path);
+
+// The values as the program's files hold them.
+template <typename... Values>
+QByteArray streamed(const Values&... values)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    (out << ... << values);
+    return bytes;
+}

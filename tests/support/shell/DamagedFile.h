@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TestFiles.h"
 #include "support/database/TestCollection.h"
 
 #include <QByteArray>
@@ -32,15 +33,6 @@ constexpr int kIntMin = std::numeric_limits<int>::min();
 // full, with one picture and an icon.
 enum Item { Full, Plain, Second, ItemCount };
 slinedata& item(TestCollection& c, Item which);
-
-template <typename... Values>
-QByteArray streamed(const Values&... values)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    (out << ... << values);
-    return bytes;
-}
 
 // Fails the test unless `from` occurs exactly once.
 void replaceOnce(QByteArray& bytes, const QByteArray& from, const QByteArray& to);
