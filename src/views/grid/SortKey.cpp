@@ -27,6 +27,8 @@ SortKey::SortKey(const QVariant& value)
         setNumber(value.toDouble());
         isNumber = value.userType() == QMetaType::Int || value.userType() == QMetaType::Double;
     }
+    for (int i = 0; i < kUnitsAtStart; ++i)
+        textStart = textStart << kUnitBits | (i < text.size() ? text.at(i).unicode() : 0);
 }
 
 void SortKey::setNumber(double value)

@@ -8,6 +8,9 @@ class QVariant;
 
 // A sort value (`RoleSortValue`), unpacked for many comparisons.
 struct SortKey {
+    static constexpr int kUnitBits = 16;
+    static constexpr int kUnitsAtStart = 4;
+
     SortKey() = default;
     explicit SortKey(const QVariant& value);
     // Texts, lists of texts, ints, doubles and dates.
@@ -15,6 +18,9 @@ struct SortKey {
     void setNumber(double value);
 
     QString text;
+    // The first code units of the text, in its order, with zeros after its end. Most comparisons need no more, which
+    // spares a look at the text, wherever it lies in memory.
+    quint64 textStart = 0;
     double number = 0;
     bool isNumber = false;
     bool numberUnread = false; // a text, which is read as a number only when a number is compared with it
@@ -27,5 +33,9 @@ void prepareForComparison(std::vector<SortKey>& keys);
 // The left key decides whether numbers or texts are compared. Texts go by code unit, capitals first.
 inline bool lessThan(const SortKey& left, const SortKey& right)
 {
-    return left.isNumber ? left.number < right.number : left.text < right.text;
+    if (left.isNumber)
+        return left.number < right.number;
+    // A text that ends first has a zero where the other has a unit, and so goes first. Equal starts decide nothing:
+    // the text may hold a zero of its own.
+    return left.textStart != right.textStart ? left.textStart < right.textStart : left.text < right.text;
 }
