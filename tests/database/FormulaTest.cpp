@@ -1,4 +1,3 @@
-#include "database/formulas/FormulaBody.h"
 #include "support/PackedDate.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -52,7 +51,7 @@ private slots:
     // However a script is prepared, it must mean what it means to a plain engine.
     void agreesWithEvaluate()
     {
-        const char* const scripts[] = {
+        const QStringList scripts = {
             "1 + 2;",
             "1; 2 // two",
             "if (1 > 2) 3; else 4",
@@ -89,8 +88,21 @@ private slots:
             "leaked",
             "function twice(x) { return 2 * x }",
             "twice(4)",
+            "function twice(x) { return 3 * x } twice(4)",
+            "twice(4)",
+            "for (var i = 0; i < 3; i++) { i * 2; if (i == 0) 7; }",
+            "7; for (var i = 0; i < 0; i++) { i }",
+            "for (var k in { a: 1, b: 2 }) k",
+            "7; do { 1; break; } while (0)",
+            "switch (kept) { case 6: 'six'; case 7: 'seven'; break; default: 'other' }",
+            "7; switch (kept) { case 1: 1 }",
+            "try { kept.missing.deeper } catch (e) { e.name } finally { 'ignored' }",
+            "7; try { } finally { 3 }",
+            "label: { 5; break label; 6 }",
             "let local = 1; local",
             "local",
+            "const fixed = kept; fixed",
+            "const fixed = kept; fixed",
             "throw 'no'",
             "Math.max",
             "'%1' + '%2'",
@@ -100,11 +112,12 @@ private slots:
             "'7'",
             "true",
             " ",
+            QString("kept + ").repeated(400) + "1",
         };
         TestCollection collection;
         slinedata* item = collection.addItem({});
         QJSEngine reference;
-        for (const QString script : scripts) {
+        for (const QString& script : scripts) {
             const QJSValue expected = reference.evaluate(script);
             bool isNumber = false;
             expected.toString().toFloat(&isNumber);
@@ -114,14 +127,6 @@ private slots:
             QCOMPARE(script + " -> " + actual.textResult, script + " -> " + (isNumber ? "" : expected.toString()));
             QCOMPARE(actual.result, expected.toNumber());
         }
-    }
-
-    void usualScriptsBecomeFunctions()
-    {
-        QJSEngine engine;
-        const auto parses = [&engine](const QString& code) { return engine.evaluate("throw 0;\n" + code).isNumber(); };
-        for (const char* script : {"a * b", "var c = a\nc * b", "if (a > (b)) 'x'; else if (a) { b; } else\n'z';"})
-            QVERIFY2(!functionBodyOf(script, parses).isEmpty(), script);
     }
 
     void functionOfAnEarlierScriptSeesTheCurrentItem()

@@ -1,3 +1,4 @@
+#include "support/CaselessMatcher.h"
 #include "support/Diagnostics.h"
 #include "support/PackedDate.h"
 #include "support/Parallel.h"
@@ -6,6 +7,7 @@
 #include "support/Waiting.h"
 
 #include <QFontMetrics>
+#include <QRandomGenerator>
 #include <QTimer>
 
 class UtilitiesTest : public QObject
@@ -56,6 +58,28 @@ private slots:
     {
         QFETCH(QString, text);
         QTEST(unescapeUnicode(text), "decoded");
+    }
+
+    // Letters with more than two cases, ones that fold to a letter of another script, and characters beyond the first
+    // plane, whole and cut.
+    void findsTextsInAnyCaseAsQtDoes()
+    {
+        const QString units = QString::fromUtf16(u"aAkK\u212AsS\u017F\u00DF\u1E9E\u03C3\u03C2\u03A3iI\u0130\u0131"
+                                                 u"\u00E9\u00C9\U00010400\U00010428 ") +
+                              QChar(0xD801) + QChar(0xDC00);
+        QRandomGenerator random(7);
+        const auto randomText = [&](int maxLength) {
+            QString text;
+            for (int length = int(random.bounded(maxLength + 1)); length > 0; --length)
+                text += units[int(random.bounded(units.size()))];
+            return text;
+        };
+        for (int run = 0; run < 20000; ++run) {
+            const QString pattern = randomText(4);
+            const QString text = randomText(12);
+            const bool expected = QStringMatcher(pattern, Qt::CaseInsensitive).indexIn(text) >= 0;
+            QVERIFY2(CaselessMatcher(pattern).isIn(text) == expected, qPrintable(pattern + " in " + text));
+        }
     }
 
     void escapesHtmlForAttributesToo()

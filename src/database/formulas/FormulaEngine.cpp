@@ -1,6 +1,5 @@
 #include "database/formulas/FormulaEngine.h"
 
-#include "database/formulas/FormulaBody.h"
 #include "support/PackedDate.h"
 
 #include <QRegularExpression>
@@ -12,7 +11,7 @@ namespace {
 
 constexpr int kTimeLimitSeconds = 3;
 // Every item may have a script of its own.
-constexpr int kMaxKeptFunctions = 256;
+constexpr int kMaxKeptScripts = 256;
 
 // Whether the value's text is sure to read as a single-precision number.
 bool isOrdinaryNumber(const QJSValue& value)
@@ -64,46 +63,27 @@ void ScriptWatchdog::watch()
 }
 
 FormulaEngine::FormulaEngine()
-    : m_globals(m_engine.globalObject()),
-      m_dateConstructor(m_globals.property("Date")),
-      // An indirect eval runs in the global scope and gives the value of the last statement, as evaluate() does, in a
-      // tenth of the time.
-      m_makeEvaluator(m_engine.evaluate("(run => script => () => run(script))(eval)")),
-      m_watchdog(m_engine)
+    : m_globals(m_engine.globalObject()), m_dateConstructor(m_globals.property("Date")), m_watchdog(m_engine)
 {
 }
 
 void FormulaEngine::select(const QString& script)
 {
-    if (script == m_script && m_function.isCallable())
+    if (script == m_script && m_prepared)
         return;
 
     m_script = script;
-    m_function = m_functions.value(script);
-    if (m_function.isCallable())
+    if (const auto known = m_preparedScripts.constFind(script); known != m_preparedScripts.constEnd()) {
+        m_prepared = known->get();
         return;
+    }
 
-    if (m_functions.size() >= kMaxKeptFunctions)
-        m_functions.clear();
-    m_function = compile(script);
-    m_functions.insert(script, m_function);
+    if (m_preparedScripts.size() >= kMaxKeptScripts)
+        m_preparedScripts.clear();
+    const auto prepared = std::make_shared<PreparedScript>(m_engine, script);
+    m_preparedScripts.insert(script, prepared);
+    m_prepared = prepared.get();
     noteFieldsRead(script);
-}
-
-bool FormulaEngine::declare(const QString& script)
-{
-    return evaluatorOf("throw 0;\n" + script).call().isNumber();
-}
-
-QJSValue FormulaEngine::compile(const QString& script)
-{
-    const QString body = functionBodyOf(script, [this](const QString& code) { return declare(code); });
-    if (body.isEmpty())
-        return evaluatorOf(script);
-    // "with" makes the script's own variables the global ones that were just declared.
-    const QString scope = script.contains(QLatin1String("var")) ? QStringLiteral("with (this)") : QString();
-    const QJSValue function = evaluatorOf("(function() { " + scope + " {\n" + body + "} })").call();
-    return function.isCallable() ? function : evaluatorOf(script);
 }
 
 void FormulaEngine::noteFieldsRead(const QString& script)
@@ -134,7 +114,7 @@ FormulaEngine::Result FormulaEngine::run(Convert convert)
         return *endless;
 
     m_watchdog.scriptStarted();
-    const QJSValue value = m_function.call();
+    const QJSValue value = m_prepared->run();
     Result result{value.toNumber(), {}};
     if (convert == Convert::AlwaysToText || !isOrdinaryNumber(value))
         result.text = value.toString();

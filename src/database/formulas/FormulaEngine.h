@@ -1,11 +1,14 @@
 #pragma once
 
+#include "database/formulas/PreparedScript.h"
+
 #include <QHash>
 #include <QJSEngine>
 #include <QSet>
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -64,24 +67,17 @@ public:
     [[nodiscard]] Result run(Convert convert);
 
 private:
-    // A function that parses and runs the script at every call.
-    [[nodiscard]] QJSValue evaluatorOf(const QString& script) { return m_makeEvaluator.call({script}); }
-    // Creates the script's variables without running it. False when it does not parse.
-    [[nodiscard]] bool declare(const QString& script);
-    // Where it can, the script becomes a function of its own, which is ten times as fast as an evaluator.
-    [[nodiscard]] QJSValue compile(const QString& script);
     void noteFieldsRead(const QString& script);
 
     QJSEngine m_engine;
     QJSValue m_globals;
     QJSValue m_dateConstructor;
-    QJSValue m_makeEvaluator;
     QHash<int, double> m_midnights; // by packed date; asking the time zone is slow
 
     QString m_script;
-    QJSValue m_function;
-    QHash<QString, QJSValue> m_functions; // by script
-    QHash<QString, Result> m_endless;     // by script: those that had to be interrupted are not run again
+    PreparedScript* m_prepared = nullptr;
+    QHash<QString, std::shared_ptr<PreparedScript>> m_preparedScripts; // by script; go before the engine
+    QHash<QString, Result> m_endless; // by script: those that had to be interrupted are not run again
     QSet<QString> m_keysRead;
     bool m_readsAnyField = false;
 

@@ -1,5 +1,6 @@
 #include "database/DataFile.h"
 
+#include "support/CaselessMatcher.h"
 #include "support/PackedDate.h"
 #include "support/Text.h"
 
@@ -31,8 +32,14 @@ struct ConditionTarget {
     bool folded;
     Qt::CaseSensitivity sensitivity;
 
+    [[nodiscard]] bool occursIn(const QString& haystack) const
+    {
+        return sensitivity == Qt::CaseSensitive ? matcher.indexIn(haystack) >= 0 : caseless.isIn(haystack);
+    }
+
     QString text;
     QStringMatcher matcher;
+    CaselessMatcher caseless;
     double number = 0;
 };
 
@@ -100,9 +107,9 @@ bool compareTexts(int op, const QString& text, const ConditionTarget& target)
 {
     switch (op) {
     case OP_CONTAINS:
-        return target.matcher.indexIn(text) >= 0;
+        return target.occursIn(text);
     case OP_NOT_CONTAINS:
-        return target.matcher.indexIn(text) < 0;
+        return !target.occursIn(text);
     case OP_STARTS_WITH:
         return target.text.isEmpty() || text.startsWith(target.text, target.sensitivity);
     case OP_ENDS_WITH:
@@ -255,7 +262,10 @@ ConditionTarget::ConditionTarget(const sFormulaElement& condition, int type, con
     // The condition's own `foldedText` is of no use here: that of a saved filter is often a plain copy.
     if (accentBlind)
         foldToAscii(text);
-    matcher = QStringMatcher(text, sensitivity);
+    if (sensitivity == Qt::CaseSensitive)
+        matcher = QStringMatcher(text, sensitivity);
+    else
+        caseless = CaselessMatcher(text);
     number = numberOf(text, type, datePattern);
 }
 

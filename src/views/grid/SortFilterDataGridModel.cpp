@@ -121,6 +121,7 @@ QVector<int> SortFilterDataGridModel::sorted(QVector<int> rows) const
     std::vector<SortKey> keys(*std::max_element(rows.cbegin(), rows.cend()) + 1);
     for (const int row : qAsConst(rows))
         keys[row] = SortKey(source->data(source->index(row, m_sortColumn), RoleSortValue));
+    prepareForComparison(keys);
 
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
     std::stable_sort(rows.begin(), rows.end(), [&keys, ascending](int left, int right) {

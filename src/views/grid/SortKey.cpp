@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QtNumeric>
 
+#include <algorithm>
+
 SortKey::SortKey(const QVariant& value)
 {
     switch (value.userType()) {
@@ -15,14 +17,33 @@ SortKey::SortKey(const QVariant& value)
         number = double(value.toDate().toJulianDay());
         isNumber = true;
         break;
-    default:
+    case QMetaType::QString:
         // Both forms are kept, because a Formula column can mix numbers and texts.
         text = value.toString();
-        number = value.toDouble();
-        // The result of 0 / 0 is neither less nor more than any number, and would leave the rows around it unsorted.
-        if (qIsNaN(number))
-            number = -qInf();
+        numberUnread = true;
+        break;
+    default:
+        text = value.toString();
+        setNumber(value.toDouble());
         isNumber = value.userType() == QMetaType::Int || value.userType() == QMetaType::Double;
+    }
+    for (int i = 0; i < kUnitsAtStart; ++i)
+        textStart = textStart << kUnitBits | (i < text.size() ? text.at(i).unicode() : 0);
+}
+
+void SortKey::setNumber(double value)
+{
+    // The result of 0 / 0 is neither less nor more than any number, and would leave the rows around it unsorted.
+    number = qIsNaN(value) ? -qInf() : value;
+}
+
+void prepareForComparison(std::vector<SortKey>& keys)
+{
+    if (std::none_of(keys.cbegin(), keys.cend(), [](const SortKey& key) { return key.isNumber; }))
+        return;
+    for (SortKey& key : keys) {
+        if (std::exchange(key.numberUnread, false))
+            key.setNumber(key.text.toDouble());
     }
 }
 

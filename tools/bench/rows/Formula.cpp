@@ -37,6 +37,11 @@ void formula(Bench& bench)
     measureFormula(bench, "formula, statements",
                    "var total = " + product + "; if (total > 100) { total *= 0.9; } total");
     measureFormula(bench, "formula, if and else", "if (" + product + " > 100) { 'dear' } else { 'cheap' }");
+    measureFormula(bench, "formula, switch",
+                   "switch (" + operand(bench.data, FIELD_INTEGER) +
+                       " % 3) { case 0: 'none'; break; case 1: " + product + "; break; default: 1 }");
+    measureFormula(bench, "formula, declaring a function",
+                   "function discounted(price) { return price * 0.9 } discounted(" + product + ")");
 }
 
 const BenchRow row("formula", 30, formula);
