@@ -5,6 +5,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 const QLatin1Char kEntrySeparator('#');
@@ -105,17 +108,22 @@ void storeQuickSearch(sDocument& doc, const sFormulaElement& search)
     doc.dbSettings[DbSetting::kSearchComparison] = QString::number(search.op);
 }
 
-QList<int> storedPaneSizes(const sDocument& doc)
+QList<int> storedPaneSizes(const sDocument& doc, double textScale)
 {
     constexpr int kPaneCount = 4;
     QList<int> sizes;
     for (const QString& size : doc.dbSettings.value(DbSetting::kPaneSizes).split(kEntrySeparator))
         sizes.append(size.toInt());
-    return sizes.size() == kPaneCount ? sizes : QList<int>();
+    if (sizes.size() != kPaneCount)
+        return {};
+    sizes[0] = qRound(std::clamp(sizes[0] * textScale, 0.0, double(std::numeric_limits<int>::max())));
+    return sizes;
 }
 
-void storePaneSizes(sDocument& doc, const QList<int>& sizes)
+void storePaneSizes(sDocument& doc, QList<int> sizes, double textScale)
 {
+    if (!sizes.isEmpty() && textScale > 0)
+        sizes[0] = qRound(sizes[0] / textScale);
     QStringList texts;
     for (const int size : sizes)
         texts.append(QString::number(size));

@@ -45,9 +45,10 @@ struct SubSort {
 void restoreQuickSearch(sDocument& doc, sFormulaElement& search);
 void storeQuickSearch(sDocument& doc, const sFormulaElement& search);
 
-// The two panes of the main splitter, then those of the view splitter. Empty unless four sizes are stored.
-[[nodiscard]] QList<int> storedPaneSizes(const sDocument& doc);
-void storePaneSizes(sDocument& doc, const QList<int>& sizes);
+// The two panes of the main splitter, then those of the view splitter. Empty unless four sizes are stored. The
+// category tree's width is stored before the text scale, since its names grow with the scale.
+[[nodiscard]] QList<int> storedPaneSizes(const sDocument& doc, double textScale);
+void storePaneSizes(sDocument& doc, QList<int> sizes, double textScale);
 
 // Of the grid, before the text scale.
 [[nodiscard]] int storedRowHeight(const sDocument& doc);

@@ -1,6 +1,8 @@
 #include "controller/StoredViewState.h"
 #include "support/TestMain.h"
+
 #include "support/database/TestCollection.h"
+#include <limits>
 
 class StoredViewStateTest : public QObject
 {
@@ -43,12 +45,22 @@ private slots:
         QVERIFY(search.field == 7 && search.fieldList.isEmpty());
     }
 
+    void theTreeWidthIsStoredBeforeTheTextScale()
+    {
+        sDocument doc;
+        storePaneSizes(doc, {300, 700, 400, 400}, 2.0);
+        QCOMPARE(doc.dbSettings["Geometry"], "150#700#400#400");
+        QCOMPARE(storedPaneSizes(doc, 1.5), QList<int>({225, 700, 400, 400}));
+        doc.dbSettings["Geometry"] = "2000000000#1#1#1";
+        QCOMPARE(storedPaneSizes(doc, 2.0).first(), std::numeric_limits<int>::max());
+    }
+
     void unusableSizesAreNotApplied()
     {
         sDocument doc;
         for (const char* sizes : {"", "1#2#3", "1#2#3#4#5"}) {
             doc.dbSettings["Geometry"] = sizes;
-            QVERIFY2(storedPaneSizes(doc).isEmpty(), sizes);
+            QVERIFY2(storedPaneSizes(doc, 1.0).isEmpty(), sizes);
         }
         for (const auto& [stored, height] : {std::pair(0, 22), {16, 16}, {200, 176}, {0x140, 64}}) {
             doc.viewZoom = stored;

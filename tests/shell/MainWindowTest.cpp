@@ -147,6 +147,23 @@ private slots:
         QVERIFY2(treeWidths[1] > treeWidths[0] * 1.6, qPrintable(QString::number(treeWidths[1])));
     }
 
+    void aStoredTreeWidthWidensWithTheTextScale()
+    {
+        SavedCollection coins;
+        coins.doc.dbSettings["Geometry"] = "120#880#300#300";
+        QVERIFY(coins.save());
+        QList<int> treeWidths;
+        for (const double scale : {1.0, 2.0}) {
+            TestProgram program(coins.path(), [scale](CAppSettings& settings) {
+                settings.textScale = scale;
+                settings.layoutIndex = 0; // the tree beside the grid
+            });
+            treeWidths.append(program->mainSplitter->sizes().first());
+        }
+        QVERIFY2(treeWidths[1] > treeWidths[0] * 1.6,
+                 qPrintable(QString("%1 %2").arg(treeWidths[0]).arg(treeWidths[1])));
+    }
+
     void eachDatabaseKeepsItsColourScheme()
     {
         const SavedCollection coins;

@@ -218,7 +218,7 @@ void CCollector::showLoadedDatabase()
     if (showsCards)
         OnThumb();
 
-    if (const QList<int> sizes = storedPaneSizes(*doc); !sizes.isEmpty()) {
+    if (const QList<int> sizes = storedPaneSizes(*doc, settings->textScale); !sizes.isEmpty()) {
         selectPaneLayout(settings->layoutIndex);
         mainSplitter->setSizes(sizes.mid(0, 2));
         viewSplitter->setSizes(sizes.mid(2));

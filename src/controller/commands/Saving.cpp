@@ -92,7 +92,7 @@ void CCollector::wireSaving()
 bool CCollector::saveDatabase(bool templateOnly, bool notSetTableFocus)
 {
     const AutoSavePause pause(*this);
-    storePaneSizes(*doc, mainSplitter->sizes() + viewSplitter->sizes());
+    storePaneSizes(*doc, mainSplitter->sizes() + viewSplitter->sizes(), settings->textScale);
     doc->dbSettings[DbSetting::kColorScheme] = QString::number(settings->appstyle->currentScheme);
     doc->viewZoom = quint8(gridRowHeight);
     storeSortAndCategory();
