@@ -293,10 +293,13 @@ private slots:
         OpenEditor open;
         DialogDriver driver;
         for (const Field field : {Field::Country, Field::Tags}) {
+            open.editor.fields[field].catFilter = true;
+            open.editor.fields[field].catSelection = QStringList{"UK"};
             driver.expect(nameField("Copy"));
             open.editor.fieldList->setCurrentRow(field);
             open.editor.OnCopyField();
             QCOMPARE(open.editor.fields.last().values, open.editor.fields[field].values);
+            QVERIFY(!open.editor.fields.last().catFilter && open.editor.fields.last().catSelection.isEmpty());
         }
         QCOMPARE(open.pageOf("country2"), 2);
         QCOMPARE(open.pageOf("tags2"), 1);

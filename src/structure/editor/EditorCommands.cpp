@@ -203,7 +203,11 @@ void CTmplEditor::OnCopyField()
     if (index == kNone)
         return;
     refreshAtPage(0);
-    offerNewField(fields[index]);
+    sFieldDesc copy = fields[index];
+    // The tag filter's ticks are of the original's values: on a field that every item has empty they hide everything.
+    copy.catFilter = false;
+    copy.catSelection.clear();
+    offerNewField(copy);
 }
 
 void CTmplEditor::OnEditField()
