@@ -160,6 +160,7 @@ private slots:
         DialogDriver driver;
         driver.expect(fillBox({"Big"}));
         driver.expect(fillBox({"  "})).expect(answerBox("Ok", "Wrong name!"));
+        driver.expect(fillBox({"Big[,]One"})).expect(answerBox("Ok", "Wrong name!"));
         driver.expect(fillBox({"My Default"})).expect(answerBox("Ok", "are forbidden!"));
         driver.expect(fillBox({" Bigger   one "}));
         driver.expect(fillBox({"BIG"})).expect(answerBox("Ok", "Name is occupied!"));

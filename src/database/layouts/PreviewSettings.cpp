@@ -5,7 +5,7 @@
 namespace {
 
 const QLatin1String kKeyPrefix("item_preview[,]");
-const QLatin1String kPartSeparator("[,]");
+const QLatin1String kPartSeparator = kPreviewKeySeparator;
 const QLatin1String kGroupSeparator("[|]");
 
 // A value is two groups, each a setting and whether the default is used in its place.

@@ -6,6 +6,9 @@
 // The width and colour of each position of a preview template, kept per layout in the database's settings map.
 // A position is "header", "headerr", "left", "center", "right" or "bottom".
 
+// Joins a layout's name to the template's and the position's in a key, and so may not stand in a layout's name.
+inline const QLatin1String kPreviewKeySeparator("[,]");
+
 // Stands for a width or colour that the template chooses.
 inline const QString kPreviewDefault = QStringLiteral("default");
 

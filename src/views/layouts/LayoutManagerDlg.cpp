@@ -98,7 +98,7 @@ QString sampleHtml(const layoutFieldType& look)
 // Untranslated; null for a name that a new layout may have. The three signs structure the layout strings.
 const char* objectionTo(const QString& name, const QList<layoutType>& layouts)
 {
-    if (name.isEmpty())
+    if (name.isEmpty() || name.contains(kPreviewKeySeparator))
         return "Wrong name!";
     if (name.contains(QRegularExpression("[&#|]|default", QRegularExpression::CaseInsensitiveOption)))
         return R"(The characters "&, #, |" and "default" are forbidden!)";
@@ -435,7 +435,7 @@ void CLayoutManagerDlg::slotDelSetting()
     if (row <= 0)
         return;
     // With the separator, so that deleting "Big" spares "Bigger".
-    clearItemPreviewSettings(m_dbSettings, m_layouts.takeAt(row).name + "[,]");
+    clearItemPreviewSettings(m_dbSettings, m_layouts.takeAt(row).name + kPreviewKeySeparator);
     {
         const QSignalBlocker blocker(layoutList);
         delete layoutList->takeItem(row);
