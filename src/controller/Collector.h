@@ -35,7 +35,8 @@ class QBoxLayout;
 class QMenu;
 class QSplitter;
 class QTimer;
-class QUdpSocket;
+class SecondStartListener;
+
 enum class CsvStar : char16_t;
 enum class Service;
 struct Command;
@@ -118,10 +119,10 @@ protected:
 private:
     void wireLifecycle();
     void OnBKTimer(const QString& startFile);
-    void listenUPDParam();
+    void listenUPDParam(const QStringList& arguments);
     void openForSecondStart(const QString& file);
 
-    QUdpSocket* udpSocket = nullptr;
+    SecondStartListener* secondStarts = nullptr;
 
     // ---- commands/Wiring.cpp: the menus, the lists of the ribbon, the keyboard
 public:

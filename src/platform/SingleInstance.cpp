@@ -2,13 +2,23 @@
 
 #include "platform/UserFolders.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
-#include <QUdpSocket>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+#include <memory>
 
 namespace {
 
 constexpr auto kStreamVersion = QDataStream::Qt_4_6;
+
+// A command line is a few paths long; anything longer is not a second start.
+constexpr qint64 kMaxArgumentBytes = 64 * 1024;
+constexpr int kSendTimeoutMs = 2000;
 
 } // namespace
 
@@ -54,7 +64,65 @@ QStringList decodeArguments(const QByteArray& datagram)
     return in.status() == QDataStream::Ok ? arguments : QStringList();
 }
 
-void sendToRunningInstance(const QStringList& arguments)
+QString instanceChannelName()
 {
-    QUdpSocket().writeDatagram(encodeArguments(arguments), QHostAddress::LocalHost, kSingleInstancePort);
+    // Both folders are the user's own. Without a session's runtime folder the socket lies beside the lock, rather
+    // than in a folder of the system's temporary one. The hash keeps two data folders of one user apart, as the lock
+    // does, and the path within the length that a socket's name may have.
+    const QString dataFolder = getUserDataFolder();
+    const QString folder = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+                               ? dataFolder
+                               : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/';
+    const QByteArray hash = QCryptographicHash::hash(dataFolder.toUtf8(), QCryptographicHash::Sha1);
+    return folder + "curatorixsuite-" + QString::fromLatin1(hash.toHex().left(16));
+}
+
+bool sendToRunningInstance(const QStringList& arguments)
+{
+    QLocalSocket socket;
+    socket.connectToServer(instanceChannelName(), QIODevice::WriteOnly);
+    if (!socket.waitForConnected(kSendTimeoutMs))
+        return false;
+    socket.write(encodeArguments(arguments));
+    const bool sent = socket.waitForBytesWritten(kSendTimeoutMs) || socket.bytesToWrite() == 0;
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(kSendTimeoutMs);
+    return sent;
+}
+
+SecondStartListener::SecondStartListener(QObject* parent) : QObject(parent), m_server(new QLocalServer(this))
+{
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString name = instanceChannelName();
+    QDir().mkpath(QFileInfo(name).path());
+    // Only the lock's holder gets here, so a socket left by a program that died is nobody's.
+    QLocalServer::removeServer(name);
+    m_server->listen(name);
+    connect(m_server, &QLocalServer::newConnection, this, &SecondStartListener::accept);
+}
+
+bool SecondStartListener::isListening() const
+{
+    return m_server->isListening();
+}
+
+void SecondStartListener::accept()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        auto bytes = std::make_shared<QByteArray>();
+        connect(socket, &QLocalSocket::readyRead, socket, [socket, bytes] {
+            bytes->append(socket->readAll());
+            if (bytes->size() > kMaxArgumentBytes) {
+                bytes->clear();
+                socket->abort();
+            }
+        });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket, bytes] {
+            bytes->append(socket->readAll());
+            socket->deleteLater();
+            if (const QStringList arguments = decodeArguments(*bytes); !arguments.isEmpty())
+                emit argumentsArrived(arguments);
+        });
+    }
 }

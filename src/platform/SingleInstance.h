@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QLockFile>
+#include <QObject>
 #include <QStringList>
 
-// One instance of the program runs at a time. A second start sends it its arguments in a datagram, and ends.
+class QLocalServer;
 
-constexpr quint16 kSingleInstancePort = 7733;
+// One instance of the program runs at a time for each user. A second start sends it its arguments, and ends.
 
 // Held by the running instance. The lock of a process that has died does not count.
 class InstanceLock
@@ -26,4 +27,29 @@ private:
 // Empty for a datagram that is not a whole list of texts.
 [[nodiscard]] QStringList decodeArguments(const QByteArray& datagram);
 
-void sendToRunningInstance(const QStringList& arguments);
+// The arguments travel over a local socket in the user's private runtime folder, so that only the same user's starts
+// reach the program. Its name follows the folder of the lock.
+[[nodiscard]] QString instanceChannelName();
+
+// Hands the arguments to the running instance; false when none listens.
+bool sendToRunningInstance(const QStringList& arguments);
+
+// Held by the running instance: reports the arguments of every second start. When the name is taken, it hears
+// nothing and the program does without.
+class SecondStartListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SecondStartListener(QObject* parent = nullptr);
+
+    [[nodiscard]] bool isListening() const;
+
+signals:
+    void argumentsArrived(const QStringList& arguments);
+
+private:
+    void accept();
+
+    QLocalServer* m_server;
+};

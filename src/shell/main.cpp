@@ -29,7 +29,8 @@ int main(int argc, char* argv[])
 
     const InstanceLock lock;
     if (lock.isHeldByAnother()) {
-        sendToRunningInstance(arguments);
+        if (!sendToRunningInstance(arguments))
+            qDebug("The running instance did not take the arguments");
         qDebug(R"(CreateMutex(0, true, TEXT("Global\BRAVIK_KZ_STARTED_4")) failed)");
         saveLogsToFile();
         return EXIT_SUCCESS;

@@ -1,5 +1,11 @@
 #include "platform/SingleInstance.h"
+#include "platform/UserFolders.h"
 #include "support/TestMain.h"
+
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QScopeGuard>
+#include <QSignalSpy>
 
 class SingleInstanceTest : public QObject
 {
@@ -34,6 +40,67 @@ private slots:
         QCOMPARE(startFileOf({"p", "a.skz"}), "a.skz");
         for (const QStringList& arguments : {QStringList{"p.kz"}, {"p", "a.KZ"}, {"p", "a.bkz"}, {"p", "-x", "a.kz"}})
             QCOMPARE(startFileOf(arguments), QString());
+    }
+
+    void secondStartReachesTheListener()
+    {
+        QVERIFY(!sendToRunningInstance({"p", "a.kz"})); // nobody listens yet
+
+        SecondStartListener listener;
+        QVERIFY(listener.isListening());
+        QSignalSpy arrived(&listener, &SecondStartListener::argumentsArrived);
+        QVERIFY(sendToRunningInstance({"p", "/x/ék.kz"}));
+        QTRY_COMPARE(arrived.count(), 1);
+        QCOMPARE(arrived.first().first().toStringList(), QStringList({"p", "/x/ék.kz"}));
+    }
+
+    void channelIsTheUsersOwn_data()
+    {
+        QTest::addColumn<bool>("sessionFolder");
+        QTest::newRow("in the session's runtime folder") << true;
+        QTest::newRow("beside the lock") << false;
+    }
+
+    void channelIsTheUsersOwn()
+    {
+        QFETCH(bool, sessionFolder);
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (!sessionFolder)
+            qunsetenv("XDG_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", runtime); });
+        QCOMPARE(instanceChannelName().startsWith(sessionFolder ? QFile::decodeName(runtime) : getUserDataFolder()),
+                 true);
+
+        const SecondStartListener listener;
+        QVERIFY(listener.isListening());
+        const QFileInfo socket(instanceChannelName());
+        QVERIFY(socket.exists());
+        QCOMPARE(socket.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
+                 QFile::Permissions());
+
+        // Another data folder, as another user has, listens elsewhere.
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data + "/other");
+        const QString otherName = instanceChannelName();
+        qputenv("XDG_DATA_HOME", data);
+        QVERIFY(otherName != instanceChannelName());
+    }
+
+    void damagedOrOversizedMessageIsIgnored()
+    {
+        SecondStartListener listener;
+        QSignalSpy arrived(&listener, &SecondStartListener::argumentsArrived);
+        for (const QByteArray& bytes : {QByteArray::fromHex("7fffffff 00000002 0070"), QByteArray(100000, '\0')}) {
+            QLocalSocket socket;
+            socket.connectToServer(instanceChannelName());
+            QVERIFY(socket.waitForConnected());
+            socket.write(bytes);
+            socket.waitForBytesWritten();
+            socket.disconnectFromServer();
+        }
+        QVERIFY(sendToRunningInstance({"p", "a.kz"}));
+        QTRY_COMPARE(arrived.count(), 1);
+        QCOMPARE(arrived.first().first().toStringList(), QStringList({"p", "a.kz"}));
     }
 
     void lockLastsAsLongAsItsHolder()

@@ -22,7 +22,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
-#include <QUdpSocket>
 
 namespace {
 
@@ -39,10 +38,10 @@ struct SavedCollection : TestCollection {
 // Sends what a second start would, and waits until the program has read it.
 void startAgain(const TestProgram& program, const QString& file)
 {
-    const auto* socket = program->findChild<QUdpSocket*>();
-    QSignalSpy arrived(socket, &QUdpSocket::readyRead);
-    sendToRunningInstance({"program", file});
-    QTRY_VERIFY(!arrived.isEmpty() && !socket->hasPendingDatagrams());
+    const auto* listener = program->findChild<SecondStartListener*>();
+    QSignalSpy arrived(listener, &SecondStartListener::argumentsArrived);
+    QVERIFY(sendToRunningInstance({"program", file}));
+    QTRY_VERIFY(!arrived.isEmpty());
 }
 
 } // namespace

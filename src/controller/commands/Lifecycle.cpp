@@ -15,12 +15,10 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QNetworkDatagram>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
-#include <QUdpSocket>
 
 namespace {
 
@@ -37,10 +35,8 @@ void CCollector::wireLifecycle()
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CCollector::updateKzTitle);
     connect(dispatcher, &QAbstractEventDispatcher::awake, this, &CCollector::updateKzTitle);
 
-    // When the port is taken, the program does without.
-    udpSocket = new QUdpSocket(this);
-    udpSocket->bind(QHostAddress::LocalHost, kSingleInstancePort);
-    connect(udpSocket, &QUdpSocket::readyRead, this, &CCollector::listenUPDParam);
+    secondStarts = new SecondStartListener(this);
+    connect(secondStarts, &SecondStartListener::argumentsArrived, this, &CCollector::listenUPDParam);
 }
 
 void CCollector::start(const QString& startFile)
@@ -59,15 +55,12 @@ void CCollector::OnBKTimer(const QString& startFile)
     checkForUpdatesAtStart();
 }
 
-void CCollector::listenUPDParam()
+void CCollector::listenUPDParam(const QStringList& arguments)
 {
-    while (udpSocket->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = udpSocket->receiveDatagram();
-        const QString file = startFileOf(decodeArguments(datagram.data()));
-        // Later, because opening runs event loops, and the socket announces nothing until this handler has returned.
-        if (!file.isEmpty() && datagram.senderAddress().isLoopback() && !busy())
-            QTimer::singleShot(0, this, [this, file] { openForSecondStart(file); });
-    }
+    const QString file = startFileOf(arguments);
+    // Later, because opening runs event loops, and the socket is still being handled.
+    if (!file.isEmpty() && !busy())
+        QTimer::singleShot(0, this, [this, file] { openForSecondStart(file); });
 }
 
 void CCollector::openForSecondStart(const QString& file)
