@@ -72,6 +72,33 @@ private slots:
                  QStringList({"#text 201,1064 502x26", "#date 40,1064 160x22", "#pagenumber 703,1064 160x22"}));
     }
 
+    void aBottomLineStaysBelowTallRows_data()
+    {
+        QTest::addColumn<bool>("cards");
+        QTest::addColumn<int>("lineHeight");
+        QTest::addColumn<QStringList>("line");
+        // The last row ends at 902 and at 996.3: one step of the grid below.
+        QTest::newRow("checklist") << false << 10
+                                   << QStringList({"#text 401,912 160x75", "#date 40,912 160x75",
+                                                   "#pagenumber 703,912 160x75"});
+        QTest::newRow("cards") << true << 8
+                               << QStringList(
+                                      {"#text 361,1006 160x60", "#date 0,1006 160x60", "#pagenumber 703,1006 160x60"});
+    }
+
+    void aBottomLineStaysBelowTallRows()
+    {
+        QFETCH(bool, cards);
+        Wizard wizard(cards ? WizardMode::Cards : WizardMode::Checklist);
+        wizard.choices.title = WizardChoices::TitlePlace::Bottom;
+        wizard.choices.date = wizard.choices.pageNumbers = true;
+        QFETCH(int, lineHeight);
+        wizard.choices.lineHeight = lineHeight;
+        wizard.layOut();
+        const CREPage& page = *wizard.report.currentPage;
+        QTEST(itemsOf(page, page.blockItems().size()), "line");
+    }
+
     void cards_data()
     {
         QTest::addColumn<bool>("horizontal");

@@ -82,6 +82,7 @@ public:
     void addTitleLine();
 
 private:
+    [[nodiscard]] double titleLineTop() const;
     void fillVerticalCard(QSize card);
     void fillHorizontalCard(QSize card);
     void addFieldItem(int field, const QPoint& pixel, const QSize& size, int imageNumber = 0);
@@ -193,17 +194,30 @@ void LayoutBuilder::fillHorizontalCard(QSize card)
     }
 }
 
+// The top of the title line, in page units.
+double LayoutBuilder::titleLineTop() const
+{
+    if (m_choices.title == WizardChoices::TitlePlace::Top)
+        return toPage({0, kOrigin + toPixels(1)}).y();
+
+    // Below the last row, where the estimate of the rows would put it among them when lines are tall.
+    double lowest = 0;
+    for (const CREPageItem* block : m_report.currentPage->blockItems())
+        lowest = qMax(lowest, block->frame->mappedRect().bottom());
+    const int y = int((rowsPerPage() - 3) * toPixels(m_choices.lineHeight) * kBottomLineFactor);
+    return qMax(toPage({0, y}).y(), lowest + kStep / kZoom);
+}
+
 void LayoutBuilder::addTitleLine()
 {
     const double pageWidth = m_choices.pageSize.width();
     const int left = kOrigin + m_indent;
-    const int y = m_choices.title == WizardChoices::TitlePlace::Top
-                      ? kOrigin + toPixels(1)
-                      : int((rowsPerPage() - 3) * toPixels(m_choices.lineHeight) * kBottomLineFactor);
+    const double top = titleLineTop();
+    const auto onLine = [top](int x) { return QPointF(toPage({x, kOrigin}).x(), top); };
 
-    const QPointF datePlace = toPage({left, y});
-    const QPointF numberPlace = toPage({int(pageWidth - kPageNumberFromRight), y});
-    QPointF titlePlace = toPage({int(pageWidth / 2 + left - kTitleWidth), y});
+    const QPointF datePlace = onLine(left);
+    const QPointF numberPlace = onLine(int(pageWidth - kPageNumberFromRight));
+    QPointF titlePlace = onLine(int(pageWidth / 2 + left - kTitleWidth));
 
     // A long name spreads to both sides, as far as its neighbours allow.
     const double from = datePlace.x() + (m_choices.date ? kTitleWidth : 0);
