@@ -40,6 +40,7 @@ CREPageItem* CReportPE::addItem(CREPageItem::ItemKind kind, const QPoint& pos, c
 
 CREPageItem* CReportPE::addDataItem(const QString& text, const QPoint& pos, const QSize& objSz)
 {
+    qDebug("CREPageItem* CReportPE::addDataItem(QString text, QPoint pos, QSize objSz)");
     if (!currentPage)
         return nullptr;
     CREPageItem* item = addItem(CREPageItem::FieldText, pos, objSz);
