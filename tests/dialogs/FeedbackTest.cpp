@@ -19,6 +19,26 @@ class FeedbackTest : public QObject
             status.OnPTmr();
     }
 
+    struct Ink {
+        QVector<int> rows; // that hold any pixel that is not white
+        int darkest = 255;
+    };
+
+    static Ink inkOf(QWidget& page)
+    {
+        const QImage image = page.grab().toImage();
+        Ink ink;
+        for (int y = 0; y < image.height(); ++y) {
+            int darkest = 255;
+            for (int x = 0; x < image.width(); ++x)
+                darkest = qMin(darkest, image.pixelColor(x, y).lightness());
+            if (darkest < 255)
+                ink.rows.append(y);
+            ink.darkest = qMin(ink.darkest, darkest);
+        }
+        return ink;
+    }
+
 private slots:
     void progressShowsItsPercentage()
     {
@@ -84,6 +104,54 @@ private slots:
         tick(status, 1);
         QCOMPARE(status.messages.size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(status.messages.isEmpty(), 30000);
+    }
+
+    // After a second at rest a line rises one pixel per 15 ms and loses 6 of its 255 of opacity per pixel.
+    void statusLinesRiseAndFadeAfterASecond_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<int>("rise");
+        QTest::addColumn<int>("alpha");
+        QTest::newRow("still at rest after 960 ms") << 1 << 16 << 0 << 255;
+        QTest::newRow("one pixel higher at 1020 ms") << 1 << 17 << 1 << 249;
+        QTest::newRow("nearly gone at 1620 ms") << 1 << 27 << 41 << 9;
+        QTest::newRow("invisible from 1680 ms") << 1 << 28 << 45 << 0;
+        QTest::newRow("older lines stack a row higher") << 3 << 0 << 0 << 255;
+    }
+    void statusLinesRiseAndFadeAfterASecond()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, ticks);
+        QFETCH(int, rise);
+        QFETCH(int, alpha);
+        QWidget page;
+        page.setStyleSheet("background: white");
+        page.resize(220, 120);
+        auto* status = new CStatusWidget(&page);
+        status->resize(page.size());
+
+        status->addMessage("Saving database...");
+        const Ink atRest = inkOf(page);
+        QVERIFY(!atRest.rows.isEmpty());
+        for (int line = 1; line < lines; ++line)
+            status->addMessage("Saving database...");
+        tick(*status, ticks);
+        const Ink shown = inkOf(page);
+
+        if (alpha == 0) {
+            QVERIFY(shown.rows.isEmpty());
+            return;
+        }
+        constexpr int kRowHeight = 11;
+        const int top = atRest.rows.first() - rise - (lines - 1) * kRowHeight;
+        const int bottom = atRest.rows.last() - rise;
+        // The faint edges of the letters may vanish into the white.
+        const int lost = alpha < 128 ? 2 : 0;
+        QVERIFY2(shown.rows.first() >= top && shown.rows.first() <= top + lost, qPrintable(QString::number(top)));
+        QVERIFY2(shown.rows.last() <= bottom && shown.rows.last() >= bottom - lost,
+                 qPrintable(QString::number(bottom)));
+        QVERIFY2(qAbs(shown.darkest - (255 - alpha)) <= 3, qPrintable(QString::number(shown.darkest)));
     }
 };
 

@@ -153,6 +153,26 @@ private slots:
         QCOMPARE(m_settings.backupFolder, "/backups/");
     }
 
+    void aChosenBackupFolderGetsItsSlashAndACancelledChoiceChangesNothing()
+    {
+        const QTemporaryDir chosen;
+        m_settings.backupFolder = "/kept/";
+        DialogDriver driver;
+        driver
+            .expect([&chosen](QWidget* box) {
+                const QLineEdit* edit = box->findChild<QLineEdit*>();
+                clickButton(box, "...");
+                QCOMPARE(edit->text(), "/kept/");
+                clickButton(box, "...");
+                QCOMPARE(edit->text(), chosen.path() + '/');
+                clickButton(box, "Yes");
+            })
+            .expect([](QWidget* chooser) { qobject_cast<QDialog*>(chooser)->reject(); })
+            .expect(typeFileName(chosen.path()));
+        QCOMPARE(askBackupFolder("T", &m_settings, nullptr), 0);
+        QCOMPARE(m_settings.backupFolder, chosen.path() + '/');
+    }
+
     void passwordsAreHiddenAndCanBeTypedAtOnce()
     {
         DialogDriver driver;

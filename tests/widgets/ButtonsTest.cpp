@@ -4,6 +4,7 @@
 #include "widgets/ScrollArea.h"
 #include "widgets/aweasome/AweasomeBox.h"
 #include "widgets/aweasome/AweasomeDoubleButtonVertical.h"
+#include "widgets/aweasome/AweasomeFastSearch.h"
 
 namespace {
 
@@ -151,6 +152,41 @@ private slots:
         box.addSplitButton(split);
         QCOMPARE(lower->backgroundHoverColor().value(), 150);
         QCOMPARE(upper->glyphColor(), QColor(Qt::black)); // the box has none to give
+    }
+
+    // The ribbon's pages give every button the colours of their box; one that the box lacks must not turn black.
+    void aBoxGivesOnlyTheColoursItHasToTheButtonsAddedAfterThem()
+    {
+        QWidget page;
+        AweasomeButtonBox box(&page);
+        auto* early = new AweasomePushButton(nullptr, kSquareGlyph, Qt::blue);
+        box.addButton(early);
+        box.setGlyphColor(Qt::darkGreen);
+        auto* button = new AweasomePushButton(nullptr, kSquareGlyph, Qt::blue);
+        button->resize(60, 60);
+        button->setGlyphCentered(true);
+        button->setTextColors(Qt::red, Qt::magenta);
+        button->setHoverBackgroundColor(Qt::yellow);
+        box.addButton(button);
+        box.addButton(nullptr);
+
+        QCOMPARE(early->glyphColor(), QColor(Qt::blue));
+        QCOMPARE(button->glyphColor(), QColor(Qt::darkGreen));
+        QCOMPARE(button->textColor(), QColor(Qt::red));
+        QCOMPARE(button->textHoverColor(), QColor(Qt::magenta));
+        QCOMPARE(button->backgroundHoverColor(), QColor(Qt::yellow));
+        button->setEnabled(false);
+        QCOMPARE(colorAt(*button, 30, 30), QColor(Qt::darkGreen)); // no disabled colour of its own either
+
+        TestSettings settings;
+        auto* search = new AweasomeFastSearch(&settings);
+        const QColor hover = search->searchButton()->backgroundHoverColor();
+        box.addSearchBox(search);
+        QCOMPARE(search->searchButton()->backgroundHoverColor(), hover);
+        box.setHoverColors(Qt::white, Qt::white, Qt::darkRed);
+        auto* later = new AweasomeFastSearch(&settings);
+        box.addSearchBox(later);
+        QCOMPARE(later->searchButton()->backgroundHoverColor(), QColor(Qt::darkRed));
     }
 
     void roundButtonsShowTheirDiscAtRestOrUnderTheMouse()
