@@ -153,7 +153,7 @@ void CSettingsDlg::OnOk()
     result = Confirmed;
     settings->autoSaveMinutes = autoSaveCombo->currentData().toInt();
     settings->backupCount = backupCountCombo->currentData().toInt();
-    settings->backupFolder = backupFolderEdit->text();
+    settings->setBackupFolder(backupFolderEdit->text());
     settings->updateCheckPeriod = UpdateCheckPeriod(updateCheckCombo->currentData().toInt());
     settings->saveWindowGeometry = savePositionCheck->isChecked();
     settings->hideDatabasePath = hideDatabasePathCheck->isChecked();

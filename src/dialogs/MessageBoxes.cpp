@@ -182,7 +182,11 @@ int askBackupFolder(const QString& title, CAppSettings* settings, QWidget* paren
     setButtonTexts(box, translateText("Yes"), translateText("No"));
     box->pathEdit = addInput(box, settings->backupFolder, {10, 70, 290, 22});
     box->addButton("...", StyleKind::Button, box->scaled(310, 70, 80, 20), &CInfoDlg::OnBrowseBackUp);
-    return runForText(window, box->pathEdit, settings->backupFolder);
+    QString folder = settings->backupFolder;
+    const int result = runForText(window, box->pathEdit, folder);
+    if (result == CInfoDlg::Accepted)
+        settings->setBackupFolder(folder);
+    return result;
 }
 
 int askPrintItemsScope(CAppSettings* settings, QWidget* parent)

@@ -77,6 +77,11 @@ void CAppSettings::loadLanguageList()
     }
 }
 
+void CAppSettings::setBackupFolder(const QString& folder)
+{
+    backupFolder = folder.trimmed().isEmpty() ? defaultBackupFolder() : asFolderPath(folder);
+}
+
 void CAppSettings::loadSettings()
 {
     knownDatabases.clear();
@@ -85,8 +90,7 @@ void CAppSettings::loadSettings()
         decodeSettings(*bytes, *this);
     }
 
-    // An empty folder would otherwise become the root of the file system.
-    backupFolder = backupFolder.isEmpty() ? defaultBackupFolder() : asFolderPath(backupFolder);
+    setBackupFolder(backupFolder);
     for (const QString& path : std::exchange(knownDatabases, {}))
         appendOnce(knownDatabases, withForwardSlashes(path));
 

@@ -105,8 +105,11 @@ public:
     // 0 switches either off.
     int autoSaveMinutes = kDefaultAutoSaveMinutes;
     int backupCount = 0;
-    // After loading it has forward slashes and a final one.
+    // After loading it has forward slashes and a final one. Set it with setBackupFolder.
     QString backupFolder;
+    // Stores a folder as typed or read: with forward slashes and a final one, and the default for an empty text,
+    // which would otherwise become the root of the file system.
+    void setBackupFolder(const QString& folder);
 
     UpdateCheckPeriod updateCheckPeriod = UpdateCheckPeriod::Daily;
     QDateTime lastUpdateCheck;

@@ -1,4 +1,5 @@
 #include "controller/SettingsDlg.h"
+#include "settings/SettingsFile.h"
 
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -36,6 +37,19 @@ private slots:
         QTEST((QVector{settings.autoSaveMinutes, settings.backupCount}), "expected");
         QCOMPARE(settings.updateCheckPeriod, UpdateCheckPeriod::Monthly);
         QCOMPARE(settings.textScale, 1.0);
+    }
+
+    void anEmptiedBackupFolderMeansTheDefault()
+    {
+        TestCollection collection;
+        CAppSettings& settings = collection.settings;
+        settings.languageNames = QStringList{"English"};
+        settings.backupFolder = "/elsewhere/";
+        CSettingsDlgWin window(&settings, &collection.data, nullptr);
+        window.mainWidget->backupFolderEdit->clear();
+        const DialogDriver noRestartMessage;
+        window.mainWidget->OnOk();
+        QCOMPARE(settings.backupFolder, defaultBackupFolder());
     }
 
     void onlyOkStores()

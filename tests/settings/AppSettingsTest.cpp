@@ -204,6 +204,18 @@ private slots:
         QCOMPARE(s.backupFolder, defaultBackupFolder());
     }
 
+    void aTypedBackupFolderIsStoredAsALoadedOneWould()
+    {
+        TestSettings s;
+        for (const auto& [typed, stored] : {std::pair<QString, QString>{"D:\\Copies", "D:/Copies/"},
+                                            {"/copies/", "/copies/"},
+                                            {"", defaultBackupFolder()},
+                                            {"  ", defaultBackupFolder()}}) {
+            s.setBackupFolder(typed);
+            QCOMPARE(s.backupFolder, stored);
+        }
+    }
+
     void knownDatabasesHoldNoFoldersAndNoDuplicates()
     {
         TestSettings s;
