@@ -27,6 +27,7 @@ constexpr int kIconHeight = 27;
 constexpr double kGlyphScale = 0.73;
 constexpr int kSeparatorWidth = 3;
 constexpr int kTitleMargin = 10;
+constexpr int kChoiceRowHeight = 24; // the Style and Layout menus list short names
 constexpr QSize kSortComboSize(100, 22);
 constexpr int kEmptySortComboWidth = 60;
 constexpr int kSortPanelMargin = 5;
@@ -303,12 +304,14 @@ void CTab::createSettingPage()
     AweasomeButtonBox box = pageBox(m_pSettingPage, kSettingAccent);
     m_pPreferencesButton = addButton(box, translateText("Preferences"), 0xF013);
     m_pStyleList = addList(box, "Style", m_pDetailsMenu);
+    m_pStyleList->setItemHeight(kChoiceRowHeight);
     m_pPasswordButton = addButton(box, translateText("Password"), 0xF13E, 60);
     m_pBackupButton = addButton(box, translateText("Backup"), 0xF1C0);
     m_pBackupManagerButton = addButton(box, translateText("Backup") + " " + translateText("Manager"), 0xF187);
     m_pUpdateScriptsButton = addButton(box, translateText("Update Scripts"), 0xF021);
     m_pCheckUpdatesButton = addButton(box, translateText("Check for updates"), 0xF021, 100);
     m_pLayoutList = addList(box, "Layout", m_pDetailsMenu);
+    m_pLayoutList->setItemHeight(kChoiceRowHeight);
 }
 
 void CTab::createHelpPage()

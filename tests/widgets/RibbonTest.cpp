@@ -50,6 +50,17 @@ private slots:
         QCOMPARE(tab.m_pSubSortCombo->count(), 0);
     }
 
+    // The scheme and layout names are short, and a long list of them must not reach down the whole window.
+    void choiceMenusHaveLowRows()
+    {
+        TestSettings settings;
+        CTab tab(&settings);
+        for (AweasomeDropDownList* list : {tab.m_pStyleList, tab.m_pLayoutList})
+            QCOMPARE(list->addItem(0xF00C, "Silver  ")->rowWidget()->height(), 24);
+        QCOMPARE(tab.m_pSaveAsList->itemHeight(), tab.m_pDetailsMenu->itemHeight());
+        QVERIFY(tab.m_pDetailsMenu->itemHeight() > 24);
+    }
+
     void schemeColorsReplaceThoseOfThePages()
     {
         TestSettings settings;
