@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 #include "support/settings/TestSettings.h"
 #include "widgets/CheckBoxListWidget.h"
+#include "widgets/Glide.h"
 #include "widgets/IconFont.h"
 #include "widgets/MassEdit.h"
 #include "widgets/MaterializeItemDelegate.h"
@@ -196,6 +197,36 @@ private slots:
         const auto alphaBelow = [&](int distance) { return canvas.pixelColor(150, 95 + distance).alpha(); };
         QVERIFY(alphaBelow(1) > alphaBelow(12) && alphaBelow(12) > alphaBelow(22));
         QCOMPARE(alphaBelow(MaterializeItemDelegate::kReach), 0);
+    }
+
+    // Each tick covers half of the way that is left, rounded up, so that the last one lands exactly.
+    void glideHalvesTheRemainingWay_data()
+    {
+        QTest::addColumn<QPoint>("target");
+        QTest::addColumn<QList<QPoint>>("steps");
+        QTest::newRow("already there") << QPoint(0, 0) << QList<QPoint>{};
+        QTest::newRow("one pixel in one tick") << QPoint(1, 0) << QList<QPoint>{{1, 0}};
+        QTest::newRow("ten pixels in four ticks") << QPoint(0, 10) << QList<QPoint>{{0, 5}, {0, 3}, {0, 1}, {0, 1}};
+        QTest::newRow("backwards as forwards") << QPoint(-10, 10) << QList<QPoint>{{-5, 5}, {-3, 3}, {-1, 1}, {-1, 1}};
+    }
+    void glideHalvesTheRemainingWay()
+    {
+        QFETCH(QPoint, target);
+        QWidget parent;
+        QWidget tile(&parent);
+        Glide glide(&tile);
+        glide.glideTo(target);
+
+        QList<QPoint> steps;
+        for (int tick = 0; tick < 6; ++tick) {
+            const QPoint before = tile.pos();
+            QTimerEvent event(0);
+            QCoreApplication::sendEvent(&glide, &event);
+            if (tile.pos() != before)
+                steps.append(tile.pos() - before);
+        }
+        QTEST(steps, "steps");
+        QCOMPARE(tile.pos(), target);
     }
 
 private:

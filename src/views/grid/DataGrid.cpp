@@ -78,5 +78,8 @@ bool MyTableWidgetItem::operator<(const QTableWidgetItem& other) const
     const QVariant value = data(RoleSortValue);
     if (value.isNull() || !SortKey::canHold(value))
         return text() < other.text();
-    return lessThan(SortKey(value), SortKey(other.data(RoleSortValue)));
+    // A number on the left reads a text on the right as a number too.
+    std::vector<SortKey> keys{SortKey(value), SortKey(other.data(RoleSortValue))};
+    prepareForComparison(keys);
+    return lessThan(keys[0], keys[1]);
 }

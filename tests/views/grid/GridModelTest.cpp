@@ -200,6 +200,8 @@ private slots:
         QVERIFY(less("z", QStringList{"a", "z"}, QStringList{"b"}));
         QVERIFY(less("a", {}, {}));
         QVERIFY(!less("z", {}, 5));
+        QVERIFY(less("z", 9, QString("10")));
+        QVERIFY(less("z", QString("10"), 9));
     }
 
     void searchTextStaysFoldedAfterTheSearch()
