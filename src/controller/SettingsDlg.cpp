@@ -143,9 +143,12 @@ void CSettingsDlg::showSettings()
     savePositionCheck->setChecked(settings->saveWindowGeometry);
     hideDatabasePathCheck->setChecked(settings->hideDatabasePath);
 
+    // These two belong to the open database and travel with its file.
     const QMap<QString, QString>& options = datafile->doc.dbSettings;
     askDeleteItemsCheck->setChecked(options.value(DbSetting::kAskDeleteItem) != DbSetting::kSkipAsk);
     askDeleteImageCheck->setChecked(options.value(DbSetting::kAskDeleteImage) != DbSetting::kSkipAsk);
+    for (AweasomeCheckBox* box : {askDeleteItemsCheck, askDeleteImageCheck})
+        box->setEnabled(!datafile->isNoDocument());
 }
 
 void CSettingsDlg::OnOk()
@@ -162,9 +165,11 @@ void CSettingsDlg::OnOk()
     settings->copyFilesMode = CopyFilesMode(copyFilesCombo->currentData().toInt());
     settings->saveSettings();
 
-    QMap<QString, QString>& options = datafile->doc.dbSettings;
-    options[DbSetting::kAskDeleteItem] = askDeleteItemsCheck->isChecked() ? QString() : DbSetting::kSkipAsk;
-    options[DbSetting::kAskDeleteImage] = askDeleteImageCheck->isChecked() ? QString() : DbSetting::kSkipAsk;
+    if (!datafile->isNoDocument()) {
+        QMap<QString, QString>& options = datafile->doc.dbSettings;
+        options[DbSetting::kAskDeleteItem] = askDeleteItemsCheck->isChecked() ? QString() : DbSetting::kSkipAsk;
+        options[DbSetting::kAskDeleteImage] = askDeleteImageCheck->isChecked() ? QString() : DbSetting::kSkipAsk;
+    }
     closeWindow();
 }
 

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
+#include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 
 class PreferencesTest : public QObject
@@ -83,6 +84,26 @@ private slots:
         CAppSettings saved;
         saved.loadSettings();
         QVERIFY(saved.textScale == 1.5 && saved.copyFilesMode == CopyFilesMode::Shortcut);
+    }
+
+    // The choices would go into the empty document, and be gone when a database opens.
+    void askingBeforeDeletingNeedsAnOpenDatabase()
+    {
+        TestCollection collection;
+        CAppSettings& settings = collection.settings;
+        settings.languageNames = QStringList{"English"};
+        CStorage storage;
+        CDataFile none(&storage, &settings);
+        none.doc.dbSettings.insert("askDeleteItemDB", "skip_ask");
+
+        CSettingsDlgWin window(&settings, &none, nullptr);
+        CSettingsDlg* dialog = window.mainWidget;
+        QVERIFY(!dialog->askDeleteItemsCheck->isEnabled() && !dialog->askDeleteImageCheck->isEnabled());
+        dialog->OnOk();
+        QCOMPARE(none.doc.dbSettings, (QMap<QString, QString>{{"askDeleteItemDB", "skip_ask"}}));
+
+        CSettingsDlgWin open(&settings, &collection.data, nullptr);
+        QVERIFY(open.mainWidget->askDeleteItemsCheck->isEnabled() && open.mainWidget->askDeleteImageCheck->isEnabled());
     }
 };
 
