@@ -120,6 +120,7 @@ private:
     void wireLifecycle();
     void OnBKTimer(const QString& startFile);
     void listenUPDParam(const QStringList& arguments);
+    [[nodiscard]] bool acceptsSecondStart() const;
     void openForSecondStart(const QString& file);
 
     SecondStartListener* secondStarts = nullptr;
@@ -282,7 +283,8 @@ public:
     // Asks the (untranslated) question when the open database is modified, and saves on Yes. False when that save
     // failed: the command that asked must then be abandoned.
     [[nodiscard]] bool offerToSave(const QString& question);
-    // A command is running, or fast edit is on. Auto-save waits, and second starts are ignored.
+    // A command is running, or fast edit is on. Auto-save waits, and second starts are ignored unless the command
+    // is the database manager page.
     bool busy() const { return m_autoSave.pauses > 0 || m_autoSave.heldByFastEdit; }
 
     QTimer* autoSaveTimer = nullptr;

@@ -205,6 +205,23 @@ private slots:
         QTRY_COMPARE(program.rowTitles(), QStringList({"Stamps 1", "Stamps 2"}));
     }
 
+    void secondStartLeavesTheDatabaseManagerPageForItsFile()
+    {
+        const SavedCollection stamps("Stamps");
+        TestProgram program;
+        QVERIFY(program->busy()); // the page is showing
+        {
+            const AutoSavePause command(*program.window().mainWidget); // a window over the page
+            startAgain(program, stamps.path());
+        }
+        QTest::qWait(50);
+        QVERIFY(program->doc->docName != "Stamps");
+
+        startAgain(program, stamps.path());
+        QTRY_COMPARE(program.rowTitles(), QStringList({"Stamps 1", "Stamps 2"}));
+        QVERIFY(!program->busy());
+    }
+
     void closingAsksAndIsRefusedWhenTheSaveFails()
     {
         const SavedCollection coins;

@@ -59,13 +59,20 @@ void CCollector::listenUPDParam(const QStringList& arguments)
 {
     const QString file = startFileOf(arguments);
     // Later, because opening runs event loops, and the socket is still being handled.
-    if (!file.isEmpty() && !busy())
+    if (!file.isEmpty() && acceptsSecondStart())
         QTimer::singleShot(0, this, [this, file] { openForSecondStart(file); });
+}
+
+bool CCollector::acceptsSecondStart() const
+{
+    // The database manager page is a command of its own, which opening a database ends, as choosing one there does.
+    const int pausesOfThePage = m_managerPageShown ? 1 : 0;
+    return m_autoSave.pauses == pausesOfThePage && !m_autoSave.heldByFastEdit;
 }
 
 void CCollector::openForSecondStart(const QString& file)
 {
-    if (busy())
+    if (!acceptsSecondStart())
         return;
     const AutoSavePause pause(*this);
     if (offerToSave("Would you like to save changes?"))
