@@ -165,8 +165,8 @@ void CPaperSizeDlg::connectControls()
         return;
     connect(presetCombo, indexChanged, this, &CPaperSizeDlg::OnPSCombo);
     connect(orientationCombo, indexChanged, this, &CPaperSizeDlg::OnOrientationCombo);
-    connect(widthEdit, &QLineEdit::editingFinished, this, &CPaperSizeDlg::OnOrientationCombo);
-    connect(heightEdit, &QLineEdit::editingFinished, this, &CPaperSizeDlg::OnOrientationCombo);
+    connect(widthEdit, &QLineEdit::editingFinished, this, &CPaperSizeDlg::OnTextChanged);
+    connect(heightEdit, &QLineEdit::editingFinished, this, &CPaperSizeDlg::OnTextChanged);
 }
 
 QSizeF CPaperSizeDlg::enteredSize() const
@@ -253,6 +253,12 @@ void CPaperSizeDlg::OnOrientationCombo()
         widthEdit->setText(heightEdit->text());
         heightEdit->setText(width);
     }
+}
+
+// Turning the numbers instead would move what the user has just typed into the other field.
+void CPaperSizeDlg::OnTextChanged()
+{
+    showOrientationOf(enteredSize());
 }
 
 void CPaperSizeDlg::OnUnitsCombo()

@@ -60,6 +60,7 @@ private:
 
     void OnPSCombo();
     void OnOrientationCombo();
+    void OnTextChanged();
     void OnUnitsCombo();
 
     const Variant m_variant;

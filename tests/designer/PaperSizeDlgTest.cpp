@@ -63,6 +63,42 @@ private slots:
         QVERIFY(dialog->widthEdit->isEnabled());
     }
 
+    void typedNumbersStayWhereTheyWereTyped_data()
+    {
+        QTest::addColumn<bool>("turnFirst");
+        QTest::addColumn<bool>("intoHeight");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QSizeF>("inches");
+        QTest::newRow("a wide width under Vertical") << false << false << "20"
+                                                     << "Custom Horizontal 20 11.00 inches" << QSizeF(20, 11);
+        QTest::newRow("a tall height under Horizontal") << true << true << "30"
+                                                        << "Custom Vertical 11.00 30 inches" << QSizeF(11, 30);
+        QTest::newRow("a number that agrees") << false << true << "14"
+                                              << "Custom Vertical 8.50 14 inches" << QSizeF(8.5, 14);
+    }
+    void typedNumbersStayWhereTheyWereTyped()
+    {
+        QFETCH(bool, turnFirst);
+        QFETCH(bool, intoHeight);
+        QFETCH(QString, typed);
+        CPaperSizeDlgWin window(&m_settings, nullptr, Variant::Report);
+        CPaperSizeDlg* dialog = window.dialog;
+        window.show();
+        QTest::keyClick(dialog->presetCombo, Qt::Key_Up); // an empty row gives "Custom"
+        if (turnFirst)
+            QTest::keyClick(dialog->orientationCombo, Qt::Key_Down);
+
+        QLineEdit* field = intoHeight ? dialog->heightEdit : dialog->widthEdit;
+        QVERIFY(field->isEnabled());
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTEST(shown(dialog), "expected");
+        clickButton(&window, "Ok");
+        QTEST(QSizeF(dialog->paperWidth, dialog->paperHeight), "inches");
+    }
+
     void aBlockOfAPaperSizeIsNeitherTurnedNorLocked()
     {
         CPaperSizeDlgWin window(&m_settings, nullptr, Variant::Block);
