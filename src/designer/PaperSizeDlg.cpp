@@ -171,7 +171,9 @@ void CPaperSizeDlg::connectControls()
 
 QSizeF CPaperSizeDlg::enteredSize() const
 {
-    return {widthEdit->text().toDouble(), heightEdit->text().toDouble()};
+    // Where a comma is the decimal mark, a typed "21,5" means what the shown "21.50" does.
+    const auto number = [](const QLineEdit* edit) { return QString(edit->text()).replace(',', '.').toDouble(); };
+    return {number(widthEdit), number(heightEdit)};
 }
 
 QSizeF CPaperSizeDlg::enteredInches() const

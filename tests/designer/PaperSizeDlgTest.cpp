@@ -76,6 +76,8 @@ private slots:
                                                         << "Custom Vertical 11.00 30 inches" << QSizeF(11, 30);
         QTest::newRow("a number that agrees") << false << true << "14"
                                               << "Custom Vertical 8.50 14 inches" << QSizeF(8.5, 14);
+        QTest::newRow("a decimal comma") << false << false << "21,5"
+                                         << "Custom Horizontal 21,5 11.00 inches" << QSizeF(21.5, 11);
     }
     void typedNumbersStayWhereTheyWereTyped()
     {
