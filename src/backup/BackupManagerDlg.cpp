@@ -112,6 +112,8 @@ void CBackupManagerDlg::OnRestore()
         return showError("Several copies of this database were found. Open the one to restore first.");
     case CDataFile::RESTORE_FAILED:
         return showError("The backup was not restored.");
+    case CDataFile::RESTORE_CANCELLED:
+        return;
     }
 }
 

@@ -52,7 +52,7 @@ public:
     using sViewState = ::sViewState;
 
     enum LOAD_RESULT : int { LOAD_OK = 0, LOAD_ERROR = -1, LOAD_NEWER_VERSION = -1000 };
-    enum RESTORE_RESULT : int { RESTORE_OK = 0, RESTORE_FAILED = -1, RESTORE_AMBIGUOUS = 1 };
+    enum RESTORE_RESULT : int { RESTORE_OK = 0, RESTORE_FAILED = -1, RESTORE_AMBIGUOUS = 1, RESTORE_CANCELLED = 2 };
 
     // Store and settings must outlive the object. The first database made with a store is the one whose image
     // counter the store keeps. A template holder keeps neither, and `load` fills it with a file's header only.
@@ -205,8 +205,9 @@ public:
     // A time-stamped copy of the open database, or of any database file.
     bool createBackupIn(const QString& folder);
     bool createBackupOfFile(const QString& file, const QString& folder);
-    // Puts a backup in the place of the known database with its identifier, or asks for a folder when there is none.
-    // Changes nothing unless it succeeds, and shows no error. `restoredPath` receives the database that was written.
+    // Puts a backup in the place of the known database with its identifier, or asks for a folder when there is none
+    // (cancelling that gives RESTORE_CANCELLED). Changes nothing unless it succeeds, and shows no error.
+    // `restoredPath` receives the database that was written.
     RESTORE_RESULT restoreBackupTo(const QString& backupFile, QString* restoredPath = nullptr);
     void setPassword(const QString& password);
     // An empty `stored` stands for the password of the open database.

@@ -77,6 +77,22 @@ private slots:
         QCOMPARE(coins.pictureCount(), 2);
     }
 
+    void givingUpTheFolderChoiceIsNoError()
+    {
+        BackedUp coins;
+        CBackupManagerDlgWin window(&coins.data, &coins.settings, nullptr);
+        window.mainWidget->scanBackupFolder();
+        window.show();
+        window.mainWidget->backupList->setCurrentRow(0);
+        coins.settings.knownDatabases.clear(); // so the restore asks where to put it
+
+        DialogDriver driver;
+        driver.expect(answerBox("Yes", "overwritten")).expect([](QWidget* chooser) { chooser->close(); });
+        clickButton(&window, "Restore");
+        QVERIFY(driver.isDone());
+        QVERIFY(window.isVisible() && !window.mainWidget->restored);
+    }
+
     void damagedAndForeignBackupsAreLeftOut()
     {
         BackedUp coins;

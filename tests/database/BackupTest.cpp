@@ -164,7 +164,7 @@ private slots:
 
         DialogDriver driver;
         driver.expect([](QWidget* chooser) { chooser->close(); });
-        QCOMPARE(collection.data.restoreBackupTo(backup), CDataFile::RESTORE_FAILED);
+        QCOMPARE(collection.data.restoreBackupTo(backup), CDataFile::RESTORE_CANCELLED);
         driver.expect(chooseFolder(collection.folder.path()));
         QCOMPARE(collection.data.restoreBackupTo(backup), CDataFile::RESTORE_OK);
         QCOMPARE(collection.settings.knownDatabases, {collection.folder.filePath("Coins1.kz")});
@@ -176,6 +176,42 @@ private slots:
         QCOMPARE(restored, collection.path());
         collection.data.clear();
         QCOMPARE(collection.data.restoreBackupTo(backup), CDataFile::RESTORE_AMBIGUOUS);
+    }
+
+    // A time-stamped copy adds "_" and its time in hexadecimal seconds; only that comes off the name.
+    void restoresAnUnknownDatabaseUnderItsName_data()
+    {
+        QTest::addColumn<QString>("backupName");
+        QTest::addColumn<QString>("restoredName");
+        // 5f5e1000 is 1,600,000,000 seconds: September 2020.
+        QTest::newRow("time stamp comes off") << "Coins_5f5e1000"
+                                              << "Coins";
+        QTest::newRow("underscore of the name stays") << "my_shop"
+                                                      << "my_shop";
+        QTest::newRow("date is no stamp") << "coins_20231231"
+                                          << "coins_20231231";
+        QTest::newRow("future is no stamp") << "shop_deadbeef"
+                                            << "shop_deadbeef";
+        QTest::newRow("capitals are no stamp") << "shop_5F5E1000"
+                                               << "shop_5F5E1000";
+        QTest::newRow("name is never empty") << "_5f5e1000"
+                                             << "_5f5e1000";
+    }
+    void restoresAnUnknownDatabaseUnderItsName()
+    {
+        QFETCH(QString, backupName);
+        QFETCH(QString, restoredName);
+        BackedUpCollection collection;
+        QVERIFY(collection.save());
+        const QString backup = collection.backups.filePath(backupName + ".kz0/" + backupName + ".kz");
+        QVERIFY(QDir().mkpath(QFileInfo(backup).path()) && QFile::copy(collection.path(), backup));
+        collection.settings.knownDatabases.clear();
+        const QTemporaryDir place;
+
+        DialogDriver driver;
+        driver.expect(chooseFolder(place.path()));
+        QCOMPARE(collection.data.restoreBackupTo(backup), CDataFile::RESTORE_OK);
+        QCOMPARE(collection.settings.knownDatabases, {place.filePath(restoredName + ".kz")});
     }
 
     void failedRestoreChangesNothing()

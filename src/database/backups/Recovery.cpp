@@ -9,6 +9,7 @@
 #include "support/Files.h"
 
 #include <QDataStream>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QTemporaryDir>
@@ -35,15 +36,29 @@ QStringList databasesWithIdentifier(const QStringList& known, const QString& ide
     return matches;
 }
 
-// A database path in a folder of the user's choice that is not taken. Empty when the user cancels.
-QString askForNewPlace(const QString& backupFile)
+// The name of the database that a backup holds. A time-stamped copy adds "_" and the moment it was made, in
+// lower-case hexadecimal seconds; only such a moment comes off, so that an "_" of the name itself stays.
+QString databaseNameOf(const QString& backupFile)
 {
-    const QString folder = askFolder(nullptr, translateText("Select path to recovery"), {});
-    if (folder.isEmpty())
-        return {};
+    constexpr qint64 kEarliestStamp = 1000000000; // September 2001
+    constexpr qint64 kClockSlack = 24 * 60 * 60;
+    constexpr int kHex = 16;
 
-    const QString backupName = QFileInfo(backupFile).baseName();
-    const QString name = backupName.left(backupName.lastIndexOf('_')); // without the time stamp
+    const QString name = QFileInfo(backupFile).baseName();
+    const int cut = name.lastIndexOf('_');
+    const QString stamp = name.mid(cut + 1);
+    const bool isHex = !stamp.isEmpty() && std::all_of(stamp.begin(), stamp.end(), [](QChar c) {
+        return QLatin1String("0123456789abcdef").contains(c);
+    });
+    const qint64 seconds = isHex ? stamp.toLongLong(nullptr, kHex) : 0;
+    const bool isStamp =
+        cut > 0 && seconds >= kEarliestStamp && seconds <= QDateTime::currentSecsSinceEpoch() + kClockSlack;
+    return isStamp ? name.left(cut) : name;
+}
+
+// A database path in the folder that is not taken; empty when there is none.
+QString freeDatabasePath(const QString& folder, const QString& name)
+{
     for (int number = 0; number < kMaxNameNumber && !name.isEmpty(); ++number) {
         const QString base = QDir(folder).filePath(number == 0 ? name : name + QString::number(number));
         if (!QFileInfo::exists(base) && !QFileInfo::exists(base + ".kz"))
@@ -108,9 +123,12 @@ CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, 
     const QStringList matches = databasesWithIdentifier(settings->knownDatabases, identifier);
     const auto isOpen = [this](const QString& path) { return !isNoDocument() && isSameFile(path, databasePath()); };
     QString target;
-    if (matches.isEmpty())
-        target = askForNewPlace(backupFile);
-    else if (std::any_of(matches.begin(), matches.end(), isOpen))
+    if (matches.isEmpty()) {
+        const QString folder = askFolder(nullptr, translateText("Select path to recovery"), {});
+        if (folder.isEmpty())
+            return RESTORE_CANCELLED;
+        target = freeDatabasePath(folder, databaseNameOf(backupFile));
+    } else if (std::any_of(matches.begin(), matches.end(), isOpen))
         target = databasePath();
     else if (matches.size() == 1)
         target = matches.first();

@@ -117,11 +117,8 @@ FormulaEngine& CDataFile::formulas()
 double CDataFile::calcFormula(const slinedata* record, const QString& script, int size, bool& isError, int id,
                               QString* stringResultValue)
 {
-    // Callers walk all items, and one line tells as much as 100,000.
-    if (id == 0) {
-        qDebug("CDataFile::calcFormula(CDataFile::slinedata *ld, QString &script, int size, bool &isError, int id, "
-               "bool textIfNotConvertible, QString* stringResultValue )");
-    }
+    debugMessage(QStringLiteral("CDataFile::calcFormula(CDataFile::slinedata *ld, QString &script, int size, "
+                                "bool &isError, int id, bool textIfNotConvertible, QString* stringResultValue )"));
     isError = true;
     KZ_RETURN_IF_NULL(record, 112001, 0);
 
@@ -138,7 +135,7 @@ double CDataFile::calcFormula(const slinedata* record, const QString& script, in
 
 void CDataFile::calcFormulaField(const QString& formula, const QString& nameField)
 {
-    qDebug(" CDataFile::calcFormulaField(QString formula, QString nameField)");
+    debugMessage(QStringLiteral(" CDataFile::calcFormulaField(QString formula, QString nameField)"));
     const int index = fieldIndexByKey(nameField);
     const int type = doc.fieldType(index);
     if (type != FIELD_NUMBER && type != FIELD_INTEGER && type != FIELD_RATING)
