@@ -360,7 +360,7 @@ private:
     {
         QStringList known;
         for (const sPerson& person : std::as_const(context.data->doc.persons))
-            known << person.lastName + ", " + person.firstName;
+            known << person.lastNameFirst();
         edit->setSuggestions(known);
         edit->setStrings(source.getAuthors(index, key));
     }
