@@ -17,16 +17,6 @@ sPerson personNamed(const QString& name)
     return person;
 }
 
-QString firstNameFirst(const sPerson& person)
-{
-    return person.firstName + ' ' + person.lastName;
-}
-
-QString lastNameFirst(const sPerson& person)
-{
-    return person.lastName + QLatin1String(", ") + person.firstName;
-}
-
 QString sortKeyOf(const sPerson& person)
 {
     return QString(person.lastName + ',' + person.firstName).toCaseFolded();
@@ -61,7 +51,7 @@ QString PersonFinder::findOrAdd(const QString& name)
 {
     const sPerson wanted = personNamed(name);
     const QString key = sortKeyOf(wanted);
-    const auto byName = m_byName.constFind(firstNameFirst(wanted).simplified().toCaseFolded());
+    const auto byName = m_byName.constFind(wanted.firstNameFirst().simplified().toCaseFolded());
     const auto byKey = m_bySortKey.constFind(key);
     if (byName != m_byName.cend() && (byKey == m_bySortKey.cend() || byName->sortKey <= key))
         return byName->displayName;
@@ -70,15 +60,15 @@ QString PersonFinder::findOrAdd(const QString& name)
 
     enter(wanted);
     m_added.emplace(key, wanted);
-    return name.contains(',') ? lastNameFirst(wanted) : firstNameFirst(wanted);
+    return name.contains(',') ? wanted.lastNameFirst() : wanted.firstNameFirst();
 }
 
 void PersonFinder::enter(const sPerson& person)
 {
     const QString key = sortKeyOf(person);
     if (!m_bySortKey.contains(key))
-        m_bySortKey.insert(key, lastNameFirst(person));
-    for (const QString& name : {firstNameFirst(person), person.pseudonym}) {
+        m_bySortKey.insert(key, person.lastNameFirst());
+    for (const QString& name : {person.firstNameFirst(), person.pseudonym}) {
         const QString folded = name.toCaseFolded();
         if (const auto other = m_byName.constFind(folded); other == m_byName.cend() || key < other->sortKey)
             m_byName.insert(folded, {key, name});

@@ -117,13 +117,25 @@ private slots:
         QCOMPARE(data.findOrAddPerson("samuel  Langhorne clemens"), "samuel Langhorne clemens");
         data.doc.persons[0].pseudonym = "Mark Twain";
         QCOMPARE(data.findOrAddPerson("TWAIN, MARK"), "Mark Twain");
-        data.findOrAddPerson("Homer");
-        QCOMPARE(data.findOrAddPerson("homer"), "Homer, ");
+        QCOMPARE(data.findOrAddPerson("Homer"), "Homer");
 
         QStringList lastNames;
         for (const sPerson& person : qAsConst(data.doc.persons))
             lastNames << person.lastName;
         QCOMPARE(lastNames, QStringList({"clemens", "Homer", "Smith"}));
+    }
+
+    // Without a blank or a comma left over, so that a person has one spelling however it was typed.
+    void writesAPersonOfOneNameAsThatName()
+    {
+        CDataFile data(nullptr, nullptr);
+        for (const char* typed : {"Homer", "homer", "Homer,", " Homer , ", "HOMER"})
+            QCOMPARE(data.findOrAddPerson(typed), "Homer");
+        QCOMPARE(data.findOrAddPerson(", Ovid"), "Ovid");
+        QCOMPARE(data.findOrAddPerson("ovid"), "Ovid");
+        QCOMPARE(data.doc.persons.size(), 2);
+        QCOMPARE(data.doc.persons[0].firstName, "Ovid"); // an empty last name comes first
+        QCOMPARE(data.doc.persons[1].lastNameFirst(), "Homer");
     }
 
     void oneFinderAddsManyPersonsInOrder()

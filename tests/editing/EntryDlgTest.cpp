@@ -228,6 +228,27 @@ private slots:
         QCOMPARE(f.storage.lookupCache(0).size(), 1);
     }
 
+    // The stamp tells the views that the item's thumbnails must be made again.
+    void aNewIconPictureGetsAFreshStamp()
+    {
+        Fixture f;
+        slinedata* item = f.addItem("Coin");
+        const auto putIcon = [&](const QString& file) {
+            f.run(item, Mode::Edit, [&](CEntryDlg& form) {
+                auto* icon = editor<CImageManager>(form, C::Icon);
+                icon->clear();
+                QVERIFY(icon->addImageFile(file));
+                clickButton(&form, "Ok");
+            });
+            return item->copyIconValue(C::Icon);
+        };
+
+        const sIconValue first = putIcon(f.writePictureFile("obverse.png"));
+        QVERIFY(first.value > 0 && first.stamp != 0);
+        const sIconValue second = putIcon(f.writePictureFile("reverse.png", Qt::blue));
+        QVERIFY(second.value != first.value && second.stamp != first.stamp);
+    }
+
     void cancelAfterSortingTagsKeepsTheirNames()
     {
         Fixture f;

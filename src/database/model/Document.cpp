@@ -2,6 +2,27 @@
 
 #include <QDebug>
 
+namespace {
+
+QString joined(const QString& first, const QString& separator, const QString& second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first + second;
+    return first + separator + second;
+}
+
+} // namespace
+
+QString sPerson::firstNameFirst() const
+{
+    return joined(firstName, QStringLiteral(" "), lastName);
+}
+
+QString sPerson::lastNameFirst() const
+{
+    return joined(lastName, QStringLiteral(", "), firstName);
+}
+
 void sDocument::dump() const
 {
     // The log is uploaded with crash reports, so the password stays out of it even in its enciphered form.

@@ -41,6 +41,10 @@ struct sPerson {
     QString extra;
     QString country;
     bool mark = false; // not stored
+
+    // "First Last" and "Last, First"; a name without one of its parts is the other part alone.
+    QString firstNameFirst() const;
+    QString lastNameFirst() const;
 };
 
 // How money and dates are shown.

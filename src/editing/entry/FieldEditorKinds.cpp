@@ -296,10 +296,14 @@ private:
 
     void write(slinedata& record) const override
     {
-        if (type == FIELD_IMAGE_LIST)
+        if (type == FIELD_IMAGE_LIST) {
             record.setImageList(index, edit->images.toVector(), key);
-        else
-            record.setInt(index, edit->images.value(0).number, type, key);
+            return;
+        }
+        record.setInt(index, edit->images.value(0).number, type, key);
+        // Tells the views that the thumbnails of a picture added or edited here must be made anew.
+        if (const qint64 stamp = edit->stamps.value(0))
+            record.setIconStamp(index, stamp, key);
     }
 };
 
@@ -360,7 +364,7 @@ private:
     {
         QStringList known;
         for (const sPerson& person : std::as_const(context.data->doc.persons))
-            known << person.lastName + ", " + person.firstName;
+            known << person.lastNameFirst();
         edit->setSuggestions(known);
         edit->setStrings(source.getAuthors(index, key));
     }

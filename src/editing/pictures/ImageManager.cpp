@@ -15,14 +15,12 @@
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
-#include <QRandomGenerator>
 
 namespace {
 
@@ -36,11 +34,6 @@ constexpr const char* kPictureSuffixes[] = {"png", "jpg", "jpeg", "gif", "bmp", 
 
 const QString kOpenFolderKey = QStringLiteral("openImage");
 const QString kSaveFolderKey = QStringLiteral("saveImage");
-
-qint64 freshStamp()
-{
-    return QDateTime::currentMSecsSinceEpoch() + (qint64(QRandomGenerator::global()->bounded(RAND_MAX)) << 24);
-}
 
 bool isPictureFile(const QString& path)
 {
@@ -337,7 +330,7 @@ bool CImageManager::addImageFile(const QString& path)
                                            : translateText("The file corrupted or is too large!"));
         return false;
     }
-    appendRow({stored.number, QFileInfo(path).baseName()}, freshStamp(), stored.thumbnail);
+    appendRow({stored.number, QFileInfo(path).baseName()}, sIconValue::freshStamp(), stored.thumbnail);
     MassEdit::markEdited(this);
     return true;
 }
@@ -400,7 +393,7 @@ void CImageManager::replacePicture(int row, const QImage& picture)
         return reportBadPicture(corruptedFileText());
 
     images[row].number = stored.number;
-    stamps[row] = freshStamp();
+    stamps[row] = sIconValue::freshStamp();
     thumbList->item(row)->setData(Qt::UserRole, stored.number);
     thumbList->item(row)->setIcon(iconOf(stored.thumbnail, thumbList->iconSize()));
     MassEdit::markEdited(this);
