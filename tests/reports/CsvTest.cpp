@@ -247,6 +247,21 @@ private slots:
         QCOMPARE(exportAll(coins, out.filePath("a.csv")), CsvExportResult::PicturesMissing);
     }
 
+    void aPictureOfTwoItemsIsCopiedOnce()
+    {
+        TestCollection coins;
+        const sImageEntry picture = coins.addPicture(coins.addItem("Penny"));
+        coins.addItem("Crown")->addImage(Field::Images, picture);
+        const QDir out(coins.folder.filePath("out"));
+        QVERIFY(QDir().mkpath(out.path()));
+
+        QCOMPARE(exportAll(coins, out.filePath("a.csv")), CsvExportResult::Written);
+        const auto rows = rowsOf(contentOf(out.filePath("a.csv")));
+        QCOMPARE(rows[2][Field::Images], "img00000001.jpg\r\n");
+        QCOMPARE(rows[3][Field::Images], "img00000001.jpg\r\n");
+        QCOMPARE(QDir(out).entryList(QDir::Files), QStringList({"a.csv", "img00000001.jpg"}));
+    }
+
     void aStoppedExportIsValidAndAFailedOneChangesNothing()
     {
         TestCollection coins;

@@ -6,6 +6,7 @@
 #include "support/Files.h"
 #include "support/PackedDate.h"
 
+#include <QSet>
 #include <QTextCodec>
 
 namespace {
@@ -31,6 +32,8 @@ public:
     CellWriter(const CDataFile& data, QString folder, CsvStar star)
         : m_data(data), m_folder(std::move(folder)), m_star(char16_t(star))
     {
+        for (const QFileInfo& entry : folderEntries(m_folder))
+            m_namesInFolder.insert(entry.fileName().toCaseFolded());
     }
 
     QStringList cellsOf(const slinedata& record)
@@ -48,11 +51,14 @@ private:
     QString cellOf(const slinedata& record, int index);
     QString picturesCell(const ImageEntries& pictures);
     QString copyPicture(const QString& source);
+    bool isInFolder(const QString& name) const;
 
     const CDataFile& m_data;
     const QString m_folder; // ends in "/"
     const QChar m_star;
     bool m_copiedAll = true;
+    // Case-folded, and kept up to date with the copies: one listing spares a look at the disk for every picture.
+    QSet<QString> m_namesInFolder;
 };
 
 QString CellWriter::cellOf(const slinedata& record, int index)
@@ -101,7 +107,7 @@ QString CellWriter::copyPicture(const QString& source)
 {
     const QFileInfo original(source);
     QString name = original.fileName();
-    for (int attempt = 2; QFile::exists(m_folder + name); ++attempt) {
+    for (int attempt = 2; isInFolder(name); ++attempt) {
         const QFileInfo present(m_folder + name);
         if (present.isFile() && present.size() == original.size() && readFile(m_folder + name) == readFile(source))
             return name;
@@ -109,7 +115,14 @@ QString CellWriter::copyPicture(const QString& source)
     }
     if (!original.exists() || !copyFileKeepingTime(source, m_folder + name))
         m_copiedAll = false;
+    m_namesInFolder.insert(name.toCaseFolded());
     return name;
+}
+
+// The disk has the last word, since its file system may not tell case apart.
+bool CellWriter::isInFolder(const QString& name) const
+{
+    return m_namesInFolder.contains(name.toCaseFolded()) && QFile::exists(m_folder + name);
 }
 
 QString headerRows(const sDocument& doc, QChar separator)
