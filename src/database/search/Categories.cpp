@@ -3,6 +3,8 @@
 #include "database/DataFile.h"
 #include "settings/Translation.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -182,4 +184,26 @@ std::vector<CategoryGroup> groupByCategory(const CDataFile& database, int fieldI
     else
         groupByText(groups, visible, fieldIndex, field->type == FIELD_CATEGORY);
     return groups.takeFilled();
+}
+
+QHash<int, QStringList> categoryTextsInUse(const sDocument& doc, const QVector<int>& fieldIndexes, int lengthLimit)
+{
+    std::vector<QSet<QString>> texts;
+    for (const int index : fieldIndexes) {
+        const QStringList& listed = doc.docHeader.at(index).values;
+        texts.emplace_back(listed.cbegin(), listed.cend());
+    }
+    for (const auto& record : doc.records) {
+        for (int i = 0; i < fieldIndexes.size(); ++i) {
+            const auto* value = record->valueAs<sCategoryValue>(fieldIndexes[i]);
+            if (value && !value->text.isEmpty() && value->text.size() < lengthLimit)
+                texts[i].insert(value->text);
+        }
+    }
+    QHash<int, QStringList> sorted;
+    for (int i = 0; i < fieldIndexes.size(); ++i) {
+        QStringList& list = sorted[fieldIndexes[i]] = QStringList(texts[i].cbegin(), texts[i].cend());
+        list.sort();
+    }
+    return sorted;
 }
