@@ -6,7 +6,6 @@
 #include "support/Files.h"
 #include "support/PackedDate.h"
 
-#include <QSet>
 #include <QTextCodec>
 
 namespace {
@@ -30,10 +29,8 @@ class CellWriter
 {
 public:
     CellWriter(const CDataFile& data, QString folder, CsvStar star)
-        : m_data(data), m_folder(std::move(folder)), m_star(char16_t(star))
+        : m_data(data), m_folder(std::move(folder)), m_star(char16_t(star)), m_listing(m_folder)
     {
-        for (const QFileInfo& entry : folderEntries(m_folder))
-            m_namesInFolder.insert(entry.fileName().toCaseFolded());
     }
 
     QStringList cellsOf(const slinedata& record)
@@ -56,9 +53,8 @@ private:
     const CDataFile& m_data;
     const QString m_folder; // ends in "/"
     const QChar m_star;
+    FolderListing m_listing; // with the copies
     bool m_copiedAll = true;
-    // Case-folded, and kept up to date with the copies: one listing spares a look at the disk for every picture.
-    QSet<QString> m_namesInFolder;
 };
 
 QString CellWriter::cellOf(const slinedata& record, int index)
@@ -115,14 +111,13 @@ QString CellWriter::copyPicture(const QString& source)
     }
     if (!original.exists() || !copyFileKeepingTime(source, m_folder + name))
         m_copiedAll = false;
-    m_namesInFolder.insert(name.toCaseFolded());
+    m_listing.add(name);
     return name;
 }
 
-// The disk has the last word, since its file system may not tell case apart.
 bool CellWriter::isInFolder(const QString& name) const
 {
-    return m_namesInFolder.contains(name.toCaseFolded()) && QFile::exists(m_folder + name);
+    return m_listing.mayHold(name) && QFile::exists(m_folder + name);
 }
 
 QString headerRows(const sDocument& doc, QChar separator)
