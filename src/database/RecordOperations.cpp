@@ -139,21 +139,41 @@ slinedata* CDataFile::appendRecord(std::unique_ptr<slinedata> record)
 
 void CDataFile::assignStaticIds()
 {
-    std::vector<slinedata*> wanting;
-    QSet<quint64> used{0};
-    used.reserve(doc.recordCount());
+    std::vector<slinedata*> drawing;
+    std::vector<quint64> used; // sorted once filled
+    used.reserve(doc.records.size());
     for (const auto& record : doc.records) {
         if (record->staticId == 0)
-            wanting.push_back(record.get());
+            drawing.push_back(record.get());
         else
-            used.insert(record->staticId);
+            used.push_back(record->staticId);
     }
+    if (drawing.empty())
+        return;
+    std::sort(used.begin(), used.end());
+    const auto isUsed = [&used](quint64 id) { return id == 0 || std::binary_search(used.begin(), used.end(), id); };
 
+    // Drawn ids seldom clash, so the new ones are compared among themselves once all are drawn, and those that repeat
+    // one before them are drawn again.
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    for (slinedata* record : wanting) {
-        while (used.contains(record->staticId))
-            record->staticId = quint64(now + qint32(QRandomGenerator::global()->generate()));
-        used.insert(record->staticId);
+    while (!drawing.empty()) {
+        std::vector<std::pair<quint64, slinedata*>> drawn;
+        for (slinedata* record : drawing) {
+            do
+                record->staticId = quint64(now + qint32(QRandomGenerator::global()->generate()));
+            while (isUsed(record->staticId));
+            drawn.emplace_back(record->staticId, record);
+        }
+        std::sort(drawn.begin(), drawn.end());
+        drawing.clear();
+        const auto oldEnd = std::ptrdiff_t(used.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (i > 0 && drawn[i].first == drawn[i - 1].first)
+                drawing.push_back(drawn[i].second);
+            else
+                used.push_back(drawn[i].first);
+        }
+        std::inplace_merge(used.begin(), used.begin() + oldEnd, used.end());
     }
 }
 

@@ -46,8 +46,33 @@ bool saveFile(const QString& path, const std::function<bool(QSaveFile&)>& write)
     return true;
 }
 
-bool copyContent(QFile& from, QIODevice& to)
+enum class KernelCopy { Done, Failed, Unavailable };
+
+// Spares passing every byte through the program, and lets a file system that can share blocks do so. Both files are
+// fresh, so the kernel's positions are the ones Qt would use.
+KernelCopy copyInKernel([[maybe_unused]] QFile& from, [[maybe_unused]] QFileDevice& to)
 {
+#ifdef Q_OS_LINUX
+    constexpr size_t kMostAtOnce = 1 << 30;
+    for (bool started = false;; started = true) {
+        const ssize_t copied = ::copy_file_range(from.handle(), nullptr, to.handle(), nullptr, kMostAtOnce, 0);
+        if (copied == 0)
+            return KernelCopy::Done;
+        if (copied < 0) {
+            // Some kernels and file systems, or a pair of them, offer no such copy.
+            const bool unavailable = errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP;
+            return started || !unavailable ? KernelCopy::Failed : KernelCopy::Unavailable;
+        }
+    }
+#else
+    return KernelCopy::Unavailable;
+#endif
+}
+
+bool copyContent(QFile& from, QFileDevice& to)
+{
+    if (const KernelCopy kernel = copyInKernel(from, to); kernel != KernelCopy::Unavailable)
+        return kernel == KernelCopy::Done;
     constexpr qint64 kBlockSize = 1 << 20;
     while (!from.atEnd()) {
         const QByteArray block = from.read(kBlockSize);

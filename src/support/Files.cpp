@@ -80,6 +80,17 @@ QFileInfoList folderEntries(const QString& folder)
                                       QDir::Unsorted);
 }
 
+FolderListing::FolderListing(const QString& folder)
+{
+    for (const QFileInfo& entry : folderEntries(folder))
+        add(entry.fileName());
+}
+
+bool FolderListing::mayHold(const QString& name) const
+{
+    return !isPlainFileName(name) || m_foldedNames.contains(name.toCaseFolded());
+}
+
 bool removeEntry(const QFileInfo& entry)
 {
     if (entry.isSymLink() || !entry.isDir())

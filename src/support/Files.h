@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFileInfo>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -25,6 +26,22 @@ bool copyFileIfExists(const QString& source, const QString& target);
 
 // Everything in the folder, hidden entries and broken links included, unsorted. Empty for an empty path.
 [[nodiscard]] QFileInfoList folderEntries(const QString& folder);
+
+// The names in a folder, listed once, so that looking for many names that are mostly absent needs no look at the disk
+// for each. Case is folded, since the folder's file system may not tell it apart: only an absence is certain.
+class FolderListing
+{
+public:
+    explicit FolderListing(const QString& folder);
+
+    // False when the folder surely has no entry of this name. Always true for a path rather than a plain name.
+    [[nodiscard]] bool mayHold(const QString& name) const;
+    // Notes an entry made since the listing.
+    void add(const QString& name) { m_foldedNames.insert(name.toCaseFolded()); }
+
+private:
+    QSet<QString> m_foldedNames;
+};
 
 // Removes a file or a whole tree, stopping at the first failure. A symbolic link is removed itself, never followed.
 [[nodiscard]] bool removeEntry(const QFileInfo& entry);

@@ -169,6 +169,30 @@ private slots:
         QCOMPARE(c.data.recordIndexById(4), 1);
     }
 
+    void newStaticIdsAreUniqueAndOldOnesStay()
+    {
+        TestCollection c;
+        constexpr int kNewItems = 3000;
+        const quint64 now = quint64(QDateTime::currentMSecsSinceEpoch());
+        const quint64 kept[] = {7, now, now, now + 1}; // even a repeated one is the items' own
+        for (const quint64 id : kept)
+            c.addItem("old")->staticId = id;
+        for (int i = 0; i < kNewItems; ++i)
+            c.addItem("new")->staticId = 0;
+
+        c.data.assignStaticIds();
+        QSet<quint64> ids;
+        for (int i = 0; i < c.doc.recordCount(); ++i) {
+            const quint64 id = c.doc.recordAt(i)->staticId;
+            if (i < int(std::size(kept)))
+                QCOMPARE(id, kept[i]);
+            else
+                QVERIFY(id != 0 && !ids.contains(id));
+            ids.insert(id);
+        }
+        QCOMPARE(ids.size(), kNewItems + 3);
+    }
+
     void clearClosesTheDocumentButKeepsItsIdentity()
     {
         TestCollection c;

@@ -64,6 +64,16 @@ private slots:
         QVERIFY(copyFileAtomically(at("source"), at("target")));
         QVERIFY(contentOf(at("target")) == content);
         QCOMPARE(QFileInfo(at("target")).lastModified(), old);
+
+        // The disk fills up in the middle of the copy.
+        putFile(at("target"), "old");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write"));
+        const bool copied = [&] {
+            const FileSizeLimit limit(content.size() / 2);
+            return copyFileAtomically(at("source"), at("target"));
+        }();
+        QVERIFY(!copied);
+        QCOMPARE(contentOf(at("target")), "old");
     }
 
     void tempFolderIsPrivateAndLosesOnlyItsFiles()

@@ -220,14 +220,16 @@ private slots:
         QVERIFY(QDir(coins.folder.path()).mkdir("scans"));
         coins.writePictureFile("scans/red.v2.png", Qt::red);
         const QString absolute = coins.writePictureFile("blue.PNG", Qt::blue);
-        const CsvImportResult result =
-            importBytes(coins, "images\n-\n\"scans\\red.v2.png\\r\ngone.jpg\nnotes.txt\n" + absolute.toUtf8() + '"');
+        coins.writePictureFile("green.png", Qt::green);
+        const CsvImportResult result = importBytes(coins, "images\n-\n\"scans\\red.v2.png\\r\ngone.jpg\nnotes.txt\n" +
+                                                              absolute.toUtf8() + "\ngreen.png\"");
 
         QCOMPARE(result.failedPictures, QStringList{coins.folder.filePath("gone.jpg")});
         const ImageEntries pictures = coins.doc.recordAt(0)->getImageList(Field::Images);
-        QCOMPARE(pictures.size(), 2);
+        QCOMPARE(pictures.size(), 3);
         QCOMPARE(pictures[0].name, "red");
-        QVERIFY(hasColor(coins, pictures[0], Qt::red) && hasColor(coins, pictures[1], Qt::blue));
+        QVERIFY(hasColor(coins, pictures[0], Qt::red) && hasColor(coins, pictures[1], Qt::blue) &&
+                hasColor(coins, pictures[2], Qt::green));
     }
 
     void anotherCollectionsPictureIsNeitherTakenNorReplaced()
@@ -245,6 +247,21 @@ private slots:
 
         QVERIFY(QFile::remove(coins.storage.getImagePath(picture.number)));
         QCOMPARE(exportAll(coins, out.filePath("a.csv")), CsvExportResult::PicturesMissing);
+    }
+
+    void aPictureOfTwoItemsIsCopiedOnce()
+    {
+        TestCollection coins;
+        const sImageEntry picture = coins.addPicture(coins.addItem("Penny"));
+        coins.addItem("Crown")->addImage(Field::Images, picture);
+        const QDir out(coins.folder.filePath("out"));
+        QVERIFY(QDir().mkpath(out.path()));
+
+        QCOMPARE(exportAll(coins, out.filePath("a.csv")), CsvExportResult::Written);
+        const auto rows = rowsOf(contentOf(out.filePath("a.csv")));
+        QCOMPARE(rows[2][Field::Images], "img00000001.jpg\r\n");
+        QCOMPARE(rows[3][Field::Images], "img00000001.jpg\r\n");
+        QCOMPARE(QDir(out).entryList(QDir::Files), QStringList({"a.csv", "img00000001.jpg"}));
     }
 
     void aStoppedExportIsValidAndAFailedOneChangesNothing()

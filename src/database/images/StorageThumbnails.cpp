@@ -99,7 +99,11 @@ QImage CStorage::writeThumbnailFile(int number, const QString& path) const
 
 QImage CStorage::readOrMakeThumbnail(int number) const
 {
-    const QString path = getThumbnailPath(number);
+    // A missing picture has no thumbnail to read or make, and the next load would prune a file written for it.
+    const QDateTime modified = QFileInfo(getImagePath(number)).lastModified();
+    if (!modified.isValid())
+        return {};
+    const QString path = settings.thumbFolder + thumbnailName(number, modified);
     const QImage cached = readThumbnail(path);
     return cached.isNull() ? writeThumbnailFile(number, path) : cached;
 }

@@ -2,6 +2,9 @@
 
 #include "database/DataFile.h"
 #include "settings/Translation.h"
+#include "support/Parallel.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -182,4 +185,30 @@ std::vector<CategoryGroup> groupByCategory(const CDataFile& database, int fieldI
     else
         groupByText(groups, visible, fieldIndex, field->type == FIELD_CATEGORY);
     return groups.takeFilled();
+}
+
+QHash<int, QStringList> categoryTextsInUse(const sDocument& doc, const QVector<int>& fieldIndexes, int lengthLimit)
+{
+    // Reading the items from memory is all the work, so each worker gathers a part of them.
+    const int workers = workerThreadCount(doc.recordCount());
+    std::vector<std::vector<QSet<QString>>> found(workers, std::vector<QSet<QString>>(fieldIndexes.size()));
+    parallelFor(0, doc.recordCount(), workers, [&](int index, int chunk) {
+        const slinedata& record = *doc.records[index];
+        for (int i = 0; i < fieldIndexes.size(); ++i) {
+            const auto* value = record.valueAs<sCategoryValue>(fieldIndexes[i]);
+            if (value && !value->text.isEmpty() && value->text.size() < lengthLimit)
+                found[chunk][i].insert(value->text);
+        }
+    });
+
+    QHash<int, QStringList> sorted;
+    for (int i = 0; i < fieldIndexes.size(); ++i) {
+        const QStringList& listed = doc.docHeader.at(fieldIndexes[i]).values;
+        QSet<QString> texts(listed.cbegin(), listed.cend());
+        for (const std::vector<QSet<QString>>& part : found)
+            texts.unite(part[i]);
+        QStringList& list = sorted[fieldIndexes[i]] = QStringList(texts.cbegin(), texts.cend());
+        list.sort();
+    }
+    return sorted;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <QHash>
+#include <QStringList>
 #include <QVector>
 
 #include <vector>
@@ -36,3 +37,8 @@ struct CategoryGroup {
 // The items that pass the database's filters, grouped by their values in one field. No group is empty, and the groups
 // are in no particular order. An item is in one group per tag, and in none with a value that a fixed list lacks.
 [[nodiscard]] std::vector<CategoryGroup> groupByCategory(const CDataFile& database, int fieldIndex);
+
+// For each of these Category fields, the entries of its list and the texts shorter than `lengthLimit` that any of all
+// items has, sorted by code unit. One pass over the items serves all fields.
+[[nodiscard]] QHash<int, QStringList> categoryTextsInUse(const sDocument& doc, const QVector<int>& fieldIndexes,
+                                                         int lengthLimit);

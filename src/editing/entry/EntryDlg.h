@@ -3,6 +3,9 @@
 #include "database/model/Record.h"
 #include "dialogs/DialogWindow.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -137,7 +140,8 @@ private:
     slinedata m_snapshot;
     Mode m_mode = Mode::Edit;
     bool m_buttonsVisible = true;
-    bool m_controlHeld = false; // the editors have its address
+    bool m_controlHeld = false;                // the editors have its address
+    QHash<int, QStringList> m_categoriesInUse; // the editors have its address
 };
 
 // The window of the entry dialog. One serves all runs on a database, and keeps its size between them.

@@ -2,10 +2,12 @@
 
 #include "settings/StyleKind.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class CAppSettings;
 class CDataFile;
@@ -31,10 +33,14 @@ public:
         QWidget* dialog;
         bool* controlHeld;
         double scale;
+        const QHash<int, QStringList>* categoriesInUse; // by field; brought up to date before the editors load
     };
 
     // Null for a field without an editor. The widget belongs to the page.
     [[nodiscard]] static std::unique_ptr<FieldEditor> create(const Context& context, int fieldIndex, QWidget* page);
+    // What the Category editors among these offer, for their context. One look at the items serves them all.
+    [[nodiscard]] static QHash<int, QStringList>
+    categoriesInUse(const CDataFile& data, const std::vector<std::unique_ptr<FieldEditor>>& editors);
 
     // Shows the record's value or, for a new item, the default, which the next store() writes in any case.
     void load(slinedata& record, bool isNew);

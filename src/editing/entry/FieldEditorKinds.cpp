@@ -1,6 +1,7 @@
 #include "editing/entry/FieldEditor.h"
 
 #include "database/DataFile.h"
+#include "database/search/Categories.h"
 #include "editing/categories/CategoryManager.h"
 #include "editing/fields/ComboBox.h"
 #include "editing/fields/DateEdit.h"
@@ -20,7 +21,6 @@
 #include "widgets/aweasome/AweasomeTimeEdit.h"
 
 #include <QPushButton>
-#include <QSet>
 
 namespace {
 
@@ -190,22 +190,9 @@ public:
     }
 
 private:
-    QStringList categoriesInUse() const
-    {
-        QSet<QString> names(field().values.cbegin(), field().values.cend());
-        for (const auto& record : context.data->doc.records) {
-            const auto* value = record->valueAs<sCategoryValue>(index);
-            if (value && !value->text.isEmpty() && value->text.size() < kOfferedCategoryLength)
-                names.insert(value->text);
-        }
-        QStringList sorted(names.cbegin(), names.cend());
-        sorted.sort();
-        return sorted;
-    }
-
     void show(const slinedata& source, slinedata& record) override
     {
-        const QStringList offered = type == FIELD_CATEGORY ? categoriesInUse() : field().values;
+        const QStringList offered = type == FIELD_CATEGORY ? context.categoriesInUse->value(index) : field().values;
         edit->clear();
         edit->addItems(offered);
 
@@ -477,4 +464,15 @@ std::unique_ptr<FieldEditor> FieldEditor::create(const Context& context, int fie
             return kind.create(context, fieldIndex, page);
     }
     return nullptr;
+}
+
+QHash<int, QStringList> FieldEditor::categoriesInUse(const CDataFile& data,
+                                                     const std::vector<std::unique_ptr<FieldEditor>>& editors)
+{
+    QVector<int> fields;
+    for (const auto& editor : editors) {
+        if (editor->type == FIELD_CATEGORY)
+            fields.append(editor->index);
+    }
+    return categoryTextsInUse(data.doc, fields, kOfferedCategoryLength);
 }

@@ -126,7 +126,8 @@ void CEntryDlg::addField(int fieldIndex)
     QWidget* page = field.page > 0 ? pageStack->widget(field.page - 1) : nullptr;
     if (!page)
         return;
-    auto editor = FieldEditor::create({m_data, m_storage, settings, this, &m_controlHeld, m_scale}, fieldIndex, page);
+    auto editor = FieldEditor::create({m_data, m_storage, settings, this, &m_controlHeld, m_scale, &m_categoriesInUse},
+                                      fieldIndex, page);
     if (!editor)
         return;
 

@@ -38,6 +38,7 @@ void CEntryDlg::updateLayout(slinedata* cld, int id, Mode mode, bool isFirstTab)
     for (int row = itemPageCount(); row < tabList->count(); ++row)
         tabList->setRowHidden(row, isMassEdit);
 
+    m_categoriesInUse = FieldEditor::categoriesInUse(*m_data, m_editors);
     for (const auto& editor : m_editors) {
         editor->load(*cld, mode == Mode::Add);
         MassEdit::setState(editor->widget(), isMassEdit ? MassEdit::State::Unchanged : MassEdit::State::Off);

@@ -29,7 +29,7 @@ class CellWriter
 {
 public:
     CellWriter(const CDataFile& data, QString folder, CsvStar star)
-        : m_data(data), m_folder(std::move(folder)), m_star(char16_t(star))
+        : m_data(data), m_folder(std::move(folder)), m_star(char16_t(star)), m_listing(m_folder)
     {
     }
 
@@ -48,10 +48,12 @@ private:
     QString cellOf(const slinedata& record, int index);
     QString picturesCell(const ImageEntries& pictures);
     QString copyPicture(const QString& source);
+    bool isInFolder(const QString& name) const;
 
     const CDataFile& m_data;
     const QString m_folder; // ends in "/"
     const QChar m_star;
+    FolderListing m_listing; // with the copies
     bool m_copiedAll = true;
 };
 
@@ -101,7 +103,7 @@ QString CellWriter::copyPicture(const QString& source)
 {
     const QFileInfo original(source);
     QString name = original.fileName();
-    for (int attempt = 2; QFile::exists(m_folder + name); ++attempt) {
+    for (int attempt = 2; isInFolder(name); ++attempt) {
         const QFileInfo present(m_folder + name);
         if (present.isFile() && present.size() == original.size() && readFile(m_folder + name) == readFile(source))
             return name;
@@ -109,7 +111,13 @@ QString CellWriter::copyPicture(const QString& source)
     }
     if (!original.exists() || !copyFileKeepingTime(source, m_folder + name))
         m_copiedAll = false;
+    m_listing.add(name);
     return name;
+}
+
+bool CellWriter::isInFolder(const QString& name) const
+{
+    return m_listing.mayHold(name) && QFile::exists(m_folder + name);
 }
 
 QString headerRows(const sDocument& doc, QChar separator)

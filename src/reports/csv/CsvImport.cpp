@@ -62,6 +62,7 @@ private:
 
     CDataFile& m_data;
     const QDir m_folder;
+    const FolderListing m_listing;                // of m_folder, where most pictures are named
     QVector<int> m_columns;                       // the field of each column, or -1
     QHash<int, QHash<QString, int>> m_tagsByName; // for each Tags field; the names are case-folded
     QHash<QString, QString> m_authorNames;        // so that every mention gives the same display name
@@ -69,7 +70,7 @@ private:
 };
 
 RowBuilder::RowBuilder(CDataFile& data, const QStringList& keys, const QString& folder)
-    : m_data(data), m_folder(folder), m_persons(data.doc.persons)
+    : m_data(data), m_folder(folder), m_listing(m_folder.path()), m_persons(data.doc.persons)
 {
     for (const QString& key : keys)
         m_columns.append(data.fieldIndexByKey(key));
@@ -172,7 +173,8 @@ void RowBuilder::addPictures(slinedata& record, int index, const QString& cell)
         const QString path = picturePath(name);
         const QFileInfo file(path);
         // Reading a pipe or a device might never end.
-        const int number = file.isFile() ? m_data.m_pStorage->importImageFile(path).number : CStorage::kNoImage;
+        const bool isFile = m_listing.mayHold(name) && file.isFile();
+        const int number = isFile ? m_data.m_pStorage->importImageFile(path).number : CStorage::kNoImage;
         if (number == CStorage::kNoImage)
             failedPictures.append(path);
         else
