@@ -50,6 +50,11 @@ public slots:
     void OnBckManager();
     void manualBackupNow();
 
+signals:
+    // Around each window that the page opens over itself. What would close the page waits until it is gone.
+    void modalRunStarted();
+    void modalRunFinished();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

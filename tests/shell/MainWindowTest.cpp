@@ -222,6 +222,29 @@ private slots:
         QVERIFY(!program->busy());
     }
 
+    // The page's own windows: a file opened under them would close the page while they still act on it.
+    void secondStartWaitsForTheWindowsOfTheDatabaseManagerPage()
+    {
+        const SavedCollection coins;
+        const SavedCollection stamps("Stamps");
+        TestProgram program(coins.path());
+        program.click(program->leftOpenButton);
+
+        DialogDriver driver;
+        driver.expect([&](QWidget*) {
+            startAgain(program, stamps.path());
+            QTest::qWait(50);
+        });
+        program.click(program->dbBackupManagerButton);
+        QTRY_VERIFY(driver.isDone());
+        QTest::qWait(50);
+        QCOMPARE(program->doc->docName, "Coins");
+        QVERIFY(program->dbManagerTopBar->isVisible());
+
+        startAgain(program, stamps.path());
+        QTRY_COMPARE(program.rowTitles(), QStringList({"Stamps 1", "Stamps 2"}));
+    }
+
     void closingAsksAndIsRefusedWhenTheSaveFails()
     {
         const SavedCollection coins;

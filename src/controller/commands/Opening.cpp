@@ -95,6 +95,9 @@ void CCollector::showManagerPage()
         dbManagerWin = new COpenFileDlgWin(datafile, settings, this);
         // Queued, so that no database is loaded from within the page's own event handlers.
         connect(dbManagerWin, &QDialog::finished, this, &CCollector::onManagerPageClosed, Qt::QueuedConnection);
+        // A second start may end the page, but not while one of its windows is open over it.
+        connect(dbManagerWin->mainWidget, &COpenFileDlg::modalRunStarted, this, &CCollector::stopAutoSaveTimer);
+        connect(dbManagerWin->mainWidget, &COpenFileDlg::modalRunFinished, this, &CCollector::startAutoSaveTimer);
     }
     COpenFileDlg* page = dbManagerWin->mainWidget;
     if (std::exchange(dbPreviewsStale, false))

@@ -12,6 +12,22 @@
 
 // Boxes and choosers are children of the window: under the page they would take on its style sheet.
 
+namespace {
+
+// For the scope of a command that may open a window over the page.
+class PageWindowRun
+{
+public:
+    explicit PageWindowRun(COpenFileDlg* page) : m_page(page) { emit m_page->modalRunStarted(); }
+    ~PageWindowRun() { emit m_page->modalRunFinished(); }
+    Q_DISABLE_COPY_MOVE(PageWindowRun)
+
+private:
+    COpenFileDlg* const m_page;
+};
+
+} // namespace
+
 void COpenFileDlg::finish(Result result, const QString& path)
 {
     dialogResult = result;
@@ -26,6 +42,7 @@ void COpenFileDlg::OnNew()
 
 void COpenFileDlg::OnOpen()
 {
+    const PageWindowRun run(this);
     const std::optional<sDBPreview> listed = currentPreview();
     if (!listed)
         return;
@@ -40,6 +57,7 @@ void COpenFileDlg::OnOpen()
 
 void COpenFileDlg::OnRestoreBut()
 {
+    const PageWindowRun run(this);
     if (const std::optional<sDBPreview> listed = currentPreview())
         restoreAndOpen(listed->fileName, {});
 }
@@ -66,6 +84,7 @@ void COpenFileDlg::openIfAllowed(const sDBFileInfo& head)
 
 void COpenFileDlg::OnDelete()
 {
+    const PageWindowRun run(this);
     const std::optional<sDBPreview> listed = currentPreview();
     const QString question = translateText("Do You want to delete?") + "\r\n" + translateText("Are You sure?");
     if (!listed ||
@@ -92,6 +111,7 @@ void COpenFileDlg::OnMoved(int from, int to)
 
 void COpenFileDlg::OnBrowse()
 {
+    const PageWindowRun run(this);
     const QStringList paths = askOpenFileNames(window(), translateText("Add DataBase"), CAppSettings::getDocsFolder(),
                                                translateText("CuratorixSuite Files") + "(*.kz *.skz *.bkz)");
     if (paths.isEmpty())
@@ -103,6 +123,7 @@ void COpenFileDlg::OnBrowse()
 
 void COpenFileDlg::OnBckManager()
 {
+    const PageWindowRun run(this);
     CBackupManagerDlgWin manager(datafile, settings, window());
     manager.mainWidget->scanBackupFolder();
     manager.exec();
@@ -114,6 +135,7 @@ void COpenFileDlg::OnBckManager()
 
 void COpenFileDlg::manualBackupNow()
 {
+    const PageWindowRun run(this);
     const std::optional<sDBPreview> listed = currentPreview();
     if (!listed)
         return;
