@@ -1,6 +1,9 @@
 #include "support/CaselessMatcher.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,30 @@ const char16_t* foldedUnits()
     return table.get();
 }
 
+// Every code unit, ordered by its folded form: the units that fold alike lie together.
+const std::vector<char16_t>& unitsByFoldedForm()
+{
+    static const std::vector<char16_t> units = [] {
+        std::vector<char16_t> all;
+        all.reserve(kCodeUnits);
+        for (int unit = 0; unit < kCodeUnits; ++unit)
+            all.push_back(char16_t(unit));
+        const char16_t* fold = foldedUnits();
+        std::stable_sort(all.begin(), all.end(), [fold](char16_t a, char16_t b) { return fold[a] < fold[b]; });
+        return all;
+    }();
+    return units;
+}
+
+template <typename Mask>
+bool anySet(const Mask& mask)
+{
+    std::uint64_t halves[2];
+    static_assert(sizeof(halves) == sizeof(mask));
+    std::memcpy(halves, &mask, sizeof(halves));
+    return (halves[0] | halves[1]) != 0;
+}
+
 } // namespace
 
 CaselessMatcher::CaselessMatcher(const QString& pattern) : m_unicodeCase(pattern, Qt::CaseInsensitive)
@@ -28,16 +55,46 @@ CaselessMatcher::CaselessMatcher(const QString& pattern) : m_unicodeCase(pattern
         return;
 
     const char16_t* fold = foldedUnits();
-    m_folded.resize(pattern.size());
+    QString folded(pattern.size(), Qt::Uninitialized);
     for (int i = 0; i < pattern.size(); ++i)
-        m_folded[i] = QChar(fold[pattern[i].unicode()]);
+        folded[i] = QChar(fold[pattern[i].unicode()]);
+    if (m_first.set(folded.front().unicode()) && m_last.set(folded.back().unicode()))
+        m_folded = folded;
+}
 
-    // How far the pattern may move when the unit under its end is not its last: Horspool's rule, with units of the
-    // same low byte sharing the smallest distance.
-    const int last = m_folded.size() - 1;
-    m_skip.fill(m_folded.size());
-    for (int i = 0; i < last; ++i)
-        m_skip[m_folded[i].unicode() % kSkipSlots] = last - i;
+bool CaselessMatcher::Spellings::set(char16_t folded)
+{
+    const std::vector<char16_t>& all = unitsByFoldedForm();
+    const char16_t* fold = foldedUnits();
+    const auto first = std::lower_bound(all.begin(), all.end(), folded,
+                                        [fold](char16_t unit, char16_t form) { return fold[unit] < form; });
+    const auto end =
+        std::upper_bound(first, all.end(), folded, [fold](char16_t form, char16_t unit) { return form < fold[unit]; });
+    if (first == end || end - first > kMaxSpellings)
+        return false;
+    for (int slot = 0; slot < kMaxSpellings; ++slot) {
+        const char16_t spelling = *std::min(first + slot, end - 1);
+        for (int lane = 0; lane < kLanes; ++lane)
+            units[slot][lane] = spelling;
+    }
+    return true;
+}
+
+inline auto CaselessMatcher::Spellings::in(const QChar* text) const -> Mask
+{
+    Lanes lanes;
+    std::memcpy(&lanes, text, sizeof(lanes));
+    return (lanes == units[0]) | (lanes == units[1]) | (lanes == units[2]) | (lanes == units[3]);
+}
+
+inline bool CaselessMatcher::matchesAt(const QChar* start) const
+{
+    const char16_t* fold = foldedUnits();
+    for (int i = 0; i < m_folded.size(); ++i) {
+        if (fold[start[i].unicode()] != m_folded[i].unicode())
+            return false;
+    }
+    return true;
 }
 
 bool CaselessMatcher::isIn(QStringView text) const
@@ -45,20 +102,27 @@ bool CaselessMatcher::isIn(QStringView text) const
     if (m_folded.isEmpty())
         return m_unicodeCase.indexIn(text) >= 0;
 
-    const char16_t* fold = foldedUnits();
-    const QChar* pattern = m_folded.constData();
-    const int last = m_folded.size() - 1;
     const QChar* units = text.data();
-    for (qsizetype start = 0; start + last < text.size();) {
-        const char16_t end = fold[units[start + last].unicode()];
-        if (end == pattern[last].unicode()) {
-            int i = last - 1;
-            while (i >= 0 && fold[units[start + i].unicode()] == pattern[i].unicode())
-                --i;
-            if (i < 0)
+    const qsizetype last = m_folded.size() - 1;
+    const qsizetype starts = text.size() - last;
+    if (starts < kLanes) {
+        for (qsizetype start = 0; start < starts; ++start) {
+            if (matchesAt(units + start))
                 return true;
         }
-        start += m_skip[end % kSkipSlots];
+        return false;
+    }
+
+    // The last block ends at the last start, and may overlap the one before.
+    for (qsizetype block = 0; block < starts; block += kLanes) {
+        const QChar* at = units + std::min(block, starts - kLanes);
+        const auto candidates = m_first.in(at)&m_last.in(at + last);
+        if (!anySet(candidates))
+            continue;
+        for (int lane = 0; lane < kLanes; ++lane) {
+            if (candidates[lane] && matchesAt(at + lane))
+                return true;
+        }
     }
     return false;
 }

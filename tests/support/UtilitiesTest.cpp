@@ -61,7 +61,7 @@ private slots:
     }
 
     // Letters with more than two cases, ones that fold to a letter of another script, and characters beyond the first
-    // plane, whole and cut.
+    // plane, whole and cut. Long texts are searched many starts at a time, and their last starts overlap.
     void findsTextsInAnyCaseAsQtDoes()
     {
         const QString units = QString::fromUtf16(u"aAkK\u212AsS\u017F\u00DF\u1E9E\u03C3\u03C2\u03A3iI\u0130\u0131"
@@ -74,11 +74,13 @@ private slots:
                 text += units[int(random.bounded(units.size()))];
             return text;
         };
-        for (int run = 0; run < 20000; ++run) {
-            const QString pattern = randomText(4);
-            const QString text = randomText(12);
-            const bool expected = QStringMatcher(pattern, Qt::CaseInsensitive).indexIn(text) >= 0;
-            QVERIFY2(CaselessMatcher(pattern).isIn(text) == expected, qPrintable(pattern + " in " + text));
+        for (const int maxTextLength : {12, 40}) {
+            for (int run = 0; run < 20000; ++run) {
+                const QString pattern = randomText(4);
+                const QString text = randomText(maxTextLength);
+                const bool expected = QStringMatcher(pattern, Qt::CaseInsensitive).indexIn(text) >= 0;
+                QVERIFY2(CaselessMatcher(pattern).isIn(text) == expected, qPrintable(pattern + " in " + text));
+            }
         }
     }
 

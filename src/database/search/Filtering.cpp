@@ -18,7 +18,8 @@ struct ConditionTarget {
                              bool accentBlind) const
     {
         return fieldType == type && folded == accentBlind && sensitivity == sensitivityOf(condition) &&
-               source == condition.text && (type != FIELD_DATE || dateFormat == datePattern);
+               (source.isSharedWith(condition.text) || source == condition.text) &&
+               (type != FIELD_DATE || dateFormat == datePattern);
     }
 
     static Qt::CaseSensitivity sensitivityOf(const sFormulaElement& condition)
