@@ -63,37 +63,30 @@ private:
     std::vector<CategoryGroup> m_groups;
 };
 
-void groupByText(Grouping& groups, const RecordList& records, int fieldIndex, bool admitsNewValues)
+void groupByText(Grouping& groups, const slinedata& record, int fieldIndex, bool admitsNewValues)
 {
-    const QString none;
-    for (const slinedata* record : records) {
-        const auto* value = record->valueAs<sTextualValue>(fieldIndex);
-        const QString& text = value ? value->text : none;
-        int group = groups.find(text);
-        if (group < 0 && admitsNewValues && !Grouping::meansNoValue(text))
-            group = groups.add(text);
-        if (group >= 0)
-            groups.put(group, record);
-    }
+    static const QString none;
+    const auto* value = record.valueAs<sTextualValue>(fieldIndex);
+    const QString& text = value ? value->text : none;
+    int group = groups.find(text);
+    if (group < 0 && admitsNewValues && !Grouping::meansNoValue(text))
+        group = groups.add(text);
+    if (group >= 0)
+        groups.put(group, &record);
 }
 
-void groupByTags(Grouping& groups, const RecordList& records, int fieldIndex, const QStringList& tagNames)
+// `groupOfTag` gives the group of each entry of the field's list.
+void groupByTags(Grouping& groups, const slinedata& record, int fieldIndex, const std::vector<int>& groupOfTag)
 {
-    std::vector<int> groupOfTag;
-    for (const QString& name : tagNames)
-        groupOfTag.push_back(std::max(groups.find(name), Grouping::kWithoutValue));
-
-    for (const slinedata* record : records) {
-        bool tagged = false;
-        for (const int tag : tagsOf(record, fieldIndex)) {
-            if (tag >= 0 && tag < tagNames.size()) {
-                groups.put(groupOfTag[tag], record);
-                tagged = true;
-            }
+    bool tagged = false;
+    for (const int tag : tagsOf(&record, fieldIndex)) {
+        if (tag >= 0 && tag < int(groupOfTag.size())) {
+            groups.put(groupOfTag[tag], &record);
+            tagged = true;
         }
-        if (!tagged)
-            groups.put(Grouping::kWithoutValue, record);
     }
+    if (!tagged)
+        groups.put(Grouping::kWithoutValue, &record);
 }
 
 // Adds up, item by item, how many items have each value of one field.
@@ -209,18 +202,22 @@ std::vector<CategoryGroup> groupByCategory(const CDataFile& database, int fieldI
     if (!field)
         return {};
 
-    RecordList visible;
-    visible.reserve(database.doc.records.size());
-    for (const auto& record : database.doc.records) {
-        if (database.isInSelectedCategories(record.get()))
-            visible.push_back(record.get());
+    Grouping groups(field->values);
+    std::vector<int> groupOfTag;
+    if (field->type == FIELD_TAGS) {
+        for (const QString& name : field->values)
+            groupOfTag.push_back(std::max(groups.find(name), Grouping::kWithoutValue));
     }
 
-    Grouping groups(field->values);
-    if (field->type == FIELD_TAGS)
-        groupByTags(groups, visible, fieldIndex, field->values);
-    else
-        groupByText(groups, visible, fieldIndex, field->type == FIELD_CATEGORY);
+    // Each item is put in its groups as soon as it passes the filters, while it is still at hand in memory.
+    for (const auto& record : database.doc.records) {
+        if (!database.isInSelectedCategories(record.get()))
+            continue;
+        if (field->type == FIELD_TAGS)
+            groupByTags(groups, *record, fieldIndex, groupOfTag);
+        else
+            groupByText(groups, *record, fieldIndex, field->type == FIELD_CATEGORY);
+    }
     return groups.takeFilled();
 }
 
