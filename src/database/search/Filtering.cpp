@@ -249,6 +249,25 @@ bool isInSelection(const slinedata& record, int index, const sFieldDesc& field)
     });
 }
 
+// Those of the quick search or of the chosen saved filter; null when neither is active.
+const QVector<sFormulaElement>* activeConditions(const sDocument& doc, const sViewState& view)
+{
+    const int active = view.activeFilter;
+    if (active == sViewState::QuickSearch)
+        return &view.quickSearch.conditions;
+    if (active >= sViewState::FirstSavedFilter && active - sViewState::FirstSavedFilter < doc.filters.size())
+        return &doc.filters[active - sViewState::FirstSavedFilter].conditions;
+    return nullptr;
+}
+
+void addFieldsOf(const QVector<sFormulaElement>& conditions, QVector<int>& fields)
+{
+    for (const sFormulaElement& condition : conditions) {
+        fields.append(condition.field);
+        addFieldsOf(condition.subConditions, fields);
+    }
+}
+
 } // namespace
 
 ConditionTarget::ConditionTarget(const sFormulaElement& condition, int type, const QString& datePattern,
@@ -292,11 +311,18 @@ bool CDataFile::isInSelectedCategories(const slinedata* record) const
                 return false;
         }
     }
+    const QVector<sFormulaElement>* conditions = activeConditions(doc, viewState);
+    return !conditions || matchFilter(record, conditions);
+}
 
-    const int active = viewState.activeFilter;
-    if (active == sViewState::QuickSearch)
-        return matchFilter(record, &viewState.quickSearch.conditions);
-    if (active >= sViewState::FirstSavedFilter && active - sViewState::FirstSavedFilter < doc.filters.size())
-        return matchFilter(record, &doc.filters[active - sViewState::FirstSavedFilter].conditions);
-    return true;
+QVector<int> CDataFile::fieldsOfSelection() const
+{
+    QVector<int> fields;
+    for (int index = 0; doc.categoryFilterOn && index < doc.fieldCount(); ++index) {
+        if (doc.docHeader[index].catFilter)
+            fields.append(index);
+    }
+    if (const QVector<sFormulaElement>* conditions = activeConditions(doc, viewState))
+        addFieldsOf(*conditions, fields);
+    return fields;
 }
