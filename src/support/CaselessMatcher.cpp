@@ -1,13 +1,15 @@
 #include "support/CaselessMatcher.h"
 
+#include "support/Text.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace {
 
 constexpr int kCodeUnits = 0x10000;
+constexpr char16_t kLastAscii = 0x7F;
 
 // The folded form of every code unit. A surrogate stands for itself: a pattern without surrogates cannot match one
 // either way, as its folded units are neither surrogates nor beyond the first plane.
@@ -17,6 +19,19 @@ const char16_t* foldedUnits()
         auto units = std::make_unique<char16_t[]>(kCodeUnits);
         for (int unit = 0; unit < kCodeUnits; ++unit)
             units[unit] = QChar::isSurrogate(uint(unit)) ? char16_t(unit) : char16_t(QChar::toCaseFolded(uint(unit)));
+        return units;
+    }();
+    return table.get();
+}
+
+// The folded form of what foldToAscii makes of every code unit in a text that it changes.
+const char16_t* foldedAsciiUnits()
+{
+    static const std::unique_ptr<char16_t[]> table = [] {
+        const char16_t* fold = foldedUnits();
+        auto units = std::make_unique<char16_t[]>(kCodeUnits);
+        for (int unit = 0; unit < kCodeUnits; ++unit)
+            units[unit] = fold[foldUnitToAscii(char16_t(unit))];
         return units;
     }();
     return table.get();
@@ -35,6 +50,28 @@ const std::vector<char16_t>& unitsByFoldedForm()
         return all;
     }();
     return units;
+}
+
+std::vector<char16_t> spellingsOf(char16_t folded)
+{
+    const std::vector<char16_t>& all = unitsByFoldedForm();
+    const char16_t* fold = foldedUnits();
+    const auto first = std::lower_bound(all.begin(), all.end(), folded,
+                                        [fold](char16_t unit, char16_t form) { return fold[unit] < form; });
+    const auto end =
+        std::upper_bound(first, all.end(), folded, [fold](char16_t form, char16_t unit) { return form < fold[unit]; });
+    return {first, end};
+}
+
+std::vector<char16_t> asciiSpellingsOf(char16_t folded)
+{
+    const char16_t* fold = foldedAsciiUnits();
+    std::vector<char16_t> spellings;
+    for (char16_t unit = 0; unit <= kLastAscii; ++unit) {
+        if (fold[unit] == folded)
+            spellings.push_back(unit);
+    }
+    return spellings;
 }
 
 template <typename Mask>
@@ -58,38 +95,40 @@ CaselessMatcher::CaselessMatcher(const QString& pattern) : m_unicodeCase(pattern
     QString folded(pattern.size(), Qt::Uninitialized);
     for (int i = 0; i < pattern.size(); ++i)
         folded[i] = QChar(fold[pattern[i].unicode()]);
-    if (m_first.set(folded.front().unicode()) && m_last.set(folded.back().unicode()))
-        m_folded = folded;
+    const char16_t first = folded.front().unicode();
+    const char16_t last = folded.back().unicode();
+    if (!m_first.set(spellingsOf(first)) || !m_last.set(spellingsOf(last)))
+        return;
+    m_folded = folded;
+    m_foldsInPlace = m_firstAscii.set(asciiSpellingsOf(first)) && m_lastAscii.set(asciiSpellingsOf(last));
 }
 
-bool CaselessMatcher::Spellings::set(char16_t folded)
+bool CaselessMatcher::Spellings::set(const std::vector<char16_t>& spellings)
 {
-    const std::vector<char16_t>& all = unitsByFoldedForm();
-    const char16_t* fold = foldedUnits();
-    const auto first = std::lower_bound(all.begin(), all.end(), folded,
-                                        [fold](char16_t unit, char16_t form) { return fold[unit] < form; });
-    const auto end =
-        std::upper_bound(first, all.end(), folded, [fold](char16_t form, char16_t unit) { return form < fold[unit]; });
-    if (first == end || end - first > kMaxSpellings)
+    if (spellings.size() > std::size_t(kMaxSpellings))
         return false;
+    // Without spellings in ASCII, a unit beyond it stands in: candidates are compared in full anyway.
     for (int slot = 0; slot < kMaxSpellings; ++slot) {
-        const char16_t spelling = *std::min(first + slot, end - 1);
+        const std::size_t pick = std::min(std::size_t(slot), spellings.size() - 1);
+        const char16_t spelling = spellings.empty() ? char16_t(kLastAscii + 1) : spellings[pick];
         for (int lane = 0; lane < kLanes; ++lane)
             units[slot][lane] = spelling;
     }
     return true;
 }
 
-inline auto CaselessMatcher::Spellings::in(const QChar* text) const -> Mask
+inline auto CaselessMatcher::Spellings::in(const QChar* text, bool orPastAscii) const -> Mask
 {
     Lanes lanes;
     std::memcpy(&lanes, text, sizeof(lanes));
-    return (lanes == units[0]) | (lanes == units[1]) | (lanes == units[2]) | (lanes == units[3]);
+    Mask found = (lanes == units[0]) | (lanes == units[1]) | (lanes == units[2]) | (lanes == units[3]);
+    if (orPastAscii)
+        found |= lanes > kLastAscii;
+    return found;
 }
 
-inline bool CaselessMatcher::matchesAt(const QChar* start) const
+inline bool CaselessMatcher::matchesAt(const QChar* start, const char16_t* fold) const
 {
-    const char16_t* fold = foldedUnits();
     for (int i = 0; i < m_folded.size(); ++i) {
         if (fold[start[i].unicode()] != m_folded[i].unicode())
             return false;
@@ -97,17 +136,49 @@ inline bool CaselessMatcher::matchesAt(const QChar* start) const
     return true;
 }
 
+bool CaselessMatcher::isPureAscii(QStringView text)
+{
+    const QChar* units = text.data();
+    qsizetype start = 0;
+    for (; start + kLanes <= text.size(); start += kLanes) {
+        Lanes lanes;
+        std::memcpy(&lanes, units + start, sizeof(lanes));
+        if (anySet(lanes > kLastAscii))
+            return false;
+    }
+    return std::all_of(units + start, units + text.size(), [](QChar unit) { return unit.unicode() <= kLastAscii; });
+}
+
 bool CaselessMatcher::isIn(QStringView text) const
 {
     if (m_folded.isEmpty())
         return m_unicodeCase.indexIn(text) >= 0;
+    return scan(text, m_first, m_last, foldedUnits(), false);
+}
 
+bool CaselessMatcher::isInFoldedToAscii(QStringView text) const
+{
+    // foldToAscii leaves a pure ASCII text as it is.
+    if (isPureAscii(text))
+        return isIn(text);
+    if (m_foldsInPlace)
+        return scan(text, m_firstAscii, m_lastAscii, foldedAsciiUnits(), true);
+
+    thread_local QString folded;
+    folded.setUnicode(text.data(), int(text.size()));
+    foldToAscii(folded);
+    return isIn(folded);
+}
+
+bool CaselessMatcher::scan(QStringView text, const Spellings& first, const Spellings& last, const char16_t* fold,
+                           bool pastAsciiMayMatch) const
+{
     const QChar* units = text.data();
-    const qsizetype last = m_folded.size() - 1;
-    const qsizetype starts = text.size() - last;
+    const qsizetype lastIndex = m_folded.size() - 1;
+    const qsizetype starts = text.size() - lastIndex;
     if (starts < kLanes) {
         for (qsizetype start = 0; start < starts; ++start) {
-            if (matchesAt(units + start))
+            if (matchesAt(units + start, fold))
                 return true;
         }
         return false;
@@ -116,11 +187,11 @@ bool CaselessMatcher::isIn(QStringView text) const
     // The last block ends at the last start, and may overlap the one before.
     for (qsizetype block = 0; block < starts; block += kLanes) {
         const QChar* at = units + std::min(block, starts - kLanes);
-        const auto candidates = m_first.in(at)&m_last.in(at + last);
+        const auto candidates = first.in(at, pastAsciiMayMatch) & last.in(at + lastIndex, pastAsciiMayMatch);
         if (!anySet(candidates))
             continue;
         for (int lane = 0; lane < kLanes; ++lane) {
-            if (candidates[lane] && matchesAt(at + lane))
+            if (candidates[lane] && matchesAt(at + lane, fold))
                 return true;
         }
     }

@@ -84,6 +84,31 @@ private slots:
         }
     }
 
+    // ASCII that folds only beside other letters (@, $, E), look-alikes of several scripts, capitals without a folded
+    // form, characters beyond the first plane, and both kinds of pattern: left pure ASCII, or folded.
+    void findsTextsInFoldedFormWithoutAFoldedCopy()
+    {
+        const QString units = QString::fromUtf16(u"aAeEsS@$kK\u212A\u017F\u00E9\u00C5\u00F8\u0141\u0416\u0436"
+                                                 u"\u0496\u03B8\u03D1\u00DF\u8A9E\U00010400 ") +
+                              QChar(0xD801);
+        QRandomGenerator random(11);
+        const auto randomText = [&](int maxLength) {
+            QString text;
+            for (int length = int(random.bounded(maxLength + 1)); length > 0; --length)
+                text += units[int(random.bounded(units.size()))];
+            return text;
+        };
+        for (int run = 0; run < 40000; ++run) {
+            QString pattern = randomText(3);
+            foldToAscii(pattern);
+            const QString text = randomText(run % 2 ? 12 : 40);
+            QString folded = text;
+            foldToAscii(folded);
+            const CaselessMatcher matcher(pattern);
+            QVERIFY2(matcher.isInFoldedToAscii(text) == matcher.isIn(folded), qPrintable(pattern + " in " + text));
+        }
+    }
+
     void escapesHtmlForAttributesToo()
     {
         QCOMPARE(escapeHtml("<a b='c'>\"&amp;"), "&lt;a b=&#39;c&#39;&gt;&quot;&amp;amp;");

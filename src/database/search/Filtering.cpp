@@ -169,6 +169,8 @@ private:
     {
         if (!m_accentBlind)
             return compareTexts(op, text, target);
+        if ((op == OP_CONTAINS || op == OP_NOT_CONTAINS) && target.sensitivity == Qt::CaseInsensitive)
+            return target.caseless.isInFoldedToAscii(text) == (op == OP_CONTAINS);
         // Folding into one buffer is quicker than keeping a second copy of every long text.
         thread_local QString folded;
         folded.setUnicode(text.constData(), text.size());
