@@ -1,6 +1,7 @@
 #include "database/search/Categories.h"
 
 #include "database/DataFile.h"
+#include "database/model/Prefetch.h"
 #include "settings/Translation.h"
 #include "support/Parallel.h"
 
@@ -87,25 +88,6 @@ void groupByTags(Grouping& groups, const slinedata& record, int fieldIndex, cons
     }
     if (!tagged)
         groups.put(Grouping::kWithoutValue, &record);
-}
-
-// A pass over all items waits mostly for memory: an item, its slots and each of its values lie apart, and each address
-// is read from the one before. Called for each item in turn, this asks for the item some steps ahead, then for its
-// slots, then for its values of `fields`, so that each has arrived by the time the pass reads it.
-void prefetchAhead(const std::vector<std::unique_ptr<slinedata>>& records, std::size_t current,
-                   const QVector<int>& fields)
-{
-    constexpr std::size_t kItemSteps = 16;
-    constexpr std::size_t kSlotSteps = 8;
-    constexpr std::size_t kValueSteps = 4;
-    if (current + kItemSteps < records.size())
-        __builtin_prefetch(records[current + kItemSteps].get());
-    if (current + kSlotSteps < records.size())
-        __builtin_prefetch(records[current + kSlotSteps]->values.data());
-    if (current + kValueSteps < records.size()) {
-        for (const int field : fields)
-            __builtin_prefetch(records[current + kValueSteps]->valueAt(field));
-    }
 }
 
 // Adds up, item by item, how many items have each value of one field.
@@ -233,7 +215,7 @@ std::vector<CategoryGroup> groupByCategory(const CDataFile& database, int fieldI
     // Each item is put in its groups as soon as it passes the filters, while it is still at hand in memory.
     const auto& records = database.doc.records;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        prefetchAhead(records, i, fieldsRead);
+        prefetchAhead([&records](std::size_t item) { return records[item].get(); }, records.size(), i, fieldsRead);
         const slinedata* record = records[i].get();
         if (!database.isInSelectedCategories(record))
             continue;

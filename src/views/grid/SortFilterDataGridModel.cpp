@@ -105,12 +105,7 @@ void SortFilterDataGridModel::sort(int column, Qt::SortOrder order)
 
 QVector<int> SortFilterDataGridModel::acceptedRows() const
 {
-    QVector<int> rows;
-    for (int row = 0, count = source->rowCount(); row < count; ++row) {
-        if (!source->rowHidden(row))
-            rows.append(row);
-    }
-    return rows;
+    return source->shownRows();
 }
 
 QVector<int> SortFilterDataGridModel::sorted(QVector<int> rows) const
@@ -120,8 +115,8 @@ QVector<int> SortFilterDataGridModel::sorted(QVector<int> rows) const
 
     std::vector<SortKey> keys;
     keys.reserve(rows.size());
-    for (const int row : qAsConst(rows))
-        keys.emplace_back(source->data(source->index(row, m_sortColumn), RoleSortValue));
+    for (const QVariant& value : source->sortValues(rows, m_sortColumn))
+        keys.emplace_back(value);
     prepareForComparison(keys);
 
     // The keys move with their rows: looking each key up by its row at every comparison would jump about in memory.
