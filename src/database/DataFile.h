@@ -168,6 +168,8 @@ public:
     // Filters
     // Whether the record passes the category selection and the active filter.
     bool isInSelectedCategories(const slinedata* record) const;
+    // The fields whose values that answer depends on, in no particular order.
+    QVector<int> fieldsOfSelection() const;
     bool matchFilter(const slinedata* record, const QVector<sFormulaElement>* conditions) const;
     bool matchCondition(const sFormulaElement* condition, const slinedata* record) const;
 

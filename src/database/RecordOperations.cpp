@@ -179,16 +179,16 @@ void CDataFile::assignStaticIds()
 
 void CDataFile::removeRecords(const QList<int>& indexes)
 {
-    QList<int> lastFirst = indexes;
-    std::sort(lastFirst.begin(), lastFirst.end(), std::greater<>());
-    for (const int index : std::as_const(lastFirst)) {
-        if (!doc.recordAt(index))
-            continue;
-        doc.records[index].reset();
-        if (m_pStorage)
-            m_pStorage->removeFromCache(index);
+    QList<int> removed;
+    for (const int index : indexes) {
+        if (doc.recordAt(index)) {
+            doc.records[index].reset();
+            removed.append(index);
+        }
     }
     doc.records.erase(std::remove(doc.records.begin(), doc.records.end(), nullptr), doc.records.end());
+    if (m_pStorage)
+        m_pStorage->removeFromCache(removed);
 }
 
 QStringList CDataFile::listUnusedImageFiles() const

@@ -8,6 +8,8 @@ class QFont;
 // Replaces accented and look-alike letters by plain ones, for searches that ignore diaeresis. A pure ASCII text is
 // never changed. In any other text some ASCII characters fold as well, so compare folded only with folded.
 void foldToAscii(QString& text);
+// What foldToAscii makes of one code unit of a text that is not pure ASCII.
+[[nodiscard]] char16_t foldUnitToAscii(char16_t unit);
 
 // Decodes every backslash, "u" and four hexadecimal digits. Anything else, and what was decoded, stays as it is.
 [[nodiscard]] QString unescapeUnicode(const QString& text);

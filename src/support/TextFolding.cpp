@@ -62,14 +62,17 @@ constexpr FoldClass kFoldClasses[] = {
 // clang-format on
 
 // What each UTF-16 code unit folds to.
-std::vector<char16_t> makeFoldTable()
+const std::vector<char16_t>& foldTable()
 {
-    std::vector<char16_t> table(0x10000);
-    std::iota(table.begin(), table.end(), u'\0');
-    for (auto row = std::rbegin(kFoldClasses); row != std::rend(kFoldClasses); ++row) {
-        for (const char16_t member : row->members)
-            table[member] = row->replacement;
-    }
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> units(0x10000);
+        std::iota(units.begin(), units.end(), u'\0');
+        for (auto row = std::rbegin(kFoldClasses); row != std::rend(kFoldClasses); ++row) {
+            for (const char16_t member : row->members)
+                units[member] = row->replacement;
+        }
+        return units;
+    }();
     return table;
 }
 
@@ -80,7 +83,12 @@ void foldToAscii(QString& text)
     if (std::all_of(text.cbegin(), text.cend(), [](QChar character) { return character.unicode() < 0x80; }))
         return;
 
-    static const std::vector<char16_t> table = makeFoldTable();
+    const std::vector<char16_t>& table = foldTable();
     for (QChar& character : text)
         character = table[character.unicode()];
+}
+
+char16_t foldUnitToAscii(char16_t unit)
+{
+    return foldTable()[unit];
 }

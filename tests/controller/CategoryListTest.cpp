@@ -20,6 +20,15 @@ QString labelsUnder(const QTreeWidgetItem* node)
     return labels.join(", ");
 }
 
+// Each value with its count; the items without a value have no name.
+QString countsOf(const std::vector<ValueCount>& counts)
+{
+    QStringList entries;
+    for (const auto& [value, count] : counts)
+        entries.append((value.isEmpty() ? QString() : value + ' ') + QString::number(count));
+    return entries.join(", ");
+}
+
 struct Panel : TestCollection {
     Panel()
     {
@@ -94,7 +103,13 @@ private slots:
         panel.doc.docHeader[TestCollection::Condition].catSelection = QStringList{"Mint"};
         panel.list.setDataFile(&panel.data);
         QCOMPARE(panel.outline(), "All (1): UK (1)");
-        QCOMPARE(countItemsPerTag(panel.doc, TestCollection::Tags), (std::vector{1, 1, 2}));
+        // Counted in one pass, each field apart: categories sorted, a fixed list without its unused and unknown
+        // values, tags once per item.
+        const auto counts =
+            countItemsPerValue(panel.doc, {TestCollection::Country, TestCollection::Condition, TestCollection::Tags});
+        QCOMPARE(countsOf(counts[0]), "UK 2, austria 1, 1");
+        QCOMPARE(countsOf(counts[1]), "Mint 1, Good 1, 1");
+        QCOMPARE(countsOf(counts[2]), "red 1, green 1, blue 2, 1");
     }
 
     void clicksSelectValuesAndItems()

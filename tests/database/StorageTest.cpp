@@ -135,11 +135,19 @@ private slots:
         const QVector<qint64> firstPaint = paintScreen();
         QCOMPARE(paintScreen(), firstPaint);
 
-        storage.removeFromCache(1);
+        storage.removeFromCache({1});
         QCOMPARE(colorsOf(storage.lookupCache(0)), "r");
         for (int index = kItemCount - 2; index >= 1; --index)
             QCOMPARE(colorsOf(storage.lookupCache(index)), QString("rgb"[(index + 1) % 3]));
         QVERIFY(storage.lookupCache(kItemCount - 1).isEmpty());
+
+        // Indexes count from before the deletion, in any order; repeated ones and ones past the end change nothing.
+        storage.removeFromCache({4, 2, 4, -1, kItemCount});
+        QCOMPARE(colorsOf(storage.lookupCache(1)), "b");
+        QCOMPARE(colorsOf(storage.lookupCache(2)), "g");
+        for (int index = 3; index < kItemCount - 3; ++index)
+            QCOMPARE(colorsOf(storage.lookupCache(index)), QString("rgb"[index % 3]));
+        QVERIFY(storage.lookupCache(kItemCount - 3).isEmpty());
     }
 
     void openingRenewsTheCache()

@@ -61,7 +61,7 @@ private slots:
     }
 
     // Letters with more than two cases, ones that fold to a letter of another script, and characters beyond the first
-    // plane, whole and cut.
+    // plane, whole and cut. Long texts are searched many starts at a time, and their last starts overlap.
     void findsTextsInAnyCaseAsQtDoes()
     {
         const QString units = QString::fromUtf16(u"aAkK\u212AsS\u017F\u00DF\u1E9E\u03C3\u03C2\u03A3iI\u0130\u0131"
@@ -74,11 +74,38 @@ private slots:
                 text += units[int(random.bounded(units.size()))];
             return text;
         };
-        for (int run = 0; run < 20000; ++run) {
-            const QString pattern = randomText(4);
-            const QString text = randomText(12);
-            const bool expected = QStringMatcher(pattern, Qt::CaseInsensitive).indexIn(text) >= 0;
-            QVERIFY2(CaselessMatcher(pattern).isIn(text) == expected, qPrintable(pattern + " in " + text));
+        for (const int maxTextLength : {12, 40}) {
+            for (int run = 0; run < 20000; ++run) {
+                const QString pattern = randomText(4);
+                const QString text = randomText(maxTextLength);
+                const bool expected = QStringMatcher(pattern, Qt::CaseInsensitive).indexIn(text) >= 0;
+                QVERIFY2(CaselessMatcher(pattern).isIn(text) == expected, qPrintable(pattern + " in " + text));
+            }
+        }
+    }
+
+    // ASCII that folds only beside other letters (@, $, E), look-alikes of several scripts, capitals without a folded
+    // form, characters beyond the first plane, and both kinds of pattern: left pure ASCII, or folded.
+    void findsTextsInFoldedFormWithoutAFoldedCopy()
+    {
+        const QString units = QString::fromUtf16(u"aAeEsS@$kK\u212A\u017F\u00E9\u00C5\u00F8\u0141\u0416\u0436"
+                                                 u"\u0496\u03B8\u03D1\u00DF\u8A9E\U00010400 ") +
+                              QChar(0xD801);
+        QRandomGenerator random(11);
+        const auto randomText = [&](int maxLength) {
+            QString text;
+            for (int length = int(random.bounded(maxLength + 1)); length > 0; --length)
+                text += units[int(random.bounded(units.size()))];
+            return text;
+        };
+        for (int run = 0; run < 40000; ++run) {
+            QString pattern = randomText(3);
+            foldToAscii(pattern);
+            const QString text = randomText(run % 2 ? 12 : 40);
+            QString folded = text;
+            foldToAscii(folded);
+            const CaselessMatcher matcher(pattern);
+            QVERIFY2(matcher.isInFoldedToAscii(text) == matcher.isIn(folded), qPrintable(pattern + " in " + text));
         }
     }
 

@@ -108,8 +108,8 @@ public:
     void requestThumbnail(const LoadThumbIconArgs& args) { prepareThumbnails(args.index, args.imageNumbers); }
     // The item's registered thumbnails in list order; a picture that cannot be read gives a null image.
     [[nodiscard]] QList<QImage> lookupCache(int index);
-    // Forgets a deleted item; the items behind it move down by one.
-    void removeFromCache(int index);
+    // Forgets deleted items, given by their indexes before the deletion; the items behind them move down.
+    void removeFromCache(const QList<int>& indexes);
     void clearMemoryCache();
 
 signals:

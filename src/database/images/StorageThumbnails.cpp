@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QImageReader>
 
+#include <vector>
+
 namespace {
 
 constexpr int kThumbnailEdges[] = {256, 384, 512}; // by preview quality, from 1
@@ -243,12 +245,21 @@ QList<QImage> CStorage::lookupCache(int index)
     return thumbnails;
 }
 
-void CStorage::removeFromCache(int index)
+void CStorage::removeFromCache(const QList<int>& indexes)
 {
     const QMutexLocker lock(&thumbMutex);
-    if (index < 0 || index >= m_previewImages.size())
-        return;
-    m_previewImages.remove(index);
+    std::vector<bool> removed(m_previewImages.size());
+    for (const int index : indexes) {
+        if (index >= 0 && index < m_previewImages.size())
+            removed[index] = true;
+    }
+    // One pass, as removing one entry at a time moves all those behind it for each.
+    int kept = 0;
+    for (int index = 0; index < m_previewImages.size(); ++index) {
+        if (!removed[index])
+            m_previewImages[kept++] = std::move(m_previewImages[index]);
+    }
+    m_previewImages.resize(kept);
     thumbImages.clear();
 }
 

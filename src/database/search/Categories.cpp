@@ -1,6 +1,7 @@
 #include "database/search/Categories.h"
 
 #include "database/DataFile.h"
+#include "database/model/Prefetch.h"
 #include "settings/Translation.h"
 #include "support/Parallel.h"
 
@@ -63,71 +64,109 @@ private:
     std::vector<CategoryGroup> m_groups;
 };
 
-void groupByText(Grouping& groups, const RecordList& records, int fieldIndex, bool admitsNewValues)
+void groupByText(Grouping& groups, const slinedata& record, int fieldIndex, bool admitsNewValues)
 {
-    const QString none;
-    for (const slinedata* record : records) {
-        const auto* value = record->valueAs<sTextualValue>(fieldIndex);
-        const QString& text = value ? value->text : none;
-        int group = groups.find(text);
-        if (group < 0 && admitsNewValues && !Grouping::meansNoValue(text))
-            group = groups.add(text);
-        if (group >= 0)
-            groups.put(group, record);
-    }
+    static const QString none;
+    const auto* value = record.valueAs<sTextualValue>(fieldIndex);
+    const QString& text = value ? value->text : none;
+    int group = groups.find(text);
+    if (group < 0 && admitsNewValues && !Grouping::meansNoValue(text))
+        group = groups.add(text);
+    if (group >= 0)
+        groups.put(group, &record);
 }
 
-void groupByTags(Grouping& groups, const RecordList& records, int fieldIndex, const QStringList& tagNames)
+// `groupOfTag` gives the group of each entry of the field's list.
+void groupByTags(Grouping& groups, const slinedata& record, int fieldIndex, const std::vector<int>& groupOfTag)
 {
-    std::vector<int> groupOfTag;
-    for (const QString& name : tagNames)
-        groupOfTag.push_back(std::max(groups.find(name), Grouping::kWithoutValue));
-
-    for (const slinedata* record : records) {
-        bool tagged = false;
-        for (const int tag : tagsOf(record, fieldIndex)) {
-            if (tag >= 0 && tag < tagNames.size()) {
-                groups.put(groupOfTag[tag], record);
-                tagged = true;
-            }
+    bool tagged = false;
+    for (const int tag : tagsOf(&record, fieldIndex)) {
+        if (tag >= 0 && tag < int(groupOfTag.size())) {
+            groups.put(groupOfTag[tag], &record);
+            tagged = true;
         }
-        if (!tagged)
-            groups.put(Grouping::kWithoutValue, record);
     }
+    if (!tagged)
+        groups.put(Grouping::kWithoutValue, &record);
 }
 
-std::vector<ValueCount> countTags(const sDocument& doc, int fieldIndex)
+// Adds up, item by item, how many items have each value of one field.
+class ValueCounter
 {
-    const std::vector<int> perTag = countItemsPerTag(doc, fieldIndex);
-    std::vector<ValueCount> counts;
-    for (int tag = 0; tag < int(perTag.size()); ++tag)
-        counts.push_back({doc.docHeader[fieldIndex].values[tag], perTag[tag]});
-    const auto isUntagged = [fieldIndex](const auto& record) { return tagsOf(record.get(), fieldIndex).isEmpty(); };
-    counts.push_back({{}, int(std::count_if(doc.records.begin(), doc.records.end(), isUntagged))});
-    return counts;
-}
-
-std::vector<ValueCount> countTexts(const sDocument& doc, int fieldIndex)
-{
-    const QString none;
-    QHash<QString, int> perText;
-    for (const auto& record : doc.records) {
-        const auto* value = record->valueAs<sTextualValue>(fieldIndex);
-        ++perText[value ? value->text : none];
+public:
+    ValueCounter(const sDocument& doc, int fieldIndex)
+        : m_fieldIndex(fieldIndex), m_field(doc.fieldAt(fieldIndex)), m_isTags(m_field && m_field->type == FIELD_TAGS)
+    {
+        if (m_isTags)
+            m_perTag.resize(m_field->values.size());
     }
-    const int withoutValue = perText.take(none);
 
-    QStringList values = doc.docHeader[fieldIndex].values;
-    if (doc.fieldType(fieldIndex) == FIELD_CATEGORY) {
-        values = perText.keys();
-        values.sort();
+    void add(const slinedata& record)
+    {
+        if (!m_field)
+            return;
+        if (m_isTags)
+            return addTags(tagsOf(&record, m_fieldIndex));
+        static const QString none;
+        const auto* value = record.valueAs<sTextualValue>(m_fieldIndex);
+        ++m_perText[value ? value->text : none];
     }
-    std::vector<ValueCount> counts;
-    for (const QString& value : qAsConst(values))
-        counts.push_back({value, perText.take(value)});
-    counts.push_back({none, withoutValue});
-    return counts;
-}
+
+    // In list order, or for a Category sorted by code unit, then the items without a value. Unused values are left out.
+    std::vector<ValueCount> take()
+    {
+        if (!m_field)
+            return {};
+        auto counts = m_isTags ? tagCounts() : textCounts();
+        const auto isUnused = [](const ValueCount& entry) { return entry.count == 0; };
+        counts.erase(std::remove_if(counts.begin(), counts.end(), isUnused), counts.end());
+        return counts;
+    }
+
+private:
+    // A tag given twice counts once.
+    void addTags(const QList<int>& tags)
+    {
+        if (tags.isEmpty())
+            ++m_untagged;
+        for (int i = 0; i < tags.size(); ++i) {
+            if (tags[i] >= 0 && tags[i] < int(m_perTag.size()) && tags.indexOf(tags[i]) == i)
+                ++m_perTag[tags[i]];
+        }
+    }
+
+    std::vector<ValueCount> tagCounts() const
+    {
+        std::vector<ValueCount> counts;
+        for (int tag = 0; tag < int(m_perTag.size()); ++tag)
+            counts.push_back({m_field->values[tag], m_perTag[tag]});
+        counts.push_back({{}, m_untagged});
+        return counts;
+    }
+
+    std::vector<ValueCount> textCounts()
+    {
+        const QString none;
+        const int withoutValue = m_perText.take(none);
+        QStringList values = m_field->values;
+        if (m_field->type == FIELD_CATEGORY) {
+            values = m_perText.keys();
+            values.sort();
+        }
+        std::vector<ValueCount> counts;
+        for (const QString& value : qAsConst(values))
+            counts.push_back({value, m_perText.take(value)});
+        counts.push_back({none, withoutValue});
+        return counts;
+    }
+
+    const int m_fieldIndex;
+    const sFieldDesc* m_field;
+    const bool m_isTags;
+    std::vector<int> m_perTag;
+    int m_untagged = 0;
+    QHash<QString, int> m_perText;
+};
 
 } // namespace
 
@@ -142,27 +181,19 @@ QVector<int> categoryFieldIndexes(const sDocument& doc)
     return indexes;
 }
 
-std::vector<int> countItemsPerTag(const sDocument& doc, int fieldIndex)
+std::vector<std::vector<ValueCount>> countItemsPerValue(const sDocument& doc, const QVector<int>& fieldIndexes)
 {
-    const sFieldDesc* field = doc.fieldAt(fieldIndex);
-    std::vector<int> counts(field ? field->values.size() : 0);
+    std::vector<ValueCounter> counters;
+    for (const int fieldIndex : fieldIndexes)
+        counters.emplace_back(doc, fieldIndex);
+    // One pass for all fields: each item is read from memory once.
     for (const auto& record : doc.records) {
-        const QList<int>& tags = tagsOf(record.get(), fieldIndex);
-        for (int i = 0; i < tags.size(); ++i) {
-            if (tags[i] >= 0 && tags[i] < int(counts.size()) && tags.indexOf(tags[i]) == i)
-                ++counts[tags[i]];
-        }
+        for (ValueCounter& counter : counters)
+            counter.add(*record);
     }
-    return counts;
-}
-
-std::vector<ValueCount> countItemsPerValue(const sDocument& doc, int fieldIndex)
-{
-    if (!doc.fieldAt(fieldIndex))
-        return {};
-    auto counts = doc.fieldType(fieldIndex) == FIELD_TAGS ? countTags(doc, fieldIndex) : countTexts(doc, fieldIndex);
-    const auto isUnused = [](const ValueCount& entry) { return entry.count == 0; };
-    counts.erase(std::remove_if(counts.begin(), counts.end(), isUnused), counts.end());
+    std::vector<std::vector<ValueCount>> counts;
+    for (ValueCounter& counter : counters)
+        counts.push_back(counter.take());
     return counts;
 }
 
@@ -172,18 +203,27 @@ std::vector<CategoryGroup> groupByCategory(const CDataFile& database, int fieldI
     if (!field)
         return {};
 
-    RecordList visible;
-    visible.reserve(database.doc.records.size());
-    for (const auto& record : database.doc.records) {
-        if (database.isInSelectedCategories(record.get()))
-            visible.push_back(record.get());
+    Grouping groups(field->values);
+    std::vector<int> groupOfTag;
+    if (field->type == FIELD_TAGS) {
+        for (const QString& name : field->values)
+            groupOfTag.push_back(std::max(groups.find(name), Grouping::kWithoutValue));
     }
 
-    Grouping groups(field->values);
-    if (field->type == FIELD_TAGS)
-        groupByTags(groups, visible, fieldIndex, field->values);
-    else
-        groupByText(groups, visible, fieldIndex, field->type == FIELD_CATEGORY);
+    QVector<int> fieldsRead = database.fieldsOfSelection();
+    fieldsRead.append(fieldIndex);
+    // Each item is put in its groups as soon as it passes the filters, while it is still at hand in memory.
+    const auto& records = database.doc.records;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        prefetchAhead([&records](std::size_t item) { return records[item].get(); }, records.size(), i, fieldsRead);
+        const slinedata* record = records[i].get();
+        if (!database.isInSelectedCategories(record))
+            continue;
+        if (field->type == FIELD_TAGS)
+            groupByTags(groups, *record, fieldIndex, groupOfTag);
+        else
+            groupByText(groups, *record, fieldIndex, field->type == FIELD_CATEGORY);
+    }
     return groups.takeFilled();
 }
 

@@ -17,17 +17,16 @@ using RecordList = std::vector<const slinedata*>;
 // The indexes of the fields of these three types, in field order.
 [[nodiscard]] QVector<int> categoryFieldIndexes(const sDocument& doc);
 
-// For each entry of a Tags field's list, how many of all items carry it.
-[[nodiscard]] std::vector<int> countItemsPerTag(const sDocument& doc, int fieldIndex);
-
 struct ValueCount {
     QString value; // empty for the items without a value
     int count = 0;
 };
 
-// The values that any of all items has in one field: those of a Category sorted by code unit, the others in the order
-// of the field's list and only if they are in it. The items without a value come last.
-[[nodiscard]] std::vector<ValueCount> countItemsPerValue(const sDocument& doc, int fieldIndex);
+// For each field, the values that any of all items has in it, with their counts: those of a Category sorted by code
+// unit, the others in the order of the field's list and only if they are in it. The items without a value come last.
+// An item counts once for each of its tags.
+[[nodiscard]] std::vector<std::vector<ValueCount>> countItemsPerValue(const sDocument& doc,
+                                                                      const QVector<int>& fieldIndexes);
 
 struct CategoryGroup {
     QString value; // empty for the items without a value

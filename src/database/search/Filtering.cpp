@@ -18,7 +18,8 @@ struct ConditionTarget {
                              bool accentBlind) const
     {
         return fieldType == type && folded == accentBlind && sensitivity == sensitivityOf(condition) &&
-               source == condition.text && (type != FIELD_DATE || dateFormat == datePattern);
+               (source.isSharedWith(condition.text) || source == condition.text) &&
+               (type != FIELD_DATE || dateFormat == datePattern);
     }
 
     static Qt::CaseSensitivity sensitivityOf(const sFormulaElement& condition)
@@ -168,6 +169,8 @@ private:
     {
         if (!m_accentBlind)
             return compareTexts(op, text, target);
+        if ((op == OP_CONTAINS || op == OP_NOT_CONTAINS) && target.sensitivity == Qt::CaseInsensitive)
+            return target.caseless.isInFoldedToAscii(text) == (op == OP_CONTAINS);
         // Folding into one buffer is quicker than keeping a second copy of every long text.
         thread_local QString folded;
         folded.setUnicode(text.constData(), text.size());
@@ -248,6 +251,25 @@ bool isInSelection(const slinedata& record, int index, const sFieldDesc& field)
     });
 }
 
+// Those of the quick search or of the chosen saved filter; null when neither is active.
+const QVector<sFormulaElement>* activeConditions(const sDocument& doc, const sViewState& view)
+{
+    const int active = view.activeFilter;
+    if (active == sViewState::QuickSearch)
+        return &view.quickSearch.conditions;
+    if (active >= sViewState::FirstSavedFilter && active - sViewState::FirstSavedFilter < doc.filters.size())
+        return &doc.filters[active - sViewState::FirstSavedFilter].conditions;
+    return nullptr;
+}
+
+void addFieldsOf(const QVector<sFormulaElement>& conditions, QVector<int>& fields)
+{
+    for (const sFormulaElement& condition : conditions) {
+        fields.append(condition.field);
+        addFieldsOf(condition.subConditions, fields);
+    }
+}
+
 } // namespace
 
 ConditionTarget::ConditionTarget(const sFormulaElement& condition, int type, const QString& datePattern,
@@ -291,11 +313,18 @@ bool CDataFile::isInSelectedCategories(const slinedata* record) const
                 return false;
         }
     }
+    const QVector<sFormulaElement>* conditions = activeConditions(doc, viewState);
+    return !conditions || matchFilter(record, conditions);
+}
 
-    const int active = viewState.activeFilter;
-    if (active == sViewState::QuickSearch)
-        return matchFilter(record, &viewState.quickSearch.conditions);
-    if (active >= sViewState::FirstSavedFilter && active - sViewState::FirstSavedFilter < doc.filters.size())
-        return matchFilter(record, &doc.filters[active - sViewState::FirstSavedFilter].conditions);
-    return true;
+QVector<int> CDataFile::fieldsOfSelection() const
+{
+    QVector<int> fields;
+    for (int index = 0; doc.categoryFilterOn && index < doc.fieldCount(); ++index) {
+        if (doc.docHeader[index].catFilter)
+            fields.append(index);
+    }
+    if (const QVector<sFormulaElement>* conditions = activeConditions(doc, viewState))
+        addFieldsOf(*conditions, fields);
+    return fields;
 }

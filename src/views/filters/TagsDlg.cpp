@@ -24,12 +24,12 @@ CheckboxTreeWidgetItem* makeRow(const QString& text, const QVariant& data, bool 
     return row;
 }
 
-QTreeWidgetItem* makeFieldRow(const sDocument& doc, int fieldIndex)
+QTreeWidgetItem* makeFieldRow(const sDocument& doc, int fieldIndex, const std::vector<ValueCount>& counts)
 {
     const sFieldDesc& field = *doc.fieldAt(fieldIndex);
     const QSet<QString> ticked(field.catSelection.begin(), field.catSelection.end());
     QList<QTreeWidgetItem*> valueRows;
-    for (const auto& [value, count] : countItemsPerValue(doc, fieldIndex)) {
+    for (const auto& [value, count] : counts) {
         const QString& key = value.isEmpty() ? kUncategorized : value;
         const QString caption = value.isEmpty() ? translateText(kUncategorized) : value;
         valueRows.append(
@@ -71,8 +71,10 @@ void CTagsDlg::updateList()
 {
     qDebug("void CTagsDlg::updateList()");
     valueTree->clear();
-    for (const int field : categoryFieldIndexes(datafile->doc)) {
-        QTreeWidgetItem* row = makeFieldRow(datafile->doc, field);
+    const QVector<int> fields = categoryFieldIndexes(datafile->doc);
+    const std::vector<std::vector<ValueCount>> counts = countItemsPerValue(datafile->doc, fields);
+    for (int i = 0; i < fields.size(); ++i) {
+        QTreeWidgetItem* row = makeFieldRow(datafile->doc, fields[i], counts[i]);
         valueTree->addItem(row);
         row->setExpanded(row->checkState(0) == Qt::PartiallyChecked);
     }

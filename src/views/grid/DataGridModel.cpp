@@ -45,9 +45,14 @@ bool DataGridModel::columnHidden(int nColumn) const
     return !provider || provider->columnHidden(nColumn);
 }
 
-bool DataGridModel::rowHidden(int nRow) const
+QVector<int> DataGridModel::shownRows() const
 {
-    return !provider || provider->rowHidden(nRow);
+    return provider ? provider->shownRows() : QVector<int>();
+}
+
+std::vector<QVariant> DataGridModel::sortValues(const QVector<int>& rows, int column) const
+{
+    return provider ? provider->sortValues(rows, column) : std::vector<QVariant>(rows.size());
 }
 
 void DataGridModel::internalModelChange(const CDataFile* dataFile)

@@ -23,7 +23,9 @@ public:
 
     [[nodiscard]] int columnWidth(int nColumn) const;
     [[nodiscard]] bool columnHidden(int nColumn) const;
-    [[nodiscard]] bool rowHidden(int nRow) const;
+    // Those of the provider, or none.
+    [[nodiscard]] QVector<int> shownRows() const;
+    [[nodiscard]] std::vector<QVariant> sortValues(const QVector<int>& rows, int column) const;
 
     // Resets the model if this is another database.
     void internalModelChange(const CDataFile* dataFile);

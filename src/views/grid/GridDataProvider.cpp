@@ -1,6 +1,7 @@
 #include "views/grid/GridDataProvider.h"
 
 #include "database/DataFile.h"
+#include "database/model/Prefetch.h"
 #include "views/grid/CategorySelection.h"
 #include "views/grid/GridRoles.h"
 
@@ -67,8 +68,13 @@ const slinedata* DataFileGridDataProvider::recordAt(int row) const
 
 QVariant DataFileGridDataProvider::data(const QModelIndex& index, int role) const
 {
-    const slinedata* record = recordAt(index.row());
-    const sGridColumn* column = columnAt(index.column());
+    return cellData(index.row(), index.column(), role);
+}
+
+QVariant DataFileGridDataProvider::cellData(int row, int columnNumber, int role) const
+{
+    const slinedata* record = recordAt(row);
+    const sGridColumn* column = columnAt(columnNumber);
     if (!record || !column)
         return {};
     const int fieldIndex = column->fieldIndex;
@@ -90,7 +96,7 @@ QVariant DataFileGridDataProvider::data(const QModelIndex& index, int role) cons
     case RoleFieldKey:
         return field->key;
     case RoleRecordId:
-        return index.column() == 0 ? record->id : QVariant();
+        return columnNumber == 0 ? record->id : QVariant();
     default:
         return {};
     }
@@ -160,6 +166,38 @@ bool DataFileGridDataProvider::rowHidden(int row) const
 {
     const slinedata* record = recordAt(row);
     return !(record && m_category && isInCategory(*record) && m_dataFile->isInSelectedCategories(record));
+}
+
+QVector<int> DataFileGridDataProvider::shownRows() const
+{
+    QVector<int> rows;
+    if (!m_dataFile)
+        return rows;
+    QVector<int> fieldsRead = m_dataFile->fieldsOfSelection();
+    if (m_category && m_category->fieldIndex >= 0)
+        fieldsRead.append(m_category->fieldIndex);
+    const auto& records = m_dataFile->doc.records;
+    const auto itemAt = [&records](std::size_t row) { return records[row].get(); };
+    for (int row = 0; row < rowCount(); ++row) {
+        prefetchAhead(itemAt, records.size(), row, fieldsRead);
+        if (!rowHidden(row))
+            rows.append(row);
+    }
+    return rows;
+}
+
+std::vector<QVariant> DataFileGridDataProvider::sortValues(const QVector<int>& rows, int column) const
+{
+    const sGridColumn* entry = columnAt(column);
+    const QVector<int> fieldsRead = entry ? QVector<int>{entry->fieldIndex} : QVector<int>();
+    const auto itemAt = [this, &rows](std::size_t position) { return recordAt(rows[int(position)]); };
+    std::vector<QVariant> values;
+    values.reserve(rows.size());
+    for (int position = 0; position < rows.size(); ++position) {
+        prefetchAhead(itemAt, rows.size(), position, fieldsRead);
+        values.push_back(cellData(rows[position], column, RoleSortValue));
+    }
+    return values;
 }
 
 bool DataFileGridDataProvider::isInCategory(const slinedata& record) const

@@ -2,6 +2,9 @@
 
 #include <QModelIndex>
 #include <QVariant>
+#include <QVector>
+
+#include <vector>
 
 class CDataFile;
 struct CategorySelection;
@@ -20,7 +23,10 @@ public:
     [[nodiscard]] virtual QVariant headerData(int section, Qt::Orientation orientation, int role) const = 0;
     [[nodiscard]] virtual int columnWidth(int column) const = 0;
     [[nodiscard]] virtual bool columnHidden(int column) const = 0;
-    [[nodiscard]] virtual bool rowHidden(int row) const = 0;
+    // The rows to show, in order.
+    [[nodiscard]] virtual QVector<int> shownRows() const = 0;
+    // The sort values (`RoleSortValue`) of these rows in one column, in their order.
+    [[nodiscard]] virtual std::vector<QVariant> sortValues(const QVector<int>& rows, int column) const = 0;
     // True when the source changed.
     virtual bool setDataFile(const CDataFile* dataFile) = 0;
 };
@@ -40,10 +46,13 @@ public:
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     [[nodiscard]] int columnWidth(int column) const override;
     [[nodiscard]] bool columnHidden(int column) const override;
-    [[nodiscard]] bool rowHidden(int row) const override;
+    [[nodiscard]] QVector<int> shownRows() const override;
+    [[nodiscard]] std::vector<QVariant> sortValues(const QVector<int>& rows, int column) const override;
     bool setDataFile(const CDataFile* dataFile) override;
 
 private:
+    [[nodiscard]] QVariant cellData(int row, int column, int role) const;
+    [[nodiscard]] bool rowHidden(int row) const;
     [[nodiscard]] const sGridColumn* columnAt(int column) const;
     [[nodiscard]] const slinedata* recordAt(int row) const;
     [[nodiscard]] QVariant sortValue(const slinedata& record, int fieldIndex) const;

@@ -105,12 +105,7 @@ void SortFilterDataGridModel::sort(int column, Qt::SortOrder order)
 
 QVector<int> SortFilterDataGridModel::acceptedRows() const
 {
-    QVector<int> rows;
-    for (int row = 0, count = source->rowCount(); row < count; ++row) {
-        if (!source->rowHidden(row))
-            rows.append(row);
-    }
-    return rows;
+    return source->shownRows();
 }
 
 QVector<int> SortFilterDataGridModel::sorted(QVector<int> rows) const
@@ -118,14 +113,22 @@ QVector<int> SortFilterDataGridModel::sorted(QVector<int> rows) const
     if (m_sortColumn < 0 || m_sortColumn >= source->columnCount() || rows.isEmpty())
         return rows;
 
-    std::vector<SortKey> keys(*std::max_element(rows.cbegin(), rows.cend()) + 1);
-    for (const int row : qAsConst(rows))
-        keys[row] = SortKey(source->data(source->index(row, m_sortColumn), RoleSortValue));
+    std::vector<SortKey> keys;
+    keys.reserve(rows.size());
+    for (const QVariant& value : source->sortValues(rows, m_sortColumn))
+        keys.emplace_back(value);
     prepareForComparison(keys);
 
+    // The keys move with their rows: looking each key up by its row at every comparison would jump about in memory.
+    std::vector<std::pair<SortKey, int>> entries;
+    entries.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        entries.emplace_back(std::move(keys[i]), rows[i]);
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
-    std::stable_sort(rows.begin(), rows.end(), [&keys, ascending](int left, int right) {
-        return ascending ? lessThan(keys[left], keys[right]) : lessThan(keys[right], keys[left]);
+    std::stable_sort(entries.begin(), entries.end(), [ascending](const auto& left, const auto& right) {
+        return ascending ? lessThan(left.first, right.first) : lessThan(right.first, left.first);
     });
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i] = entries[i].second;
     return rows;
 }

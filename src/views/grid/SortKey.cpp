@@ -27,8 +27,10 @@ SortKey::SortKey(const QVariant& value)
         setNumber(value.toDouble());
         isNumber = value.userType() == QMetaType::Int || value.userType() == QMetaType::Double;
     }
-    for (int i = 0; i < kUnitsAtStart; ++i)
-        textStart = textStart << kUnitBits | (i < text.size() ? text.at(i).unicode() : 0);
+    for (int i = 0; i < kUnitsAtStart; ++i) {
+        quint64& word = textStart[i / kUnitsPerWord];
+        word = word << kUnitBits | (i < text.size() ? text.at(i).unicode() : 0);
+    }
 }
 
 void SortKey::setNumber(double value)

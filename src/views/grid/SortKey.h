@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class QVariant;
@@ -9,7 +10,8 @@ class QVariant;
 // A sort value (`RoleSortValue`), unpacked for many comparisons.
 struct SortKey {
     static constexpr int kUnitBits = 16;
-    static constexpr int kUnitsAtStart = 4;
+    static constexpr int kUnitsPerWord = 4;
+    static constexpr int kUnitsAtStart = 8;
 
     SortKey() = default;
     explicit SortKey(const QVariant& value);
@@ -20,7 +22,7 @@ struct SortKey {
     QString text;
     // The first code units of the text, in its order, with zeros after its end. Most comparisons need no more, which
     // spares a look at the text, wherever it lies in memory.
-    quint64 textStart = 0;
+    std::array<quint64, kUnitsAtStart / kUnitsPerWord> textStart{};
     double number = 0;
     bool isNumber = false;
     bool numberUnread = false; // a text, which is read as a number only when a number is compared with it
@@ -36,6 +38,10 @@ inline bool lessThan(const SortKey& left, const SortKey& right)
     if (left.isNumber)
         return left.number < right.number;
     // A text that ends first has a zero where the other has a unit, and so goes first. Equal starts decide nothing:
-    // the text may hold a zero of its own.
-    return left.textStart != right.textStart ? left.textStart < right.textStart : left.text < right.text;
+    // the text may hold a zero of its own. The words are compared one by one: the array's own operators call memcmp.
+    for (std::size_t i = 0; i < left.textStart.size(); ++i) {
+        if (left.textStart[i] != right.textStart[i])
+            return left.textStart[i] < right.textStart[i];
+    }
+    return left.text < right.text;
 }

@@ -62,9 +62,14 @@ private slots:
         const Setter setNotes = [](slinedata* item, const QString& v) { item->setText(Field::Notes, v, FIELD_TEXT); };
         QTest::newRow("texts alike in their first letters")
             << int(Field::Notes) << setNotes << QStringList{"abcdz", "abcd", "abcda"} << "b c a";
+        QTest::newRow("texts alike in their first eight letters")
+            << int(Field::Notes) << setNotes << QStringList{"abcdefghz", "abcdefgh", "abcdefgha"} << "b c a";
         QTest::newRow("a text that holds a zero")
             << int(Field::Notes) << setNotes
             << QStringList{QString("ab") + QChar(0) + 'c', "ab", QString("ab") + QChar(0)} << "b c a";
+        QTest::newRow("a zero in the second half of the start")
+            << int(Field::Notes) << setNotes
+            << QStringList{QString("abcdef") + QChar(0) + 'c', "abcdef", QString("abcdef") + QChar(0)} << "b c a";
         QTest::newRow("authors by last word, none first")
             << int(Field::Authors) << Setter([](slinedata* item, const QString& v) {
                    item->setAuthors(Field::Authors, v.split(';', Qt::SkipEmptyParts));
