@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kCheckGlyph = 0xF00C;
-
 QRect screenRect()
 {
     return QGuiApplication::primaryScreen()->geometry();
@@ -33,6 +31,24 @@ void choose(AweasomePopupMenuColumnar& menu, int index)
 {
     menu.show();
     QTest::mousePress(menu.entries().at(index)->rowWidget(), Qt::LeftButton);
+}
+
+// One character for each entry, read from the painted rows: "x" when its glyph column shows a mark.
+QString paintedMarksOf(const AweasomePopupMenuAbstract& menu)
+{
+    QString marks;
+    for (const AweasomeAction* entry : menu.entries()) {
+        AweasomeMenuActionWidget* row = entry->rowWidget();
+        const QImage image = row->grab().toImage();
+        const QColor background = row->backgroundColor();
+        bool marked = false;
+        for (int y = 0; y < image.height() && !marked; ++y) {
+            for (int x = 0; x < row->glyphSize().width() && !marked; ++x)
+                marked = image.pixelColor(x, y) != background;
+        }
+        marks += marked ? 'x' : '-';
+    }
+    return marks;
 }
 
 } // namespace
@@ -127,6 +143,38 @@ private slots:
         choose(menu, 2);
         choose(menu, 1);
         QCOMPARE(heard, QStringList({"-x-", "-x-", "--x"}));
+    }
+
+    // The grid header menu is emptied and filled anew at each opening, from what the last choice stored; choosing
+    // the checked entry of a menu that is not exclusive takes the mark from its own row.
+    void refilledMenuPaintsTheStoredChoice()
+    {
+        AweasomePopupMenuColumnar menu;
+        menu.setExclusive(false);
+        menu.setIconScale(0.5);
+        menu.setGlyphSizeFollowsScale(true);
+        int stored = 1;
+        const auto fill = [&] {
+            menu.clear();
+            for (int i = 0; i < 3; ++i) {
+                AweasomeAction* entry = menu.addAction(kCheckGlyph, QString("Alignment %1").arg(i));
+                entry->setCheckable(true);
+                entry->setChecked(i == stored);
+                connect(entry, &QAction::triggered, &menu, [&stored, i] { stored = i; });
+            }
+            menu.updateLayout();
+        };
+
+        fill();
+        QCOMPARE(paintedMarksOf(menu), "-x-");
+        choose(menu, 1);
+        QCOMPARE(paintedMarksOf(menu), "---");
+        fill();
+        QCOMPARE(paintedMarksOf(menu), "-x-");
+        choose(menu, 2);
+        fill();
+        QCOMPARE(paintedMarksOf(menu), "--x");
+        QCOMPARE(marksOf(menu), "--x");
     }
 
     void groupTakesTheMarkFromTheOtherRows()
