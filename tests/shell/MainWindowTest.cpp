@@ -1,5 +1,6 @@
 #include "controller/AutoSavePause.h"
 #include "controller/OpenFileDlg.h"
+#include "controller/SettingsDlg.h"
 #include "platform/AtomicFile.h"
 #include "platform/Logging.h"
 #include "platform/SingleInstance.h"
@@ -11,11 +12,13 @@
 #include "support/platform/TestHttpServer.h"
 #include "support/settings/TestSettings.h"
 #include "support/shell/TestProgram.h"
+#include "views/grid/DataGridView.h"
 #include "views/grid/ListWidget.h"
 #include "views/preview/ItemPreview.h"
 #include "views/preview/PreviewView.h"
 #include "widgets/ScrollArea.h"
 #include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomeDropDownList.h"
 
 #include <QLabel>
@@ -161,6 +164,29 @@ private slots:
         }
         QVERIFY2(treeWidths[1] > treeWidths[0] * 1.6,
                  qPrintable(QString("%1 %2").arg(treeWidths[0]).arg(treeWidths[1])));
+    }
+
+    void aNewTextScaleResizesTheGridAtOnce()
+    {
+        const SavedCollection coins;
+        TestProgram program(coins.path());
+        const CDataGridView* grid = program->listWidget->dataGrid;
+        int column = 0;
+        while (grid->isColumnHidden(column))
+            ++column;
+        const int width = grid->columnWidth(column);
+        const int stored = program->docView->gridColumns[column].width;
+        const int rowHeight = grid->rowHeight();
+
+        DialogDriver driver;
+        driver.expect([](QWidget* window) {
+            window->findChild<CSettingsDlg*>()->textScaleCombo->setCurrentText("Big");
+            clickButton(window, "Ok");
+        });
+        program->OnPreferences();
+        QCOMPARE(grid->columnWidth(column), 2 * width);
+        QCOMPARE(grid->rowHeight(), 2 * rowHeight);
+        QCOMPARE(program->docView->gridColumns[column].width, stored);
     }
 
     void eachDatabaseKeepsItsColourScheme()

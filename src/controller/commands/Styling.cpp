@@ -8,6 +8,7 @@
 #include "dialogs/ProgressDialog.h"
 #include "settings/AppSettings.h"
 #include "stats/Stats.h"
+#include "views/grid/DataGridView.h"
 #include "views/grid/ListWidget.h"
 #include "views/preview/ItemPreview.h"
 #include "widgets/ScrollArea.h"
@@ -19,6 +20,7 @@
 #include "widgets/aweasome/AweasomePopupMenu.h"
 
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QToolButton>
@@ -221,6 +223,7 @@ void CCollector::OnLayoutChange()
 void CCollector::OnPreferences()
 {
     const AutoSavePause pause(*this);
+    const double textScale = settings->textScale;
     CSettingsDlgWin dialog(settings, datafile, this);
     dialog.exec();
     if (dialog.mainWidget->getResult() != CSettingsDlg::Confirmed)
@@ -232,4 +235,11 @@ void CCollector::OnPreferences()
     itemPreview->fillLayoutMenu();
     itemPreview->updateSize();
     catList->sizeUpdate();
+    if (settings->textScale != textScale && !datafile->isNoDocument()) {
+        // The widths and heights of the open database are stored at scale 1, and shown at the scale in force.
+        const QScopedValueRollback quiet(m_gridEventsMuted, true);
+        listWidget->dataGrid->applyColumnWidths();
+        applyGridRowHeight();
+        listWidget->setZoom(listWidget->zoomSlider->value());
+    }
 }

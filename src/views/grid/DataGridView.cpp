@@ -192,11 +192,18 @@ void CDataGridView::updateGridView()
     clearSelection();
     resetModel();
 
-    for (int column = 0; column < columnCount(); ++column) {
-        setColumnWidth(column, shownColumnWidth(dataModel->columnWidth(column)));
+    applyColumnWidths();
+    for (int column = 0; column < columnCount(); ++column)
         setColumnHidden(column, dataModel->columnHidden(column));
-    }
     arrangeColumns();
+}
+
+void CDataGridView::applyColumnWidths()
+{
+    if (!dataModel)
+        return;
+    for (int column = 0; column < columnCount(); ++column)
+        setColumnWidth(column, shownColumnWidth(dataModel->columnWidth(column)));
 }
 
 int CDataGridView::shownColumnWidth(int storedWidth) const

@@ -72,6 +72,8 @@ public slots:
     // Refills the grid from the database: rows filtered and sorted anew, nothing selected, and the columns in their
     // stored widths and order. The header emits its signals meanwhile.
     void updateGridView();
+    // Shows the stored column widths at the current text scale.
+    void applyColumnWidths();
     // Repaints the row, which keeps its place.
     void updateTableRow(int nRow);
     void resetModel();
