@@ -224,16 +224,10 @@ std::vector<CategoryGroup> groupByCategory(const CDataFile& database, int fieldI
             groupOfTag.push_back(std::max(listed.find(name), Grouping::kWithoutValue));
     }
 
-    // The filters are tested in one thread: a condition prepares its matcher when first used.
+    // The filters are tested first, on this thread: a condition prepares its matcher when first used.
     RecordList passing;
-    const QVector<int> fieldsRead = database.fieldsOfSelection();
-    const auto& records = database.doc.records;
-    const auto itemAt = [&records](std::size_t item) { return records[item].get(); };
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        prefetchAhead(itemAt, records.size(), i, fieldsRead);
-        if (database.isInSelectedCategories(records[i].get()))
-            passing.push_back(records[i].get());
-    }
+    for (const int index : database.selectedRecordIndexes())
+        passing.push_back(database.doc.records[index].get());
 
     // Reading the values from memory is all the work, so each worker groups a stretch of the items; the stretches
     // joined in order give the groups a single pass would.
