@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QLocale>
 
+#include <optional>
+
 class CAppSettings;
 class CProgressDialog;
 class CStorage;
@@ -170,6 +172,8 @@ public:
     bool isInSelectedCategories(const slinedata* record) const;
     // The fields whose values that answer depends on, in no particular order.
     QVector<int> fieldsOfSelection() const;
+    // The indexes of the records that pass, in collection order. Worked out once while a SelectionPass is open.
+    QVector<int> selectedRecordIndexes() const;
     bool matchFilter(const slinedata* record, const QVector<sFormulaElement>* conditions) const;
     bool matchCondition(const sFormulaElement* condition, const slinedata* record) const;
 
@@ -229,4 +233,26 @@ private:
     QString cFileName;
     QString cFilePath;
     mutable QHash<int, int> m_indexById; // only a hint: `doc.records` changes without notice
+
+    friend class SelectionPass;
+    mutable int m_openSelectionPasses = 0;
+    mutable std::optional<QVector<int>> m_selectedIndexes; // kept while a pass is open
+};
+
+// Lets the views that one refresh refills test the filters once for all of them. While it is open the items, the
+// category selection and the active filter must not change. Passes may nest.
+class SelectionPass
+{
+public:
+    explicit SelectionPass(const CDataFile& data) : m_data(data) { ++m_data.m_openSelectionPasses; }
+    ~SelectionPass()
+    {
+        if (--m_data.m_openSelectionPasses == 0)
+            m_data.m_selectedIndexes.reset();
+    }
+    SelectionPass(const SelectionPass&) = delete;
+    SelectionPass& operator=(const SelectionPass&) = delete;
+
+private:
+    const CDataFile& m_data;
 };

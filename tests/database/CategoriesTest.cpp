@@ -4,6 +4,23 @@
 
 using C = TestCollection;
 
+namespace {
+
+// Each group as "value=titles", in the order given.
+QStringList described(const std::vector<CategoryGroup>& groups)
+{
+    QStringList lines;
+    for (const CategoryGroup& group : groups) {
+        QStringList titles;
+        for (const slinedata* item : group.records)
+            titles.append(item->getString(C::Title, FIELD_STRING));
+        lines.append(group.value + '=' + titles.join(','));
+    }
+    return lines;
+}
+
+} // namespace
+
 class CategoriesTest : public QObject
 {
     Q_OBJECT
@@ -30,6 +47,37 @@ private slots:
         QCOMPARE(texts[C::Country], QStringList({"Chile", "France", "Peru", "UK", "US", "peru"}));
         QCOMPARE(texts[mint], QStringList({"Denver", "Lima", "Royal Mint"}));
         QVERIFY(categoryTextsInUse(coins.doc, {}, overLong.size()).isEmpty());
+    }
+
+    // The items are grouped in stretches, one per worker: joined, they must give the groups of a single pass, with
+    // new values in the order they first come, items in collection order and filtered items left out.
+    void groupsKeepTheOrderOfOnePass()
+    {
+        TestCollection coins;
+        const struct {
+            const char* country;
+            const char* condition;
+            QList<int> tags;
+        } items[] = {
+            {"Peru", "Good", {0}},  {"", "Good", {}},     {"UK", "Poor", {1}},    {"Chile", "Good", {2, 0}},
+            {"UK", "Good", {1}},    {"Peru", "Good", {}}, {"Chile", "Poor", {0}}, {"Lima", "Good", {2}},
+            {"US", "Good", {0, 1}}, {"", "Good", {1}},    {"Chile", "Good", {}},  {"Oslo", "Good", {2}},
+        };
+        for (const auto& [country, condition, tags] : items) {
+            slinedata* item = coins.addItem(QString::number(coins.doc.recordCount() + 1));
+            item->setCategory(C::Country, country);
+            item->setText(C::Condition, condition, FIELD_FIXED_CATEGORY);
+            item->setTags(C::Tags, tags);
+        }
+        coins.doc.categoryFilterOn = true;
+        coins.doc.docHeader[C::Condition].catFilter = true;
+        coins.doc.docHeader[C::Condition].catSelection = QStringList{"Mint", "Good"};
+
+        QCOMPARE(described(groupByCategory(coins.data, C::Country)),
+                 QStringList({"=2,10", "UK=5", "US=9", "Peru=1,6", "Chile=4,11", "Lima=8", "Oslo=12"}));
+        QCOMPARE(described(groupByCategory(coins.data, C::Tags)),
+                 QStringList({"=2,6,11", "red=1,4,9", "green=5,9,10", "blue=4,8,12"}));
+        QVERIFY(groupByCategory(coins.data, C::FieldCount).empty());
     }
 };
 

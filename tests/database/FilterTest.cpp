@@ -139,6 +139,30 @@ private slots:
         QCOMPARE(shownTitles(collection), "US 1960,US 1900, 1970");
     }
 
+    // A refresh tests the filters once for all its views. The answer must outlive a nested pass, and die with the last.
+    void selectionPassKeepsItsAnswerUntilClosed()
+    {
+        TestCollection collection;
+        collection.addItem("a")->setCategory(C::Country, "UK");
+        collection.addItem("b")->setCategory(C::Country, "US");
+        collection.doc.categoryFilterOn = true;
+        collection.doc.docHeader[C::Country].catFilter = true;
+        QStringList& selection = collection.doc.docHeader[C::Country].catSelection;
+        selection = QStringList{"US"};
+        {
+            const SelectionPass outer(collection.data);
+            QCOMPARE(collection.data.selectedRecordIndexes(), QVector<int>{1});
+            {
+                const SelectionPass inner(collection.data);
+            }
+            selection = QStringList{"UK"}; // against the rule, to show which answer is kept
+            QCOMPARE(collection.data.selectedRecordIndexes(), QVector<int>{1});
+        }
+        QCOMPARE(collection.data.selectedRecordIndexes(), QVector<int>{0});
+        collection.addItem("c")->setCategory(C::Country, "UK");
+        QCOMPARE(collection.data.selectedRecordIndexes(), (QVector<int>{0, 2}));
+    }
+
     void selectsByTags()
     {
         TestCollection collection;

@@ -133,6 +133,7 @@ void CCollector::refreshItemViews()
     const auto card = keepPosition(listWidget->thumbview, listWidget->thumbview->verticalScrollBar());
     docView->modified = true;
     docView->currentItem = -1;
+    const SelectionPass pass(*datafile);
     updateGrid(true);
     catList->setDataFile(datafile);
     itemPreview->slotStatsRefresh();

@@ -73,6 +73,7 @@ void CCollector::slotOnSearch(const QString& text)
 
 void CCollector::runQuickSearch()
 {
+    const SelectionPass pass(*datafile);
     updateGrid(true, doc->isAccentBlindSearch(), translateText("Searching..."));
     if (listWidget->dataGrid->rowCount() == 0)
         catList->OnItemChanged(nullptr);

@@ -52,6 +52,20 @@ public:
 
     void put(int group, const slinedata* record) { appendOnce(m_groups[group].records, record); }
 
+    // Adds the groups of the items that follow those already grouped. New values keep the order they first came in.
+    void append(Grouping&& later)
+    {
+        for (CategoryGroup& group : later.m_groups) {
+            if (group.records.empty())
+                continue;
+            int position = find(group.value);
+            if (position < 0)
+                position = add(group.value);
+            RecordList& records = m_groups[position].records;
+            records.insert(records.end(), group.records.cbegin(), group.records.cend());
+        }
+    }
+
     std::vector<CategoryGroup> takeFilled()
     {
         const auto isEmpty = [](const CategoryGroup& group) { return group.records.empty(); };
@@ -203,27 +217,35 @@ std::vector<CategoryGroup> groupByCategory(const CDataFile& database, int fieldI
     if (!field)
         return {};
 
-    Grouping groups(field->values);
     std::vector<int> groupOfTag;
     if (field->type == FIELD_TAGS) {
+        const Grouping listed(field->values);
         for (const QString& name : field->values)
-            groupOfTag.push_back(std::max(groups.find(name), Grouping::kWithoutValue));
+            groupOfTag.push_back(std::max(listed.find(name), Grouping::kWithoutValue));
     }
 
-    QVector<int> fieldsRead = database.fieldsOfSelection();
-    fieldsRead.append(fieldIndex);
-    // Each item is put in its groups as soon as it passes the filters, while it is still at hand in memory.
-    const auto& records = database.doc.records;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        prefetchAhead([&records](std::size_t item) { return records[item].get(); }, records.size(), i, fieldsRead);
-        const slinedata* record = records[i].get();
-        if (!database.isInSelectedCategories(record))
-            continue;
+    // The filters are tested first, on this thread: a condition prepares its matcher when first used.
+    RecordList passing;
+    for (const int index : database.selectedRecordIndexes())
+        passing.push_back(database.doc.records[index].get());
+
+    // Reading the values from memory is all the work, so each worker groups a stretch of the items; the stretches
+    // joined in order give the groups a single pass would.
+    const int count = int(passing.size());
+    const int workers = workerThreadCount(count);
+    std::vector<Grouping> parts(workers, Grouping(field->values));
+    const QVector<int> grouped{fieldIndex};
+    parallelFor(0, count, workers, [&](int index, int chunk) {
+        prefetchAhead([&passing](std::size_t item) { return passing[item]; }, passing.size(), index, grouped);
         if (field->type == FIELD_TAGS)
-            groupByTags(groups, *record, fieldIndex, groupOfTag);
+            groupByTags(parts[chunk], *passing[index], fieldIndex, groupOfTag);
         else
-            groupByText(groups, *record, fieldIndex, field->type == FIELD_CATEGORY);
-    }
+            groupByText(parts[chunk], *passing[index], fieldIndex, field->type == FIELD_CATEGORY);
+    });
+
+    Grouping groups(field->values);
+    for (Grouping& part : parts)
+        groups.append(std::move(part));
     return groups.takeFilled();
 }
 

@@ -1,5 +1,6 @@
 #include "database/DataFile.h"
 
+#include "database/model/Prefetch.h"
 #include "support/CaselessMatcher.h"
 #include "support/PackedDate.h"
 #include "support/Text.h"
@@ -327,4 +328,21 @@ QVector<int> CDataFile::fieldsOfSelection() const
     if (const QVector<sFormulaElement>* conditions = activeConditions(doc, viewState))
         addFieldsOf(*conditions, fields);
     return fields;
+}
+
+QVector<int> CDataFile::selectedRecordIndexes() const
+{
+    if (m_selectedIndexes)
+        return *m_selectedIndexes;
+    QVector<int> indexes;
+    const QVector<int> fieldsRead = fieldsOfSelection();
+    const auto itemAt = [this](std::size_t index) { return doc.records[index].get(); };
+    for (int index = 0; index < doc.recordCount(); ++index) {
+        prefetchAhead(itemAt, doc.records.size(), index, fieldsRead);
+        if (const slinedata* record = doc.records[index].get(); record && isInSelectedCategories(record))
+            indexes.append(index);
+    }
+    if (m_openSelectionPasses > 0)
+        m_selectedIndexes = indexes;
+    return indexes;
 }

@@ -171,17 +171,15 @@ bool DataFileGridDataProvider::rowHidden(int row) const
 QVector<int> DataFileGridDataProvider::shownRows() const
 {
     QVector<int> rows;
-    if (!m_dataFile)
+    if (!m_dataFile || !m_category)
         return rows;
-    QVector<int> fieldsRead = m_dataFile->fieldsOfSelection();
-    if (m_category && m_category->fieldIndex >= 0)
-        fieldsRead.append(m_category->fieldIndex);
-    const auto& records = m_dataFile->doc.records;
-    const auto itemAt = [&records](std::size_t row) { return records[row].get(); };
-    for (int row = 0; row < rowCount(); ++row) {
-        prefetchAhead(itemAt, records.size(), row, fieldsRead);
-        if (!rowHidden(row))
-            rows.append(row);
+    const QVector<int> passing = m_dataFile->selectedRecordIndexes();
+    const QVector<int> fieldsRead = m_category->fieldIndex >= 0 ? QVector<int>{m_category->fieldIndex} : QVector<int>();
+    const auto itemAt = [this, &passing](std::size_t position) { return recordAt(passing[int(position)]); };
+    for (int position = 0; position < passing.size(); ++position) {
+        prefetchAhead(itemAt, passing.size(), position, fieldsRead);
+        if (isInCategory(*recordAt(passing[position])))
+            rows.append(passing[position]);
     }
     return rows;
 }
