@@ -53,7 +53,7 @@ void showFailedPictures(const QStringList& paths, CCollector* owner)
 {
     const int shown = qMin(paths.size(), kMostPictureMessages);
     for (int i = 0; i < shown; ++i) {
-        QString text = translateText("The file %1 corrupted or is too large!").arg(paths[i]);
+        QString text = pictureFailureText(paths[i]);
         if (i == shown - 1 && shown < paths.size())
             text += QStringLiteral(" (+%1)").arg(paths.size() - shown);
         showInfoMessage(QCoreApplication::applicationName(), text, owner->settings, owner);
