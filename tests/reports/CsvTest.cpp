@@ -6,6 +6,7 @@
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
+#include "support/platform/SmallDisk.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -253,6 +254,24 @@ private slots:
         QCOMPARE(pictures.size(), 1);
         QVERIFY(hasColor(coins, pictures[0], Qt::red));
         QVERIFY2(peak.megabytes() < 1024, qPrintable(QString::number(peak.megabytes())));
+    }
+
+    void aPictureOnAFullDiskSaysWhy()
+    {
+        TestCollection coins;
+        const SmallDisk disk(16 * 1024);
+        if (!disk.isValid())
+            QSKIP("This test may not mount a file system");
+        coins.storage.setImageFolder(disk.path() + "/Coins/");
+        QImage noise(300, 300, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
+        QVERIFY(noise.save(coins.folder.filePath("scan.png")));
+
+        const CsvImportResult result = importBytes(coins, "images\n-\nscan.png\n");
+        QCOMPARE(result.failedPictures, QStringList{coins.folder.filePath("scan.png")});
+        QCOMPARE(result.failureCauses.size(), 1);
+        QVERIFY2(result.failureCauses[0].contains("not enough free space"), qPrintable(result.failureCauses[0]));
     }
 
     void anotherCollectionsPictureIsNeitherTakenNorReplaced()
