@@ -30,7 +30,6 @@ qint64 bytesPerPixel(QImage::Format format)
 // Qt 5 has no allocation limit of its own: the decoder believes the header.
 QImage readWithin(QImageReader& reader, QSize box)
 {
-    reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (stored.isEmpty())
@@ -61,8 +60,8 @@ QImage readBoundedPicture(const QString& path, QSize box)
     return readWithin(reader, box);
 }
 
-QImage readBoundedPicture(QIODevice* device, QSize box)
+QImage readBoundedPicture(QIODevice* device, QSize box, const char* format)
 {
-    QImageReader reader(device);
+    QImageReader reader(device, format);
     return readWithin(reader, box);
 }

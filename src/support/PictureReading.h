@@ -17,4 +17,5 @@ constexpr qint64 kMostDecodedPictureBytes = qint64(400) << 20;
 // box keeps its own size. A JPEG is decoded no larger than the box needs. Null when the picture cannot be read, when
 // its header gives no size, or when decoding it would take more than `kMostDecodedPictureBytes`.
 [[nodiscard]] QImage readBoundedPicture(const QString& path, QSize box = {});
-[[nodiscard]] QImage readBoundedPicture(QIODevice* device, QSize box = {});
+// `format`, when known, spares trying every reader on the content.
+[[nodiscard]] QImage readBoundedPicture(QIODevice* device, QSize box = {}, const char* format = nullptr);

@@ -37,7 +37,8 @@ QImage readThumbnail(const QString& path)
     QByteArray bytes = readFile(path).value_or(QByteArray());
     lock.unlock();
     QBuffer file(&bytes);
-    return file.open(QIODevice::ReadOnly) ? readBoundedPicture(&file) : QImage();
+    return !bytes.isEmpty() && file.open(QIODevice::ReadOnly) ? readBoundedPicture(&file, {}, kThumbnailFormat)
+                                                              : QImage();
 }
 
 // Decodes no more of the picture than the box needs. A smaller picture is enlarged to fill the box.
