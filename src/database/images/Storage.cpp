@@ -126,7 +126,7 @@ sStoredImage CStorage::storeImage(const QImage& image, const QString& name)
     if (image.isNull() || settings.imageFolder.isEmpty())
         return {{kNoImage, {}}, {}, {}};
     if (!QDir().mkpath(settings.imageFolder))
-        return {{kNoImage, {}}, writeFailureText(settings.imageFolder, 1), settings.imageFolder};
+        return {{kNoImage, {}}, writeFailureText(settings.imageFolder, 1), QDir::cleanPath(settings.imageFolder)};
 
     settings.maxImageSize = storedSizeLimit();
     const int number = findFreeImageNumber();
