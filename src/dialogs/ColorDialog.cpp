@@ -6,6 +6,7 @@
 #include "settings/AppSettings.h"
 #include "settings/AppStyle.h"
 #include "settings/Translation.h"
+#include "support/PictureReading.h"
 #include "support/Text.h"
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeSpinBox.h"
@@ -370,7 +371,7 @@ void CColorDialog::slotLoadImage()
                                          tr("Image Files (*.png *.jpg *.jpeg *.tiff *.tif *.bmp)"));
     if (path.isEmpty())
         return;
-    m_picture = limitedInSize(QImage(path));
+    m_picture = limitedInSize(readBoundedPicture(path, {kLargestPictureSide, kLargestPictureSide}));
     slotSetImage();
 }
 

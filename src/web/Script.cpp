@@ -1,12 +1,12 @@
 #include "web/Script.h"
 
+#include "support/PictureReading.h"
 #include "web/Download.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 
 namespace {
 
@@ -15,10 +15,7 @@ constexpr quint32 kParserVersion = 2;
 
 QPixmap readPicture(QIODevice* device)
 {
-    QImageReader reader(device);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(readBoundedPicture(device));
 }
 
 QPixmap downloadPicture(const QUrl& url, int timeoutMs)

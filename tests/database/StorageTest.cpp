@@ -1,9 +1,12 @@
 #include "platform/AtomicFile.h"
 #include "support/Files.h"
+#include "support/PictureBomb.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
+#include "support/platform/SmallDisk.h"
 
 #include <QImageReader>
+#include <QRandomGenerator>
 
 #include <future>
 
@@ -20,6 +23,17 @@ QString colorsOf(const QList<QImage>& thumbnails)
         letters += !color.isValid() ? '-' : color.red() > 128 ? 'r' : color.green() > 128 ? 'g' : 'b';
     }
     return letters;
+}
+
+// Noise, which JPEG cannot compress much.
+QImage noise(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        QRandomGenerator::global()->fillRange(line, image.width());
+    }
+    return image;
 }
 
 int cachedFileCount(const CStorage& storage)
@@ -86,6 +100,51 @@ private slots:
         storage.settings.imageFormat.name = "no such format";
         QCOMPARE(storage.storeImage(TestCollection::plainImage(Qt::red)).number, CStorage::kNoImage);
         QVERIFY(folderEntries(storage.imageFolder()).isEmpty());
+    }
+
+    // A file that declares 30,000 x 30,000 pixels would take 3.4 GB once decoded, and a camera's photo 400 MB.
+    void picturesAreReadInBoundedMemory()
+    {
+        TestCollection collection;
+        CStorage& storage = collection.storage;
+        const QString bomb = collection.folder.filePath("bomb.png");
+        putPictureBomb(bomb, {30000, 30000});
+        const QString photo = collection.folder.filePath("photo.jpg");
+        QVERIFY(noise({11600, 8700}).save(photo, "JPG", 90));
+
+        const PeakMemory peak;
+        QCOMPARE(storage.importImageFile(bomb).number, CStorage::kNoImage);
+        QVERIFY(folderEntries(storage.imageFolder()).isEmpty());
+        const sImageEntry stored = storage.importImageFile(photo);
+        QCOMPARE(stored.number, 1);
+        QCOMPARE(QImageReader(storage.getImagePath(1)).size(), QSize(4096, 3072));
+
+        // What another program, or an older version, left in the folder.
+        QVERIFY(QFile::copy(bomb, storage.getImagePath(2)));
+        QVERIFY(storage.loadImage(2).isNull());
+        QVERIFY(storage.getScaledThumbnail(2, 100, 100).isNull());
+        storage.prepareThumbnails(0, {1, 2});
+        QCOMPARE(storage.lookupCache(0).first().size(),
+                 QSize(4, 3).scaled(storage.thumbnailSize(), Qt::KeepAspectRatio));
+        QVERIFY2(peak.megabytes() < 1024, qPrintable(QString::number(peak.megabytes())));
+    }
+
+    void aFailedWriteTellsWhy()
+    {
+        TestCollection collection;
+        CStorage& storage = collection.storage;
+        const SmallDisk disk(64 * 1024);
+        if (!disk.isValid())
+            QSKIP("This test may not mount a file system");
+        storage.setImageFolder(disk.path() + "/Coins/");
+
+        QCOMPARE(storage.storeImage(TestCollection::plainImage(Qt::red)).number, 1);
+        const sStoredImage stored = storage.storeImage(noise({400, 400}));
+        QCOMPARE(stored.number, CStorage::kNoImage);
+        QCOMPARE(stored.target, storage.getImagePath(2));
+        QVERIFY2(stored.writeFailure.contains("not enough free space") && stored.writeFailure.contains(stored.target),
+                 qPrintable(stored.writeFailure));
+        QCOMPARE(folderEntries(storage.imageFolder()).size(), 1);
     }
 
     void showsThumbnailsInListOrder()

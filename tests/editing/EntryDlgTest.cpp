@@ -8,6 +8,7 @@
 #include "editing/pictures/CamWidget.h"
 #include "editing/pictures/ImageManager.h"
 #include "support/PackedDate.h"
+#include "support/PictureBomb.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
@@ -15,6 +16,7 @@
 #include "widgets/LineEdit.h"
 #include "widgets/ScrollArea.h"
 #include "widgets/aweasome/AweasomeItemViews.h"
+#include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -226,6 +228,28 @@ private slots:
         QCOMPARE(item->getImageAt(C::Images, 0).name, "front");
         QCOMPARE(item->getAuthors(C::Authors), QStringList{"Doe, John"});
         QCOMPARE(f.storage.lookupCache(0).size(), 1);
+    }
+
+    // 30,000 x 30,000 pixels: 3.4 GB once decoded.
+    void addingAPictureBombIsRefusedByName()
+    {
+        Fixture f;
+        const QString bomb = f.folder.filePath("bomb.png");
+        putPictureBomb(bomb, {30000, 30000});
+        slinedata* item = f.addItem("First");
+        const PeakMemory peak;
+        f.run(item, Mode::Edit, [&](CEntryDlg& form) {
+            auto* strip = editor<CImageManager>(form, C::Images);
+            QVERIFY(strip->addButton->isEnabled());
+            DialogDriver driver;
+            driver.expect(typeFileName(bomb))
+                .expect(answerBox("Ok", "The file " + bomb + " corrupted or is too large!"));
+            QTest::mouseClick(strip->addButton, Qt::LeftButton);
+            QVERIFY(strip->images.isEmpty());
+            clickButton(&form, "Ok");
+        });
+        QCOMPARE(item->imageCount(C::Images), 0);
+        QVERIFY2(peak.megabytes() < 1024, qPrintable(QString::number(peak.megabytes())));
     }
 
     // The stamp tells the views that the item's thumbnails must be made again.

@@ -2,9 +2,11 @@
 #include "reports/csv/CsvImport.h"
 #include "support/FileSizeLimit.h"
 #include "support/PackedDate.h"
+#include "support/PictureBomb.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
+#include "support/platform/SmallDisk.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -230,6 +232,46 @@ private slots:
         QCOMPARE(pictures[0].name, "red");
         QVERIFY(hasColor(coins, pictures[0], Qt::red) && hasColor(coins, pictures[1], Qt::blue) &&
                 hasColor(coins, pictures[2], Qt::green));
+    }
+
+    // Under 3 MB on the disk, 3.4 GB once decoded.
+    void aPictureBombIsReportedAndCostsNoMemory()
+    {
+        TestCollection coins;
+        slinedata* penny = coins.addItem("Penny");
+        const sImageEntry sound = coins.addPicture(penny, Qt::red);
+        putPictureBomb(coins.storage.getImagePath(sound.number + 1), {30000, 30000});
+        penny->addImage(Field::Images, {sound.number + 1, "bomb"});
+        const QDir out(coins.folder.filePath("out"));
+        QVERIFY(QDir().mkpath(out.path()));
+        QCOMPARE(exportAll(coins, out.filePath("a.csv")), CsvExportResult::Written);
+
+        const PeakMemory peak;
+        const CsvImportResult result = importBytes(coins, contentOf(out.filePath("a.csv")), {}, out.path());
+        QCOMPARE(result.itemCount, 1);
+        QCOMPARE(result.failedPictures, QStringList{out.filePath("img00000002.jpg")});
+        const ImageEntries pictures = coins.doc.recordAt(1)->getImageList(Field::Images);
+        QCOMPARE(pictures.size(), 1);
+        QVERIFY(hasColor(coins, pictures[0], Qt::red));
+        QVERIFY2(peak.megabytes() < 1024, qPrintable(QString::number(peak.megabytes())));
+    }
+
+    void aPictureOnAFullDiskSaysWhy()
+    {
+        TestCollection coins;
+        const SmallDisk disk(16 * 1024);
+        if (!disk.isValid())
+            QSKIP("This test may not mount a file system");
+        coins.storage.setImageFolder(disk.path() + "/Coins/");
+        QImage noise(300, 300, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
+        QVERIFY(noise.save(coins.folder.filePath("scan.png")));
+
+        const CsvImportResult result = importBytes(coins, "images\n-\nscan.png\n");
+        QCOMPARE(result.failedPictures, QStringList{coins.folder.filePath("scan.png")});
+        QCOMPARE(result.failureCauses.size(), 1);
+        QVERIFY2(result.failureCauses[0].contains("not enough free space"), qPrintable(result.failureCauses[0]));
     }
 
     void anotherCollectionsPictureIsNeitherTakenNorReplaced()

@@ -49,11 +49,12 @@ auto withProgress(const QString& label, CCollector* owner, Work work)
 }
 
 // The last box counts the files that get none.
-void showFailedPictures(const QStringList& paths, CCollector* owner)
+void showFailedPictures(const CsvImportResult& result, CCollector* owner)
 {
+    const QStringList& paths = result.failedPictures;
     const int shown = qMin(paths.size(), kMostPictureMessages);
     for (int i = 0; i < shown; ++i) {
-        QString text = translateText("The file %1 corrupted or is too large!").arg(paths[i]);
+        QString text = pictureFailureText(paths[i], result.failureCauses.value(i));
         if (i == shown - 1 && shown < paths.size())
             text += QStringLiteral(" (+%1)").arg(paths.size() - shown);
         showInfoMessage(QCoreApplication::applicationName(), text, owner->settings, owner);
@@ -123,7 +124,7 @@ void CCollector::OnImportCSV()
     });
     updateIconsOfLastItems(result.itemCount);
     refreshItemViews();
-    showFailedPictures(result.failedPictures, this);
+    showFailedPictures(result, this);
     showInfoMessage(translateText("Import"),
                     QString::number(result.itemCount) + ' ' + translateText("items successfully imported"), settings,
                     this);

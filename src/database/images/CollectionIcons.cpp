@@ -1,6 +1,7 @@
 #include "database/images/CollectionIcons.h"
 
 #include "database/model/Document.h"
+#include "support/PictureReading.h"
 
 namespace {
 
@@ -99,6 +100,6 @@ QStringList templateIconNames()
 
 QImage loadCollectionIcon(const QString& path)
 {
-    const QImage image(path);
+    const QImage image = readBoundedPicture(path);
     return image.isNull() ? image : image.scaled(kCollectionIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -3,10 +3,13 @@
 #include "database/DataFile.h"
 #include "database/FileProgress.h"
 #include "platform/AtomicFile.h"
+#include "platform/WriteFailure.h"
 #include "settings/Translation.h"
 #include "support/Files.h"
+#include "support/PictureReading.h"
 #include "support/WaitCursor.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
@@ -47,12 +50,40 @@ QImage onWhite(const QImage& image)
     return opaque;
 }
 
+QByteArray encoded(const QImage& image, CStorageSettings::ImageFormat format)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, format.name, format.quality) ? buffer.data() : QByteArray();
+}
+
 bool writePicture(const QString& path, const QImage& image, CStorageSettings::ImageFormat format)
 {
-    return writeFileAtomically(path, [&](QIODevice& file) { return image.save(&file, format.name, format.quality); });
+    const QByteArray bytes = encoded(image, format);
+    return !bytes.isEmpty() && writeFileAtomically(path, bytes);
+}
+
+QString writeFailureText(const QString& path, qint64 bytes)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (causeOfWriteFailure(path, bytes)) {
+    case WriteFailure::NoSpace:
+        return translateText("There is not enough free space on the disk for %1.").arg(shown);
+    case WriteFailure::NoPermission:
+        return translateText("There is no permission to write %1.").arg(shown);
+    case WriteFailure::Other:
+        break;
+    }
+    return translateText("%1 could not be written.").arg(shown);
 }
 
 } // namespace
+
+QString pictureFailureText(const QString& file, const QString& writeFailure)
+{
+    const QString text = translateText("The file %1 corrupted or is too large!").arg(file);
+    return writeFailure.isEmpty() ? text : text + '\n' + writeFailure;
+}
 
 CStorage::CStorage(QObject* parent, CStorageSettings settings) : QObject(parent), settings(std::move(settings)) {}
 
@@ -72,42 +103,54 @@ QString CStorage::getImagePath(int number) const
            QString::number(uint(number), kHex).rightJustified(kNumberDigits, '0') + kImageSuffix;
 }
 
-QImage CStorage::readPicture(const QString& path)
+QImage CStorage::readPicture(const QString& path, QSize box)
 {
     // What the store writes has no orientation tag, so a photo must be turned upright now.
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
+    return readBoundedPicture(path, box);
 }
 
 QImage CStorage::loadImage(int number) const
 {
-    return number < 0 ? QImage() : QImage(getImagePath(number));
+    // A folder can hold what an older version stored whole, or what another program put there.
+    return number < 0 ? QImage() : readBoundedPicture(getImagePath(number));
 }
 
-sImageEntry CStorage::storeImage(const QImage& image, const QString& name)
+QSize CStorage::storedSizeLimit() const
+{
+    return settings.maxImageSize == QSize() ? kDefaultMaxImageSize : settings.maxImageSize;
+}
+
+sStoredImage CStorage::storeImage(const QImage& image, const QString& name)
 {
     const WaitCursor busy;
-    if (image.isNull() || settings.imageFolder.isEmpty() || !QDir().mkpath(settings.imageFolder))
-        return {kNoImage, {}};
+    if (image.isNull() || settings.imageFolder.isEmpty())
+        return {{kNoImage, {}}, {}, {}};
+    if (!QDir().mkpath(settings.imageFolder))
+        return {{kNoImage, {}}, writeFailureText(settings.imageFolder, 1), QDir::cleanPath(settings.imageFolder)};
 
-    if (settings.maxImageSize == QSize())
-        settings.maxImageSize = kDefaultMaxImageSize;
+    settings.maxImageSize = storedSizeLimit();
     const int number = findFreeImageNumber();
-    if (number == kNoImage ||
-        !writePicture(getImagePath(number), onWhite(shrunk(image, settings.maxImageSize)), settings.imageFormat))
-        return {kNoImage, {}};
+    if (number == kNoImage)
+        return {{kNoImage, {}}, {}, {}};
+    const QString path = getImagePath(number);
+    const QByteArray bytes = encoded(onWhite(shrunk(image, settings.maxImageSize)), settings.imageFormat);
+    if (bytes.isEmpty())
+        return {{kNoImage, {}}, {}, {}};
+    if (!writeFileAtomically(path, bytes))
+        return {{kNoImage, {}}, writeFailureText(path, bytes.size()), path};
 
     nextImageNumber = number + 1;
     if (auto* properties = counterProperties())
         properties->insert(kCounterProperty, QString::number(nextImageNumber));
-    return {number, name.isEmpty() ? QString::number(number) : name};
+    return {{number, name.isEmpty() ? QString::number(number) : name}, {}, {}};
 }
 
-sImageEntry CStorage::importImageFile(const QString& path)
+sStoredImage CStorage::importImageFile(const QString& path)
 {
     const WaitCursor busy;
-    return {storeImage(readPicture(path)).number, QFileInfo(path).fileName()};
+    sStoredImage stored = storeImage(readPicture(path, storedSizeLimit()));
+    stored.name = QFileInfo(path).fileName();
+    return stored;
 }
 
 QMap<QString, QString>* CStorage::counterProperties() const
@@ -152,7 +195,7 @@ void CStorage::resizeAllImages(const QString& folder, QSize maxSize, CAppSetting
         progress.advance();
         if (imageNumberOf(file.fileName()) == kNoImage || !exceeds(QImageReader(file.filePath()).size(), maxSize))
             continue;
-        const QImage picture = shrunk(readPicture(file.filePath()), maxSize);
+        const QImage picture = shrunk(readPicture(file.filePath(), maxSize), maxSize);
         if (picture.isNull() || !writePicture(file.filePath(), picture, {"JPG", -1}))
             qWarning() << "Cannot shrink" << file.filePath();
     }

@@ -34,6 +34,16 @@ struct CStorageSettings {
     int titleFieldIndex = 0;
 };
 
+// What storing a picture gave: its entry, or the number `CStorage::kNoImage` and, when the picture was read but could
+// not be written, why not.
+struct sStoredImage : sImageEntry {
+    QString writeFailure;
+    QString target; // the file or folder that could not be written
+};
+
+// The message for a picture that could not be added, naming its file, with the cause of a failed write below.
+[[nodiscard]] QString pictureFailureText(const QString& file, const QString& writeFailure = {});
+
 // What a thread-pool job needs to make the thumbnails of one item.
 struct LoadThumbIconArgs {
     int index = 0;
@@ -71,12 +81,15 @@ public:
     [[nodiscard]] static int imageNumberOf(const QString& fileName);
     // The file need not exist.
     [[nodiscard]] QString getImagePath(int number) const;
+    // The largest picture that is stored; empty for no limit.
+    [[nodiscard]] QSize storedSizeLimit() const;
     // Stores a copy, shrunk to the maximum size, under a new number. An empty name becomes that number.
-    [[nodiscard]] sImageEntry storeImage(const QImage& image, const QString& name = {});
-    // The picture of any image file, turned upright; null when it cannot be read.
-    [[nodiscard]] static QImage readPicture(const QString& path);
+    [[nodiscard]] sStoredImage storeImage(const QImage& image, const QString& name = {});
+    // The picture of any image file, turned upright and fitted inside `box` as it is read; null when it cannot be read
+    // or is too large to decode (see readBoundedPicture).
+    [[nodiscard]] static QImage readPicture(const QString& path, QSize box = {});
     // Stores the picture of any image file under a new number, named after the file.
-    [[nodiscard]] sImageEntry importImageFile(const QString& path);
+    [[nodiscard]] sStoredImage importImageFile(const QString& path);
     // A null image when the picture cannot be read.
     [[nodiscard]] QImage loadImage(int number) const;
     void resetImageCounter() { nextImageNumber = 1; }

@@ -5,11 +5,11 @@
 #include "platform/AtomicFile.h"
 #include "support/Files.h"
 #include "support/Parallel.h"
+#include "support/PictureReading.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QImageReader>
 
 #include <vector>
 
@@ -34,20 +34,22 @@ QMutex cacheFileMutex;
 QImage readThumbnail(const QString& path)
 {
     QMutexLocker lock(&cacheFileMutex);
-    const QByteArray bytes = readFile(path).value_or(QByteArray());
+    QByteArray bytes = readFile(path).value_or(QByteArray());
     lock.unlock();
-    return QImage::fromData(bytes, kThumbnailFormat);
+    QBuffer file(&bytes);
+    return !bytes.isEmpty() && file.open(QIODevice::ReadOnly) ? readBoundedPicture(&file, {}, kThumbnailFormat)
+                                                              : QImage();
 }
 
-// Decodes no more of the picture than the box needs.
+// Decodes no more of the picture than the box needs. A smaller picture is enlarged to fill the box.
 QImage readFitted(const QString& path, QSize box)
 {
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.isEmpty() || box.isEmpty())
+    if (box.isEmpty())
         return {};
-    reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1}));
-    return reader.read();
+    const QImage picture = readBoundedPicture(path, box);
+    if (picture.isNull() || picture.width() == box.width() || picture.height() == box.height())
+        return picture;
+    return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QFileInfoList plainFilesOf(const QString& folder)

@@ -4,6 +4,7 @@
 #include "designer/page/Page.h"
 #include "designer/page/SmoothImage.h"
 #include "settings/Geometry.h"
+#include "support/PictureReading.h"
 
 #include <QCache>
 #include <QImageReader>
@@ -220,17 +221,17 @@ void ItemPainter::drawRecordPicture() const
     if (item.fitMode != CREPageItem::Fitted)
         return drawPicture(storage->loadImage(item.recordImageNumber), item.fitMode);
 
-    QImageReader reader(storage->getImagePath(item.recordImageNumber));
-    const QSize stored = reader.size();
+    const QString path = storage->getImagePath(item.recordImageNumber);
+    const QSize stored = QImageReader(path).size();
     const QRectF area = fittedRect(stored);
     if (stored.isEmpty() || area.isNull())
         return;
 
     // Decoding at the size on the device is several times faster, and smoother than the painter's scaling.
-    if (const QSize size = sizeOnDevice(painter, area);
-        size.width() < stored.width() && size.height() < stored.height())
-        reader.setScaledSize(size);
-    painter.drawImage(area, reader.read());
+    QSize box = sizeOnDevice(painter, area);
+    if (box.width() >= stored.width() || box.height() >= stored.height())
+        box = {};
+    painter.drawImage(area, readBoundedPicture(path, box));
 }
 
 void ItemPainter::drawImageListField() const

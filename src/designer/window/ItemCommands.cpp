@@ -5,6 +5,7 @@
 #include "designer/window/ReportCreator.h"
 #include "dialogs/FileDialogs.h"
 #include "settings/Translation.h"
+#include "support/PictureReading.h"
 
 #include <QGuiApplication>
 
@@ -57,7 +58,7 @@ QImage CReportCreator::askImage()
 {
     const QString filter = translateText("Image Files") + " (*.png *.jpg *.jpeg *.gif *.bmp)";
     const QString path = askOpenFileName(window(), translateText("Open Image"), {}, filter);
-    return path.isEmpty() ? QImage() : QImage(path);
+    return path.isEmpty() ? QImage() : readBoundedPicture(path);
 }
 
 void CReportCreator::OnBlockItemDropped(CILItem* icon, QPoint globalPos)

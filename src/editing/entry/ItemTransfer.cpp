@@ -181,10 +181,11 @@ void CEntryDlg::addPicture(const QImage& image)
                         window());
         return;
     }
-    const sImageEntry entry = m_storage->storeImage(image);
+    const sStoredImage entry = m_storage->storeImage(image);
     if (entry.number == CStorage::kNoImage) {
+        // A picture from the camera or a web page has no file of its own until it is stored.
         showInfoMessage(QCoreApplication::applicationName(),
-                        translateText("The file %1 corrupted or is too large!").arg(QString()), settings, window());
+                        pictureFailureText(QFileInfo(entry.target).fileName(), entry.writeFailure), settings, window());
         return;
     }
     imageStrip->addImageItem(entry);

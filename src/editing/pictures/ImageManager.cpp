@@ -46,11 +46,6 @@ QString fileFilter(const QString& patterns)
     return translateText("Image Files") + " (" + patterns + ')';
 }
 
-QString corruptedFileText(const QString& path = {})
-{
-    return translateText("The file %1 corrupted or is too large!").arg(path);
-}
-
 QString areYouSure(const char* question)
 {
     return translateText("Are You sure?") + "\r\n" + translateText(question);
@@ -72,7 +67,8 @@ QIcon iconOf(const QImage& thumbnail, QSize size)
 
 struct CImageManager::StoredPicture {
     int number = CStorage::kNoImage;
-    QImage thumbnail; // null when the picture cannot be read back
+    QImage thumbnail;     // null when the picture cannot be read back
+    QString writeFailure; // why it could not be stored, when it was not written
 };
 
 CImageManager::CImageManager(QWidget* parent, int maximumCount, CStorage* storage, CAppSettings* settings,
@@ -316,9 +312,10 @@ bool CImageManager::addImageFile(const QString& path)
     if (path.size() < kShortestPath)
         return true;
 
-    QImage picture = withWaitCursor([&] { return CStorage::readPicture(path); });
+    const QSize box = prescale ? prescaleSize : storage->storedSizeLimit();
+    QImage picture = withWaitCursor([&] { return CStorage::readPicture(path, box); });
     if (picture.isNull()) {
-        reportBadPicture(corruptedFileText(path));
+        reportBadPicture(pictureFailureText(path));
         return false;
     }
     if (prescale)
@@ -326,8 +323,7 @@ bool CImageManager::addImageFile(const QString& path)
 
     const StoredPicture stored = storePicture(picture);
     if (stored.thumbnail.isNull()) {
-        reportBadPicture(stored.number < 0 ? corruptedFileText()
-                                           : translateText("The file corrupted or is too large!"));
+        reportBadPicture(pictureFailureText(path, stored.writeFailure));
         return false;
     }
     appendRow({stored.number, QFileInfo(path).baseName()}, sIconValue::freshStamp(), stored.thumbnail);
@@ -338,11 +334,11 @@ bool CImageManager::addImageFile(const QString& path)
 CImageManager::StoredPicture CImageManager::storePicture(const QImage& picture) const
 {
     const WaitCursor busy;
-    const int number = storage->storeImage(picture).number;
-    if (number < 0)
-        return {};
+    const sStoredImage stored = storage->storeImage(picture);
+    if (stored.number < 0)
+        return {CStorage::kNoImage, {}, stored.writeFailure};
     // Making the thumbnail reads the stored file back, and spares the views from decoding it again.
-    return {number, storage->getScaledThumbnail(number, thumbWidth, thumbHeight)};
+    return {stored.number, storage->getScaledThumbnail(stored.number, thumbWidth, thumbHeight), {}};
 }
 
 void CImageManager::reportFullList(QWidget* boxParent)
@@ -390,7 +386,7 @@ void CImageManager::replacePicture(int row, const QImage& picture)
 {
     const StoredPicture stored = storePicture(picture);
     if (stored.thumbnail.isNull())
-        return reportBadPicture(corruptedFileText());
+        return reportBadPicture(pictureFailureText(images[row].name, stored.writeFailure));
 
     images[row].number = stored.number;
     stamps[row] = sIconValue::freshStamp();

@@ -52,6 +52,7 @@ public:
     std::unique_ptr<slinedata> csvRowToRecord(const QStringList& cells);
 
     QStringList failedPictures;
+    QStringList failureCauses;
 
 private:
     void storeCell(slinedata& record, int index, const QString& cell);
@@ -174,11 +175,13 @@ void RowBuilder::addPictures(slinedata& record, int index, const QString& cell)
         const QFileInfo file(path);
         // Reading a pipe or a device might never end.
         const bool isFile = m_listing.mayHold(name) && file.isFile();
-        const int number = isFile ? m_data.m_pStorage->importImageFile(path).number : CStorage::kNoImage;
-        if (number == CStorage::kNoImage)
+        const sStoredImage stored = isFile ? m_data.m_pStorage->importImageFile(path) : sStoredImage{};
+        if (!isFile || stored.number == CStorage::kNoImage) {
             failedPictures.append(path);
-        else
-            record.addImage(index, {number, file.baseName()});
+            failureCauses.append(stored.writeFailure);
+        } else {
+            record.addImage(index, {stored.number, file.baseName()});
+        }
     }
 }
 
@@ -214,5 +217,5 @@ CsvImportResult importCsv(CDataFile& data, const QByteArray& bytes, const CsvFor
         progress(reader.shareRead());
     }
     data.assignStaticIds();
-    return {data.doc.recordCount() - countBefore, builder.failedPictures};
+    return {data.doc.recordCount() - countBefore, builder.failedPictures, builder.failureCauses};
 }

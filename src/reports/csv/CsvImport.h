@@ -10,6 +10,7 @@ class CDataFile;
 struct CsvImportResult {
     int itemCount = 0;
     QStringList failedPictures; // the paths of those that could not be stored
+    QStringList failureCauses;  // for each of them, why it could not be written; empty when it could not be read
 };
 
 // Nothing when the file cannot be read, or is larger than a text can be.

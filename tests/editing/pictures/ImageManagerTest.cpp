@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
+#include "support/platform/SmallDisk.h"
 #include "widgets/EListWidget.h"
 #include "widgets/MassEdit.h"
 #include "widgets/aweasome/AweasomePushButton.h"
@@ -11,6 +12,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -128,6 +130,28 @@ private slots:
         QVERIFY(!strip.manager.addImageFile(strip.writePictureFile("b.png")));
         QCOMPARE(strip.names(), "a");
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void aFullDiskIsNamedWithThePicture()
+    {
+        Strip strip({});
+        const SmallDisk disk(16 * 1024);
+        if (!disk.isValid())
+            QSKIP("This test may not mount a file system");
+        strip.storage.setImageFolder(disk.path() + "/Coins/");
+        QImage noise(300, 300, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
+        const QString file = strip.folder.filePath("scan.png");
+        QVERIFY(noise.save(file));
+
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", "The file " + file +
+                                          " corrupted or is too large!\nThere is not enough free space "
+                                          "on the disk for " +
+                                          strip.storage.getImagePath(1)));
+        QVERIFY(!strip.manager.addImageFile(file));
+        QCOMPARE(strip.names(), "");
     }
 
     void iconIsPrescaledAndMarksAMassEdit()

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Why a file could not be written, told from the state of its folder after the write failed: the writer does not
+// pass the system's error on.
+enum class WriteFailure { NoSpace, NoPermission, Other };
+
+// `bytes` is what the write needed, at least.
+[[nodiscard]] WriteFailure causeOfWriteFailure(const QString& path, qint64 bytes);

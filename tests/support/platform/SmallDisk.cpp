@@ -1,0 +1,22 @@
+#include "SmallDisk.h"
+
+#include <QFile>
+
+#include <sched.h>
+#include <sys/mount.h>
+
+SmallDisk::SmallDisk(qint64 bytes)
+{
+    // Private mounts, so that nothing mounted here is seen outside the namespace, nor left behind by a crash.
+    const QByteArray folder = QFile::encodeName(m_folder.path());
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    m_mounted = m_folder.isValid() && ::unshare(CLONE_NEWNS) == 0 &&
+                ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                ::mount("tmpfs", folder.constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_folder.path()).constData(), MNT_DETACH);
+}
