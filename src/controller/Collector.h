@@ -281,7 +281,7 @@ public:
     void OnSaveTemplate();
     void OnAutoSave();
     // Asks the (untranslated) question when the open database is modified, and saves on Yes. False when that save
-    // failed: the command that asked must then be abandoned.
+    // failed or the question was closed unanswered: the command that asked must then be abandoned.
     [[nodiscard]] bool offerToSave(const QString& question);
     // A command is running, or fast edit is on. Auto-save waits, and second starts are ignored unless the command
     // is the database manager page.

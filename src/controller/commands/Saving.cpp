@@ -127,8 +127,14 @@ bool CCollector::offerToSave(const QString& question)
         return true;
 
     const AutoSavePause pause(*this);
-    return askYesNoQuestion(translateText("Warning"), translateText(question), settings, this) != CInfoDlg::Accepted ||
-           OnSaveDoc();
+    switch (askYesNoQuestion(translateText("Warning"), translateText(question), settings, this)) {
+    case CInfoDlg::Accepted:
+        return OnSaveDoc();
+    case CInfoDlg::Rejected:
+        return true;
+    default: // closed unanswered: the user backs out of the command
+        return false;
+    }
 }
 
 void CCollector::OnSaveTemplate()
