@@ -279,6 +279,7 @@ public:
     bool OnSaveDoc();
     void OnSaveCopy(bool isTemplate = false);
     void OnSaveTemplate();
+    // Saves the open database when it is modified and holds items.
     void OnAutoSave();
     // Asks the (untranslated) question when the open database is modified, and saves on Yes. False when that save
     // failed or the question was closed unanswered: the command that asked must then be abandoned.
