@@ -19,7 +19,6 @@ class AweasomePushButton;
 class CAppSettings;
 class CCategoryList;
 class CDataFile;
-class CDropBoxManager;
 class CEntryDlgWin;
 class CItemPreview;
 class CListWidget;
@@ -611,13 +610,9 @@ public:
     void onSyncColnect();
     void onImportColnect();
 
-    CDropBoxManager* dropBoxManager = nullptr; // null until the first upload
-
 private:
     void wireCloud();
     void onSyncDropBoxWraper();
-    void outMessageBox(const QString& mes);
-    void dropBoxTokenExpired(const QString& url);
 
     // ---- commands/Help.cpp: the guide, support, the log upload
 public:
