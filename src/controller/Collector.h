@@ -19,7 +19,6 @@ class AweasomePushButton;
 class CAppSettings;
 class CCategoryList;
 class CDataFile;
-class CDropBoxManager;
 class CEntryDlgWin;
 class CItemPreview;
 class CListWidget;
@@ -279,9 +278,10 @@ public:
     bool OnSaveDoc();
     void OnSaveCopy(bool isTemplate = false);
     void OnSaveTemplate();
+    // Saves the open database when it is modified and holds items.
     void OnAutoSave();
     // Asks the (untranslated) question when the open database is modified, and saves on Yes. False when that save
-    // failed: the command that asked must then be abandoned.
+    // failed or the question was closed unanswered: the command that asked must then be abandoned.
     [[nodiscard]] bool offerToSave(const QString& question);
     // A command is running, or fast edit is on. Auto-save waits, and second starts are ignored unless the command
     // is the database manager page.
@@ -610,13 +610,9 @@ public:
     void onSyncColnect();
     void onImportColnect();
 
-    CDropBoxManager* dropBoxManager = nullptr; // null until the first upload
-
 private:
     void wireCloud();
     void onSyncDropBoxWraper();
-    void outMessageBox(const QString& mes);
-    void dropBoxTokenExpired(const QString& url);
 
     // ---- commands/Help.cpp: the guide, support, the log upload
 public:

@@ -12,8 +12,8 @@ class CInfoDlg : public DialogPanel
 
 public:
     enum ResultCode : int {
-        Dismissed = -2,   // askPrintItemsScope only: the window was closed
-        Rejected = -1,    // the second button, or the window was closed
+        Dismissed = -2,   // askYesNoQuestion and askPrintItemsScope: the window was closed without an answer
+        Rejected = -1,    // the second button, or elsewhere the window was closed
         Accepted = 0,     // the first button
         Middle = 1,       // "Copy", "Update Now"
         Remembered = 100, // askCopyOrShortcut adds it for "Do not ask me again"

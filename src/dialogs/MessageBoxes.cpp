@@ -134,6 +134,7 @@ int askYesNoQuestion(const QString& title, const QString& text, CAppSettings* se
     setTexts(window, title, text);
     setButtonTexts(window.mainWidget, translateText("Yes"), translateText("No"));
     const QCheckBox* check = dontAskAgain ? addDontAskAgain(window.mainWidget) : nullptr;
+    window.mainWidget->result = CInfoDlg::Dismissed;
     if (centreOnParent && parent) {
         window.move(
             parent->mapToGlobal({parent->width() / 2 - window.width() / 2, parent->height() / 2 - window.height()}));

@@ -5,12 +5,14 @@
 #include <QStringList>
 
 // The modal message, question and input boxes. Each returns a CInfoDlg::ResultCode: Accepted (0) for the first button,
-// Rejected (-1) for the second and for a closed window. Texts that come in as arguments are shown as they are, and
-// what the user entered is written back on Accepted only.
+// Rejected (-1) for the second and, but for the yes/no question, for a closed window. Texts that come in as arguments
+// are shown as they are, and what the user entered is written back on Accepted only.
 
 int showInfoMessage(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent);
 
-// With `dontAskAgain` the box has a "Do not ask me again" check box, whose state is written back whatever the answer.
+// Accepted for "Yes", Rejected for "No" and Dismissed for a window closed without an answer, which is the user backing
+// out: a command that would go on after "No" must not go on after Dismissed. With `dontAskAgain` the box has a "Do not
+// ask me again" check box, whose state is written back whatever the answer.
 [[nodiscard]] int askYesNoQuestion(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent,
                                    bool* dontAskAgain = nullptr, bool centreOnParent = false);
 

@@ -6,6 +6,7 @@
 #include "support/OpenedUrls.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
+#include "support/dialogs/BoxAnswers.h"
 #include "support/shell/TestProgram.h"
 #include "views/grid/ListWidget.h"
 #include "widgets/Tab.h"
@@ -326,6 +327,9 @@ private:
     {
         if (m_program->dbManagerTopBar->isVisible())
             return;
+        // Closing the question, as the tour does with every window, would stay with the collection.
+        if (m_program->docView->modified && !m_program->datafile->isNoDocument())
+            m_driver.expect(answerBox("No", "save changes?"));
         m_program.click(m_program->leftOpenButton);
         QTRY_VERIFY_WITH_TIMEOUT(m_program->dbManagerTopBar->isVisible(), kTimeoutMs);
         if (!m_program->datafile->isNoDocument())

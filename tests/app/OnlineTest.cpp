@@ -1,4 +1,3 @@
-#include "backup/DropBoxManager.h"
 #include "controller/OpenFileDlg.h"
 #include "controller/online/UpdateReply.h"
 #include "dialogs/ProgressDialog.h"
@@ -22,6 +21,7 @@
 #include "widgets/aweasome/AweasomePopupMenuColumnar.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -364,29 +364,40 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(lastShown(), "Unable to complete request!", kPatienceMs);
     }
 
-    void cloudCommandsAskAndThenSayThatTheyAreNotAvailable()
+    // This version has no cloud client: each command says only that, before any question, save or transfer window.
+    void cloudCommandsSayOnlyThatTheyAreNotAvailable()
     {
         TestCollection coins;
         QVERIFY(coins.save());
+        const QByteArray saved = contentOf(coins.path());
         const TestProgram program(coins.path());
         program->docView->modified = true;
+        const auto saysOnlyNotAvailable = [](QWidget* box) {
+            for (const QWidget* window : QApplication::topLevelWidgets())
+                QVERIFY2(!qobject_cast<const CProgressDialog*>(window) || !window->isVisible(), "a transfer window");
+            answerBox("Ok", "not available")(box);
+        };
+        const std::function<void()> commands[] = {
+            [&] { program.choose(program->tab->m_pExportList, "Send to Dropbox"); },
+            [&] { program.choose(program->tab->m_pImportList, "Import from Dropbox"); },
+            [&] { program->onSyncColnect(); },
+            [&] { program->onImportColnect(); },
+        };
         DialogDriver driver;
-        driver.expect(answerBox("Yes", "save changes before sending?")).expect(answerBox("Ok", "not available"));
-        program.choose(program->tab->m_pExportList, "Send to Dropbox");
-        QVERIFY(!program->docView->modified && !program->busy());
+        for (const auto& command : commands) {
+            driver.expect(saysOnlyNotAvailable);
+            command();
+            QVERIFY(driver.isDone() && !program->busy());
+        }
 
-        driver.expect(answerBox("No", "will be overwritten!"));
-        program.choose(program->tab->m_pImportList, "Import from Dropbox");
-        driver.expect(answerBox("Yes", "will be overwritten!")).expect(answerBox("Ok", "not available"));
-        program.choose(program->tab->m_pImportList, "Import from Dropbox");
-
-        driver
-            .expect([](QWidget* request) {
-                QTest::keyClicks(request->findChild<QLineEdit*>(), "code");
-                clickButton(request, "Done");
-            })
-            .expect(answerBox("Ok", "not available"));
-        emit program->dropBoxManager->signalTokenExpired("https://cloud.test/allow?a=1&b=2");
+        driver.expect(answerBox("No", "save changes?"));
+        program.click(program->leftOpenButton);
+        driver.expect(saysOnlyNotAvailable);
+        program.click(program->dbDropboxButton);
+        QVERIFY(driver.isDone());
+        QVERIFY(program->dbManagerWin->isVisible());
+        QVERIFY(program->docView->modified);
+        QCOMPARE(contentOf(coins.path()), saved);
     }
 };
 

@@ -78,6 +78,13 @@ QString firstTitleOnDisk(Coins& coins)
     return coins.reopen() ? coins.data.getFieldValueText(coins.doc.recordAt(0), TestCollection::Title) : QString();
 }
 
+bool saysAutoSaving(const TestProgram& program)
+{
+    const auto& messages = program->stat->messages;
+    return std::any_of(messages.begin(), messages.end(),
+                       [](const sStatusMessage& message) { return message.text.startsWith("Auto saving"); });
+}
+
 void makeAutoSaveDue(const TestProgram& program)
 {
     QVERIFY(program->autoSaveTimer->isActive());
@@ -279,6 +286,7 @@ private slots:
                 answerBox("Ok", "Can't open file!")(box);
             });
             QVERIFY(!program->openDatabaseFile(bad));
+            QVERIFY2(!saysAutoSaving(program), "an auto-save with no collection open");
 
             QVERIFY(program->datafile->isNoDocument() && program.rowTitles().isEmpty());
             QVERIFY(!program->OnSaveDoc() && !program->leftSaveButton->isEnabled());
@@ -322,6 +330,29 @@ private slots:
         }
         QCOMPARE(firstTitleOnDisk(coins), "Shilling");
         QCOMPARE(program.window().focusWidget(), search);
+    }
+
+    // Each save of an unchanged collection would push one more copy of the same version through the version slots.
+    void autoSaveWritesOnlyAChangedCollection()
+    {
+        Coins coins;
+        const QByteArray saved = contentOf(coins.path());
+        const TestProgram program(coins.path());
+        program->stat->messages.clear();
+        makeAutoSaveDue(program);
+        QVERIFY(!saysAutoSaving(program));
+        QCOMPARE(contentOf(coins.path()), saved);
+        QVERIFY(!QFileInfo::exists(coins.path() + ".000"));
+
+        retitleFirstItem(program, "Shilling");
+        makeAutoSaveDue(program);
+        QVERIFY(saysDone(program) && !showsModified(program));
+        QCOMPARE(contentOf(coins.path() + ".000"), saved);
+        const QByteArray changed = contentOf(coins.path());
+        makeAutoSaveDue(program);
+        QCOMPARE(contentOf(coins.path() + ".000"), saved);
+        QCOMPARE(contentOf(coins.path()), changed);
+        QCOMPARE(firstTitleOnDisk(coins), "Shilling");
     }
 
     void saveAsMovesOnToTheCopyAndATemplateDoesNot()

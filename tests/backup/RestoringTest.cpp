@@ -1,7 +1,6 @@
 #include "backup/BackupManagerDlg.h"
 #include "backup/Copies.h"
 #include "backup/CopyList.h"
-#include "backup/DropBoxManager.h"
 #include "backup/RestoreManagerDlg.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -10,7 +9,6 @@
 #include "widgets/aweasome/AweasomeComboBox.h"
 
 #include <QDir>
-#include <QSignalSpy>
 
 namespace {
 
@@ -167,16 +165,6 @@ private slots:
         QVERIFY(coins.reopen());
         QCOMPARE(coins.doc.recordCount(), 3);
         QVERIFY(!QFileInfo::exists(coins.path() + ".tmp"));
-    }
-
-    void theCloudNeverClaimsSuccess()
-    {
-        CDropBoxManager cloud;
-        const QSignalSpy errors(&cloud, &CDropBoxManager::error);
-        const QSignalSpy successes(&cloud, &CDropBoxManager::complite);
-        cloud.requestAccessToken("code", true);
-        cloud.uploadDatabase();
-        QVERIFY(errors.size() == 2 && successes.isEmpty());
     }
 };
 

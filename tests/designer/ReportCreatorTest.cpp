@@ -247,6 +247,10 @@ private slots:
         designer.window.show();
         const QByteArray before = contentOf(designer.filePath());
         dragOnPage(designer.editor, {200, 160}, {300, 160});
+        driver.expect(closeBox("Save changes?")); // no answer: the designer stays, with its changes
+        QVERIFY(!designer.window.close());
+        QVERIFY(designer.window.isVisible() && designer.editor->saveBytes() != before);
+        QCOMPARE(contentOf(designer.filePath()), before);
         driver.expect(answerBox("No", "Save changes?"));
         QVERIFY(designer.window.close());
         QCOMPARE(contentOf(designer.filePath()), before);

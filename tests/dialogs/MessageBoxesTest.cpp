@@ -83,7 +83,8 @@ private slots:
         };
         row("info", {"Ok"}, 0);
         row("question", {"Yes"}, 0);
-        row("question", {}, -1);
+        row("question", {"No"}, -1);
+        row("question", {}, -2);
         row("buttons", {"Cancel"}, -1);
         row("picture", {"Ok"}, -1);
         row("print", {"Selected"}, 0);

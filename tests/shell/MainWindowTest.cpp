@@ -6,6 +6,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/UserFolders.h"
 #include "shell/Startup.h"
+#include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
@@ -21,6 +22,7 @@
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomeDropDownList.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -269,6 +271,82 @@ private slots:
 
         startAgain(program, stamps.path());
         QTRY_COMPARE(program.rowTitles(), QStringList({"Stamps 1", "Stamps 2"}));
+    }
+
+    // The question before each command that leaves or replaces the open collection. Closed without an answer, it is
+    // the user backing out: the command stops, and the collection stays open and modified, with nothing written.
+    void theSaveQuestionLetsTheUserBackOut_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("goesOn");
+        for (const char* command : {"exit", "open", "new", "second start", "backup manager"}) {
+            QTest::addRow("%s, closed", command) << command << "close" << false;
+            QTest::addRow("%s, Yes", command) << command << "Yes" << true;
+            QTest::addRow("%s, Yes and the save fails", command) << command << "Yes, failing" << false;
+            QTest::addRow("%s, No", command) << command << "No" << true;
+        }
+    }
+    void theSaveQuestionLetsTheUserBackOut()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        QFETCH(bool, goesOn);
+        const SavedCollection coins;
+        const SavedCollection stamps("Stamps");
+        TestProgram program(coins.path());
+        const QSignalSpy closed(&program.window(), &KZ::closed);
+        const QByteArray saved = contentOf(coins.path());
+        program->doc->recordAt(0)->setText(TestCollection::Title, "Changed", FIELD_STRING);
+        program->docView->modified = true;
+
+        const QString question = "ave changes?"; // "Save changes?" on exit
+        DialogDriver driver;
+        if (command == "new") { // on the database manager page, reached without saving
+            driver.expect(answerBox("No", "save changes?"));
+            program.click(program->leftOpenButton);
+            driver.expect([](QWidget* chooser) { clickButton(chooser, "Generate standard Template"); });
+        }
+        if (answer == "close") {
+            driver.expect(closeBox(question));
+        } else {
+            driver.expect(answerBox(answer == "No" ? "No" : "Yes", question));
+            if (answer == "Yes, failing") {
+                QVERIFY(QDir().mkpath(coins.path() + ".tmp/in the way"));
+                driver.expect(answerBox("Ok", "Can't save DB!"));
+            }
+        }
+        bool wentOn = false;
+        if (goesOn && (command == "new" || command == "backup manager")) {
+            driver.expect([&wentOn](QWidget* next) { // the folder to create it in; the backup manager
+                wentOn = true;
+                next->close();
+            });
+        }
+
+        if (command == "exit") {
+            wentOn = program.window().close();
+        } else if (command == "open") {
+            program.click(program->leftOpenButton);
+            wentOn = program->dbManagerTopBar->isVisible();
+        } else if (command == "new") {
+            program.click(program->dbNewButton);
+        } else if (command == "second start") {
+            startAgain(program, stamps.path());
+            QTRY_VERIFY(driver.isDone());
+            QTest::qWait(50);
+            wentOn = program->doc->docName == "Stamps";
+        } else {
+            program.click(program->tab->m_pBackupManagerButton);
+        }
+        QTRY_VERIFY(driver.isDone());
+        QCOMPARE(wentOn, goesOn);
+        QCOMPARE(contentOf(coins.path()) != saved, answer == "Yes");
+        if (!goesOn) {
+            QVERIFY(program->docView->modified && !program->busy());
+            QCOMPARE(program->datafile->databasePath(), coins.path());
+            QVERIFY(closed.isEmpty() && program.window().isVisible());
+        }
     }
 
     void closingAsksAndIsRefusedWhenTheSaveFails()

@@ -127,8 +127,14 @@ bool CCollector::offerToSave(const QString& question)
         return true;
 
     const AutoSavePause pause(*this);
-    return askYesNoQuestion(translateText("Warning"), translateText(question), settings, this) != CInfoDlg::Accepted ||
-           OnSaveDoc();
+    switch (askYesNoQuestion(translateText("Warning"), translateText(question), settings, this)) {
+    case CInfoDlg::Accepted:
+        return OnSaveDoc();
+    case CInfoDlg::Rejected:
+        return true;
+    default: // closed unanswered: the user backs out of the command
+        return false;
+    }
 }
 
 void CCollector::OnSaveTemplate()
@@ -197,9 +203,13 @@ void CCollector::OnSaveAfterClosing()
 void CCollector::OnAutoSave()
 {
     datafile->autoSavePending = false;
+    // Only changes are written: each save of an unchanged collection would push one more copy of the same version
+    // through the version slots, and a distinct older one out of them. An empty collection is saved by hand only.
+    if (datafile->isNoDocument() || !docView->modified || datafile->isEmpty())
+        return;
     stat->addMessage(translateText("Auto saving..."));
     // The focus stays: the user may be typing, and in the grid a Backspace deletes the item.
-    if (datafile->isEmpty() || saveDatabase(false, true))
+    if (saveDatabase(false, true))
         stat->updateMessage(translateText("Auto saving...") + "done");
 }
 

@@ -66,8 +66,14 @@ bool CReportCreator::mayClose()
     pageEditor->setFocus(); // takes over a text that is still being typed in the property grid
     if (notSaved == 0 && pageEditor->saveBytes() == m_savedLayout)
         return true;
-    const int answer = askYesNoQuestion(translateText("Warning"), translateText("Save changes?"), settings, this);
-    return answer != CInfoDlg::Accepted || save();
+    switch (askYesNoQuestion(translateText("Warning"), translateText("Save changes?"), settings, this)) {
+    case CInfoDlg::Accepted:
+        return save();
+    case CInfoDlg::Rejected:
+        return true;
+    default: // closed unanswered: the designer stays open with its changes
+        return false;
+    }
 }
 
 void CReportCreator::OnProperties()

@@ -60,7 +60,7 @@ public:
 
     // Needed after pages were added or renamed from outside; a load or a new report is noticed.
     void updatePageLists();
-    // Offers to save what is not saved. False when that fails.
+    // Offers to save what is not saved. False when that fails, or when the question is closed unanswered.
     [[nodiscard]] bool mayClose();
 
 public slots:

@@ -3,10 +3,12 @@
 #include "dialogs/InfoDlg.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 DialogDriver::Step answerBox(const QString& button, const QString& expectedText)
 {
@@ -14,6 +16,18 @@ DialogDriver::Step answerBox(const QString& button, const QString& expectedText)
         QVERIFY2(qobject_cast<CInfoDlgWin*>(dialog), dialog->metaObject()->className());
         QVERIFY2(boxText(dialog).contains(expectedText), qPrintable("The box says: " + boxText(dialog)));
         clickButton(dialog, button);
+    };
+}
+
+DialogDriver::Step closeBox(const QString& expectedText)
+{
+    return [=](QWidget* dialog) {
+        QVERIFY2(qobject_cast<CInfoDlgWin*>(dialog), dialog->metaObject()->className());
+        QVERIFY2(boxText(dialog).contains(expectedText), qPrintable("The box says: " + boxText(dialog)));
+        QVERIFY(dialog->windowHandle());
+        QCloseEvent close;
+        QCoreApplication::sendEvent(dialog->windowHandle(), &close);
+        QVERIFY2(!dialog->isVisible(), "The box refused to close");
     };
 }
 

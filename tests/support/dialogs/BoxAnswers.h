@@ -13,6 +13,10 @@
 // Fails the test unless the box's text contains `expectedText`.
 DialogDriver::Step answerBox(const QString& button, const QString& expectedText = {});
 
+// Closes the box with the close button of its title bar, unanswered: the close event goes to its window, as the window
+// manager's does. Fails the test unless the box's text contains `expectedText`.
+DialogDriver::Step closeBox(const QString& expectedText = {});
+
 // Replaces the content of the box's line edits, top to bottom, and presses the button.
 DialogDriver::Step fillBox(const QStringList& entries, const QString& button = "Ok");
 
