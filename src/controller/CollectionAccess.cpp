@@ -99,8 +99,7 @@ bool askToOpenInUse(const QString& databasePath, CAppSettings* settings, QWidget
            CInfoDlg::Accepted;
 }
 
-bool restoreVersionOver(const QString& databasePath, const QString& message, bool passwordGiven, CDataFile* datafile,
-                        QWidget* parent)
+bool mayRestoreOver(const QString& databasePath, bool passwordGiven, CDataFile* datafile, QWidget* parent)
 {
     if (const std::optional<CollectionLock::Holder> holder = otherHolderOf(databasePath)) {
         showInfoMessage(translateText("Error"),
@@ -109,12 +108,19 @@ bool restoreVersionOver(const QString& databasePath, const QString& message, boo
                         datafile->settings, parent);
         return false;
     }
+    const bool isOpenHere = !datafile->isNoDocument() && isSamePath(databasePath, datafile->databasePath());
+    sDBFileInfo replaced;
+    return passwordGiven || isOpenHere || !CDataFile::readFileHeader(databasePath, &replaced) ||
+           askDatabasePassword(replaced, datafile, parent);
+}
 
-    // An earlier version may have had no password.
+bool restoreVersionOver(const QString& databasePath, const QString& message, bool passwordGiven, CDataFile* datafile,
+                        QWidget* parent)
+{
+    if (!mayRestoreOver(databasePath, passwordGiven, datafile, parent))
+        return false;
     sDBFileInfo replaced;
     const bool readable = CDataFile::readFileHeader(databasePath, &replaced);
-    if (readable && !passwordGiven && !askDatabasePassword(replaced, datafile, parent))
-        return false;
     if (CRestoreManagerDlg::execRestoreDialog(datafile->settings, databasePath, message, parent) !=
         CRestoreManagerDlg::Restored)
         return false;

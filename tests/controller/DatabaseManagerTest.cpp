@@ -236,6 +236,29 @@ private slots:
         QCOMPARE(manager.page->selectedPath, manager.path());
     }
 
+    void aBackupGoesOverAProtectedDatabaseOnlyWithItsPassword()
+    {
+        Manager manager;
+        const QTemporaryDir backups;
+        manager.settings.backupFolder = backups.path();
+        QVERIFY(manager.data.createBackupOfFile(manager.pathOf(1), backups.path()));
+        QVERIFY(!manager.saveAs("locked").isEmpty() && manager.show()); // one item more than the backup
+        const QByteArray locked = contentOf(manager.pathOf(1));
+
+        DialogDriver driver; // closes the manager that the wrong password leaves open
+        driver.expect(press("Restore"))
+            .expect(answerBox("Yes"))
+            .expect(fillBox({"guess"}))
+            .expect(answerBox("Ok", "Wrong password!"));
+        manager.page->OnBckManager();
+        QCOMPARE(contentOf(manager.pathOf(1)), locked);
+
+        driver.expect(press("Restore")).expect(answerBox("Yes")).expect(fillBox({"secret"}));
+        manager.page->OnBckManager();
+        QVERIFY(contentOf(manager.pathOf(1)) != locked);
+        QCOMPARE(manager.outline(), "plain 1, locked 2, cut.kz (Broken) 0");
+    }
+
 private:
     QList<QUrl> m_openedUrls;
 };

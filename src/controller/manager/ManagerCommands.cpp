@@ -123,6 +123,9 @@ void COpenFileDlg::OnBckManager()
 {
     const PageWindowRun run(this);
     CBackupManagerDlgWin manager(datafile, settings, window());
+    manager.mainWidget->mayRestoreOver = [this](const QString& target) {
+        return ::mayRestoreOver(target, false, datafile, window());
+    };
     manager.mainWidget->scanBackupFolder();
     manager.exec();
     rebuildDatabaseList();
