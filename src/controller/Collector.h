@@ -257,6 +257,9 @@ public:
 
     // Another program has the open collection open: this one does not save it.
     bool isReadOnly() const { return m_collectionGuard.isReadOnly(); }
+    // Says why, when the collection at this path is the open one and read-only: nothing may be written into it. The
+    // failure, translated, may be empty.
+    [[nodiscard]] bool refusesReadOnly(const QString& path, const QString& failure = {});
 
     COpenFileDlgWin* dbManagerWin = nullptr; // null until the page is first shown
 

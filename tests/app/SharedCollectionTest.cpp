@@ -7,6 +7,7 @@
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/shell/TestProgram.h"
+#include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QProcess>
@@ -112,8 +113,12 @@ private slots:
         retitleFirstItem(program, "Shilling");
         makeAutoSaveDue(program);
         QVERIFY(program->stat->messages.value(0).text.startsWith("Read-only: in use by"));
-        driver.expect(answerBox("Ok", "Use \"Save as\""));
+        driver.expect(answerBox("Ok", "Use \"Save as\" to work on a copy"));
         program.click(program->leftSaveButton);
+        const QString picture = coins.writePictureFile("Coins/img0000002a.jpg"); // the other program's, new
+        driver.expect(answerBox("Ok", "Coins.kz is in use by"));
+        program.click(program->tab->m_pTrashButton);
+        QVERIFY(QFileInfo::exists(picture));
         QCOMPARE(contentOf(coins.path()), saved);
         QVERIFY(!QFileInfo::exists(coins.path() + ".000"));
 

@@ -200,19 +200,25 @@ bool CCollector::saveCopyTo(const QString& path, bool isTemplate)
     return saved;
 }
 
+bool CCollector::refusesReadOnly(const QString& path, const QString& failure)
+{
+    const std::optional<CollectionLock::Holder> holder = m_collectionGuard.holder();
+    if (!holder || !m_collectionGuard.forbids(path))
+        return false;
+    const QString reason = translateText("%1 is %2.").arg(QFileInfo(path).fileName(), describeHolder(*holder));
+    showInfoMessage(translateText("Error"),
+                    (failure.isEmpty() ? QString() : failure + "\r\n") + reason + "\r\n" +
+                        translateText("Use \"Save as\" to work on a copy of your own."),
+                    settings, this);
+    return true;
+}
+
 // Neither over a collection that another program has open, nor unasked over what was saved since it was read.
 bool CCollector::mayReplaceOnDisk()
 {
     const QString path = datafile->databasePath();
-    if (const std::optional<CollectionLock::Holder> holder = m_collectionGuard.holder();
-        holder && m_collectionGuard.forbids(path)) {
-        showInfoMessage(translateText("Error"),
-                        translateText("Can't save DB!") + "\r\n" +
-                            translateText("%1 is %2.").arg(QFileInfo(path).fileName(), describeHolder(*holder)) +
-                            "\r\n" + translateText("Use \"Save as\" to keep your changes in a copy."),
-                        settings, this);
+    if (refusesReadOnly(path, translateText("Can't save DB!")))
         return false;
-    }
     const QString question =
         translateText("%1 has changed on disk since it was opened or saved here.").arg(QFileInfo(path).fileName()) +
         "\r\n" + translateText("Would you like to replace it?");
