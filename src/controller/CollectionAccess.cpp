@@ -103,8 +103,8 @@ bool mayRestoreOver(const QString& databasePath, bool passwordGiven, CDataFile* 
 {
     if (const std::optional<CollectionLock::Holder> holder = otherHolderOf(databasePath)) {
         showInfoMessage(translateText("Error"),
-                        translateText("%1 is %2.").arg(nameOf(databasePath), describeHolder(*holder)) + "\r\n" +
-                            translateText("Can't restore the database!"),
+                        translateText("Can't restore the database!") + "\r\n" +
+                            translateText("%1 is %2.").arg(nameOf(databasePath), describeHolder(*holder)),
                         datafile->settings, parent);
         return false;
     }
