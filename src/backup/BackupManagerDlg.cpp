@@ -103,7 +103,7 @@ void CBackupManagerDlg::OnRestore()
         showInfoMessage(translateText("Error"), translateText(text), settings, window());
     };
     QString target;
-    switch (datafile->restoreBackupTo(backup, &target)) {
+    switch (datafile->restoreBackupTo(backup, &target, mayRestoreOver)) {
     case CDataFile::RESTORE_OK:
         restored = !datafile->isNoDocument() && isSameFile(target, datafile->databasePath());
         settings->saveSettings(); // the database may be new to the list

@@ -3,6 +3,8 @@
 #include "database/file/DBFileInfo.h"
 #include "dialogs/DialogWindow.h"
 
+#include <functional>
+
 class AweasomeComboBox;
 class CDataFile;
 class CopyList;
@@ -21,6 +23,8 @@ public:
 
     // The open database's file was replaced: the caller must load it again before anything is saved.
     bool restored = false;
+    // Asked before a backup replaces a database; it tells the user why when it refuses.
+    std::function<bool(const QString& target)> mayRestoreOver;
 
     AweasomeComboBox* const databaseCombo;
     CopyList* const backupList;

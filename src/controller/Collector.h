@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/CollectionAccess.h"
 #include "database/model/Filter.h"
 #include "reports/ReportProgress.h"
 #include "views/grid/CategorySelection.h"
@@ -254,6 +255,12 @@ public:
     void updateGridRow(int row);
     bool selectFirsItem();
 
+    // Another program has the open collection open: this one does not save it.
+    bool isReadOnly() const { return m_collectionGuard.isReadOnly(); }
+    // Says why, when the collection at this path is the open one and read-only: nothing may be written into it. The
+    // failure, translated, may be empty.
+    [[nodiscard]] bool refusesReadOnly(const QString& path, const QString& failure = {});
+
     COpenFileDlgWin* dbManagerWin = nullptr; // null until the page is first shown
 
 private:
@@ -272,6 +279,7 @@ private:
 
     bool dbPreviewsStale = true;
     bool m_managerPageShown = false;
+    CollectionGuard m_collectionGuard;
 
     // ---- commands/Saving.cpp: saving, copies, auto-save
 public:
@@ -297,6 +305,7 @@ private:
     // A failure is shown, and leaves the database modified.
     [[nodiscard]] bool saveDatabase(bool templateOnly, bool notSetTableFocus = false);
     [[nodiscard]] bool saveCopyTo(const QString& path, bool isTemplate);
+    [[nodiscard]] bool mayReplaceOnDisk();
     // Marks an auto-save as due.
     void OnSaveAfterClosing();
     void resumeAutoSave();

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QLocale>
 
+#include <functional>
 #include <optional>
 
 class CAppSettings;
@@ -213,8 +214,10 @@ public:
     bool createBackupOfFile(const QString& file, const QString& folder);
     // Puts a backup in the place of the known database with its identifier, or asks for a folder when there is none
     // (cancelling that gives RESTORE_CANCELLED). Changes nothing unless it succeeds, and shows no error.
-    // `restoredPath` receives the database that was written.
-    RESTORE_RESULT restoreBackupTo(const QString& backupFile, QString* restoredPath = nullptr);
+    // `restoredPath` receives the database that was written. `mayReplace`, when given, is asked first about the
+    // database that the backup would replace; false gives RESTORE_CANCELLED.
+    RESTORE_RESULT restoreBackupTo(const QString& backupFile, QString* restoredPath = nullptr,
+                                   const std::function<bool(const QString& target)>& mayReplace = {});
     void setPassword(const QString& password);
     // An empty `stored` stands for the password of the open database.
     bool checkPassword(const QString& typed, const QString& stored = {}) const;

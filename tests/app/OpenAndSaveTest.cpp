@@ -295,6 +295,23 @@ private slots:
         }
     }
 
+    void fileCutAfterItsHeadOffersItsVersions()
+    {
+        const Coins coins;
+        QVERIFY(QFile::copy(coins.path(), coins.path() + ".000"));
+        putFile(coins.path(), contentOf(coins.path()).chopped(200));
+        const TestProgram program;
+
+        DialogDriver driver;
+        driver.expect([](QWidget* window) { clickButton(window, "Cancel"); });
+        QVERIFY(!program->openDatabaseFile(coins.path()));
+        QVERIFY(program->datafile->isNoDocument());
+
+        driver.expect([](QWidget* window) { clickButton(window, "Restore"); });
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        QCOMPARE(program.rowTitles(), kStoredOrder);
+    }
+
     void fileFromOutsideNeedsItsPassword()
     {
         Coins open, locked;

@@ -143,6 +143,28 @@ private slots:
         QCOMPARE(manager.outline(), "plain 1, locked 2, locked 2");
     }
 
+    void restoringOverAProtectedDatabaseNeedsItsPassword()
+    {
+        Manager manager;
+        QVERIFY(QFile::copy(manager.pathOf(0), manager.pathOf(1) + ".000")); // from before the password was set
+        const QByteArray locked = contentOf(manager.pathOf(1));
+        QVERIFY(manager.show());
+        manager.cards->setCurrentRow(1);
+
+        DialogDriver driver;
+        driver.expect(fillBox({"guess"})).expect(answerBox("Ok", "Wrong password!"));
+        manager.page->OnRestoreBut();
+        driver.expect(fillBox({"secret"}, "Cancel"));
+        manager.page->OnRestoreBut();
+        QCOMPARE(contentOf(manager.pathOf(1)), locked);
+        QCOMPARE(manager.page->dialogResult, COpenFileDlg::NothingChosen);
+
+        driver.expect(fillBox({"secret"})).expect(press("Restore"));
+        manager.page->OnRestoreBut();
+        QCOMPARE(manager.page->dialogResult, COpenFileDlg::OpenSelected);
+        QCOMPARE(manager.outline(), "plain 1, plain 1, cut.kz (Broken) 0");
+    }
+
     void deletingAndMovingChangeOnlyTheList()
     {
         Manager manager;
@@ -212,6 +234,29 @@ private slots:
         manager.page->OnBckManager();
         QCOMPARE(manager.page->dialogResult, COpenFileDlg::OpenSelected);
         QCOMPARE(manager.page->selectedPath, manager.path());
+    }
+
+    void aBackupGoesOverAProtectedDatabaseOnlyWithItsPassword()
+    {
+        Manager manager;
+        const QTemporaryDir backups;
+        manager.settings.backupFolder = backups.path();
+        QVERIFY(manager.data.createBackupOfFile(manager.pathOf(1), backups.path()));
+        QVERIFY(!manager.saveAs("locked").isEmpty() && manager.show()); // one item more than the backup
+        const QByteArray locked = contentOf(manager.pathOf(1));
+
+        DialogDriver driver; // closes the manager that the wrong password leaves open
+        driver.expect(press("Restore"))
+            .expect(answerBox("Yes"))
+            .expect(fillBox({"guess"}))
+            .expect(answerBox("Ok", "Wrong password!"));
+        manager.page->OnBckManager();
+        QCOMPARE(contentOf(manager.pathOf(1)), locked);
+
+        driver.expect(press("Restore")).expect(answerBox("Yes")).expect(fillBox({"secret"}));
+        manager.page->OnBckManager();
+        QVERIFY(contentOf(manager.pathOf(1)) != locked);
+        QCOMPARE(manager.outline(), "plain 1, locked 2, cut.kz (Broken) 0");
     }
 
 private:

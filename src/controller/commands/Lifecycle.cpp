@@ -7,6 +7,7 @@
 #include "platform/SingleInstance.h"
 #include "settings/AppSettings.h"
 #include "settings/Services.h"
+#include "settings/Translation.h"
 #include "views/grid/ListWidget.h"
 #include "views/preview/ItemPreview.h"
 #include "widgets/Tab.h"
@@ -109,7 +110,8 @@ void CCollector::updateKzTitle()
 {
     QString title = QStringLiteral("CuratorixSuite");
     if (!datafile->isNoDocument())
-        title += " - " + doc->docName + (docView->modified ? "*" : "");
+        title += " - " + doc->docName + (isReadOnly() ? ' ' + translateText("(read-only)") : QString()) +
+                 (docView->modified ? "*" : "");
     parentWidget()->setWindowTitle(title);
 }
 

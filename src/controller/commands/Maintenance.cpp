@@ -62,6 +62,9 @@ void CCollector::OnBackupManager()
                      translateText("All unsaved data will be lost!")))
         return;
     CBackupManagerDlgWin dialog(datafile, settings, this);
+    dialog.mainWidget->mayRestoreOver = [this](const QString& target) {
+        return mayRestoreOver(target, false, datafile, this);
+    };
     dialog.mainWidget->scanBackupFolder();
     dialog.exec();
     if (!dialog.mainWidget->restored)

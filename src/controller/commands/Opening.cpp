@@ -1,5 +1,7 @@
+#include "backup/Copies.h"
 #include "controller/AutoSavePause.h"
 #include "controller/CategoryList.h"
+#include "controller/CollectionAccess.h"
 #include "controller/Collector.h"
 #include "controller/Command.h"
 #include "controller/DatabasePassword.h"
@@ -66,6 +68,8 @@ void CCollector::OnOpenDoc(bool isSkipDlg)
     if (loadDatabase(true)) {
         showLoadedDatabase();
         stat->updateMessage(translateText("Loading database...") + translateText("done"));
+        if (const std::optional<CollectionLock::Holder> holder = m_collectionGuard.holder())
+            stat->addMessage(translateText("Read-only:") + ' ' + describeHolder(*holder));
         qDebug("Database shown, %d items", doc->recordCount());
         makeDailyBackup(datafile, this);
     }
@@ -79,6 +83,8 @@ bool CCollector::openDatabaseFile(const QString& path)
     const bool isReload = !datafile->isNoDocument() && file == QFileInfo(datafile->databasePath());
     if (sDBFileInfo head;
         !isReload && CDataFile::readFileHeader(path, &head) && !askDatabasePassword(head, datafile, this))
+        return false;
+    if (!askToOpenInUse(path, settings, this))
         return false;
 
     setDatabasePath(datafile, file);
@@ -185,9 +191,18 @@ bool CCollector::loadDatabase(bool showProgress)
 
     if (!loaded || datafile->isNoDocument()) {
         closeDatabase();
-        showInfoMessage(translateText("Error"), translateText("Can't open file!"), settings, this);
+        m_collectionGuard.closed();
+        // Whoever opened it has just given its password.
+        if (findVersions(path, settings).isEmpty())
+            showInfoMessage(translateText("Error"), translateText("Can't open file!"), settings, this);
+        else if (restoreVersionOver(path, translateText("Database is broken. Choose version to restore:"), true,
+                                    datafile, this)) {
+            setDatabasePath(datafile, QFileInfo(path)); // a version that reads whole
+            return loadDatabase(showProgress);
+        }
         return false;
     }
+    m_collectionGuard.opened(path);
 
     settings->addKnownDatabase(path, true);
     doc->dbSettings[DbSetting::kIgnoreDiaeresisAtLoad] = doc->dbSettings.value(DbSetting::kIgnoreDiaeresis);

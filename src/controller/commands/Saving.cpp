@@ -97,10 +97,13 @@ bool CCollector::saveDatabase(bool templateOnly, bool notSetTableFocus)
     doc->viewZoom = quint8(gridRowHeight);
     storeSortAndCategory();
 
+    if (!mayReplaceOnDisk())
+        return false;
     if (!writeDatabase(*datafile, templateOnly)) {
         reportFailedSave(this);
         return false;
     }
+    m_collectionGuard.saved(datafile->databasePath());
     if (!templateOnly)
         docView->modified = false;
     updateControlStatus(false, notSetTableFocus);
@@ -192,7 +195,35 @@ bool CCollector::saveCopyTo(const QString& path, bool isTemplate)
     const bool saved = saveDatabase(isTemplate);
     if (isTemplate || !saved)
         savedLocation.putBack(*datafile);
+    else
+        m_collectionGuard.opened(path); // the copy is the open collection now
     return saved;
+}
+
+bool CCollector::refusesReadOnly(const QString& path, const QString& failure)
+{
+    const std::optional<CollectionLock::Holder> holder = m_collectionGuard.holder();
+    if (!holder || !m_collectionGuard.forbids(path))
+        return false;
+    const QString reason = translateText("%1 is %2.").arg(QFileInfo(path).fileName(), describeHolder(*holder));
+    showInfoMessage(translateText("Error"),
+                    (failure.isEmpty() ? QString() : failure + "\r\n") + reason + "\r\n" +
+                        translateText("Use \"Save as\" to work on a copy of your own."),
+                    settings, this);
+    return true;
+}
+
+// Neither over a collection that another program has open, nor unasked over what was saved since it was read.
+bool CCollector::mayReplaceOnDisk()
+{
+    const QString path = datafile->databasePath();
+    if (refusesReadOnly(path, translateText("Can't save DB!")))
+        return false;
+    const QString question =
+        translateText("%1 has changed on disk since it was opened or saved here.").arg(QFileInfo(path).fileName()) +
+        "\r\n" + translateText("Would you like to replace it?");
+    return !m_collectionGuard.changedOnDisk(path) ||
+           askYesNoQuestion(translateText("Warning"), question, settings, this) == CInfoDlg::Accepted;
 }
 
 void CCollector::OnSaveAfterClosing()
@@ -207,6 +238,10 @@ void CCollector::OnAutoSave()
     // through the version slots, and a distinct older one out of them. An empty collection is saved by hand only.
     if (datafile->isNoDocument() || !docView->modified || datafile->isEmpty())
         return;
+    if (isReadOnly()) { // Save says why, in full
+        stat->addMessage(translateText("Read-only:") + ' ' + describeHolder(*m_collectionGuard.holder()));
+        return;
+    }
     stat->addMessage(translateText("Auto saving..."));
     // The focus stays: the user may be typing, and in the grid a Backspace deletes the item.
     if (saveDatabase(false, true))

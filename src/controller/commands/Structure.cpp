@@ -158,6 +158,8 @@ void CCollector::OnChangeStructure(bool skipDialog)
 
 bool CCollector::runDatabaseSettings()
 {
+    if (refusesReadOnly(datafile->databasePath())) // the dialog rewrites the pictures when their size changes
+        return false;
     CDBStructureDlgWin window(datafile, settings, this);
     window.exec();
     const CDBStructureDlg* dialog = window.mainWidget;

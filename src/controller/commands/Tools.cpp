@@ -131,6 +131,9 @@ void CCollector::OnLayoutSettings()
 void CCollector::OnImagesTrash()
 {
     const AutoSavePause pause(*this);
+    // What another program saved meanwhile is not known here.
+    if (refusesReadOnly(datafile->databasePath()))
+        return;
     const QStringList unused = withWaitCursor([this] { return datafile->listTrash(); });
     const QString question = translateText("You have") + ' ' + QString::number(unused.size()) + ' ' +
                              translateText("images in Trash") + "\r\n" +

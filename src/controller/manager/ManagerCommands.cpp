@@ -1,7 +1,7 @@
 #include "controller/OpenFileDlg.h"
 
 #include "backup/BackupManagerDlg.h"
-#include "backup/RestoreManagerDlg.h"
+#include "controller/CollectionAccess.h"
 #include "controller/DatabasePassword.h"
 #include "controller/manager/DatabaseCardList.h"
 #include "database/DataFile.h"
@@ -64,21 +64,19 @@ void COpenFileDlg::OnRestoreBut()
 
 void COpenFileDlg::restoreAndOpen(const QString& path, const QString& message)
 {
-    if (CRestoreManagerDlg::execRestoreDialog(settings, path, message, window()) != CRestoreManagerDlg::Restored)
-        return;
-
+    const bool mayOpen = restoreVersionOver(path, message, false, datafile, window());
     const sDBPreview restored = readDatabasePreview(path, fallbackIconPath());
     if (const int row = rowOf(path); row >= 0) {
         previews[row] = restored;
         showCards(row);
     }
-    if (!restored.broken)
-        openIfAllowed(restored);
+    if (mayOpen && !restored.broken)
+        finish(OpenSelected, path);
 }
 
 void COpenFileDlg::openIfAllowed(const sDBFileInfo& head)
 {
-    if (askDatabasePassword(head, datafile, window()))
+    if (askDatabasePassword(head, datafile, window()) && askToOpenInUse(head.fileName, settings, window()))
         finish(OpenSelected, head.fileName);
 }
 
@@ -125,6 +123,9 @@ void COpenFileDlg::OnBckManager()
 {
     const PageWindowRun run(this);
     CBackupManagerDlgWin manager(datafile, settings, window());
+    manager.mainWidget->mayRestoreOver = [this](const QString& target) {
+        return ::mayRestoreOver(target, false, datafile, window());
+    };
     manager.mainWidget->scanBackupFolder();
     manager.exec();
     rebuildDatabaseList();

@@ -114,7 +114,8 @@ bool CDataFile::readsWhole(const QString& path, CAppSettings* settings)
     return file.open(QIODevice::ReadOnly) && CDataFile(nullptr, settings).load(in, {}, {}) == LOAD_OK;
 }
 
-CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, QString* restoredPath)
+CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, QString* restoredPath,
+                                                     const std::function<bool(const QString& target)>& mayReplace)
 {
     const QString identifier = identifierOf(backupFile);
     if (identifier.isEmpty() || !readsWhole(backupFile, settings))
@@ -136,8 +137,11 @@ CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, 
         return RESTORE_AMBIGUOUS;
 
     // Without a base name the images folder would be the folder that the database is in.
-    if (QFileInfo(target).baseName().isEmpty() || isSameFile(target, backupFile) ||
-        !replaceDatabase(backupFile, target, settings))
+    if (QFileInfo(target).baseName().isEmpty() || isSameFile(target, backupFile))
+        return RESTORE_FAILED;
+    if (mayReplace && !mayReplace(target))
+        return RESTORE_CANCELLED;
+    if (!replaceDatabase(backupFile, target, settings))
         return RESTORE_FAILED;
 
     if (matches.isEmpty())

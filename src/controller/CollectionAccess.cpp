@@ -1,0 +1,134 @@
+#include "controller/CollectionAccess.h"
+
+#include "backup/RestoreManagerDlg.h"
+#include "controller/DatabasePassword.h"
+#include "database/DataFile.h"
+#include "dialogs/MessageBoxes.h"
+#include "settings/Translation.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool isSamePath(const QString& first, const QString& second)
+{
+    return QFileInfo(first).absoluteFilePath() == QFileInfo(second).absoluteFilePath();
+}
+
+// Held by another program; a lock that this one holds does not count.
+std::optional<CollectionLock::Holder> otherHolderOf(const QString& databasePath)
+{
+    std::optional<CollectionLock::Holder> holder = CollectionLock::holderOf(databasePath);
+    if (holder && holder->isThisProgram())
+        holder.reset();
+    return holder;
+}
+
+QString nameOf(const QString& databasePath)
+{
+    return QFileInfo(databasePath).fileName();
+}
+
+} // namespace
+
+CollectionGuard::Stamp::Stamp(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.exists()) {
+        size = file.size();
+        modified = file.lastModified();
+    }
+}
+
+void CollectionGuard::opened(const QString& databasePath)
+{
+    if (!m_lock || !isSamePath(m_lock->databasePath(), databasePath) || !m_lock->isHeld()) {
+        m_lock.reset(); // before the new one, which may be the same file
+        m_lock = std::make_unique<CollectionLock>(QFileInfo(databasePath).absoluteFilePath());
+    }
+    m_stamp.emplace(databasePath);
+}
+
+void CollectionGuard::closed()
+{
+    m_lock.reset();
+    m_stamp.reset();
+}
+
+void CollectionGuard::saved(const QString& databasePath)
+{
+    if (isOpen(databasePath))
+        m_stamp.emplace(databasePath);
+}
+
+bool CollectionGuard::isOpen(const QString& databasePath) const
+{
+    return m_lock && isSamePath(m_lock->databasePath(), databasePath);
+}
+
+bool CollectionGuard::forbids(const QString& databasePath) const
+{
+    return isReadOnly() && isOpen(databasePath);
+}
+
+bool CollectionGuard::changedOnDisk(const QString& databasePath) const
+{
+    return isOpen(databasePath) && m_stamp && !(*m_stamp == Stamp(databasePath));
+}
+
+std::optional<CollectionLock::Holder> CollectionGuard::holder() const
+{
+    return m_lock ? m_lock->holder() : std::nullopt;
+}
+
+QString describeHolder(const CollectionLock::Holder& holder)
+{
+    if (holder.user.isEmpty())
+        return translateText("in use by another program");
+    return translateText("in use by %1 on %2 (process %3)").arg(holder.user, holder.host).arg(holder.pid);
+}
+
+bool askToOpenInUse(const QString& databasePath, CAppSettings* settings, QWidget* parent)
+{
+    const std::optional<CollectionLock::Holder> holder = otherHolderOf(databasePath);
+    if (!holder)
+        return true;
+    const QString text = translateText("%1 is %2.").arg(nameOf(databasePath), describeHolder(*holder)) + "\r\n" +
+                         translateText("Read-only, nothing can be saved to it.");
+    return askWithButtons(translateText("Warning"), text, translateText("Open read-only"), settings, parent) ==
+           CInfoDlg::Accepted;
+}
+
+bool mayRestoreOver(const QString& databasePath, bool passwordGiven, CDataFile* datafile, QWidget* parent)
+{
+    if (const std::optional<CollectionLock::Holder> holder = otherHolderOf(databasePath)) {
+        showInfoMessage(translateText("Error"),
+                        translateText("Can't restore the database!") + "\r\n" +
+                            translateText("%1 is %2.").arg(nameOf(databasePath), describeHolder(*holder)),
+                        datafile->settings, parent);
+        return false;
+    }
+    const bool isOpenHere = !datafile->isNoDocument() && isSamePath(databasePath, datafile->databasePath());
+    sDBFileInfo replaced;
+    return passwordGiven || isOpenHere || !CDataFile::readFileHeader(databasePath, &replaced) ||
+           askDatabasePassword(replaced, datafile, parent);
+}
+
+bool restoreVersionOver(const QString& databasePath, const QString& message, bool passwordGiven, CDataFile* datafile,
+                        QWidget* parent)
+{
+    if (!mayRestoreOver(databasePath, passwordGiven, datafile, parent))
+        return false;
+    sDBFileInfo replaced;
+    const bool readable = CDataFile::readFileHeader(databasePath, &replaced);
+    if (CRestoreManagerDlg::execRestoreDialog(datafile->settings, databasePath, message, parent) !=
+        CRestoreManagerDlg::Restored)
+        return false;
+
+    sDBFileInfo restored;
+    if (!CDataFile::readFileHeader(databasePath, &restored))
+        return false;
+    const bool sameGuard =
+        readable && restored.accessMode == replaced.accessMode && restored.password == replaced.password;
+    return sameGuard || askDatabasePassword(restored, datafile, parent);
+}

@@ -1,0 +1,161 @@
+// One collection opened by two programs, each with a home of its own, as two users of one machine would.
+
+#include "dialogs/StatusWidget.h"
+#include "platform/CollectionLock.h"
+#include "support/TestFiles.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+#include "support/dialogs/BoxAnswers.h"
+#include "support/shell/TestProgram.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomePushButton.h"
+
+#include <QProcess>
+
+namespace {
+
+constexpr int kStartTimeoutMs = 60'000;
+
+struct Coins : TestCollection {
+    Coins()
+    {
+        addItem("Penny");
+        QVERIFY(save());
+    }
+};
+
+// The real program, started on the collection by another user: a home, settings and runtime folder of its own.
+class OtherUser
+{
+public:
+    explicit OtherUser(const QString& collection)
+    {
+        const QString home = m_root.filePath("home");
+        const QString data = home + "/.local/share";
+        const QString runtime = m_root.filePath("run");
+        for (const QString& folder : {data, home + "/.cache", home + "/.config", runtime})
+            QVERIFY(QDir().mkpath(folder));
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        CAppSettings settings;
+        settings.localDataPath = data;
+        QVERIFY(settings.saveSettings()); // not a first run
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home);
+        environment.insert("XDG_DATA_HOME", data);
+        environment.insert("XDG_CACHE_HOME", home + "/.cache");
+        environment.insert("XDG_CONFIG_HOME", home + "/.config");
+        environment.insert("XDG_RUNTIME_DIR", runtime);
+        m_program.setProcessEnvironment(environment);
+        m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_program.start(QCoreApplication::applicationDirPath() + "/../bin/curatorixsuite", {collection});
+        QTRY_VERIFY_WITH_TIMEOUT(holds(collection), kStartTimeoutMs);
+    }
+
+    ~OtherUser() { crash(); }
+
+    bool holds(const QString& collection) const
+    {
+        const std::optional<CollectionLock::Holder> holder = CollectionLock::holderOf(collection);
+        return holder && holder->pid == m_program.processId();
+    }
+
+    void crash()
+    {
+        m_program.kill();
+        m_program.waitForFinished();
+    }
+
+private:
+    QTemporaryDir m_root;
+    QProcess m_program;
+};
+
+void retitleFirstItem(const TestProgram& program, const QString& title)
+{
+    program->doc->recordAt(0)->setText(TestCollection::Title, title, FIELD_STRING);
+    program->docView->modified = true;
+}
+
+void makeAutoSaveDue(const TestProgram& program)
+{
+    QVERIFY(program->autoSaveTimer->isActive());
+    QTimerEvent tick(program->autoSaveTimer->timerId());
+    QCoreApplication::sendEvent(program->autoSaveTimer, &tick);
+}
+
+} // namespace
+
+class SharedCollectionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aCollectionInUseOpensOnlyReadOnly()
+    {
+        const Coins coins;
+        const QByteArray saved = contentOf(coins.path());
+        OtherUser other(coins.path());
+        const TestProgram program;
+
+        DialogDriver driver;
+        driver.expect(answerBox("Cancel", "Coins.kz is in use by"));
+        QVERIFY(!program->openDatabaseFile(coins.path()));
+        QVERIFY(program->datafile->isNoDocument());
+
+        driver.expect(answerBox("Open read-only", "Read-only, nothing can be saved to it."));
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        QVERIFY(program->isReadOnly());
+        QCOMPARE(program.rowTitles(), QStringList{"Penny"});
+        QCoreApplication::processEvents();
+        QVERIFY(program.window().windowTitle().contains("(read-only)"));
+
+        retitleFirstItem(program, "Shilling");
+        makeAutoSaveDue(program);
+        QVERIFY(program->stat->messages.value(0).text.startsWith("Read-only: in use by"));
+        driver.expect(answerBox("Ok", "Use \"Save as\" to work on a copy"));
+        program.click(program->leftSaveButton);
+        const QString picture = coins.writePictureFile("Coins/img0000002a.jpg"); // the other program's, new
+        driver.expect(answerBox("Ok", "Coins.kz is in use by"));
+        program.click(program->tab->m_pTrashButton);
+        QVERIFY(QFileInfo::exists(picture));
+        QCOMPARE(contentOf(coins.path()), saved);
+        QVERIFY(!QFileInfo::exists(coins.path() + ".000"));
+
+        // A program that crashed holds nothing.
+        other.crash();
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        QVERIFY(!program->isReadOnly());
+        retitleFirstItem(program, "Crown");
+        program.click(program->leftSaveButton);
+        QVERIFY(contentOf(coins.path()) != saved && QFileInfo::exists(coins.path() + ".000"));
+    }
+
+    void aFileSavedElsewhereIsNotReplacedUnasked()
+    {
+        Coins coins;
+        const TestProgram program(coins.path());
+        QVERIFY(!program->isReadOnly());
+        coins.doc.recordAt(0)->setText(TestCollection::Title, "Theirs", FIELD_STRING);
+        QVERIFY(coins.save()); // another program, of a kind that takes no lock
+        const QByteArray theirs = contentOf(coins.path());
+
+        retitleFirstItem(program, "Mine");
+        DialogDriver driver;
+        driver.expect(answerBox("No", "Coins.kz has changed on disk"));
+        program.click(program->leftSaveButton);
+        QCOMPARE(contentOf(coins.path()), theirs);
+        QCoreApplication::processEvents();
+        QVERIFY(program.window().windowTitle().endsWith('*'));
+
+        driver.expect(answerBox("Yes", "Would you like to replace it?"));
+        program.click(program->leftSaveButton);
+        QVERIFY(contentOf(coins.path()) != theirs);
+        program.click(program->leftSaveButton); // its own save asks nothing
+        QVERIFY(coins.reopen());
+        QCOMPARE(coins.data.getFieldValueText(coins.doc.recordAt(0), TestCollection::Title), "Mine");
+    }
+};
+
+KZ_TEST_MAIN(SharedCollectionTest)
+#include "SharedCollectionTest.moc"
