@@ -155,6 +155,12 @@ private slots:
                                   // The left bar's help, with no database manager page shown yet
                                   "https://maker.test/quick-start",
                               }));
+
+        const RefusingDesktop desktop;
+        driver.expect(answerBox("Ok", "No e-mail program could write to this address:\nhelp@maker.test"))
+            .expect(answerBox("Ok", "No program could open this address:\nhttps://maker.test/quick-start"));
+        program.click(ribbon->m_pBugReportButton);
+        program.click(ribbon->m_pUserGuideButton);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "controller/AutoSavePause.h"
 #include "controller/Collector.h"
 #include "controller/Command.h"
+#include "dialogs/DesktopHandOff.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/ProgressDialog.h"
@@ -21,7 +22,6 @@
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
-#include <QDesktopServices>
 #include <QTimer>
 
 namespace {
@@ -121,7 +121,7 @@ void CCollector::genPDFReport()
                         [&](QPagedPaintDevice& device) { return printItemTable(device, table, progress); });
     };
     if (writeWithProgress(reportLabel(), write))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        openOnDesktop(QUrl::fromLocalFile(path), settings, this);
 }
 
 void CCollector::genHTMLReport(bool isSelected)
@@ -173,7 +173,7 @@ void CCollector::printInBrowser(const QVector<int>& records, Viewports viewports
         return writeBrowserPrint(records, pageOf, viewports, progress);
     };
     if (!records.isEmpty() && writeWithProgress(reportLabel(), write))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(browserPrintPath()));
+        openOnDesktop(QUrl::fromLocalFile(browserPrintPath()), settings, this);
 }
 
 bool CCollector::writeWithProgress(const QString& label, const std::function<bool(const ReportProgress&)>& write)
