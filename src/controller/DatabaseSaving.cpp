@@ -2,6 +2,7 @@
 
 #include "backup/VersionCopies.h"
 #include "database/DataFile.h"
+#include "settings/Translation.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -9,13 +10,19 @@
 
 namespace {
 
-bool writeTo(QFile& file, CDataFile& data, bool templateOnly)
+// The system's reason when the database is not whole in the file. The file is closed afterwards.
+std::optional<QString> writeTo(QFile& file, CDataFile& data, bool templateOnly)
 {
     QDataStream out(&file);
     data.save(out, data.getCFilePath() + '/', data.getCFileName(), templateOnly);
-    const bool written = out.status() == QDataStream::Ok && file.flush();
+    std::optional<QString> cause;
+    // Taken before the close, which forgets an error of an earlier write.
+    if (out.status() != QDataStream::Ok || !file.flush() || file.error() != QFile::NoError)
+        cause = writeFailureCause(file);
     file.close();
-    return written && file.error() == QFile::NoError;
+    if (!cause && file.error() != QFile::NoError)
+        cause = file.errorString();
+    return cause;
 }
 
 // Only the head is compared. That the rest arrived is known from the write.
@@ -31,10 +38,10 @@ bool readsBack(QFile& file, CDataFile& data)
 
 } // namespace
 
-bool writeDatabase(CDataFile& data, bool templateOnly)
+SaveOutcome writeDatabase(CDataFile& data, bool templateOnly)
 {
     if (data.isNoDocument())
-        return false;
+        return {FileFailure(), {}};
 
     const QString path = data.databasePath();
     const qint64 referenceTime = QFileInfo(path).lastModified().toMSecsSinceEpoch();
@@ -43,13 +50,21 @@ bool writeDatabase(CDataFile& data, bool templateOnly)
     // A leftover is removed rather than truncated: it may be read-only, or a link to some other file.
     QFile fresh(path + ".tmp");
     fresh.remove();
-    if (fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly) && writeTo(fresh, data, templateOnly) &&
-        (templateOnly || readsBack(fresh, data)) && rotateVersionCopies(path, fresh.fileName(), referenceTime))
-        return true;
+    SaveOutcome outcome;
+    if (!fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        outcome.failure = FileFailure{fresh.fileName(), fresh.errorString()};
+    else if (const std::optional<QString> cause = writeTo(fresh, data, templateOnly))
+        outcome.failure = FileFailure{fresh.fileName(), *cause};
+    else if (!templateOnly && !readsBack(fresh, data))
+        outcome.failure = FileFailure{fresh.fileName(), translateText("The written file does not read back.")};
+    else
+        outcome = rotateVersionCopies(path, fresh.fileName(), referenceTime);
 
-    qWarning("Cannot save %s: %s", qUtf8Printable(path), qUtf8Printable(fresh.errorString()));
-    fresh.remove();
-    return false;
+    if (outcome.failure) {
+        qWarning("Cannot save %s: %s", qUtf8Printable(path), qUtf8Printable(outcome.failure->cause));
+        fresh.remove();
+    }
+    return outcome;
 }
 
 QString pathOfCopy(const QString& chosenPath)

@@ -13,6 +13,7 @@
 class CAppSettings;
 class CProgressDialog;
 class CStorage;
+struct FileFailure;
 class FormulaEngine;
 class QDataStream;
 
@@ -139,7 +140,7 @@ public:
               bool skipThumbnailSweep = false);
     // The same two for a path. `saveFile` replaces the file in one step or not at all.
     [[nodiscard]] LOAD_RESULT loadFile(const QString& path, CProgressDialog* progress = nullptr);
-    [[nodiscard]] bool saveFile(const QString& path);
+    [[nodiscard]] bool saveFile(const QString& path, FileFailure* failure = nullptr);
     // Reads the head of the file at `path`, or of `bytes` when given. Safe on any thread.
     static bool readFileHeader(const QString& path, sDBFileInfo* info, const QString& fallbackIconPath = {},
                                const QByteArray* bytes = nullptr);

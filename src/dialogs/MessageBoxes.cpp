@@ -1,6 +1,7 @@
 #include "dialogs/MessageBoxes.h"
 
 #include "dialogs/FileDialogs.h"
+#include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
 #include "settings/Geometry.h"
 #include "settings/Translation.h"
@@ -8,6 +9,7 @@
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 
+#include <QDir>
 #include <QLabel>
 
 // Geometry in this file is unscaled wherever it passes through CInfoDlg.
@@ -125,6 +127,16 @@ int showInfoMessage(const QString& title, const QString& text, CAppSettings* set
     box->okButton->move(box->okButton->pos() + QPoint(box->scaled(50), 0));
     box->cancelButton->hide();
     return window.run();
+}
+
+int showFileFailure(const QString& message, const FileFailure& failure, CAppSettings* settings, QWidget* parent)
+{
+    QStringList lines{message};
+    if (!failure.path.isEmpty())
+        lines.append(QDir::toNativeSeparators(failure.path));
+    if (!failure.cause.isEmpty())
+        lines.append(failure.cause);
+    return showInfoMessage(translateText("Error"), lines.join('\n'), settings, parent);
 }
 
 int askYesNoQuestion(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent,

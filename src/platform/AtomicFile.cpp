@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -33,14 +34,36 @@ void syncFolderOf(const QString& path)
     syncPath(QFileInfo(path).absolutePath());
 }
 
-bool saveFile(const QString& path, const std::function<bool(QSaveFile&)>& write)
+// A write that stops short, as on a full disk, leaves no error behind; the next one meets it.
+std::optional<QString> probeWrite(QFileDevice& file)
+{
+    constexpr char kProbe = 0;
+    errno = 0;
+    if (file.handle() >= 0 && ::lseek(file.handle(), 0, SEEK_END) >= 0 && ::write(file.handle(), &kProbe, 1) < 0)
+        return qt_error_string(errno);
+    return std::nullopt;
+}
+
+bool fail(FileFailure* failure, const QString& path, const QString& cause)
+{
+    qWarning("Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(cause));
+    if (failure)
+        *failure = {path, cause};
+    return false;
+}
+
+bool saveFile(const QString& path, const std::function<bool(QSaveFile&)>& write, FileFailure* failure)
 {
     // QSaveFile::commit ignores a failure of its own last flush and of its sync, so both are done here first.
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.flush() || !syncToDisk(file.handle()) ||
         !file.commit()) {
-        qWarning("Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        return false;
+        // A copy in the kernel fails without the file's knowledge.
+        const int error = errno;
+        const std::optional<QString> probed = probeWrite(file);
+        const bool unknown = file.error() == QFile::NoError && error != 0;
+        return fail(failure, path, probed.value_or(unknown ? qt_error_string(error) : file.errorString()));
     }
     syncFolderOf(path);
     return true;
@@ -84,23 +107,32 @@ bool copyContent(QFile& from, QFileDevice& to)
 
 } // namespace
 
-bool writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write, FileAccess access)
+QString writeFailureCause(QFileDevice& file)
 {
-    return saveFile(path, [&](QSaveFile& file) {
-        if (access == FileAccess::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-            return false;
-        // QSaveFile notes failed writes, but not a flush that fails on the way, as a seek causes one.
-        return write(file) && file.error() == QFile::NoError;
-    });
+    return probeWrite(file).value_or(file.errorString());
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAccess access)
+bool writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write, FileAccess access,
+                         FileFailure* failure)
+{
+    return saveFile(
+        path,
+        [&](QSaveFile& file) {
+            if (access == FileAccess::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+                return false;
+            // QSaveFile notes failed writes, but not a flush that fails on the way, as a seek causes one.
+            return write(file) && file.error() == QFile::NoError;
+        },
+        failure);
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAccess access, FileFailure* failure)
 {
     return writeFileAtomically(
-        path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, access);
+        path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, access, failure);
 }
 
-bool replaceFile(const QString& fresh, const QString& target)
+bool replaceFile(const QString& fresh, const QString& target, FileFailure* failure)
 {
     // Replace what a link points to rather than the link, and let nobody read the file who could not before.
     const QFileInfo old(target);
@@ -108,21 +140,27 @@ bool replaceFile(const QString& fresh, const QString& target)
     if (old.isFile())
         QFile::setPermissions(fresh, old.permissions());
 
+    errno = 0;
     if (!syncPath(fresh) || std::rename(QFile::encodeName(fresh), QFile::encodeName(path)) != 0)
-        return false;
+        return fail(failure, path, qt_error_string(errno));
     syncFolderOf(path);
     return true;
 }
 
-bool copyFileAtomically(const QString& source, const QString& target)
+bool copyFileAtomically(const QString& source, const QString& target, FileFailure* failure)
 {
     QFile original(source);
-    return original.open(QIODevice::ReadOnly) && saveFile(target, [&](QSaveFile& copy) {
-               if (!copyContent(original, copy) || !copy.flush())
-                   return false;
-               copy.setFileTime(original.fileTime(QFile::FileModificationTime), QFile::FileModificationTime);
-               return true;
-           });
+    if (!original.open(QIODevice::ReadOnly))
+        return fail(failure, source, original.errorString());
+    return saveFile(
+        target,
+        [&](QSaveFile& copy) {
+            if (!copyContent(original, copy) || !copy.flush())
+                return false;
+            copy.setFileTime(original.fileTime(QFile::FileModificationTime), QFile::FileModificationTime);
+            return true;
+        },
+        failure);
 }
 
 bool writeDisposableFile(const QString& path, const QByteArray& bytes)

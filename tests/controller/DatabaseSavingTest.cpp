@@ -151,7 +151,10 @@ private slots:
         for (const qint64 room : {qint64(0), qint64(100), size / 4, size / 2, size - 100, size - 1}) {
             {
                 const FileSizeLimit limit(room);
-                QVERIFY2(!writeDatabase(coins.data, false), QByteArray::number(room));
+                const SaveOutcome outcome = writeDatabase(coins.data, false);
+                QVERIFY2(!outcome, QByteArray::number(room));
+                QCOMPARE(outcome.failure->path, coins.path() + ".tmp");
+                QCOMPARE(outcome.failure->cause, "File too large");
             }
             QCOMPARE(contentOf(coins.path()), old);
             QCOMPARE(coins.copies(), copies);
@@ -170,7 +173,10 @@ private slots:
         coins.setItemCount(2);
         {
             const FileSizeLimit limit(QFileInfo(coins.path()).size() / 2);
-            QVERIFY(writeDatabase(coins.data, false));
+            const SaveOutcome outcome = writeDatabase(coins.data, false);
+            QVERIFY(outcome && outcome.lostVersion);
+            QCOMPARE(outcome.lostVersion->path, coins.path() + ".000");
+            QCOMPARE(outcome.lostVersion->cause, "File too large");
         }
         QCOMPARE(itemsIn(coins.path()), 2);
         QCOMPARE(coins.copies(), "000=200 001=200");
