@@ -6,6 +6,7 @@
 #include "dialogs/DesktopHandOff.h"
 #include "dialogs/MessageBoxes.h"
 #include "editing/authors/PersonsDlg.h"
+#include "settings/Translation.h"
 #include "views/grid/ListWidget.h"
 #include "web/ShopAddresses.h"
 #include "web/WebDialogs.h"
@@ -163,7 +164,11 @@ void CCollector::OnStampIdentification()
         return;
     }
     const QString path = m_pStorage->getImagePath(pictures.first().number);
-    QProcess::startDetached(program, {QDir::toNativeSeparators(path), "/SELALL"});
+    if (!QProcess::startDetached(program, {QDir::toNativeSeparators(path), "/SELALL"})) {
+        showInfoMessage(translateText("Error"),
+                        translateText("The program could not be started:") + '\n' + QDir::toNativeSeparators(program),
+                        settings, this);
+    }
 }
 
 void CCollector::OnAuthorsMgr()
