@@ -209,10 +209,10 @@ public:
     // Backup copies and the password. The three that make a copy show their own error messages.
     // The rotating copies in the backup folder of the settings, one a day.
     bool isBackupDue();
-    bool createBackup();
+    [[nodiscard]] bool createBackup();
     // A time-stamped copy of the open database, or of any database file.
-    bool createBackupIn(const QString& folder);
-    bool createBackupOfFile(const QString& file, const QString& folder);
+    [[nodiscard]] bool createBackupIn(const QString& folder);
+    [[nodiscard]] bool createBackupOfFile(const QString& file, const QString& folder);
     // Puts a backup in the place of the known database with its identifier, or asks for a folder when there is none
     // (cancelling that gives RESTORE_CANCELLED). Changes nothing unless it succeeds, and shows no error.
     // `restoredPath` receives the database that was written. `mayReplace`, when given, is asked first about the

@@ -108,6 +108,7 @@ void CCollector::showManagerPage()
         // A second start may end the page, but not while one of its windows is open over it.
         connect(dbManagerWin->mainWidget, &COpenFileDlg::modalRunStarted, this, &CCollector::stopAutoSaveTimer);
         connect(dbManagerWin->mainWidget, &COpenFileDlg::modalRunFinished, this, &CCollector::startAutoSaveTimer);
+        connect(dbManagerWin->mainWidget, &COpenFileDlg::statusMessage, stat, &CStatusWidget::addMessage);
     }
     COpenFileDlg* page = dbManagerWin->mainWidget;
     if (std::exchange(dbPreviewsStale, false))
