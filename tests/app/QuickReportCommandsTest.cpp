@@ -169,6 +169,24 @@ private slots:
         QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
+    void aSiteWithoutSomeOfItsPicturesNamesThem()
+    {
+        TestCollection coins;
+        const QString picture = coins.storage.getImagePath(coins.addPicture(coins.addItem("Penny")).number);
+        QVERIFY(coins.save());
+        const TestProgram program(coins.path());
+        program->listWidget->dataGrid->clearSelection();
+        const QTemporaryDir site;
+        const QString blocked = site.filePath("items/images/" + QFileInfo(picture).fileName());
+        QVERIFY(QDir().mkpath(blocked)); // where the copy would go
+
+        DialogDriver driver;
+        driver.expect(typeFileName(site.path()))
+            .expect(answerBox("Ok", "The site was written, but without these files:\n" + blocked));
+        program.choose(program->tab->m_pReportList, "HTML Report (browsable collection)");
+        QVERIFY(contentOf(site.filePath("index.html")).contains("Penny"));
+    }
+
     void theChooserRunsWhatWasChosen()
     {
         Coins coins(1);

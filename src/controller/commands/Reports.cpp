@@ -22,6 +22,7 @@
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
+#include <QDir>
 #include <QTimer>
 
 namespace {
@@ -31,6 +32,18 @@ constexpr int kPercent = 100;
 QString reportLabel()
 {
     return translateText("Generating report...");
+}
+
+// A list that fits in a message box.
+QString missingFilesText(const QString& folder, const QStringList& missing)
+{
+    constexpr int kMostNamed = 10;
+    QStringList lines{translateText("The site was written, but without these files:")};
+    for (const QString& file : missing.mid(0, kMostNamed))
+        lines.append(QDir::toNativeSeparators(QDir(folder).filePath(file)));
+    if (missing.size() > kMostNamed)
+        lines.append(translateText("and %1 more").arg(missing.size() - kMostNamed));
+    return lines.join('\n');
 }
 
 } // namespace
@@ -137,9 +150,13 @@ void CCollector::genHTMLReport(bool isSelected)
         return;
 
     const ItemTable table = ItemTable::ofGrid(grid, *records);
-    writeWithProgress(reportLabel(), [&](const ReportProgress& progress) {
-        return writeSite(folder, table, itemPreview->pageTemplate, progress);
+    SiteResult site;
+    const bool written = writeWithProgress(reportLabel(), [&](const ReportProgress& progress) {
+        site = writeSite(folder, table, itemPreview->pageTemplate, progress);
+        return site.written;
     });
+    if (written && !site.missing.isEmpty())
+        showInfoMessage(translateText("Warning"), missingFilesText(folder, site.missing), settings, this);
 }
 
 void CCollector::OnSaveHTMLItem()
