@@ -8,21 +8,23 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <cerrno>
+
 namespace {
 
-// The system's reason when the database is not whole in the file. The file is closed afterwards.
-std::optional<QString> writeTo(QFile& file, CDataFile& data, bool templateOnly)
+// Why the database is not whole in the file, if it is not. The file is closed afterwards.
+std::optional<FileFailure> writeTo(QFile& file, CDataFile& data, bool templateOnly)
 {
     QDataStream out(&file);
     data.save(out, data.getCFilePath() + '/', data.getCFileName(), templateOnly);
-    std::optional<QString> cause;
+    std::optional<FileFailure> failure;
     // Taken before the close, which forgets an error of an earlier write.
     if (out.status() != QDataStream::Ok || !file.flush() || file.error() != QFile::NoError)
-        cause = writeFailureCause(file);
+        failure = writeFailureOf(file);
     file.close();
-    if (!cause && file.error() != QFile::NoError)
-        cause = file.errorString();
-    return cause;
+    if (!failure && file.error() != QFile::NoError)
+        failure = FileFailure{file.fileName(), file.errorString()};
+    return failure;
 }
 
 // Only the head is compared. That the rest arrived is known from the write.
@@ -51,14 +53,17 @@ SaveOutcome writeDatabase(CDataFile& data, bool templateOnly)
     QFile fresh(path + ".tmp");
     fresh.remove();
     SaveOutcome outcome;
-    if (!fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        outcome.failure = FileFailure{fresh.fileName(), fresh.errorString()};
-    else if (const std::optional<QString> cause = writeTo(fresh, data, templateOnly))
-        outcome.failure = FileFailure{fresh.fileName(), *cause};
-    else if (!templateOnly && !readsBack(fresh, data))
+    errno = 0;
+    if (!fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const int error = errno;
+        outcome.failure = FileFailure{fresh.fileName(), fresh.errorString(), error};
+    } else if (std::optional<FileFailure> failure = writeTo(fresh, data, templateOnly)) {
+        outcome.failure = std::move(failure);
+    } else if (!templateOnly && !readsBack(fresh, data)) {
         outcome.failure = FileFailure{fresh.fileName(), translateText("The written file does not read back.")};
-    else
+    } else {
         outcome = rotateVersionCopies(path, fresh.fileName(), referenceTime);
+    }
 
     if (outcome.failure) {
         qWarning("Cannot save %s: %s", qUtf8Printable(path), qUtf8Printable(outcome.failure->cause));

@@ -2,6 +2,7 @@
 
 #include "dialogs/FileDialogs.h"
 #include "platform/AtomicFile.h"
+#include "platform/WriteFailure.h"
 #include "settings/AppSettings.h"
 #include "settings/Geometry.h"
 #include "settings/Translation.h"
@@ -129,14 +130,26 @@ int showInfoMessage(const QString& title, const QString& text, CAppSettings* set
     return window.run();
 }
 
+QString fileFailureText(const FileFailure& failure)
+{
+    const QString shown = QDir::toNativeSeparators(failure.path);
+    const WriteFailure cause = failure.error != 0 ? causeOfError(failure.error) : causeOfWriteFailure(failure.path, 1);
+    switch (cause) {
+    case WriteFailure::NoSpace:
+        return translateText("There is not enough free space on the disk for %1.").arg(shown);
+    case WriteFailure::NoPermission:
+        return translateText("There is no permission to write %1.").arg(shown);
+    case WriteFailure::Other:
+        break;
+    }
+    const QString text = translateText("%1 could not be written.").arg(shown);
+    return failure.cause.isEmpty() ? text : text + '\n' + failure.cause;
+}
+
 int showFileFailure(const QString& message, const FileFailure& failure, CAppSettings* settings, QWidget* parent)
 {
-    QStringList lines{message};
-    if (!failure.path.isEmpty())
-        lines.append(QDir::toNativeSeparators(failure.path));
-    if (!failure.cause.isEmpty())
-        lines.append(failure.cause);
-    return showInfoMessage(translateText("Error"), lines.join('\n'), settings, parent);
+    const QString text = failure.path.isEmpty() ? message : message + '\n' + fileFailureText(failure);
+    return showInfoMessage(translateText("Error"), text, settings, parent);
 }
 
 int askYesNoQuestion(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent,

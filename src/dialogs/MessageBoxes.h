@@ -12,7 +12,9 @@ struct FileFailure;
 
 int showInfoMessage(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent);
 
-// An error: the message, then the file and the system's reason, as far as they are known.
+// Translated: which file could not be written, and why, as far as that is known.
+[[nodiscard]] QString fileFailureText(const FileFailure& failure);
+// An error: the message, then the file and why it could not be written.
 int showFileFailure(const QString& message, const FileFailure& failure, CAppSettings* settings, QWidget* parent);
 
 // Accepted for "Yes", Rejected for "No" and Dismissed for a window closed without an answer, which is the user backing

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -34,22 +33,27 @@ void syncFolderOf(const QString& path)
     syncPath(QFileInfo(path).absolutePath());
 }
 
-// A write that stops short, as on a full disk, leaves no error behind; the next one meets it.
-std::optional<QString> probeWrite(QFileDevice& file)
+// A write that stops short, as on a full disk, leaves no error behind; the next one meets it. 0 when it does not.
+int probeWrite(QFileDevice& file)
 {
     constexpr char kProbe = 0;
     errno = 0;
     if (file.handle() >= 0 && ::lseek(file.handle(), 0, SEEK_END) >= 0 && ::write(file.handle(), &kProbe, 1) < 0)
-        return qt_error_string(errno);
-    return std::nullopt;
+        return errno;
+    return 0;
 }
 
-bool fail(FileFailure* failure, const QString& path, const QString& cause)
+bool fail(FileFailure* failure, const FileFailure& why)
 {
-    qWarning("Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(cause));
+    qWarning("Cannot write %s: %s", qUtf8Printable(why.path), qUtf8Printable(why.cause));
     if (failure)
-        *failure = {path, cause};
+        *failure = why;
     return false;
+}
+
+bool failWithError(FileFailure* failure, const QString& path, int error)
+{
+    return fail(failure, {path, qt_error_string(error), error});
 }
 
 bool saveFile(const QString& path, const std::function<bool(QSaveFile&)>& write, FileFailure* failure)
@@ -61,9 +65,11 @@ bool saveFile(const QString& path, const std::function<bool(QSaveFile&)>& write,
         !file.commit()) {
         // A copy in the kernel fails without the file's knowledge.
         const int error = errno;
-        const std::optional<QString> probed = probeWrite(file);
-        const bool unknown = file.error() == QFile::NoError && error != 0;
-        return fail(failure, path, probed.value_or(unknown ? qt_error_string(error) : file.errorString()));
+        if (const int probed = probeWrite(file); probed != 0)
+            return failWithError(failure, path, probed);
+        if (error != 0)
+            return failWithError(failure, path, error);
+        return fail(failure, {path, file.errorString()});
     }
     syncFolderOf(path);
     return true;
@@ -107,9 +113,11 @@ bool copyContent(QFile& from, QFileDevice& to)
 
 } // namespace
 
-QString writeFailureCause(QFileDevice& file)
+FileFailure writeFailureOf(QFileDevice& file)
 {
-    return probeWrite(file).value_or(file.errorString());
+    if (const int error = probeWrite(file); error != 0)
+        return {file.fileName(), qt_error_string(error), error};
+    return {file.fileName(), file.errorString()};
 }
 
 bool writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write, FileAccess access,
@@ -142,7 +150,7 @@ bool replaceFile(const QString& fresh, const QString& target, FileFailure* failu
 
     errno = 0;
     if (!syncPath(fresh) || std::rename(QFile::encodeName(fresh), QFile::encodeName(path)) != 0)
-        return fail(failure, path, qt_error_string(errno));
+        return failWithError(failure, path, errno);
     syncFolderOf(path);
     return true;
 }
@@ -150,8 +158,8 @@ bool replaceFile(const QString& fresh, const QString& target, FileFailure* failu
 bool copyFileAtomically(const QString& source, const QString& target, FileFailure* failure)
 {
     QFile original(source);
-    if (!original.open(QIODevice::ReadOnly))
-        return fail(failure, source, original.errorString());
+    if (errno = 0; !original.open(QIODevice::ReadOnly))
+        return errno != 0 ? failWithError(failure, source, errno) : fail(failure, {source, original.errorString()});
     return saveFile(
         target,
         [&](QSaveFile& copy) {

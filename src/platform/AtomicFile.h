@@ -13,14 +13,16 @@ class QIODevice;
 
 enum class FileAccess { Default, OwnerOnly };
 
-// Why a file could not be written: the file, and the system's own words for the cause ("No space left on device").
+// Why a file could not be written: the file, the system's own words for the cause ("No space left on device") and its
+// error number, 0 when it is not known.
 struct FileFailure {
     QString path;
     QString cause;
+    int error = 0;
 };
 
-// Why writing to the open file failed, in the system's words. It may write to the file, which is to be thrown away.
-[[nodiscard]] QString writeFailureCause(QFileDevice& file);
+// Why writing to the open file failed. It may write to the file, which is to be thrown away.
+[[nodiscard]] FileFailure writeFailureOf(QFileDevice& file);
 
 // Each function below that is given a FileFailure fills it when it fails.
 

@@ -257,7 +257,8 @@ private slots:
         {
             DialogDriver driver;
             const FileSizeLimit limit(QFileInfo(coins.path()).size() - 1);
-            driver.expect(answerBox("Ok", "Can't save DB!\n" + coins.path() + ".tmp\nFile too large"));
+            driver.expect(
+                answerBox("Ok", "Can't save DB!\n" + coins.path() + ".tmp could not be written.\nFile too large"));
             program.click(program->leftSaveButton);
             QVERIFY(!saysDone(program) && showsModified(program));
 
@@ -281,7 +282,7 @@ private slots:
             DialogDriver driver;
             const FileSizeLimit limit(QFileInfo(coins.path()).size() - 1);
             driver.expect(answerBox("Ok", "The database was saved, but its earlier version could not be kept.\n" +
-                                              coins.path() + ".000\nFile too large"));
+                                              coins.path() + ".000 could not be written.\nFile too large"));
             program.click(program->leftSaveButton);
         }
         QVERIFY(saysDone(program) && !showsModified(program));

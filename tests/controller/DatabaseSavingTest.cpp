@@ -1,11 +1,15 @@
 #include "controller/DatabaseSaving.h"
 #include "backup/VersionCopies.h"
+#include "dialogs/MessageBoxes.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
+#include "support/platform/SmallDisk.h"
 
 #include <QLoggingCategory>
+
+#include <cerrno>
 
 #include <sys/ptrace.h>
 #include <sys/wait.h>
@@ -180,6 +184,33 @@ private slots:
         }
         QCOMPARE(itemsIn(coins.path()), 2);
         QCOMPARE(coins.copies(), "000=200 001=200");
+    }
+
+    void aFullDiskIsNamedAsTheCause()
+    {
+        Coins coins;
+        coins.setItemCount(300);
+        QVERIFY(writeDatabase(coins.data, false));
+        const qint64 size = QFileInfo(coins.path()).size();
+        const SmallDisk disk(size * 5 / 2);
+        if (!disk.isValid())
+            QSKIP("This test may not mount a file system");
+        coins.data.setCFilePath(disk.path());
+        const QString path = coins.data.databasePath();
+        QVERIFY(writeDatabase(coins.data, false));
+
+        // Room for the new file beside the old, but not for a copy of the old.
+        const SaveOutcome saved = writeDatabase(coins.data, false);
+        QVERIFY(saved && saved.lostVersion);
+        QCOMPARE(saved.lostVersion->error, ENOSPC);
+        QCOMPARE(fileFailureText(*saved.lostVersion),
+                 "There is not enough free space on the disk for " + path + ".000.");
+
+        coins.setItemCount(900);
+        const SaveOutcome failed = writeDatabase(coins.data, false);
+        QVERIFY(!failed);
+        QCOMPARE(fileFailureText(*failed.failure), "There is not enough free space on the disk for " + path + ".tmp.");
+        QCOMPARE(itemsIn(path), 300);
     }
 
     void failedCheckOrRenameLeavesTheOldFile()

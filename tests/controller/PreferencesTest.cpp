@@ -98,7 +98,7 @@ private slots:
 
         DialogDriver driver;
         driver.expect(answerBox("Ok", "The preferences could not be saved. They hold until the program ends.\n" +
-                                          settings.getSettingsFile() + "\nFile too large"));
+                                          settings.getSettingsFile() + " could not be written.\nFile too large"));
         {
             const FileSizeLimit fullDisk(10);
             clickButton(&window, "Ok");
