@@ -106,7 +106,7 @@ void CBackupManagerDlg::OnRestore()
     switch (datafile->restoreBackupTo(backup, &target, mayRestoreOver)) {
     case CDataFile::RESTORE_OK:
         restored = !datafile->isNoDocument() && isSameFile(target, datafile->databasePath());
-        settings->saveSettings(); // the database may be new to the list
+        std::ignore = settings->saveSettings(); // the database may be new to the list; a failure is logged
         return closeWindow();
     case CDataFile::RESTORE_AMBIGUOUS:
         return showError("Several copies of this database were found. Open the one to restore first.");

@@ -31,18 +31,24 @@ bool readsAsDatabase(const QString& path)
     return CDataFile::readFileHeader(path, &info);
 }
 
+// Notes the first copy that could not be made.
+using LostVersion = std::optional<FileFailure>;
+
 // Whoever may not read a database may not read its versions either.
-void copyVersion(const QString& source, const QString& target)
+void copyVersion(const QString& source, const QString& target, LostVersion& lost)
 {
-    if (copyFileAtomically(source, target))
+    FileFailure failure;
+    if (copyFileAtomically(source, target, &failure))
         QFile::setPermissions(target, QFile::permissions(source) | QFile::WriteOwner);
+    else if (!lost)
+        lost = failure;
 }
 
 // Gives the slot a work copy, unless an older version is waiting there already.
-void enqueue(const QString& version, const QString& database, int slot)
+void enqueue(const QString& version, const QString& database, int slot, LostVersion& lost)
 {
     if (slot < kLastSlot && !QFileInfo::exists(workCopy(database, slot)))
-        copyVersion(version, workCopy(database, slot));
+        copyVersion(version, workCopy(database, slot), lost);
 }
 
 bool isDue(const QString& version, int slot, qint64 referenceTime)
@@ -51,12 +57,13 @@ bool isDue(const QString& version, int slot, qint64 referenceTime)
     return file.exists() && referenceTime - file.lastModified().toMSecsSinceEpoch() >= kMinimumAges[slot].count();
 }
 
-void advanceSlots(const QString& database, qint64 referenceTime)
+void advanceSlots(const QString& database, qint64 referenceTime, LostVersion& lost)
 {
     if (!readsAsDatabase(database))
         return;
-    enqueue(database, database, 0);
-    copyVersion(database, versionCopyPath(database, 0));
+    // The slot first: on a full disk the version that this save replaces is the one worth keeping.
+    copyVersion(database, versionCopyPath(database, 0), lost);
+    enqueue(database, database, 0, lost);
 
     for (int slot = 1; slot <= kLastSlot; ++slot) {
         const QString previous = versionCopyPath(database, slot - 1);
@@ -69,11 +76,14 @@ void advanceSlots(const QString& database, qint64 referenceTime)
                 QFile::remove(waiting);
                 return;
             }
-            enqueue(waiting, database, slot);
-            if (!replaceFile(waiting, versionCopyPath(database, slot)))
+            enqueue(waiting, database, slot, lost);
+            FileFailure failure;
+            if (!replaceFile(waiting, versionCopyPath(database, slot), &failure)) {
+                lost = lost.value_or(failure);
                 continue;
+            }
         }
-        copyVersion(previous, waiting);
+        copyVersion(previous, waiting, lost);
     }
 }
 
@@ -98,9 +108,12 @@ void pruneSlots(const QString& database)
 
 } // namespace
 
-bool rotateVersionCopies(const QString& databasePath, const QString& temporaryPath, qint64 referenceTime)
+SaveOutcome rotateVersionCopies(const QString& databasePath, const QString& temporaryPath, qint64 referenceTime)
 {
-    advanceSlots(databasePath, referenceTime);
+    SaveOutcome outcome;
+    advanceSlots(databasePath, referenceTime, outcome.lostVersion);
     pruneSlots(databasePath);
-    return replaceFile(temporaryPath, databasePath);
+    if (FileFailure failure; !replaceFile(temporaryPath, databasePath, &failure))
+        outcome.failure = failure;
+    return outcome;
 }

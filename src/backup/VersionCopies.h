@@ -1,12 +1,24 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
+
 #include <QString>
+
+#include <optional>
 
 // Up to fourteen earlier versions lie beside a database, as "<file>.000" to "<file>.013". The first is the version that
 // the last save replaced. A version moves one slot on once it is that slot's minimum age older than the version being
 // replaced, and waits for that in the work copy "<slot>.tmpkz".
 
+// What became of a save. It failed when `failure` is set; a version that could not be kept does not fail it.
+struct SaveOutcome {
+    std::optional<FileFailure> failure;     // the database was not replaced
+    std::optional<FileFailure> lostVersion; // the first version copy that could not be made
+
+    explicit operator bool() const { return !failure; }
+};
+
 // Keeps the present version in the slots, then puts the finished file `temporaryPath` in the database's place in one
-// step. Ages count from `referenceTime`, in milliseconds since 1970. False when the database was not replaced; a
-// version that cannot be copied does not stand in the way of the save.
-[[nodiscard]] bool rotateVersionCopies(const QString& databasePath, const QString& temporaryPath, qint64 referenceTime);
+// step. Ages count from `referenceTime`, in milliseconds since 1970.
+[[nodiscard]] SaveOutcome rotateVersionCopies(const QString& databasePath, const QString& temporaryPath,
+                                              qint64 referenceTime);

@@ -169,5 +169,5 @@ void CCollector::storeWindowState()
 
     const QList<int> sizes = mainSplitter->sizes() + viewSplitter->sizes();
     std::copy(sizes.begin(), sizes.end(), settings->splitterSizes.begin());
-    settings->saveSettings();
+    std::ignore = settings->saveSettings(); // logged; the window is closing, and only its place is lost
 }

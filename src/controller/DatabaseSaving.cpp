@@ -2,20 +2,29 @@
 
 #include "backup/VersionCopies.h"
 #include "database/DataFile.h"
+#include "settings/Translation.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QRegularExpression>
 
+#include <cerrno>
+
 namespace {
 
-bool writeTo(QFile& file, CDataFile& data, bool templateOnly)
+// Why the database is not whole in the file, if it is not. The file is closed afterwards.
+std::optional<FileFailure> writeTo(QFile& file, CDataFile& data, bool templateOnly)
 {
     QDataStream out(&file);
     data.save(out, data.getCFilePath() + '/', data.getCFileName(), templateOnly);
-    const bool written = out.status() == QDataStream::Ok && file.flush();
+    std::optional<FileFailure> failure;
+    // Taken before the close, which forgets an error of an earlier write.
+    if (out.status() != QDataStream::Ok || !file.flush() || file.error() != QFile::NoError)
+        failure = writeFailureOf(file);
     file.close();
-    return written && file.error() == QFile::NoError;
+    if (!failure && file.error() != QFile::NoError)
+        failure = FileFailure{file.fileName(), file.errorString()};
+    return failure;
 }
 
 // Only the head is compared. That the rest arrived is known from the write.
@@ -31,10 +40,10 @@ bool readsBack(QFile& file, CDataFile& data)
 
 } // namespace
 
-bool writeDatabase(CDataFile& data, bool templateOnly)
+SaveOutcome writeDatabase(CDataFile& data, bool templateOnly)
 {
     if (data.isNoDocument())
-        return false;
+        return {FileFailure(), {}};
 
     const QString path = data.databasePath();
     const qint64 referenceTime = QFileInfo(path).lastModified().toMSecsSinceEpoch();
@@ -43,13 +52,24 @@ bool writeDatabase(CDataFile& data, bool templateOnly)
     // A leftover is removed rather than truncated: it may be read-only, or a link to some other file.
     QFile fresh(path + ".tmp");
     fresh.remove();
-    if (fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly) && writeTo(fresh, data, templateOnly) &&
-        (templateOnly || readsBack(fresh, data)) && rotateVersionCopies(path, fresh.fileName(), referenceTime))
-        return true;
+    SaveOutcome outcome;
+    errno = 0;
+    if (!fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const int error = errno;
+        outcome.failure = FileFailure{fresh.fileName(), fresh.errorString(), error};
+    } else if (std::optional<FileFailure> failure = writeTo(fresh, data, templateOnly)) {
+        outcome.failure = std::move(failure);
+    } else if (!templateOnly && !readsBack(fresh, data)) {
+        outcome.failure = FileFailure{fresh.fileName(), translateText("The written file does not read back.")};
+    } else {
+        outcome = rotateVersionCopies(path, fresh.fileName(), referenceTime);
+    }
 
-    qWarning("Cannot save %s: %s", qUtf8Printable(path), qUtf8Printable(fresh.errorString()));
-    fresh.remove();
-    return false;
+    if (outcome.failure) {
+        qWarning("Cannot save %s: %s", qUtf8Printable(path), qUtf8Printable(outcome.failure->cause));
+        fresh.remove();
+    }
+    return outcome;
 }
 
 QString pathOfCopy(const QString& chosenPath)

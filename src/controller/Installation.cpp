@@ -32,7 +32,7 @@ void installSamples(CAppSettings& settings)
     const QString documents = CAppSettings::getDocsFolder();
     copyFolderRecursively(settings.dataFolder + "samples", documents, false);
     settings.scanFolderForDatabases(documents);
-    settings.saveSettings();
+    std::ignore = settings.saveSettings(); // logged; a first run without a settings file asks for the agreement
 }
 
 void installParsers(const CAppSettings& settings)
@@ -56,7 +56,7 @@ void installTemplatePreviews(CAppSettings& settings)
 
     copyFolderRecursively(source, target, true);
     settings.installTemplatePreviews = false;
-    settings.saveSettings();
+    std::ignore = settings.saveSettings(); // logged; the previews are then copied again at the next start
 }
 
 void registerFileAssociation()

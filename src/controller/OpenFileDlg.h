@@ -54,6 +54,8 @@ signals:
     // Around each window that the page opens over itself. What would close the page waits until it is gone.
     void modalRunStarted();
     void modalRunFinished();
+    // For the main window's status line. The page's commands tell their failures themselves.
+    void statusMessage(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

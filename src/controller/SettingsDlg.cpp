@@ -2,6 +2,7 @@
 
 #include "database/DataFile.h"
 #include "dialogs/MessageBoxes.h"
+#include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "widgets/aweasome/AweasomeCheckBox.h"
@@ -163,7 +164,10 @@ void CSettingsDlg::OnOk()
     storeLanguage();
     settings->textScale = textScaleCombo->currentData().toDouble();
     settings->copyFilesMode = CopyFilesMode(copyFilesCombo->currentData().toInt());
-    settings->saveSettings();
+    if (FileFailure failure; !settings->saveSettings(&failure)) {
+        showFileFailure(translateText("The preferences could not be saved. They hold until the program ends."), failure,
+                        settings, this);
+    }
 
     if (!datafile->isNoDocument()) {
         QMap<QString, QString>& options = datafile->doc.dbSettings;

@@ -13,6 +13,7 @@
 class CAppSettings;
 class CProgressDialog;
 class CStorage;
+struct FileFailure;
 class FormulaEngine;
 class QDataStream;
 
@@ -139,7 +140,7 @@ public:
               bool skipThumbnailSweep = false);
     // The same two for a path. `saveFile` replaces the file in one step or not at all.
     [[nodiscard]] LOAD_RESULT loadFile(const QString& path, CProgressDialog* progress = nullptr);
-    [[nodiscard]] bool saveFile(const QString& path);
+    [[nodiscard]] bool saveFile(const QString& path, FileFailure* failure = nullptr);
     // Reads the head of the file at `path`, or of `bytes` when given. Safe on any thread.
     static bool readFileHeader(const QString& path, sDBFileInfo* info, const QString& fallbackIconPath = {},
                                const QByteArray* bytes = nullptr);
@@ -208,10 +209,10 @@ public:
     // Backup copies and the password. The three that make a copy show their own error messages.
     // The rotating copies in the backup folder of the settings, one a day.
     bool isBackupDue();
-    bool createBackup();
+    [[nodiscard]] bool createBackup();
     // A time-stamped copy of the open database, or of any database file.
-    bool createBackupIn(const QString& folder);
-    bool createBackupOfFile(const QString& file, const QString& folder);
+    [[nodiscard]] bool createBackupIn(const QString& folder);
+    [[nodiscard]] bool createBackupOfFile(const QString& file, const QString& folder);
     // Puts a backup in the place of the known database with its identifier, or asks for a folder when there is none
     // (cancelling that gives RESTORE_CANCELLED). Changes nothing unless it succeeds, and shows no error.
     // `restoredPath` receives the database that was written. `mayReplace`, when given, is asked first about the

@@ -1,6 +1,8 @@
 #include "dialogs/MessageBoxes.h"
 
 #include "dialogs/FileDialogs.h"
+#include "platform/AtomicFile.h"
+#include "platform/WriteFailure.h"
 #include "settings/AppSettings.h"
 #include "settings/Geometry.h"
 #include "settings/Translation.h"
@@ -8,6 +10,7 @@
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 
+#include <QDir>
 #include <QLabel>
 
 // Geometry in this file is unscaled wherever it passes through CInfoDlg.
@@ -125,6 +128,28 @@ int showInfoMessage(const QString& title, const QString& text, CAppSettings* set
     box->okButton->move(box->okButton->pos() + QPoint(box->scaled(50), 0));
     box->cancelButton->hide();
     return window.run();
+}
+
+QString fileFailureText(const FileFailure& failure)
+{
+    const QString shown = QDir::toNativeSeparators(failure.path);
+    const WriteFailure cause = failure.error != 0 ? causeOfError(failure.error) : causeOfWriteFailure(failure.path, 1);
+    switch (cause) {
+    case WriteFailure::NoSpace:
+        return translateText("There is not enough free space on the disk for %1.").arg(shown);
+    case WriteFailure::NoPermission:
+        return translateText("There is no permission to write %1.").arg(shown);
+    case WriteFailure::Other:
+        break;
+    }
+    const QString text = translateText("%1 could not be written.").arg(shown);
+    return failure.cause.isEmpty() ? text : text + '\n' + failure.cause;
+}
+
+int showFileFailure(const QString& message, const FileFailure& failure, CAppSettings* settings, QWidget* parent)
+{
+    const QString text = failure.path.isEmpty() ? message : message + '\n' + fileFailureText(failure);
+    return showInfoMessage(translateText("Error"), text, settings, parent);
 }
 
 int askYesNoQuestion(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent,

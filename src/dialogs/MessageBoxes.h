@@ -4,11 +4,18 @@
 
 #include <QStringList>
 
+struct FileFailure;
+
 // The modal message, question and input boxes. Each returns a CInfoDlg::ResultCode: Accepted (0) for the first button,
 // Rejected (-1) for the second and, but for the yes/no question, for a closed window. Texts that come in as arguments
 // are shown as they are, and what the user entered is written back on Accepted only.
 
 int showInfoMessage(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent);
+
+// Translated: which file could not be written, and why, as far as that is known.
+[[nodiscard]] QString fileFailureText(const FileFailure& failure);
+// An error: the message, then the file and why it could not be written.
+int showFileFailure(const QString& message, const FileFailure& failure, CAppSettings* settings, QWidget* parent);
 
 // Accepted for "Yes", Rejected for "No" and Dismissed for a window closed without an answer, which is the user backing
 // out: a command that would go on after "No" must not go on after Dismissed. With `dontAskAgain` the box has a "Do not

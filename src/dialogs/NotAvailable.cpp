@@ -1,10 +1,10 @@
 #include "dialogs/NotAvailable.h"
 
+#include "dialogs/DesktopHandOff.h"
 #include "dialogs/MessageBoxes.h"
 #include "settings/Services.h"
 #include "settings/Translation.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 QString notAvailableText()
@@ -28,7 +28,7 @@ bool requireService(Service service, CAppSettings* settings, QWidget* parent)
 void openServicePage(Service page, CAppSettings* settings, QWidget* parent)
 {
     if (requireService(page, settings, parent))
-        QDesktopServices::openUrl(QUrl(serviceAddress(page)));
+        openOnDesktop(QUrl(serviceAddress(page)), settings, parent);
 }
 
 NotAvailableWindow::NotAvailableWindow(const QString& function, CAppSettings* settings, QWidget* parent)

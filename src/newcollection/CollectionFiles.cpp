@@ -83,14 +83,20 @@ QString newDatabasePath(const QString& location, const QString& fileName)
 }
 
 bool writeNewCollection(CDataFile& database, const QString& path, const QList<sTemplateImage>& images,
-                        CProgressDialog* progress)
+                        CProgressDialog* progress, FileFailure* failure)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkdir(folder))
-        return false;
-
     const QString imageFolder = imagesFolderOf(path);
-    if (!QDir().mkdir(imageFolder) || !database.saveFile(path)) {
+    for (const QString& made : {folder, imageFolder}) {
+        if (!QDir().mkdir(made)) {
+            if (failure)
+                *failure = {made, {}};
+            if (made != folder)
+                removeFolderRecursively(folder);
+            return false;
+        }
+    }
+    if (!database.saveFile(path, failure)) {
         removeFolderRecursively(folder);
         return false;
     }

@@ -4,6 +4,7 @@
 
 class CDataFile;
 class CProgressDialog;
+struct FileFailure;
 
 // A new collection "coins" gets a folder of its own, "coins.kz", which holds the database file "coins.kz" and the
 // images folder "coins". `location` is the folder above all that.
@@ -19,6 +20,7 @@ enum class NameCheck { Good, BadFileName, BadCollectionName, Taken, NotWritable 
 [[nodiscard]] QString newDatabasePath(const QString& location, const QString& fileName);
 
 // Makes the collection's folder, which must not exist, and writes the database and the pictures into it. A picture that
-// cannot be written is skipped. On failure nothing is left.
+// cannot be written is skipped. On failure nothing is left, and `failure`, when given, says why.
 [[nodiscard]] bool writeNewCollection(CDataFile& database, const QString& path,
-                                      const QList<sTemplateImage>& images = {}, CProgressDialog* progress = nullptr);
+                                      const QList<sTemplateImage>& images = {}, CProgressDialog* progress = nullptr,
+                                      FileFailure* failure = nullptr);

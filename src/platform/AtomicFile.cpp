@@ -33,14 +33,43 @@ void syncFolderOf(const QString& path)
     syncPath(QFileInfo(path).absolutePath());
 }
 
-bool saveFile(const QString& path, const std::function<bool(QSaveFile&)>& write)
+// A write that stops short, as on a full disk, leaves no error behind; the next one meets it. 0 when it does not.
+int probeWrite(QFileDevice& file)
+{
+    constexpr char kProbe = 0;
+    errno = 0;
+    if (file.handle() >= 0 && ::lseek(file.handle(), 0, SEEK_END) >= 0 && ::write(file.handle(), &kProbe, 1) < 0)
+        return errno;
+    return 0;
+}
+
+bool fail(FileFailure* failure, const FileFailure& why)
+{
+    qWarning("Cannot write %s: %s", qUtf8Printable(why.path), qUtf8Printable(why.cause));
+    if (failure)
+        *failure = why;
+    return false;
+}
+
+bool failWithError(FileFailure* failure, const QString& path, int error)
+{
+    return fail(failure, {path, qt_error_string(error), error});
+}
+
+bool saveFile(const QString& path, const std::function<bool(QSaveFile&)>& write, FileFailure* failure)
 {
     // QSaveFile::commit ignores a failure of its own last flush and of its sync, so both are done here first.
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.flush() || !syncToDisk(file.handle()) ||
         !file.commit()) {
-        qWarning("Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        return false;
+        // A copy in the kernel fails without the file's knowledge.
+        const int error = errno;
+        if (const int probed = probeWrite(file); probed != 0)
+            return failWithError(failure, path, probed);
+        if (error != 0)
+            return failWithError(failure, path, error);
+        return fail(failure, {path, file.errorString()});
     }
     syncFolderOf(path);
     return true;
@@ -84,23 +113,34 @@ bool copyContent(QFile& from, QFileDevice& to)
 
 } // namespace
 
-bool writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write, FileAccess access)
+FileFailure writeFailureOf(QFileDevice& file)
 {
-    return saveFile(path, [&](QSaveFile& file) {
-        if (access == FileAccess::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-            return false;
-        // QSaveFile notes failed writes, but not a flush that fails on the way, as a seek causes one.
-        return write(file) && file.error() == QFile::NoError;
-    });
+    if (const int error = probeWrite(file); error != 0)
+        return {file.fileName(), qt_error_string(error), error};
+    return {file.fileName(), file.errorString()};
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAccess access)
+bool writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write, FileAccess access,
+                         FileFailure* failure)
+{
+    return saveFile(
+        path,
+        [&](QSaveFile& file) {
+            if (access == FileAccess::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+                return false;
+            // QSaveFile notes failed writes, but not a flush that fails on the way, as a seek causes one.
+            return write(file) && file.error() == QFile::NoError;
+        },
+        failure);
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAccess access, FileFailure* failure)
 {
     return writeFileAtomically(
-        path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, access);
+        path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, access, failure);
 }
 
-bool replaceFile(const QString& fresh, const QString& target)
+bool replaceFile(const QString& fresh, const QString& target, FileFailure* failure)
 {
     // Replace what a link points to rather than the link, and let nobody read the file who could not before.
     const QFileInfo old(target);
@@ -108,21 +148,27 @@ bool replaceFile(const QString& fresh, const QString& target)
     if (old.isFile())
         QFile::setPermissions(fresh, old.permissions());
 
+    errno = 0;
     if (!syncPath(fresh) || std::rename(QFile::encodeName(fresh), QFile::encodeName(path)) != 0)
-        return false;
+        return failWithError(failure, path, errno);
     syncFolderOf(path);
     return true;
 }
 
-bool copyFileAtomically(const QString& source, const QString& target)
+bool copyFileAtomically(const QString& source, const QString& target, FileFailure* failure)
 {
     QFile original(source);
-    return original.open(QIODevice::ReadOnly) && saveFile(target, [&](QSaveFile& copy) {
-               if (!copyContent(original, copy) || !copy.flush())
-                   return false;
-               copy.setFileTime(original.fileTime(QFile::FileModificationTime), QFile::FileModificationTime);
-               return true;
-           });
+    if (errno = 0; !original.open(QIODevice::ReadOnly))
+        return errno != 0 ? failWithError(failure, source, errno) : fail(failure, {source, original.errorString()});
+    return saveFile(
+        target,
+        [&](QSaveFile& copy) {
+            if (!copyContent(original, copy) || !copy.flush())
+                return false;
+            copy.setFileTime(original.fileTime(QFile::FileModificationTime), QFile::FileModificationTime);
+            return true;
+        },
+        failure);
 }
 
 bool writeDisposableFile(const QString& path, const QByteArray& bytes)

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QFileDevice;
 class QIODevice;
 
 // The one way to write a file: whatever goes wrong, a power cut included, the path holds either all of its old
@@ -12,19 +13,32 @@ class QIODevice;
 
 enum class FileAccess { Default, OwnerOnly };
 
+// Why a file could not be written: the file, the system's own words for the cause ("No space left on device") and its
+// error number, 0 when it is not known.
+struct FileFailure {
+    QString path;
+    QString cause;
+    int error = 0;
+};
+
+// Why writing to the open file failed. It may write to the file, which is to be thrown away.
+[[nodiscard]] FileFailure writeFailureOf(QFileDevice& file);
+
+// Each function below that is given a FileFailure fills it when it fails.
+
 // `write` fills the device and returns false to give up. Errors of the device are noticed without its help. The folder
 // must exist. A symbolic link is written through, and an existing file keeps its permissions unless OwnerOnly is asked.
 [[nodiscard]] bool writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
-                                       FileAccess access = FileAccess::Default);
+                                       FileAccess access = FileAccess::Default, FileFailure* failure = nullptr);
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes,
-                                       FileAccess access = FileAccess::Default);
+                                       FileAccess access = FileAccess::Default, FileFailure* failure = nullptr);
 
 // Forces the finished file `fresh` to the disk and renames it over `target`, which need not exist and must lie on the
 // same file system. On failure both stay as they were.
-[[nodiscard]] bool replaceFile(const QString& fresh, const QString& target);
+[[nodiscard]] bool replaceFile(const QString& fresh, const QString& target, FileFailure* failure = nullptr);
 
 // Puts a copy of `source`, with its modification time, in the place of `target`.
-[[nodiscard]] bool copyFileAtomically(const QString& source, const QString& target);
+[[nodiscard]] bool copyFileAtomically(const QString& source, const QString& target, FileFailure* failure = nullptr);
 
 // The exception, for generated files that come by the thousand and can be made again: written in place, without
 // waiting for the disk. Failures are noticed all the same.

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <cerrno>
+
 WriteFailure causeOfWriteFailure(const QString& path, qint64 bytes)
 {
     // The nearest folder that exists is where the file, or the folders that it needed, would have been made.
@@ -18,4 +20,19 @@ WriteFailure causeOfWriteFailure(const QString& path, qint64 bytes)
     if (!folder.isWritable() || (file.exists() && !file.isWritable()))
         return WriteFailure::NoPermission;
     return WriteFailure::Other;
+}
+
+WriteFailure causeOfError(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return WriteFailure::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteFailure::NoPermission;
+    default:
+        return WriteFailure::Other;
+    }
 }

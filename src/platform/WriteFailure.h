@@ -8,3 +8,6 @@ enum class WriteFailure { NoSpace, NoPermission, Other };
 
 // `bytes` is what the write needed, at least.
 [[nodiscard]] WriteFailure causeOfWriteFailure(const QString& path, qint64 bytes);
+
+// The same from the system's error number, where the writer passed it on.
+[[nodiscard]] WriteFailure causeOfError(int error);

@@ -99,7 +99,7 @@ void CAppSettings::loadSettings()
         loadTranslation(languageFiles.at(index));
 }
 
-bool CAppSettings::saveSettings()
+bool CAppSettings::saveSettings(FileFailure* failure)
 {
     const QString path = getSettingsFile();
     const bool exists = QFile::exists(path);
@@ -108,11 +108,13 @@ bool CAppSettings::saveSettings()
         firstRun = true;
 
     // For the owner only, because the file holds the cloud token.
-    const bool saved =
-        QDir().mkpath(getSettingsFolder()) && writeFileAtomically(path, encodeSettings(*this), FileAccess::OwnerOnly);
-    if (!saved)
-        qWarning() << "Cannot write the settings to" << path;
-    return saved;
+    if (!QDir().mkpath(getSettingsFolder())) {
+        qWarning() << "Cannot make the folder of" << path;
+        if (failure)
+            *failure = {getSettingsFolder(), {}};
+        return false;
+    }
+    return writeFileAtomically(path, encodeSettings(*this), FileAccess::OwnerOnly, failure);
 }
 
 QString CAppSettings::getSettingsFolder() const
@@ -136,13 +138,13 @@ void CAppSettings::addKnownDatabase(const QString& path, bool save)
 {
     const QString file = withForwardSlashes(path);
     if (!QFileInfo(file).isDir() && appendOnce(knownDatabases, file) && save)
-        saveSettings();
+        std::ignore = saveSettings(); // logged; the list goes along with the next save that works
 }
 
 void CAppSettings::removeKnownDatabase(const QString& path)
 {
     knownDatabases.removeOne(path);
-    saveSettings();
+    std::ignore = saveSettings(); // logged; the list goes along with the next save that works
 }
 
 void CAppSettings::scanFolderForDatabases(const QString& folder)

@@ -11,6 +11,8 @@
 #include <array>
 #include <memory>
 
+struct FileFailure;
+
 class Camera;
 
 // Written to the settings file: never renumber.
@@ -42,8 +44,8 @@ public:
 
     // Reads the settings file and the chosen language. What is missing or damaged gets its default.
     void loadSettings();
-    // Replaces the settings file in one step. A failure leaves the old file and is only logged.
-    bool saveSettings();
+    // Replaces the settings file in one step. A failure leaves the old file, and `failure`, when given, says why.
+    [[nodiscard]] bool saveSettings(FileFailure* failure = nullptr);
 
     // The folder of the settings file, without a final slash.
     QString getSettingsFolder() const;

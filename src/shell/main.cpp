@@ -20,7 +20,6 @@ QStringList commandLine()
 
 int main(int argc, char* argv[])
 {
-    rotateLogFile();
     qInstallMessageHandler(logMessageHandler);
 
     configureToolkit();
@@ -35,6 +34,8 @@ int main(int argc, char* argv[])
         saveLogsToFile();
         return EXIT_SUCCESS;
     }
+    // Only now: a second start appends its few lines to the running instance's log, and the last run's log stays.
+    rotateLogFile();
 
     configureApplication(application);
     return runMainWindow(startFileOf(arguments));

@@ -15,21 +15,23 @@ QString formatFileSize(quint64 bytes)
     return value < kStep ? QString::number(value) + "Mb" : QString::number(double(value) / kStep, 'f', 2) + "Gb";
 }
 
-qint64 folderSize(const QString& folder, qint64 startMs, qint64 budgetMs)
+FolderSize folderSize(const QString& folder, qint64 startMs, qint64 budgetMs)
 {
+    FolderSize size;
     if (!QFileInfo(folder).isDir())
-        return 0;
+        return size;
 
     const bool limited = startMs >= 0 && budgetMs >= 0;
-    qint64 bytes = 0;
     QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         files.next();
-        bytes += files.fileInfo().size();
-        if (limited && QDateTime::currentMSecsSinceEpoch() - startMs > budgetMs)
+        size.bytes += files.fileInfo().size();
+        if (limited && QDateTime::currentMSecsSinceEpoch() - startMs > budgetMs) {
+            size.complete = !files.hasNext();
             break;
+        }
     }
-    return bytes;
+    return size;
 }
 
 QString imagesFolderOf(const QString& databaseFile)
@@ -38,14 +40,15 @@ QString imagesFolderOf(const QString& databaseFile)
     return file.absolutePath() + '/' + file.baseName();
 }
 
-QString getDatabaseSizeText(const QString& databaseFile)
+QString getDatabaseSizeText(const QString& databaseFile, qint64 startMs)
 {
     constexpr qint64 kBudgetMs = 3000;
     const QFileInfo file(databaseFile);
     if (!file.exists())
         return formatFileSize(0);
-    return formatFileSize(file.size() +
-                          folderSize(imagesFolderOf(databaseFile), QDateTime::currentMSecsSinceEpoch(), kBudgetMs));
+    const FolderSize pictures = folderSize(imagesFolderOf(databaseFile),
+                                           startMs >= 0 ? startMs : QDateTime::currentMSecsSinceEpoch(), kBudgetMs);
+    return formatFileSize(file.size() + pictures.bytes) + (pictures.complete ? "" : "+");
 }
 
 ImageFolderStats getImageFolderStats(const QString& databaseFile)

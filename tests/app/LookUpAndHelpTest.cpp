@@ -120,6 +120,10 @@ private slots:
 
         const sImageEntry picture = program->m_pStorage->storeImage(TestCollection::plainImage(Qt::red));
         program->doc->recordAt(0)->addImage(2, picture);
+        QVERIFY(QFile::setPermissions(stampProgram, QFile::ReadOwner));
+        driver.expect(answerBox("Ok", "The program could not be started:\n" + stampProgram));
+        program->itemActions.philafind->trigger();
+        QVERIFY(QFile::setPermissions(stampProgram, QFile::ReadOwner | QFile::ExeOwner));
         program->itemActions.philafind->trigger();
         QTRY_COMPARE(QString(contentOf(stampProgram + ".got")),
                      '[' + program->m_pStorage->getImagePath(picture.number) + "][/SELALL]");
@@ -155,6 +159,12 @@ private slots:
                                   // The left bar's help, with no database manager page shown yet
                                   "https://maker.test/quick-start",
                               }));
+
+        const RefusingDesktop desktop;
+        driver.expect(answerBox("Ok", "No e-mail program could write to this address:\nhelp@maker.test"))
+            .expect(answerBox("Ok", "No program could open this address:\nhttps://maker.test/quick-start"));
+        program.click(ribbon->m_pBugReportButton);
+        program.click(ribbon->m_pUserGuideButton);
     }
 };
 

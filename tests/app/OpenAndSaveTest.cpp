@@ -257,7 +257,8 @@ private slots:
         {
             DialogDriver driver;
             const FileSizeLimit limit(QFileInfo(coins.path()).size() - 1);
-            driver.expect(answerBox("Ok", "Can't save DB!"));
+            driver.expect(
+                answerBox("Ok", "Can't save DB!\n" + coins.path() + ".tmp could not be written.\nFile too large"));
             program.click(program->leftSaveButton);
             QVERIFY(!saysDone(program) && showsModified(program));
 
@@ -269,6 +270,23 @@ private slots:
 
         program.click(program->leftSaveButton);
         QCOMPARE(firstTitleOnDisk(coins), "Shilling");
+    }
+
+    void aVersionThatCannotBeKeptIsShownAfterTheSave()
+    {
+        Coins coins;
+        const TestProgram program(coins.path());
+        program.click(program->leftSaveButton);
+        retitleFirstItem(program, "P"); // a shorter file, for which there is room
+        {
+            DialogDriver driver;
+            const FileSizeLimit limit(QFileInfo(coins.path()).size() - 1);
+            driver.expect(answerBox("Ok", "The database was saved, but its earlier version could not be kept.\n" +
+                                              coins.path() + ".000 could not be written.\nFile too large"));
+            program.click(program->leftSaveButton);
+        }
+        QVERIFY(saysDone(program) && !showsModified(program));
+        QCOMPARE(firstTitleOnDisk(coins), "P");
     }
 
     void fileThatDoesNotLoadIsNeverWritten()

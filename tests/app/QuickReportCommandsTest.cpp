@@ -2,6 +2,7 @@
 #include "reports/quick/BrowserPrint.h"
 #include "reports/wizard/WizardContentList.h"
 #include "support/FileSizeLimit.h"
+#include "support/OpenedUrls.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -146,6 +147,44 @@ private slots:
             coins.chooseReport(kFullReport);
         }
         QVERIFY(coins.opened.paths.isEmpty() && !QFile::exists(browserPrintPath()));
+    }
+
+    void aWrittenFileThatTheDesktopCannotOpenIsNamed()
+    {
+        Coins coins(2);
+        coins->listWidget->dataGrid->clearSelection();
+        const RefusingDesktop desktop;
+        const QString pdf = coins.folder.filePath("list.pdf");
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", "No program could open this file:\n" + browserPrintPath()))
+            .expect(answerBox("Ok", "No program could open this file:\n" + browserPrintPath()))
+            .expect(typeFileName(pdf))
+            .expect(acceptPageSetUp)
+            .expect(answerBox("Ok", "No program could open this file:\n" + pdf));
+        coins.program->clickRow(0);
+        coins.program->click(coins->tab->m_pPrintButton);
+        coins->listWidget->dataGrid->clearSelection();
+        coins.chooseReport(kFullReport);
+        coins.chooseReport("PDF List Report");
+        QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+
+    void aSiteWithoutSomeOfItsPicturesNamesThem()
+    {
+        TestCollection coins;
+        const QString picture = coins.storage.getImagePath(coins.addPicture(coins.addItem("Penny")).number);
+        QVERIFY(coins.save());
+        const TestProgram program(coins.path());
+        program->listWidget->dataGrid->clearSelection();
+        const QTemporaryDir site;
+        const QString blocked = site.filePath("items/images/" + QFileInfo(picture).fileName());
+        QVERIFY(QDir().mkpath(blocked)); // where the copy would go
+
+        DialogDriver driver;
+        driver.expect(typeFileName(site.path()))
+            .expect(answerBox("Ok", "The site was written, but without these files:\n" + blocked));
+        program.choose(program->tab->m_pReportList, "HTML Report (browsable collection)");
+        QVERIFY(contentOf(site.filePath("index.html")).contains("Penny"));
     }
 
     void theChooserRunsWhatWasChosen()

@@ -2,6 +2,7 @@
 
 #include "controller/manager/DatabaseCardList.h"
 #include "controller/manager/DatabaseDetailsBand.h"
+#include "support/FileSizes.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -9,6 +10,7 @@
 #include "widgets/MaterializeItemDelegate.h"
 
 #include <QDesktopServices>
+#include <QSignalSpy>
 
 namespace {
 
@@ -198,11 +200,19 @@ private slots:
 
         const QTemporaryDir backups;
         manager.cards->setCurrentRow(3);
+        QSignalSpy told(manager.page, &COpenFileDlg::statusMessage);
         driver.expect(typeFileName(backups.path()));
         manager.page->manualBackupNow();
         const QStringList copies = QDir(backups.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
         QCOMPARE(copies.size(), 1);
         QVERIFY2(copies.first().startsWith("extra"), qPrintable(copies.first()));
+        QCOMPARE(told.value(0).value(0).toString(), "Backing up database...done");
+
+        // A failed one tells of itself, and nothing follows.
+        QVERIFY(QDir().mkpath(imagesFolderOf(extra)));
+        driver.expect(typeFileName(imagesFolderOf(extra))).expect(answerBox("Ok", "Wrong backup folder!"));
+        manager.page->manualBackupNow();
+        QCOMPARE(told.count(), 1);
     }
 
     void theBandOpensTheFolderAndTheDatabase()

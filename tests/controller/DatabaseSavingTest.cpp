@@ -1,11 +1,15 @@
 #include "controller/DatabaseSaving.h"
 #include "backup/VersionCopies.h"
+#include "dialogs/MessageBoxes.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
+#include "support/platform/SmallDisk.h"
 
 #include <QLoggingCategory>
+
+#include <cerrno>
 
 #include <sys/ptrace.h>
 #include <sys/wait.h>
@@ -151,7 +155,10 @@ private slots:
         for (const qint64 room : {qint64(0), qint64(100), size / 4, size / 2, size - 100, size - 1}) {
             {
                 const FileSizeLimit limit(room);
-                QVERIFY2(!writeDatabase(coins.data, false), QByteArray::number(room));
+                const SaveOutcome outcome = writeDatabase(coins.data, false);
+                QVERIFY2(!outcome, QByteArray::number(room));
+                QCOMPARE(outcome.failure->path, coins.path() + ".tmp");
+                QCOMPARE(outcome.failure->cause, "File too large");
             }
             QCOMPARE(contentOf(coins.path()), old);
             QCOMPARE(coins.copies(), copies);
@@ -170,10 +177,40 @@ private slots:
         coins.setItemCount(2);
         {
             const FileSizeLimit limit(QFileInfo(coins.path()).size() / 2);
-            QVERIFY(writeDatabase(coins.data, false));
+            const SaveOutcome outcome = writeDatabase(coins.data, false);
+            QVERIFY(outcome && outcome.lostVersion);
+            QCOMPARE(outcome.lostVersion->path, coins.path() + ".000");
+            QCOMPARE(outcome.lostVersion->cause, "File too large");
         }
         QCOMPARE(itemsIn(coins.path()), 2);
         QCOMPARE(coins.copies(), "000=200 001=200");
+    }
+
+    void aFullDiskIsNamedAsTheCause()
+    {
+        Coins coins;
+        coins.setItemCount(300);
+        QVERIFY(writeDatabase(coins.data, false));
+        const qint64 size = QFileInfo(coins.path()).size();
+        const SmallDisk disk(size * 5 / 2);
+        if (!disk.isValid())
+            QSKIP("This test may not mount a file system");
+        coins.data.setCFilePath(disk.path());
+        const QString path = coins.data.databasePath();
+        QVERIFY(writeDatabase(coins.data, false));
+
+        // Room for the new file beside the old, but not for a copy of the old.
+        const SaveOutcome saved = writeDatabase(coins.data, false);
+        QVERIFY(saved && saved.lostVersion);
+        QCOMPARE(saved.lostVersion->error, ENOSPC);
+        QCOMPARE(fileFailureText(*saved.lostVersion),
+                 "There is not enough free space on the disk for " + path + ".000.");
+
+        coins.setItemCount(900);
+        const SaveOutcome failed = writeDatabase(coins.data, false);
+        QVERIFY(!failed);
+        QCOMPARE(fileFailureText(*failed.failure), "There is not enough free space on the disk for " + path + ".tmp.");
+        QCOMPARE(itemsIn(path), 300);
     }
 
     void failedCheckOrRenameLeavesTheOldFile()

@@ -1,6 +1,7 @@
 #include "controller/SettingsDlg.h"
 #include "settings/SettingsFile.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
@@ -84,6 +85,25 @@ private slots:
         CAppSettings saved;
         saved.loadSettings();
         QVERIFY(saved.textScale == 1.5 && saved.copyFilesMode == CopyFilesMode::Shortcut);
+    }
+
+    void okSaysWhenTheSettingsCannotBeWritten()
+    {
+        TestCollection collection;
+        CAppSettings& settings = collection.settings;
+        settings.languageNames = QStringList{"English"};
+        CSettingsDlgWin window(&settings, &collection.data, nullptr);
+        window.show();
+        window.mainWidget->textScaleCombo->setCurrentText("Large");
+
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", "The preferences could not be saved. They hold until the program ends.\n" +
+                                          settings.getSettingsFile() + " could not be written.\nFile too large"));
+        {
+            const FileSizeLimit fullDisk(10);
+            clickButton(&window, "Ok");
+        }
+        QVERIFY(!window.isVisible() && settings.textScale == 1.5);
     }
 
     // The choices would go into the empty document, and be gone when a database opens.

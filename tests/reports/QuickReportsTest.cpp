@@ -19,6 +19,11 @@ using Field = TestCollection::Field;
 
 namespace {
 
+bool isWhole(const SiteResult& site)
+{
+    return site.written && site.missing.isEmpty();
+}
+
 const ReportProgress kUnwatched = [](double) { return true; };
 const QString kScript = "<script>document.title='ran'</script><img src=x onerror=\"document.title='ran'\">";
 
@@ -178,8 +183,8 @@ private slots:
         coins.setNotes(item, kScript + " see https://example.org/a");
         coins.addPicture(item);
         coins.addItem("Without a picture");
-        QVERIFY(writeSite(coins.site, coins.table({Field::Icon, Field::Title, Field::Notes}), coins.pageTemplate(),
-                          kUnwatched));
+        QVERIFY(isWhole(writeSite(coins.site, coins.table({Field::Icon, Field::Title, Field::Notes}),
+                                  coins.pageTemplate(), kUnwatched)));
         const QString moved = coins.folder.filePath("moved");
         QVERIFY(QDir().rename(coins.site, moved) && QDir(coins.storage.imageFolder()).removeRecursively());
 
@@ -200,7 +205,9 @@ private slots:
         putFile(copy, "another collection's");
         QVERIFY(QDir().mkpath(coins.site + coins.itemPage(0)));
 
-        QVERIFY(!writeSite(coins.site, coins.table({Field::Title}), coins.pageTemplate(), kUnwatched));
+        const SiteResult site = writeSite(coins.site, coins.table({Field::Title}), coins.pageTemplate(), kUnwatched);
+        QVERIFY(site.written);
+        QCOMPARE(site.missing, QStringList(coins.itemPage(0).mid(1)));
         QVERIFY(contentOf(coins.site + coins.itemPage(1)).contains("Penny"));
         QCOMPARE(contentOf(copy), contentOf(picture));
     }
@@ -217,7 +224,7 @@ private slots:
 
         for (const char* name : {"../Secret.html", "Mine.html"}) {
             coins.data.layoutList.first().templateName = name;
-            QVERIFY(writeSite(coins.site, coins.table({Field::Title}), coins.pageTemplate(), kUnwatched));
+            QVERIFY(isWhole(writeSite(coins.site, coins.table({Field::Title}), coins.pageTemplate(), kUnwatched)));
         }
         QVERIFY(!QFileInfo::exists(coins.site + "/Secret"));
         QCOMPARE(contentOf(coins.site + coins.itemPage(0)), QByteArray("<link href=\"Mine/css/a.css\">"));

@@ -98,7 +98,12 @@ private slots:
         putFile(at("coins/.sub/deep"), QByteArray(400, 'x'));
         QVERIFY(QFile::link(m_root->path(), at("coins/link")));
         QCOMPARE(getDatabaseSizeText(at("coins.v2.kz")), "523b");
-        QVERIFY(folderSize(at("coins"), 0, 1) < 423); // the budget ran out in 1970
+        QCOMPARE(folderSize(at("coins"), -1, 0).complete, true);
+        // The budget ran out in 1970.
+        const FolderSize partial = folderSize(at("coins"), 0, 1);
+        QVERIFY(partial.bytes < 423 && !partial.complete);
+        QVERIFY2(QRegularExpression(R"(^\d+b\+$)").match(getDatabaseSizeText(at("coins.v2.kz"), 0)).hasMatch(),
+                 qPrintable(getDatabaseSizeText(at("coins.v2.kz"), 0)));
     }
 };
 

@@ -17,3 +17,11 @@ public:
 public slots:
     void open(const QUrl& url) { urls.append(url.toString(QUrl::FullyEncoded)); }
 };
+
+// While it lives, the desktop opens nothing, as on a system without the programs for files and addresses.
+class RefusingDesktop : public QObject
+{
+public:
+    RefusingDesktop();
+    ~RefusingDesktop() override;
+};

@@ -13,6 +13,7 @@
 #include "newcollection/DBCreatorManager.h"
 #include "newcollection/LoadTemplateDlg.h"
 #include "newcollection/NewFileDlg.h"
+#include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
 #include "settings/Services.h"
 #include "settings/Translation.h"
@@ -26,15 +27,16 @@ QString askFolder(QWidget* parent)
     return askFolder(parent, translateText("Add DataBase"), CAppSettings::getDocsFolder());
 }
 
-bool writeDraft(CDataFile& draft, const QString& path, const QList<sTemplateImage>& images, CCollector* collector)
+bool writeDraft(CDataFile& draft, const QString& path, const QList<sTemplateImage>& images, CCollector* collector,
+                FileFailure& failure)
 {
     if (images.isEmpty())
-        return writeNewCollection(draft, path);
+        return writeNewCollection(draft, path, {}, nullptr, &failure);
 
     CProgressDialog progress(translateText("Saving database..."), translateText("Cancel"), 0, images.size(), collector);
     progress.applyStandardLook(collector->settings, CProgressDialog::Cancel::Hidden);
     progress.showAndPaint();
-    return writeNewCollection(draft, path, images, &progress);
+    return writeNewCollection(draft, path, images, &progress, &failure);
 }
 
 } // namespace
@@ -136,9 +138,10 @@ QString CCollector::createNewDatabase(const sCollectionTemplate* fromTemplate)
         applyIdentity(draft.doc, wizard->identity());
     else
         draft.doc.dbSettings[DbSetting::kColorScheme] = QString::number(settings->appstyle->currentScheme);
-    if (!writeDraft(draft, wizard->resultPath, fromTemplate ? fromTemplate->templateImages : QList<sTemplateImage>(),
-                    this)) {
-        showError("Can't save DB!");
+    if (FileFailure failure;
+        !writeDraft(draft, wizard->resultPath, fromTemplate ? fromTemplate->templateImages : QList<sTemplateImage>(),
+                    this, failure)) {
+        showFileFailure(translateText("Can't save DB!"), failure, settings, this);
         return {};
     }
     return wizard->resultPath;

@@ -1,6 +1,7 @@
 #include "controller/AutoSavePause.h"
 #include "controller/Collector.h"
 #include "controller/Command.h"
+#include "dialogs/DesktopHandOff.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/NotAvailable.h"
 #include "platform/Logging.h"
@@ -13,7 +14,6 @@
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QNetworkReply>
 
@@ -64,7 +64,7 @@ void CCollector::writeToSupport(const QString& subject, const QString& body)
     QString query = "?Subject=" + QUrl::toPercentEncoding(subject + ' ' + kProduct);
     if (!body.isEmpty())
         query += "&body=" + QUrl::toPercentEncoding(body);
-    QDesktopServices::openUrl(QUrl("mailto:" + serviceAddress(Service::SupportMail, query)));
+    openOnDesktop(QUrl("mailto:" + serviceAddress(Service::SupportMail, query)), settings, this);
 }
 
 void CCollector::OnManual()

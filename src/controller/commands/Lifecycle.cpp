@@ -3,6 +3,7 @@
 #include "controller/Command.h"
 #include "database/DataFile.h"
 #include "database/images/Storage.h"
+#include "dialogs/DesktopHandOff.h"
 #include "dialogs/StatusWidget.h"
 #include "platform/SingleInstance.h"
 #include "settings/AppSettings.h"
@@ -15,7 +16,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
@@ -48,7 +48,7 @@ void CCollector::start(const QString& startFile)
 void CCollector::OnBKTimer(const QString& startFile)
 {
     if (const QString setupPage = serviceAddress(Service::SetupPage); settings->firstRun && !setupPage.isEmpty())
-        QDesktopServices::openUrl(setupPage);
+        openOnDesktop(setupPage, settings, this);
 
     itemPreview->showWelcomePage();
     if (startFile.isEmpty() || !openDatabaseFile(startFile))

@@ -3,15 +3,16 @@
 #include "controller/Command.h"
 #include "database/DataFile.h"
 #include "database/images/Storage.h"
+#include "dialogs/DesktopHandOff.h"
 #include "dialogs/MessageBoxes.h"
 #include "editing/authors/PersonsDlg.h"
+#include "settings/Translation.h"
 #include "views/grid/ListWidget.h"
 #include "web/ShopAddresses.h"
 #include "web/WebDialogs.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QProcess>
 
@@ -52,10 +53,12 @@ QString allWords(const QString& main, const QString& extra)
     return queryWords(main, Qt::KeepEmptyParts) + furtherWords(extra, Qt::KeepEmptyParts);
 }
 
-// Opens the address that `addressOf` makes of the two texts of each record.
+// Opens the address that `addressOf` makes of the two texts of each record. The first that the desktop refuses ends
+// the look-up, so that the user is told once.
 template <typename AddressOf>
-void lookUp(const CDataFile& database, const QVector<int>& records, LookUpFields fields, AddressOf addressOf)
+void lookUp(CCollector* collector, const QVector<int>& records, LookUpFields fields, AddressOf addressOf)
 {
+    const CDataFile& database = *collector->datafile;
     if (fields.main < 0)
         return;
     for (const int index : records.mid(0, kMostPages)) {
@@ -63,7 +66,9 @@ void lookUp(const CDataFile& database, const QVector<int>& records, LookUpFields
         if (!record)
             continue;
         const QString extra = fields.extra < 0 ? QString() : database.getFieldValueText(record, fields.extra);
-        QDesktopServices::openUrl(QUrl(addressOf(database.getFieldValueText(record, fields.main), extra)));
+        const QUrl address(addressOf(database.getFieldValueText(record, fields.main), extra));
+        if (!openOnDesktop(address, collector->settings, collector))
+            return;
     }
 }
 
@@ -98,7 +103,7 @@ void CCollector::OnLookEBay(Service site)
     if (!requireService(site, settings, this))
         return;
     const QString kind = doc->isStampsCollection() ? "stamps" : doc->isBooksCollection() ? "book" : "";
-    lookUp(*datafile, selectedRecords(listWidget), identifyingFields(*datafile),
+    lookUp(this, selectedRecords(listWidget), identifyingFields(*datafile),
            [&](const QString& main, const QString& extra) {
                return eBaySearchAddress(site, kind + furtherWords(main) + furtherWords(extra));
            });
@@ -109,7 +114,7 @@ void CCollector::OnLookDelcampe()
     if (!requireService(Service::Delcampe, settings, this))
         return;
     const int category = doc->isStampsCollection() ? kDelcampeStamps : doc->isBooksCollection() ? kDelcampeBooks : 0;
-    lookUp(*datafile, selectedRecords(listWidget), identifyingFields(*datafile),
+    lookUp(this, selectedRecords(listWidget), identifyingFields(*datafile),
            [category](const QString& main, const QString& extra) {
                return delcampeSearchAddress(allWords(main, extra), category);
            });
@@ -119,8 +124,7 @@ void CCollector::OnLookAmazon()
 {
     if (!requireService(Service::Amazon, settings, this))
         return;
-    lookUp(*datafile, selectedRecords(listWidget),
-           {datafile->fieldIndexByKey("title"), datafile->fieldIndexByKey("id")},
+    lookUp(this, selectedRecords(listWidget), {datafile->fieldIndexByKey("title"), datafile->fieldIndexByKey("id")},
            [](const QString& title, const QString& id) {
                return serviceAddress(Service::Amazon, "/s?i=stripbooks&ref=nb_sb_noss&k=" + allWords(title, id));
            });
@@ -130,7 +134,7 @@ void CCollector::OnLookSW()
 {
     if (!doc->isStampsCollection() || !requireService(Service::BidStart, settings, this))
         return;
-    lookUp(*datafile, {currentRecord(listWidget)}, identifyingFields(*datafile),
+    lookUp(this, {currentRecord(listWidget)}, identifyingFields(*datafile),
            [](const QString& main, const QString& extra) {
                const QString words = queryWords(main) + furtherWords(extra);
                return serviceAddress(Service::BidStart,
@@ -160,7 +164,11 @@ void CCollector::OnStampIdentification()
         return;
     }
     const QString path = m_pStorage->getImagePath(pictures.first().number);
-    QProcess::startDetached(program, {QDir::toNativeSeparators(path), "/SELALL"});
+    if (!QProcess::startDetached(program, {QDir::toNativeSeparators(path), "/SELALL"})) {
+        showInfoMessage(translateText("Error"),
+                        translateText("The program could not be started:") + '\n' + QDir::toNativeSeparators(program),
+                        settings, this);
+    }
 }
 
 void CCollector::OnAuthorsMgr()

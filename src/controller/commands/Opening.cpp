@@ -11,6 +11,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/ProgressDialog.h"
 #include "dialogs/StatusWidget.h"
+#include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "views/grid/ListWidget.h"
@@ -40,8 +41,11 @@ void makeDailyBackup(CDataFile* data, QWidget* parent)
     if (!data->isBackupDue())
         return;
     while (!data->createBackup() &&
-           askBackupFolder(translateText("Backup folder"), data->settings, parent) == CInfoDlg::Accepted)
-        data->settings->saveSettings();
+           askBackupFolder(translateText("Backup folder"), data->settings, parent) == CInfoDlg::Accepted) {
+        if (FileFailure failure; !data->settings->saveSettings(&failure))
+            showFileFailure(translateText("The preferences could not be saved. They hold until the program ends."),
+                            failure, data->settings, parent);
+    }
 }
 
 } // namespace
@@ -104,6 +108,7 @@ void CCollector::showManagerPage()
         // A second start may end the page, but not while one of its windows is open over it.
         connect(dbManagerWin->mainWidget, &COpenFileDlg::modalRunStarted, this, &CCollector::stopAutoSaveTimer);
         connect(dbManagerWin->mainWidget, &COpenFileDlg::modalRunFinished, this, &CCollector::startAutoSaveTimer);
+        connect(dbManagerWin->mainWidget, &COpenFileDlg::statusMessage, stat, &CStatusWidget::addMessage);
     }
     COpenFileDlg* page = dbManagerWin->mainWidget;
     if (std::exchange(dbPreviewsStale, false))

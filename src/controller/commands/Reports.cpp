@@ -1,6 +1,7 @@
 #include "controller/AutoSavePause.h"
 #include "controller/Collector.h"
 #include "controller/Command.h"
+#include "dialogs/DesktopHandOff.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/ProgressDialog.h"
@@ -21,7 +22,7 @@
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
-#include <QDesktopServices>
+#include <QDir>
 #include <QTimer>
 
 namespace {
@@ -31,6 +32,18 @@ constexpr int kPercent = 100;
 QString reportLabel()
 {
     return translateText("Generating report...");
+}
+
+// A list that fits in a message box.
+QString missingFilesText(const QString& folder, const QStringList& missing)
+{
+    constexpr int kMostNamed = 10;
+    QStringList lines{translateText("The site was written, but without these files:")};
+    for (const QString& file : missing.mid(0, kMostNamed))
+        lines.append(QDir::toNativeSeparators(QDir(folder).filePath(file)));
+    if (missing.size() > kMostNamed)
+        lines.append(translateText("and %1 more").arg(missing.size() - kMostNamed));
+    return lines.join('\n');
 }
 
 } // namespace
@@ -121,7 +134,7 @@ void CCollector::genPDFReport()
                         [&](QPagedPaintDevice& device) { return printItemTable(device, table, progress); });
     };
     if (writeWithProgress(reportLabel(), write))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        openOnDesktop(QUrl::fromLocalFile(path), settings, this);
 }
 
 void CCollector::genHTMLReport(bool isSelected)
@@ -137,9 +150,13 @@ void CCollector::genHTMLReport(bool isSelected)
         return;
 
     const ItemTable table = ItemTable::ofGrid(grid, *records);
-    writeWithProgress(reportLabel(), [&](const ReportProgress& progress) {
-        return writeSite(folder, table, itemPreview->pageTemplate, progress);
+    SiteResult site;
+    const bool written = writeWithProgress(reportLabel(), [&](const ReportProgress& progress) {
+        site = writeSite(folder, table, itemPreview->pageTemplate, progress);
+        return site.written;
     });
+    if (written && !site.missing.isEmpty())
+        showInfoMessage(translateText("Warning"), missingFilesText(folder, site.missing), settings, this);
 }
 
 void CCollector::OnSaveHTMLItem()
@@ -173,7 +190,7 @@ void CCollector::printInBrowser(const QVector<int>& records, Viewports viewports
         return writeBrowserPrint(records, pageOf, viewports, progress);
     };
     if (!records.isEmpty() && writeWithProgress(reportLabel(), write))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(browserPrintPath()));
+        openOnDesktop(QUrl::fromLocalFile(browserPrintPath()), settings, this);
 }
 
 bool CCollector::writeWithProgress(const QString& label, const std::function<bool(const ReportProgress&)>& write)

@@ -65,9 +65,15 @@ QString askPathOfCopy(bool isTemplate, QWidget* parent)
     return pathOfCopy(answer);
 }
 
-void reportFailedSave(CCollector* collector)
+void reportFailedSave(CCollector* collector, const FileFailure& failure = {})
 {
-    showInfoMessage(translateText("Error"), translateText("Can't save DB!"), collector->settings, collector);
+    showFileFailure(translateText("Can't save DB!"), failure, collector->settings, collector);
+}
+
+void reportLostVersion(CCollector* collector, const FileFailure& failure)
+{
+    showFileFailure(translateText("The database was saved, but its earlier version could not be kept."), failure,
+                    collector->settings, collector);
 }
 
 } // namespace
@@ -99,11 +105,14 @@ bool CCollector::saveDatabase(bool templateOnly, bool notSetTableFocus)
 
     if (!mayReplaceOnDisk())
         return false;
-    if (!writeDatabase(*datafile, templateOnly)) {
-        reportFailedSave(this);
+    const SaveOutcome outcome = writeDatabase(*datafile, templateOnly);
+    if (!outcome) {
+        reportFailedSave(this, *outcome.failure);
         return false;
     }
     m_collectionGuard.saved(datafile->databasePath());
+    if (outcome.lostVersion)
+        reportLostVersion(this, *outcome.lostVersion);
     if (!templateOnly)
         docView->modified = false;
     updateControlStatus(false, notSetTableFocus);
@@ -163,7 +172,7 @@ void CCollector::OnSaveCopy(bool isTemplate)
 
     stat->addMessage(translateText("Saving database..."));
     if (!QDir().mkdir(folder)) {
-        reportFailedSave(this);
+        reportFailedSave(this, {folder, {}});
         return;
     }
     if (!saveCopyTo(path, isTemplate)) {
@@ -181,7 +190,7 @@ void CCollector::OnSaveCopy(bool isTemplate)
 bool CCollector::saveCopyTo(const QString& path, bool isTemplate)
 {
     if (!isTemplate && !copyFolderWithProgress(m_pStorage->imageFolder(), imagesFolderOf(path), settings, this)) {
-        reportFailedSave(this);
+        reportFailedSave(this, {imagesFolderOf(path), {}});
         return false;
     }
 

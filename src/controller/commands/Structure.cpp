@@ -5,6 +5,7 @@
 #include "controller/StoredViewState.h"
 #include "database/DataFile.h"
 #include "database/images/Storage.h"
+#include "dialogs/DesktopHandOff.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/ProgressDialog.h"
 #include "dialogs/StatusWidget.h"
@@ -18,7 +19,6 @@
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFutureSynchronizer>
 #include <QtConcurrentRun>
@@ -134,7 +134,7 @@ void CCollector::itemViewImageClicked(const QString&, const QString& address)
 {
     qDebug().noquote() << "url  " + address;
     if (const QString picture = storedPictureAt(address, *m_pStorage); !picture.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(picture));
+        openOnDesktop(QUrl::fromLocalFile(picture), settings, this);
 }
 
 void CCollector::OnChangeStructure(bool skipDialog)

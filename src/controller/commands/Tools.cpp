@@ -4,6 +4,7 @@
 #include "controller/FieldCalculatorDlg.h"
 #include "database/DataFile.h"
 #include "database/text/CustomFiles.h"
+#include "dialogs/DesktopHandOff.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/StatusWidget.h"
 #include "editing/ReplaceFieldDialog.h"
@@ -17,7 +18,6 @@
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QMenu>
 
@@ -64,7 +64,7 @@ void CCollector::OnShowUserFiles()
 {
     const QString folder = customFilesFolder(*datafile);
     QDir().mkpath(folder);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    openOnDesktop(QUrl::fromLocalFile(folder), settings, this);
 }
 
 void CCollector::showChangedValues()

@@ -4,6 +4,7 @@
 #include "controller/online/AddOnUpdate.h"
 #include "controller/online/UpdateReply.h"
 #include "database/DataFile.h"
+#include "dialogs/DesktopHandOff.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/NotAvailable.h"
 #include "dialogs/ProgressDialog.h"
@@ -71,7 +72,8 @@ void CCollector::checkForUpdatesAtStart()
         isUpdateCheckDue(settings->updateCheckPeriod, settings->lastUpdateCheck, QDateTime::currentDateTime());
     askUpdateServer(this, [this, updateCheckDue](const UpdateReply& reply) {
         for (const QString& announcement : reply.announcements)
-            tryOpenWeb(announcement, settings->rememberedValues);
+            tryOpenWeb(announcement, settings->rememberedValues,
+                       [this](const QUrl& page) { openOnDesktop(page, settings, this); });
         if (updateCheckDue)
             replyFinished(reply, false);
     });

@@ -1,11 +1,11 @@
 #include "controller/manager/DatabaseDetailsBand.h"
 
+#include "dialogs/DesktopHandOff.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "support/Text.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,7 +48,7 @@ QString countAndSize(const char* caption, int count, const QString& size)
 
 } // namespace
 
-DatabaseDetailsBand::DatabaseDetailsBand(const CAppSettings* settings, QWidget* parent)
+DatabaseDetailsBand::DatabaseDetailsBand(CAppSettings* settings, QWidget* parent)
     : QWidget(parent),
       m_settings(settings),
       m_restoreButton(new AweasomePushButton(this, kRestoreGlyph, kRestoreColor, kBandColor, 1.0, false, true))
@@ -143,7 +143,7 @@ void DatabaseDetailsBand::mousePressEvent(QMouseEvent* event)
     else if (spot == Spot::Restore)
         emit restoreRequested();
     else if (spot == Spot::Link)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(m_preview->fileName).absolutePath()));
+        openOnDesktop(QUrl::fromLocalFile(QFileInfo(m_preview->fileName).absolutePath()), m_settings, window());
 }
 
 void DatabaseDetailsBand::paintEvent(QPaintEvent*)

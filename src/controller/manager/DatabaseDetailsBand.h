@@ -15,7 +15,7 @@ class DatabaseDetailsBand : public QWidget
 public:
     static constexpr int kHeight = 95;
 
-    DatabaseDetailsBand(const CAppSettings* settings, QWidget* parent);
+    DatabaseDetailsBand(CAppSettings* settings, QWidget* parent);
 
     // Without an entry the band is empty.
     void showDetails(const std::optional<sDBPreview>& preview, const QString& modifiedText = {});
@@ -43,7 +43,7 @@ private:
     void paintPicture(QPainter& painter) const;
     void paintFigures(QPainter& painter) const;
 
-    const CAppSettings* m_settings;
+    CAppSettings* m_settings;
     AweasomePushButton* m_restoreButton;
     std::optional<sDBPreview> m_preview;
     QString m_modifiedText;

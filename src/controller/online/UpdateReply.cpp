@@ -2,7 +2,6 @@
 
 #include "settings/AppSettings.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 bool isUpdateCheckDue(UpdateCheckPeriod period, const QDateTime& lastCheck, const QDateTime& now)
@@ -28,7 +27,7 @@ UpdateReply parseUpdateReply(const QByteArray& body)
     return {isNumber ? std::optional(version) : std::nullopt, fields.mid(kFirstAnnouncement)};
 }
 
-bool tryOpenWeb(const QString& data, QMap<QString, QString>& remembered)
+bool tryOpenWeb(const QString& data, QMap<QString, QString>& remembered, const std::function<void(const QUrl&)>& open)
 {
     const QStringList parts = data.split(',');
     if (parts.size() < 3 || parts[0] != "#OPENWEB")
@@ -39,6 +38,6 @@ bool tryOpenWeb(const QString& data, QMap<QString, QString>& remembered)
         return true;
     // Another scheme could start a program.
     if (const QUrl page(parts[2].trimmed()); page.scheme() == "https" || page.scheme() == "http")
-        QDesktopServices::openUrl(page);
+        open(page);
     return true;
 }

@@ -4,7 +4,10 @@
 #include <QMap>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QUrl;
 
 enum class UpdateCheckPeriod : qint32;
 
@@ -18,6 +21,6 @@ struct UpdateReply {
 
 [[nodiscard]] UpdateReply parseUpdateReply(const QByteArray& body);
 
-// Opens the page of an announcement in the browser, unless `remembered` has it as shown. False for a text that is no
+// Opens the page of an announcement with `open`, unless `remembered` has it as shown. False for a text that is no
 // announcement.
-bool tryOpenWeb(const QString& data, QMap<QString, QString>& remembered);
+bool tryOpenWeb(const QString& data, QMap<QString, QString>& remembered, const std::function<void(const QUrl&)>& open);

@@ -164,13 +164,16 @@ void CDataFile::save(QDataStream& out, const QString& folder, const QString& fil
         sweepThumbnailCache();
 }
 
-bool CDataFile::saveFile(const QString& path)
+bool CDataFile::saveFile(const QString& path, FileFailure* failure)
 {
     const QFileInfo info(path);
     // Without an icon the file could never be read again.
-    return !doc.icon.isNull() && writeFileAtomically(path, [&](QIODevice& device) {
-        QDataStream out(&device);
-        save(out, info.absolutePath() + '/', info.fileName());
-        return out.status() == QDataStream::Ok;
-    });
+    return !doc.icon.isNull() && writeFileAtomically(
+                                     path,
+                                     [&](QIODevice& device) {
+                                         QDataStream out(&device);
+                                         save(out, info.absolutePath() + '/', info.fileName());
+                                         return out.status() == QDataStream::Ok;
+                                     },
+                                     FileAccess::Default, failure);
 }

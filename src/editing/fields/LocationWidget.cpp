@@ -1,5 +1,6 @@
 #include "editing/fields/LocationWidget.h"
 
+#include "dialogs/DesktopHandOff.h"
 #include "dialogs/MessageBoxes.h"
 #include "settings/AppSettings.h"
 #include "settings/Services.h"
@@ -8,7 +9,6 @@
 #include "widgets/MassEdit.h"
 #include "widgets/Styling.h"
 
-#include <QDesktopServices>
 #include <QPushButton>
 #include <QUrl>
 
@@ -71,7 +71,7 @@ void CLocationWidget::OnViewLocation()
     if (address.isEmpty())
         showInfoMessage(translateText("Error"), serviceNotConfiguredText(), m_settings, window());
     else
-        QDesktopServices::openUrl(QUrl(address + m_latitude.edit->text() + ',' + m_longitude.edit->text()));
+        openOnDesktop(QUrl(address + m_latitude.edit->text() + ',' + m_longitude.edit->text()), m_settings, window());
 }
 
 void CLocationWidget::ready()

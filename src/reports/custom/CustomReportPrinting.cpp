@@ -1,5 +1,6 @@
 #include "database/DataFile.h"
 #include "designer/ReportDocument.h"
+#include "dialogs/DesktopHandOff.h"
 #include "dialogs/ProgressDialog.h"
 #include "reports/Printing.h"
 #include "reports/RecordScope.h"
@@ -8,7 +9,6 @@
 #include "settings/Translation.h"
 #include "views/grid/ListWidget.h"
 
-#include <QDesktopServices>
 #include <QPrinter>
 #include <QUrl>
 
@@ -56,7 +56,7 @@ void CCustomReport::printToPdf(ReportDocument& report, const QString& path)
 
     const auto paint = [&](QPagedPaintDevice& device) { return printWithProgress(device, report) && !stopRequested; };
     if (writePdf(path, *layout, datafile->doc.docName, paint))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        openOnDesktop(QUrl::fromLocalFile(path), settings, this);
     else if (!stopRequested)
         showError("Can't create file!");
 }

@@ -77,7 +77,7 @@ public:
     {
     }
 
-    [[nodiscard]] bool write(const QString& pageTemplate);
+    [[nodiscard]] SiteResult write(const QString& pageTemplate);
 
 private:
     [[nodiscard]] bool writeIndex(QIODevice& file);
@@ -91,19 +91,21 @@ private:
     const ItemTable& m_table;
     const CDataFile& m_database;
     const ReportProgress& m_progress;
-    bool m_complete = true;
+    QStringList m_missing;
 };
 
-bool SiteWriter::write(const QString& pageTemplate)
+SiteResult SiteWriter::write(const QString& pageTemplate)
 {
     if (!QDir().mkpath(m_folder + kImagesFolder))
-        return false;
+        return {};
     if (const QImage& noImage = m_database.noImage; !noImage.isNull()) {
         constexpr int side = ItemTable::kThumbnailSide;
         saveImage(noImage.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation), kNoImageFile);
     }
-    return writeFileAtomically(m_folder + "index.html", [this](QIODevice& file) { return writeIndex(file); }) &&
-           writeItemPages(SitePageTemplate(withOwnResources(pageTemplate), m_database)) && m_complete;
+    const bool written =
+        writeFileAtomically(m_folder + "index.html", [this](QIODevice& file) { return writeIndex(file); }) &&
+        writeItemPages(SitePageTemplate(withOwnResources(pageTemplate), m_database));
+    return {written, m_missing};
 }
 
 bool SiteWriter::writeIndex(QIODevice& file)
@@ -151,8 +153,9 @@ QString SiteWriter::saveThumbnails(int record)
 void SiteWriter::saveImage(const QImage& image, const QString& file)
 {
     QBuffer encoded;
-    m_complete &= image.save(&encoded, qPrintable(QFileInfo(file).suffix())) &&
-                  writeDisposableFile(m_folder + file, encoded.data());
+    if (!image.save(&encoded, qPrintable(QFileInfo(file).suffix())) ||
+        !writeDisposableFile(m_folder + file, encoded.data()))
+        m_missing.append(file);
 }
 
 // Copies the files of a user's template into the site, and has the template refer to the copies.
@@ -176,11 +179,14 @@ bool SiteWriter::writeItemPages(const SitePageTemplate& pageTemplate)
             return false;
         const slinedata& record = *m_database.doc.recordAt(m_table.records[row]);
         const SitePageTemplate::Page page = pageTemplate.pageOf(record);
-        m_complete &= writeUtf8TextFile(m_folder + itemPageFile(record), page.html);
+        if (!writeUtf8TextFile(m_folder + itemPageFile(record), page.html))
+            m_missing.append(itemPageFile(record));
         for (const QString& path : page.picturePaths) {
             // A picture that the collection itself lacks is no failure of the site.
-            if (const QFileInfo picture(path); picture.exists())
-                m_complete &= copyOver(path, m_folder + kImagesFolder + picture.fileName());
+            const QFileInfo picture(path);
+            const QString copy = kImagesFolder + picture.fileName();
+            if (picture.exists() && !m_missing.contains(copy) && !copyOver(path, m_folder + copy))
+                m_missing.append(copy);
         }
     }
     return m_progress(1);
@@ -188,8 +194,8 @@ bool SiteWriter::writeItemPages(const SitePageTemplate& pageTemplate)
 
 } // namespace
 
-bool writeSite(const QString& folder, const ItemTable& table, const QString& pageTemplate,
-               const ReportProgress& progress)
+SiteResult writeSite(const QString& folder, const ItemTable& table, const QString& pageTemplate,
+                     const ReportProgress& progress)
 {
     return SiteWriter(folder, table, progress).write(pageTemplate);
 }

@@ -2,11 +2,17 @@
 
 #include "reports/ReportProgress.h"
 
-class QString;
+#include <QStringList>
+
 struct ItemTable;
+
+struct SiteResult {
+    bool written = false; // the index and the run were finished
+    QStringList missing;  // the pages and pictures that could not be written, relative to the site's folder
+};
 
 // Writes a web site that can be moved as a whole: "index.html" with the table, and in "items" a page per row, made
 // from the item preview's page template, with its pictures. Files of the same names are replaced, and nothing is ever
-// deleted. A page or picture that cannot be written does not stop the run, but makes the result false.
-[[nodiscard]] bool writeSite(const QString& folder, const ItemTable& table, const QString& pageTemplate,
-                             const ReportProgress& progress);
+// deleted. A page or picture that cannot be written does not stop the run.
+[[nodiscard]] SiteResult writeSite(const QString& folder, const ItemTable& table, const QString& pageTemplate,
+                                   const ReportProgress& progress);

@@ -85,7 +85,7 @@ void CItemPreview::createDetailsArea()
     detailsBackground = new QWidget(this);
     view = new CPreviewView(this);
     view->setSplitImageDomain(false);
-    view->setOpenLinks(true);
+    view->setOpenLinks(true, settings);
 
     auto* area = new PreviewScrollArea(settings, kStyleId, this);
     scrollArea = area;

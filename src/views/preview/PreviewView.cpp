@@ -71,9 +71,10 @@ void CPreviewView::setSplitImageDomain(bool split)
     m_page->splitImageDomain = split;
 }
 
-void CPreviewView::setOpenLinks(bool open)
+void CPreviewView::setOpenLinks(bool open, CAppSettings* settings)
 {
     m_page->openLinks = open;
+    m_page->settings = settings;
 }
 
 void CPreviewView::resizeMinHeigh(QSize size)

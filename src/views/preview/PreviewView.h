@@ -2,6 +2,7 @@
 
 #include <QWebEngineView>
 
+class CAppSettings;
 class MyQWebEnginePage;
 
 // The web view of the item preview. It is as tall as its document, and a scroll area around it does the scrolling.
@@ -18,7 +19,8 @@ public:
 
     void setImageClickMode(int mode);
     void setSplitImageDomain(bool split);
-    void setOpenLinks(bool open);
+    // The settings style the message when the desktop cannot open a link.
+    void setOpenLinks(bool open, CAppSettings* settings);
 
 public slots:
     // Takes the width at once, and the height of the document, at least the given one, when the page has answered.

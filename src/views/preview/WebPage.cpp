@@ -1,10 +1,10 @@
 #include "views/preview/WebPage.h"
 
 #include "database/text/HtmlFilter.h"
+#include "dialogs/DesktopHandOff.h"
 #include "support/Diagnostics.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QWebEngineScript>
@@ -20,12 +20,6 @@ QString writingScript(const QString& html)
 {
     const QByteArray arguments = QJsonDocument(QJsonArray{html}).toJson(QJsonDocument::Compact);
     return "document.open(); document.write(..." + QString::fromUtf8(arguments) + "); document.close();";
-}
-
-void openLink(const QString& address)
-{
-    if (isLinkAddress(address))
-        QDesktopServices::openUrl(QUrl(address));
 }
 
 } // namespace
@@ -68,6 +62,12 @@ void MyQWebEnginePage::finishLoading(bool ok)
         runJavaScript(writingScript(std::exchange(m_oversizedHtml, {})));
     runJavaScript(clickReportScript(imageClickMode, openLinks), QWebEngineScript::ApplicationWorld);
     emit htmlSetted();
+}
+
+void MyQWebEnginePage::openLink(const QString& address)
+{
+    if (isLinkAddress(address))
+        openOnDesktop(QUrl(address), settings, view());
 }
 
 void MyQWebEnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,

@@ -4,6 +4,8 @@
 
 #include <QWebEnginePage>
 
+class CAppSettings;
+
 // The type of every web page of the program, shown or hidden.
 class CWebPage : public QWebEnginePage
 {
@@ -27,7 +29,8 @@ public:
 
     // The mode, an ImageClickMode, and `openLinks` take effect with the next setHtml().
     void setImageClickMode(int mode) { imageClickMode = mode; }
-    bool openLinks = false; // in the desktop's own programs
+    bool openLinks = false;           // in the desktop's own programs
+    CAppSettings* settings = nullptr; // for the message when the desktop cannot open a link
     bool splitImageDomain = true;
 
 signals:
@@ -44,6 +47,7 @@ private:
     enum class Content { Foreign, OwnLoading, Own };
 
     void finishLoading(bool ok);
+    void openLink(const QString& address);
 
     int imageClickMode = ReportImageSource;
     Content m_content = Content::Foreign;

@@ -37,7 +37,8 @@ void measureSite(Bench& bench)
     const QString pageTemplate = loadPageTemplate(data, data.layoutList.first(), bench.settings).html;
     const ItemTable table = tableOf(data);
     bench.measure(QStringLiteral("HTML site of %1 items").arg(table.records.size()), kSiteLimit, [&] {
-        if (!writeSite(bench.scratchFolder + "site", table, pageTemplate, kUnwatched))
+        if (const SiteResult site = writeSite(bench.scratchFolder + "site", table, pageTemplate, kUnwatched);
+            !site.written || !site.missing.isEmpty())
             bench.fail("The site was not written");
     });
 }

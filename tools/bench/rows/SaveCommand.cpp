@@ -23,7 +23,7 @@ void saveCommand(Bench& bench)
     data.setCFileName("Versioned.kz");
     data.setCFilePath(bench.scratchFolder + "versions");
 
-    bool saved = writeDatabase(data, false);
+    bool saved = bool(writeDatabase(data, false));
     const auto save = [&] { saved = saved && writeDatabase(data, false); };
     bench.measure("save command, first version copies", 2.5, save);
     saved = saved && postdate(data.databasePath(), 20);
