@@ -2,8 +2,8 @@
 
 #include "database/DataFile.h"
 #include "database/FileProgress.h"
+#include "dialogs/MessageBoxes.h"
 #include "platform/AtomicFile.h"
-#include "platform/WriteFailure.h"
 #include "settings/Translation.h"
 #include "support/Files.h"
 #include "support/PictureReading.h"
@@ -63,20 +63,6 @@ bool writePicture(const QString& path, const QImage& image, CStorageSettings::Im
     return !bytes.isEmpty() && writeFileAtomically(path, bytes);
 }
 
-QString writeFailureText(const QString& path, qint64 bytes)
-{
-    const QString shown = QDir::toNativeSeparators(path);
-    switch (causeOfWriteFailure(path, bytes)) {
-    case WriteFailure::NoSpace:
-        return translateText("There is not enough free space on the disk for %1.").arg(shown);
-    case WriteFailure::NoPermission:
-        return translateText("There is no permission to write %1.").arg(shown);
-    case WriteFailure::Other:
-        break;
-    }
-    return translateText("%1 could not be written.").arg(shown);
-}
-
 } // namespace
 
 QString pictureFailureText(const QString& file, const QString& writeFailure)
@@ -126,7 +112,7 @@ sStoredImage CStorage::storeImage(const QImage& image, const QString& name)
     if (image.isNull() || settings.imageFolder.isEmpty())
         return {{kNoImage, {}}, {}, {}};
     if (!QDir().mkpath(settings.imageFolder))
-        return {{kNoImage, {}}, writeFailureText(settings.imageFolder, 1), QDir::cleanPath(settings.imageFolder)};
+        return {{kNoImage, {}}, fileFailureText({settings.imageFolder, {}, 0}), QDir::cleanPath(settings.imageFolder)};
 
     settings.maxImageSize = storedSizeLimit();
     const int number = findFreeImageNumber();
@@ -136,8 +122,8 @@ sStoredImage CStorage::storeImage(const QImage& image, const QString& name)
     const QByteArray bytes = encoded(onWhite(shrunk(image, settings.maxImageSize)), settings.imageFormat);
     if (bytes.isEmpty())
         return {{kNoImage, {}}, {}, {}};
-    if (!writeFileAtomically(path, bytes))
-        return {{kNoImage, {}}, writeFailureText(path, bytes.size()), path};
+    if (FileFailure failure; !writeFileAtomically(path, bytes, FileAccess::Default, &failure))
+        return {{kNoImage, {}}, fileFailureText(failure), path};
 
     nextImageNumber = number + 1;
     if (auto* properties = counterProperties())
