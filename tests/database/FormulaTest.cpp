@@ -155,13 +155,46 @@ private slots:
         QCOMPARE(item->copyFormulaValue(C::Total).storedText, "004");
     }
 
-    void endlessLoopIsGivenUpOnce()
+    // A pass over many items waits for the limit once. The verdict goes with the pass.
+    void endlessLoopIsGivenUpOncePerPass()
     {
         TestCollection collection;
-        slinedata* item = collection.addFullItem({});
-        QCOMPARE(shownTotal(collection, item, "var runs = (runs || 0) + 1; for (;;) {}"), "Error: Interrupted");
-        collection.data.recalcFormulas(item, 0);
-        QCOMPARE(shownTotal(collection, item, "runs"), "1");
+        for (const char* title : {"a", "b", "c"})
+            collection.addFullItem(title)->setFormulaScript(C::Total, "var runs = (runs || 0) + 1; for (;;) {}");
+        collection.data.recalcAllRecords();
+        for (const auto& item : collection.doc.records)
+            QCOMPARE(collection.data.getFieldValueText(item.get(), C::Total), "Error: Interrupted");
+        QCOMPARE(shownTotal(collection, collection.doc.recordAt(0), "runs"), "1");
+
+        collection.data.recalcFormulas(collection.doc.recordAt(1), 1);
+        QCOMPARE(shownTotal(collection, collection.doc.recordAt(0), "runs"), "2");
+    }
+
+    void interruptedScriptStillRunsForOtherItems()
+    {
+        TestCollection collection;
+        const QString script = "while (f_quantity > 5) {} f_quantity";
+        slinedata* many = collection.addFullItem("many");
+        many->setInt(C::Quantity, 9, FIELD_INTEGER);
+        QCOMPARE(shownTotal(collection, many, script), "Error: Interrupted");
+        QCOMPARE(shownTotal(collection, collection.addFullItem("few"), script), "4");
+    }
+
+    // The limit is three seconds of the script's own run.
+    void timeLimit_data()
+    {
+        QTest::addColumn<int>("milliseconds");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a run under the limit keeps its value") << 2600 << "1";
+        QTest::newRow("a run over the limit is interrupted") << 3400 << "Error: Interrupted";
+    }
+
+    void timeLimit()
+    {
+        QFETCH(int, milliseconds);
+        TestCollection collection;
+        const QString script = QString("var end = Date.now() + %1; while (Date.now() < end) {} 1").arg(milliseconds);
+        QTEST(shownTotal(collection, collection.addFullItem({}), script), "shown");
     }
 
     void generalEvaluator()
