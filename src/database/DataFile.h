@@ -165,7 +165,7 @@ public:
     // comes folded during an accent-blind search.
     QString getFieldValueText(const slinedata* ld, int idx, bool currency = false, bool search = false) const;
     // The number in a text of any national form, such as "1'234.50 CHF"; 0 when there is none.
-    static float extractNumber(const QString& text, const QLocale& locale = QLocale::system());
+    static double extractNumber(const QString& text, const QLocale& locale = QLocale::system());
     // Of the web parsers that fit this kind of collection.
     QString parserFileExtension() const;
 

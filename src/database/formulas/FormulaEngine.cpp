@@ -13,19 +13,19 @@ constexpr std::chrono::seconds kTimeLimit(3);
 // Every item may have a script of its own.
 constexpr int kMaxKeptScripts = 256;
 
-// Whether the value's text is sure to read as a single-precision number.
+// Whether the value's text is sure to read as a number.
 bool isOrdinaryNumber(const QJSValue& value)
 {
     if (!value.isNumber())
         return false;
     const double magnitude = std::abs(value.toNumber());
-    return magnitude == 0 || (magnitude >= FLT_MIN && magnitude <= FLT_MAX);
+    return magnitude == 0 || (magnitude >= DBL_MIN && magnitude <= DBL_MAX);
 }
 
 bool readsAsNumber(const QString& text)
 {
     bool ok = false;
-    text.toFloat(&ok);
+    text.toDouble(&ok);
     return ok;
 }
 

@@ -12,13 +12,13 @@ namespace {
 const QString kItemId = QStringLiteral("item_id");
 const QString kItemCount = QStringLiteral("db_total");
 
-// The two evaluators differ in what they make of a String or Category value. Both pass through single precision.
+// The two evaluators differ in what they make of a String or Category value.
 using TextConversion = QJSValue (*)(const QString& text, int type);
 
 QJSValue numberOrText(const QString& text, int)
 {
     bool isNumber = false;
-    const double number = text.toFloat(&isNumber);
+    const double number = text.toDouble(&isNumber);
     return isNumber ? QJSValue(number) : QJSValue(text);
 }
 
@@ -26,7 +26,7 @@ QJSValue extractedNumberOrText(const QString& text, int type)
 {
     if (type == FIELD_STRING && !text.isEmpty() && numberOrText(text, type).isString())
         return text;
-    return double(CDataFile::extractNumber(text));
+    return CDataFile::extractNumber(text);
 }
 
 // Gives the script the field's value, if its type has a variable. True when that value is a text.

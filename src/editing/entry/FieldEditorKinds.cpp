@@ -392,7 +392,7 @@ private:
         const QString text = source.getFormulaText(index, key);
         bool isNumber = false;
         if (&source == &record && !field().isTextFormula())
-            text.toFloat(&isNumber);
+            text.toDouble(&isNumber);
         showTextOrNumber(isNumber ? QString() : text, record);
     }
 
