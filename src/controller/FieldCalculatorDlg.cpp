@@ -18,6 +18,7 @@ const QString kScriptKey = QStringLiteral("calcFieldScript");
 bool givesANumber(CDataFile& data, const QString& script)
 {
     const int count = data.doc.recordCount();
+    const FormulaPass pass(data);
     for (int index = 0; index < count; ++index) {
         bool failed = false;
         QString text;

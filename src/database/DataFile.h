@@ -165,7 +165,7 @@ public:
     // comes folded during an accent-blind search.
     QString getFieldValueText(const slinedata* ld, int idx, bool currency = false, bool search = false) const;
     // The number in a text of any national form, such as "1'234.50 CHF"; 0 when there is none.
-    static float extractNumber(const QString& text, const QLocale& locale = QLocale::system());
+    static double extractNumber(const QString& text, const QLocale& locale = QLocale::system());
     // Of the web parsers that fit this kind of collection.
     QString parserFileExtension() const;
 
@@ -241,6 +241,24 @@ private:
     friend class SelectionPass;
     mutable int m_openSelectionPasses = 0;
     mutable std::optional<QVector<int>> m_selectedIndexes; // kept while a pass is open
+
+    friend class FormulaPass;
+    int m_openFormulaPasses = 0;
+};
+
+// Runs formulas over many items: a script that had to be interrupted for one of them gives the others its error at
+// once, instead of making each wait for the time limit. Without a pass every evaluation runs the script. Passes may
+// nest.
+class FormulaPass
+{
+public:
+    explicit FormulaPass(CDataFile& data);
+    ~FormulaPass();
+    FormulaPass(const FormulaPass&) = delete;
+    FormulaPass& operator=(const FormulaPass&) = delete;
+
+private:
+    CDataFile& m_data;
 };
 
 // Lets the views that one refresh refills test the filters once for all of them. While it is open the items, the

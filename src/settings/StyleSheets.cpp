@@ -214,6 +214,7 @@ QLineEdit[isMassEdit="true"], QPlainTextEdit[isMassEdit="true"] {
     border: none; border-bottom: 1px solid #6086C5; /*STYLE_MOD*/ }
 QLineEdit:disabled, QLineEdit:read-only { color: gray; }
 QLineEdit[isMassEdit="true"]:disabled, QLineEdit[isMassEdit="true"]:read-only { color: gray; background: #C0C0C0; }
+QLineEdit[refusedValue="true"] { color: #C00000; border-bottom: 2px solid #C00000; }
 QTextEdit, QPlainTextEdit {
     padding-left: 5px; padding-right: 0px; background: white; border: 1px solid #6086C5; /*STYLE_MOD*/ }
 QTextEdit:read-only, QPlainTextEdit:disabled, QPlainTextEdit:read-only { color: gray; border: 1px solid #6086C5; }

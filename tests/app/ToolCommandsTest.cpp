@@ -92,6 +92,26 @@ private slots:
         QVERIFY(!program->busy());
     }
 
+    void fastEditKeepsTheStaticIds()
+    {
+        Fixture coins;
+        const QVector<quint64> ids{1001, 1002, 1003};
+        for (int i = 0; i < ids.size(); ++i)
+            coins.doc.recordAt(i)->staticId = ids[i];
+        QVERIFY(coins.save());
+
+        TestProgram program(coins.path());
+        program.click(program->tab->m_pEditButton);
+        typeInto(*program->edlg->content, C::Title, "a2");
+        program.clickRow(1);
+        program.click(program->tab->m_pDetailsButton);
+        program.click(program->leftSaveButton);
+        QVERIFY(coins.reopen());
+        QCOMPARE(coins.doc.recordAt(0)->getString(C::Title, FIELD_STRING), "a2");
+        for (int i = 0; i < ids.size(); ++i)
+            QCOMPARE(coins.doc.recordAt(i)->staticId, ids[i]);
+    }
+
     void fastEditComesBackAfterCommands()
     {
         Fixture coins;

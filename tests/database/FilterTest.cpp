@@ -50,6 +50,7 @@ private slots:
         row("integer orders by number", C::Quantity, OP_LESS, "10", true);
         row("string orders by text", C::Title, OP_GREATER, "9", false);
         row("number equals another spelling", C::Price, OP_EQUAL, "12.50", true);
+        row("number written with a decimal comma", C::Price, OP_EQUAL, "12,5", true);
         row("number contains works on its text", C::Price, OP_CONTAINS, "2.5", true);
         row("formula result", C::Total, OP_GREATER_OR_EQUAL, "50", true);
         row("rating is its number", C::Rating, OP_NOT_EQUAL, "3", false);

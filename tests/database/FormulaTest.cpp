@@ -32,7 +32,8 @@ private slots:
         };
         row("the field's default", "", "", "50");
         row("string as number", "12.5", "f_title * 2", "25");
-        row("single precision", "16777217", "f_title - 16777216", "0");
+        row("every digit of a whole number", "16777217", "f_title - 16777216", "1");
+        row("every digit of a fraction", "0.1", "'x' + f_title", "x0.1");
         row("string as text", "12 apples", "f_title + f_country + f_rating + item_id", "12 applesUK37");
         row("date at local midnight", "", "[f_date.getMonth(), f_date.getDate(), f_date.getHours()]", "2,7,0");
         row("name built at run time", "", "this['f_' + 'rating']", "3");
@@ -120,7 +121,7 @@ private slots:
         for (const QString& script : scripts) {
             const QJSValue expected = reference.evaluate(script);
             bool isNumber = false;
-            expected.toString().toFloat(&isNumber);
+            expected.toString().toDouble(&isNumber);
 
             shownTotal(collection, item, script);
             const sFormulaValue actual = item->copyFormulaValue(C::Total);
@@ -155,13 +156,46 @@ private slots:
         QCOMPARE(item->copyFormulaValue(C::Total).storedText, "004");
     }
 
-    void endlessLoopIsGivenUpOnce()
+    // A pass over many items waits for the limit once. The verdict goes with the pass.
+    void endlessLoopIsGivenUpOncePerPass()
     {
         TestCollection collection;
-        slinedata* item = collection.addFullItem({});
-        QCOMPARE(shownTotal(collection, item, "var runs = (runs || 0) + 1; for (;;) {}"), "Error: Interrupted");
-        collection.data.recalcFormulas(item, 0);
-        QCOMPARE(shownTotal(collection, item, "runs"), "1");
+        for (const char* title : {"a", "b", "c"})
+            collection.addFullItem(title)->setFormulaScript(C::Total, "var runs = (runs || 0) + 1; for (;;) {}");
+        collection.data.recalcAllRecords();
+        for (const auto& item : collection.doc.records)
+            QCOMPARE(collection.data.getFieldValueText(item.get(), C::Total), "Error: Interrupted");
+        QCOMPARE(shownTotal(collection, collection.doc.recordAt(0), "runs"), "1");
+
+        collection.data.recalcFormulas(collection.doc.recordAt(1), 1);
+        QCOMPARE(shownTotal(collection, collection.doc.recordAt(0), "runs"), "2");
+    }
+
+    void interruptedScriptStillRunsForOtherItems()
+    {
+        TestCollection collection;
+        const QString script = "while (f_quantity > 5) {} f_quantity";
+        slinedata* many = collection.addFullItem("many");
+        many->setInt(C::Quantity, 9, FIELD_INTEGER);
+        QCOMPARE(shownTotal(collection, many, script), "Error: Interrupted");
+        QCOMPARE(shownTotal(collection, collection.addFullItem("few"), script), "4");
+    }
+
+    // The limit is three seconds of the script's own run.
+    void timeLimit_data()
+    {
+        QTest::addColumn<int>("milliseconds");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a run under the limit keeps its value") << 2600 << "1";
+        QTest::newRow("a run over the limit is interrupted") << 3400 << "Error: Interrupted";
+    }
+
+    void timeLimit()
+    {
+        QFETCH(int, milliseconds);
+        TestCollection collection;
+        const QString script = QString("var end = Date.now() + %1; while (Date.now() < end) {} 1").arg(milliseconds);
+        QTEST(shownTotal(collection, collection.addFullItem({}), script), "shown");
     }
 
     void generalEvaluator()
@@ -179,6 +213,10 @@ private slots:
         QVERIFY(!isError && text.isEmpty());
         calc("f_nosuch + 1");
         QVERIFY(isError);
+        item->setText(C::Title, "123456.78", FIELD_STRING);
+        item->setCategory(C::Country, "16777217 kg");
+        QCOMPARE(calc("f_title"), 123456.78);
+        QCOMPARE(calc("f_country - 16777216"), 1.0);
         item->setText(C::Title, "12 apples", FIELD_STRING);
         QCOMPARE(calc("f_title.length"), 0.0);
         QVERIFY(!isError);
@@ -217,23 +255,26 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<float>("number");
-        const auto row = [](const char* name, const char* locale, const char* text, float number) {
+        QTest::addColumn<double>("number");
+        const auto row = [](const char* name, const char* locale, const char* text, double number) {
             QTest::newRow(name) << locale << text << number;
         };
-        row("local form", "en_US", "-1,234.50", -1234.5F);
-        row("local form in a text", "en_US", "1.234 kg", 1.234F);
+        row("local form", "en_US", "-1,234.50", -1234.5);
+        row("local form in a text", "en_US", "1.234 kg", 1.234);
         row("apostrophe groups thousands", "en_US", "1'234 CHF", 1234);
-        row("lone separator elsewhere is decimal", "en_US", "12'5 CHF", 12.5F);
+        row("lone separator elsewhere is decimal", "en_US", "12'5 CHF", 12.5);
         row("repeated separator groups", "en_US", "1.234.567", 1234567);
-        row("groups and a decimal mark", "en_US", "price: 1 234,50 EUR", 1234.5F);
-        row("marks swapped", "en_US", "1.234,50", 1234.5F);
-        row("sign inside a text is dropped", "en_US", "-12.5 C", 12.5F);
+        row("groups and a decimal mark", "en_US", "price: 1 234,50 EUR", 1234.5);
+        row("marks swapped", "en_US", "1.234,50", 1234.5);
+        row("sign inside a text is dropped", "en_US", "-12.5 C", 12.5);
         row("uneven groups", "en_US", "1,23,4", 0);
         row("three kinds of separator", "en_US", "1 234'567.5", 0);
         row("no digits", "en_US", "abc", 0);
         row("German groups by dots", "de_DE", "1.234 EUR", 1234);
-        row("English form in German", "de_DE", "1,234.50 USD", 1234.5F);
+        row("English form in German", "de_DE", "1,234.50 USD", 1234.5);
+        row("every digit of a whole number", "en_US", "16777217", 16777217);
+        row("every digit of a fraction", "en_US", "123456.78", 123456.78);
+        row("every digit in a text", "en_US", "1'234'567.89 CHF", 1234567.89);
     }
 
     void extractsNumbers()

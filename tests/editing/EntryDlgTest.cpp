@@ -124,6 +124,7 @@ private slots:
         }
     }
 
+    // A box takes no more than is stored of it: what it shows is what Ok stores.
     void editedValuesAreCutToTheirLimits()
     {
         Fixture f;
@@ -133,20 +134,73 @@ private slots:
         f.run(item, Mode::Edit, [](CEntryDlg& form) {
             for (const int field : {C::Title, C::Notes, C::Country}) {
                 form.editorOfField(field)->setFocus();
-                press(Qt::Key_End);
-                press(Qt::Key_Z);
+                press(Qt::Key_End, field == C::Notes ? Qt::ControlModifier : Qt::NoModifier);
                 press(Qt::Key_Backspace);
+                press(Qt::Key_Z);
+                press(Qt::Key_Z);
             }
             typeInto(form, C::Price, "1234567.89");
-            typeInto(form, C::Quantity, "many");
             press(Qt::Key_Return, Qt::ControlModifier);
             QVERIFY(!form.isVisible());
         });
-        QCOMPARE(item->getString(C::Title, FIELD_STRING), QString(1000, 'x'));
-        QCOMPARE(item->getString(C::Notes, FIELD_TEXT), QString(4000, 'y'));
-        QCOMPARE(item->getString(C::Country, FIELD_CATEGORY), QString(200, 'c'));
+        QCOMPARE(item->getString(C::Title, FIELD_STRING), QString(999, 'x') + 'z');
+        QCOMPARE(item->getString(C::Notes, FIELD_TEXT), QString(3999, 'y') + 'z');
+        QCOMPARE(item->getString(C::Country, FIELD_CATEGORY), QString(199, 'c') + 'z');
         QCOMPARE(item->getDouble(C::Price, FIELD_NUMBER), 1234567.89);
-        QCOMPARE(item->getInt(C::Quantity, FIELD_INTEGER), 0);
+    }
+
+    // What is read as CSV import reads it, or kept with a word, and never stored as 0 for want of a reading.
+    void typedNumbersAreReadOrRefused_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored"); // the value of addFullItem() when the typed text is refused
+        QTest::addColumn<bool>("refused");
+        const auto row = [](const char* name, int field, const char* typed, double stored, bool refused = false) {
+            QTest::newRow(name) << field << typed << stored << refused;
+        };
+        row("decimal comma", C::Price, "48,85", 48.85);
+        row("dots group, comma is decimal", C::Price, "-1.234,5", -1234.5);
+        row("currency beside it", C::Price, "12,50 EUR", 12.5);
+        row("an empty box is 0", C::Price, "", 0);
+        row("a comma that may group thousands", C::Price, "1,234", 12.5, true);
+        row("repeated decimal marks", C::Price, "1.234.567", 12.5, true);
+        row("no number", C::Price, "abc", 12.5, true);
+        row("blanks group", C::Quantity, "1 234", 1234);
+        row("no fraction in an integer", C::Quantity, "12,5", 4, true);
+        row("no integer beyond its range", C::Quantity, "3000000000", 4, true);
+        row("a coordinate with a decimal comma", C::Place, "48,85", 48.85);
+        row("a coordinate of two numbers", C::Place, "48 85", 51.5, true);
+    }
+
+    void typedNumbersAreReadOrRefused()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        Fixture f;
+        slinedata* item = f.addFullItem("a");
+        f.run(item, Mode::Edit, [&](CEntryDlg& form) {
+            typeInto(form, field, typed);
+            const QWidget* box = QApplication::focusWidget();
+            QCOMPARE(box->property("refusedValue").toBool(), refused);
+            if (refused) {
+                DialogDriver driver;
+                driver.expect(answerBox("Ok", "not stored")).expect(answerBox("Ok", "not stored"));
+                press(Qt::Key_Return, Qt::ControlModifier);
+                QVERIFY(form.isVisible() && form.window()->focusWidget() == box);
+                clickButton(&form, "Apply");
+                QVERIFY(driver.isDone());
+                QTest::keyClick(form.window()->focusWidget(), Qt::Key_Escape);
+            } else {
+                press(Qt::Key_Return, Qt::ControlModifier);
+            }
+            QVERIFY(!form.isVisible());
+        });
+        const double stored = field == C::Price      ? item->getDouble(field, FIELD_NUMBER)
+                              : field == C::Quantity ? item->getInt(field, FIELD_INTEGER)
+                                                     : item->getLocationValue(field).latitude;
+        QTEST(stored, "stored");
     }
 
     void cancelGoesBackToTheLastApply()

@@ -232,8 +232,8 @@ private slots:
         QVERIFY(left.count() > 0);
         editor.longitudeEdit()->selectAll();
         QTest::keyClicks(editor.longitudeEdit(), "-1.5");
-        QCOMPARE(editor.latitude(), 48.858370);
-        QCOMPARE(editor.longitude(), -1.5);
+        QCOMPARE(editor.latitude(), std::optional(48.858370));
+        QCOMPARE(editor.longitude(), std::optional(-1.5));
         QCOMPARE(MassEdit::state(editor.latitudeEdit()), State::Edited);
         control = true;
         QTest::mouseClick(editor.latitudeEdit(), Qt::LeftButton);

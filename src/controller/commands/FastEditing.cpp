@@ -36,8 +36,6 @@ void CCollector::showInFastEdit()
         finishFastEditItem();
         form->updateLayout(record, index, CEntryDlg::Mode::Edit, false);
         m_fastEdit = {record->id, treeTextsOf(*datafile, record)};
-        if (std::exchange(record->staticId, 0) != 0)
-            docView->modified = true;
         m_pStorage->prepareItemThumbnails(index);
     }
     if (!itemPreview->isAncestorOf(form) || form->isHidden())

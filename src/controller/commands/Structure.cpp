@@ -50,6 +50,7 @@ void appendItemsFromImages(CDataFile& data, const QStringList& images, CProgress
 {
     QFutureSynchronizer<void> jobs;
     ThrottledProgress progress(dialog);
+    const FormulaPass formulas(data);
     for (int done = 0; done < images.size() && progress.report(done); ++done) {
         const LoadThumbIconArgs request{data.doc.recordCount(), appendItemFromImage(data, images[done])};
         if (!request.imageNumbers.isEmpty())

@@ -213,6 +213,7 @@ void DataFileReader::readRecords()
     const int count = m_in.readCount(m_doc.fieldCount());
     m_in.readInt(); // the number of value slots
     readRecord(*m_doc.templateRecord, 0);
+    const FormulaPass formulas(m_data);
 
     // Windows repaint while the progress is shown: they get the items only when all are there.
     std::vector<std::unique_ptr<slinedata>> records;

@@ -9,23 +9,23 @@
 
 namespace {
 
-constexpr int kTimeLimitSeconds = 3;
+constexpr std::chrono::seconds kTimeLimit(3);
 // Every item may have a script of its own.
 constexpr int kMaxKeptScripts = 256;
 
-// Whether the value's text is sure to read as a single-precision number.
+// Whether the value's text is sure to read as a number.
 bool isOrdinaryNumber(const QJSValue& value)
 {
     if (!value.isNumber())
         return false;
     const double magnitude = std::abs(value.toNumber());
-    return magnitude == 0 || (magnitude >= FLT_MIN && magnitude <= FLT_MAX);
+    return magnitude == 0 || (magnitude >= DBL_MIN && magnitude <= DBL_MAX);
 }
 
 bool readsAsNumber(const QString& text)
 {
     bool ok = false;
-    text.toFloat(&ok);
+    text.toDouble(&ok);
     return ok;
 }
 
@@ -39,25 +39,46 @@ ScriptWatchdog::~ScriptWatchdog()
         const std::lock_guard lock(m_mutex);
         m_stop = true;
     }
-    m_stopRequested.notify_one();
+    m_wake.notify_one();
     m_thread.join();
 }
 
-bool ScriptWatchdog::scriptEnded()
+void ScriptWatchdog::scriptStarted()
 {
-    const std::lock_guard lock(m_mutex);
-    if (m_secondsRunning.exchange(kIdle) <= kTimeLimitSeconds)
+    // A formula runs in microseconds, so the thread is woken only when it has gone to sleep without a deadline.
+    m_run = std::max<Clock::rep>(Clock::now().time_since_epoch().count(), kIdle + 1);
+    if (m_waitsForARun) {
+        const std::lock_guard lock(m_mutex);
+        m_wake.notify_one();
+    }
+}
+
+bool ScriptWatchdog::scriptEnded(const QJSValue& value)
+{
+    if (m_run.exchange(kIdle) != kInterrupted)
         return false;
+    const std::lock_guard lock(m_mutex); // the thread may still be telling the engine
     m_engine.setInterrupted(false);
-    return true;
+    return value.isError();
 }
 
 void ScriptWatchdog::watch()
 {
-    // Counting ticks, not the clock, keeps a computer's sleep from being taken for a long run.
     std::unique_lock lock(m_mutex);
-    while (!m_stopRequested.wait_for(lock, std::chrono::seconds(1), [this] { return m_stop; })) {
-        if (m_secondsRunning != kIdle && ++m_secondsRunning > kTimeLimitSeconds)
+    while (!m_stop) {
+        Clock::rep run = m_run;
+        if (run <= kIdle) {
+            m_waitsForARun = true;
+            run = m_run; // a run that started before the flag was up has not woken the thread
+            if (run <= kIdle)
+                m_wake.wait(lock);
+            m_waitsForARun = false;
+            continue;
+        }
+        const Clock::time_point deadline = Clock::time_point(Clock::duration(run)) + kTimeLimit;
+        if (m_wake.wait_until(lock, deadline, [&] { return m_stop || m_run != run; }))
+            continue; // that run ended, and the next has a deadline of its own
+        if (m_run.compare_exchange_strong(run, kInterrupted))
             m_engine.setInterrupted(true);
     }
 }
@@ -119,7 +140,7 @@ FormulaEngine::Result FormulaEngine::run(Convert convert)
     if (convert == Convert::AlwaysToText || !isOrdinaryNumber(value))
         result.text = value.toString();
 
-    if (m_watchdog.scriptEnded()) {
+    if (m_watchdog.scriptEnded(value)) {
         result = {qQNaN(), QStringLiteral("Error: Interrupted")};
         m_endless.insert(m_script, result);
     }

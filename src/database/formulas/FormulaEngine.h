@@ -7,12 +7,14 @@
 #include <QSet>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
 
 // Interrupts a script that does not end, so that an endless loop in a formula cannot lock a user out of the database.
+// The time limit counts from the start of each run. The clock stands still while the computer sleeps.
 class ScriptWatchdog
 {
 public:
@@ -20,20 +22,24 @@ public:
     ~ScriptWatchdog();
     Q_DISABLE_COPY_MOVE(ScriptWatchdog)
 
-    void scriptStarted() { m_secondsRunning = 0; }
-    // True when the script was interrupted.
-    [[nodiscard]] bool scriptEnded();
+    void scriptStarted();
+    // True when the script was interrupted: a run that ended as the limit was reached keeps its value.
+    [[nodiscard]] bool scriptEnded(const QJSValue& value);
 
 private:
-    static constexpr int kIdle = -1;
+    using Clock = std::chrono::steady_clock;
+    // The states of a run besides its start.
+    static constexpr Clock::rep kIdle = 0;
+    static constexpr Clock::rep kInterrupted = -1;
 
     void watch();
 
     QJSEngine& m_engine;
-    std::mutex m_mutex;
-    std::condition_variable m_stopRequested;
+    std::mutex m_mutex; // held while the engine is told to stop, and while the thread waits
+    std::condition_variable m_wake;
     bool m_stop = false;
-    std::atomic<int> m_secondsRunning = kIdle;
+    std::atomic<Clock::rep> m_run{kIdle};    // the start of the running script, or a state
+    std::atomic<bool> m_waitsForARun{false}; // so that a run wakes the thread only when it sleeps for good
     std::thread m_thread;
 };
 
@@ -55,6 +61,8 @@ public:
 
     // Makes `script` the one that run() runs.
     void select(const QString& script);
+    // Runs again the scripts that had to be interrupted.
+    void forgetInterruptions() { m_endless.clear(); }
     // Whether that script, or a function that an earlier one defined, may read the variable of this field.
     [[nodiscard]] bool mayReadField(const QString& key) const { return m_readsAnyField || m_keysRead.contains(key); }
 
@@ -77,7 +85,7 @@ private:
     QString m_script;
     PreparedScript* m_prepared = nullptr;
     QHash<QString, std::shared_ptr<PreparedScript>> m_preparedScripts; // by script; go before the engine
-    QHash<QString, Result> m_endless; // by script: those that had to be interrupted are not run again
+    QHash<QString, Result> m_endless; // by script: those that had to be interrupted, not run again until forgotten
     QSet<QString> m_keysRead;
     bool m_readsAnyField = false;
 

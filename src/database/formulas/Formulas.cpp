@@ -12,13 +12,13 @@ namespace {
 const QString kItemId = QStringLiteral("item_id");
 const QString kItemCount = QStringLiteral("db_total");
 
-// The two evaluators differ in what they make of a String or Category value. Both pass through single precision.
+// The two evaluators differ in what they make of a String or Category value.
 using TextConversion = QJSValue (*)(const QString& text, int type);
 
 QJSValue numberOrText(const QString& text, int)
 {
     bool isNumber = false;
-    const double number = text.toFloat(&isNumber);
+    const double number = text.toDouble(&isNumber);
     return isNumber ? QJSValue(number) : QJSValue(text);
 }
 
@@ -26,7 +26,7 @@ QJSValue extractedNumberOrText(const QString& text, int type)
 {
     if (type == FIELD_STRING && !text.isEmpty() && numberOrText(text, type).isString())
         return text;
-    return double(CDataFile::extractNumber(text));
+    return CDataFile::extractNumber(text);
 }
 
 // Gives the script the field's value, if its type has a variable. True when that value is a text.
@@ -111,7 +111,21 @@ FormulaEngine& CDataFile::formulas()
 {
     if (!formulaEngine)
         formulaEngine = std::make_shared<FormulaEngine>();
+    if (m_openFormulaPasses == 0)
+        formulaEngine->forgetInterruptions();
     return *formulaEngine;
+}
+
+FormulaPass::FormulaPass(CDataFile& data) : m_data(data)
+{
+    if (m_data.m_openFormulaPasses++ == 0 && m_data.formulaEngine)
+        m_data.formulaEngine->forgetInterruptions();
+}
+
+FormulaPass::~FormulaPass()
+{
+    if (--m_data.m_openFormulaPasses == 0 && m_data.formulaEngine)
+        m_data.formulaEngine->forgetInterruptions();
 }
 
 double CDataFile::calcFormula(const slinedata* record, const QString& script, int size, bool& isError, int id,
@@ -141,6 +155,7 @@ void CDataFile::calcFormulaField(const QString& formula, const QString& nameFiel
     if (type != FIELD_NUMBER && type != FIELD_INTEGER && type != FIELD_RATING)
         return;
 
+    const FormulaPass pass(*this);
     const Calculation calculation(formulas(), doc, formula);
     for (int id = 0; id < doc.recordCount(); ++id) {
         slinedata& record = *doc.records[id];
@@ -162,6 +177,7 @@ void CDataFile::recalcAllRecords()
 {
     if (fieldIndexByType(FIELD_FORMULA) < 0)
         return;
+    const FormulaPass pass(*this);
     for (int index = 0; index < doc.recordCount(); ++index)
         recalcFormulas(doc.recordAt(index), index);
 }

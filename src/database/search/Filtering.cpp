@@ -2,6 +2,7 @@
 
 #include "database/model/Prefetch.h"
 #include "support/CaselessMatcher.h"
+#include "support/NumberText.h"
 #include "support/PackedDate.h"
 #include "support/Text.h"
 
@@ -60,7 +61,7 @@ double numberOf(const QString& text, int fieldType, const QString& dateFormat)
         const QTime time = QTime::fromString(text, QStringLiteral("HH:mm"));
         return time.isValid() ? packTime(time) : kInvalidTime;
     }
-    return text.toDouble();
+    return readNumber(text).value; // as typed into the fields' boxes: "12,5" too
 }
 
 // The value of a field that compares as a number.

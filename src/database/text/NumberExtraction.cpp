@@ -42,20 +42,20 @@ QString toLocalForm(QString run, const QString& separators, const QLocale& local
 
 } // namespace
 
-float CDataFile::extractNumber(const QString& text, const QLocale& locale)
+double CDataFile::extractNumber(const QString& text, const QLocale& locale)
 {
     bool ok = false;
-    if (const float whole = locale.toFloat(text, &ok); ok)
+    if (const double whole = locale.toDouble(text, &ok); ok)
         return whole;
 
     const QString run = firstDigitRun(text);
     QString separators;
     std::copy_if(run.begin(), run.end(), std::back_inserter(separators), [](QChar c) { return !c.isDigit(); });
 
-    if (const float number = locale.toFloat(run, &ok); ok && isLocalForm(separators, locale))
+    if (const double number = locale.toDouble(run, &ok); ok && isLocalForm(separators, locale))
         return number;
     if (separators.isEmpty())
         return 0;
-    const float rewritten = locale.toFloat(toLocalForm(run, separators, locale), &ok);
+    const double rewritten = locale.toDouble(toLocalForm(run, separators, locale), &ok);
     return ok ? rewritten : 0;
 }

@@ -122,6 +122,8 @@ private:
     void saveItemValues();
     void restoreSavedValues();
     void writeBack();
+    // Says so when a box holds what cannot be stored, and shows that box.
+    [[nodiscard]] bool refusesToStore();
     void recalculateFormulas();
     void emptyUnchangedSlots();
     [[nodiscard]] bool isItemListed() const;

@@ -29,7 +29,7 @@ void FieldEditor::load(slinedata& record, bool isNew)
 void FieldEditor::store(slinedata& record)
 {
     const QStringList shown = content();
-    if (record.isFieldNull(index) || (!m_pending && shown == m_storedContent))
+    if (record.isFieldNull(index) || (!m_pending && shown == m_storedContent) || !refusal().isEmpty())
         return;
     write(record);
     m_storedContent = shown;

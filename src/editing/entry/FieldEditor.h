@@ -44,8 +44,10 @@ public:
 
     // Shows the record's value or, for a new item, the default, which the next store() writes in any case.
     void load(slinedata& record, bool isNew);
-    // Does nothing when the record's slot is empty.
+    // Does nothing when the record's slot is empty, or when the content is refused.
     void store(slinedata& record);
+    // Why what the widget holds cannot be stored; empty when it can. The widget shows it as well.
+    [[nodiscard]] virtual QString refusal() const { return {}; }
     // Brings up to date what is computed from the record.
     virtual void showResult(const slinedata&) {}
 

@@ -5,6 +5,7 @@
 #include "editing/categories/CategoryManager.h"
 #include "editing/fields/ComboBox.h"
 #include "editing/fields/DateEdit.h"
+#include "editing/fields/FormulaDlg.h"
 #include "editing/fields/FormulaWidget.h"
 #include "editing/fields/LocationWidget.h"
 #include "editing/fields/SLManager.h"
@@ -13,6 +14,7 @@
 #include "settings/AppSettings.h"
 #include "settings/FieldStyle.h"
 #include "settings/Translation.h"
+#include "support/NumberText.h"
 #include "support/PackedDate.h"
 #include "widgets/CheckBoxListWidget.h"
 #include "widgets/LineEdit.h"
@@ -24,12 +26,11 @@
 
 namespace {
 
-// In characters. What the user enters beyond these is cut off.
-constexpr int kLineEditLength = 2000;
+// In characters: what is stored of a text. A box takes no more than it stores.
+constexpr int kNumberLength = 2000;
 constexpr int kStringLength = 1000;
 constexpr int kTextLength = 4000;
 constexpr int kCategoryLength = 200;
-constexpr int kScriptLength = 2000;
 // The items' own categories are offered when they are shorter than this.
 constexpr int kOfferedCategoryLength = 128;
 
@@ -38,11 +39,27 @@ constexpr int kMaxAuthors = 16;
 constexpr QSize kIconSize(64, 64);
 constexpr char kStyleId[] = "CEntryDlg QWidget ";
 constexpr char kFlatLook[] = "redesign06062017";
+constexpr char kRefusedMark[] = "refusedValue"; // the style sheets show it
 
 // Never between the halves of a surrogate pair.
 QString cutTo(const QString& text, int length)
 {
     return text.left(text.size() > length && text[length].isLowSurrogate() ? length - 1 : length);
+}
+
+QString refusalText()
+{
+    return translateText("This is not stored: write the number with a decimal point and no thousands separators.");
+}
+
+// Shows on the box whether what it holds can be stored.
+void markRefused(QLineEdit* edit, bool refused)
+{
+    if (edit->property(kRefusedMark).toBool() == refused)
+        return;
+    edit->setProperty(kRefusedMark, refused);
+    edit->setToolTip(refused ? refusalText() : QString());
+    edit->setStyleSheet(edit->styleSheet()); // has the style sheets look at the property again
 }
 
 template <typename Widget>
@@ -69,21 +86,33 @@ public:
         : EditorOf(context, fieldIndex, StyleKind::Edit, new CLineEdit(context.controlHeld, page))
     {
         edit->setAlignment(alignment());
-        edit->setMaxLength(kLineEditLength);
+        edit->setMaxLength(type == FIELD_STRING ? kStringLength : kNumberLength);
         finishOnFocusOut();
         if (type == FIELD_STRING)
             connect(edit, &QLineEdit::textEdited, this, [this] { markPending(); });
+        else
+            connect(edit, &QLineEdit::textChanged, this, [this] { markRefused(edit, !refusal().isEmpty()); });
+    }
+
+    QString refusal() const override
+    {
+        // What was loaded may be no number a box can take, such as "nan", and stays as long as it is not changed.
+        const QString text = edit->text();
+        const bool readable = type == FIELD_STRING || text == m_loadedText ||
+                              (type == FIELD_NUMBER ? numberInBox(text).has_value() : integerInBox(text).has_value());
+        return readable ? QString() : refusalText();
     }
 
 private:
     void show(const slinedata& source, slinedata&) override
     {
         if (type == FIELD_NUMBER)
-            edit->setText(QString::number(source.getDouble(index, type, key), 'g', kNumberDigits));
+            m_loadedText = QString::number(source.getDouble(index, type, key), 'g', kNumberDigits);
         else if (type == FIELD_INTEGER)
-            edit->setText(QString::number(source.getInt(index, type, key)));
+            m_loadedText = QString::number(source.getInt(index, type, key));
         else
-            edit->setText(source.getString(index, type, key));
+            m_loadedText = source.getString(index, type, key);
+        edit->setText(m_loadedText);
         edit->setCursorPosition(0);
     }
 
@@ -92,12 +121,14 @@ private:
     void write(slinedata& record) const override
     {
         if (type == FIELD_NUMBER)
-            record.setNumber(index, edit->text().toDouble(), key);
+            record.setNumber(index, numberInBox(edit->text()).value_or(0), key);
         else if (type == FIELD_INTEGER)
-            record.setInt(index, edit->text().toInt(), type, key);
+            record.setInt(index, integerInBox(edit->text()).value_or(0), type, key);
         else
             record.setText(index, cutTo(edit->text(), kStringLength), type, key);
     }
+
+    QString m_loadedText;
 };
 
 class TextEditor : public EditorOf<CTextEdit>
@@ -107,6 +138,7 @@ public:
         : EditorOf(context, fieldIndex, StyleKind::Edit,
                    new CTextEdit(context.controlHeld, "QWidget", page, context.data))
     {
+        edit->setMaxLength(kTextLength);
         finishOnFocusOut();
         connect(edit, &QPlainTextEdit::undoAvailable, this, [this](bool edited) {
             if (edited)
@@ -184,6 +216,8 @@ public:
     {
         edit->lineEdit()->setAlignment(alignment());
         edit->setTextEditable(type == FIELD_CATEGORY);
+        if (type == FIELD_CATEGORY)
+            edit->lineEdit()->setMaxLength(kCategoryLength);
         edit->refreshStyle();
         finishOnFocusOut();
         connect(edit->lineEdit(), &QLineEdit::textEdited, this, [this] { markPending(); });
@@ -392,14 +426,14 @@ private:
         const QString text = source.getFormulaText(index, key);
         bool isNumber = false;
         if (&source == &record && !field().isTextFormula())
-            text.toFloat(&isNumber);
+            text.toDouble(&isNumber);
         showTextOrNumber(isNumber ? QString() : text, record);
     }
 
     QStringList content() const override { return {edit->formula}; }
     void write(slinedata& record) const override
     {
-        record.setFormulaScript(index, cutTo(edit->formula, kScriptLength), key);
+        record.setFormulaScript(index, cutTo(edit->formula, CFormulaDlg::kScriptLength), key);
     }
 };
 
@@ -414,7 +448,13 @@ public:
         edit->longitudeEdit()->setProperty(kFlatLook, true);
         edit->mapButton()->setProperty(kFlatLook, true);
         finishOnFocusOut();
+        connect(edit->latitudeEdit(), &QLineEdit::textChanged, this,
+                [this] { markRefused(edit->latitudeEdit(), !edit->latitude()); });
+        connect(edit->longitudeEdit(), &QLineEdit::textChanged, this,
+                [this] { markRefused(edit->longitudeEdit(), !edit->longitude()); });
     }
+
+    QString refusal() const override { return edit->latitude() && edit->longitude() ? QString() : refusalText(); }
 
 private:
     void show(const slinedata& source, slinedata&) override
@@ -426,7 +466,7 @@ private:
     QStringList content() const override { return {edit->latitudeEdit()->text(), edit->longitudeEdit()->text()}; }
     void write(slinedata& record) const override
     {
-        record.setLocation(index, edit->latitude(), edit->longitude(), key);
+        record.setLocation(index, edit->latitude().value_or(0), edit->longitude().value_or(0), key);
     }
 };
 

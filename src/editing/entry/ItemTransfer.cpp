@@ -110,10 +110,28 @@ void CEntryDlg::emptyUnchangedSlots()
     }
 }
 
+bool CEntryDlg::refusesToStore()
+{
+    for (const auto& editor : m_editors) {
+        const QString refusal = editor->refusal();
+        if (refusal.isEmpty() || MassEdit::state(editor->widget()) == MassEdit::State::Unchanged)
+            continue;
+        const sFieldDesc& field = m_data->doc.docHeader.at(editor->index);
+        tabList->setCurrentRow(field.page - 1);
+        editor->widget()->setFocus();
+        showInfoMessage(translateText("Error"), field.caption + ": " + refusal, settings, window());
+        return true;
+    }
+    return false;
+}
+
 void CEntryDlg::OnOk(bool noExit)
 {
     m_controlHeld = false;
     KZ_RETURN_IF_NULL(m_data, 32144698541);
+    // A live save leaves the value in its box, which shows that it is refused; leaving the form would lose it.
+    if (!noExit && currentItem && refusesToStore())
+        return;
     if (currentItem) {
         writeBack();
         resultCode = Written;
@@ -136,6 +154,8 @@ void CEntryDlg::OnOkNotExit()
 
 void CEntryDlg::OnApply()
 {
+    if (currentItem && refusesToStore())
+        return;
     OnOk(true);
     saveItemValues();
     OnFormulaUpdated();

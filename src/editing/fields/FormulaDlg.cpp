@@ -55,6 +55,7 @@ CFormulaDlg::CFormulaDlg(CDataFile* data, CAppSettings* settings, int fieldIndex
     addLabel(translateText("Type formula (double click on lists to insert fields/functions):"), {10, 10, 480, 20});
     formulaEdit = new AweasomePlainTextEdit(settings, kStyleId, this);
     formulaEdit->setGeometry(10, 30, 480, 80);
+    formulaEdit->setMaxLength(kScriptLength);
 
     fieldList = addList(translateText("Fields"), 10);
     connect(fieldList, &QListWidget::itemDoubleClicked, this, &CFormulaDlg::OnItemDoubleClicked);

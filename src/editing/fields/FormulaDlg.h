@@ -15,6 +15,8 @@ class CFormulaDlg : public DialogPanel
 
 public:
     enum Result : int { Cancelled = 0, Confirmed = 1 };
+    // In characters: what an item stores of its script.
+    static constexpr int kScriptLength = 2000;
 
     // The field index is -1 when the script belongs to no field of the database.
     CFormulaDlg(CDataFile* data, CAppSettings* settings, int fieldIndex, QWidget* window);

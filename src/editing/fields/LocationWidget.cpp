@@ -5,6 +5,7 @@
 #include "settings/AppSettings.h"
 #include "settings/Services.h"
 #include "settings/Translation.h"
+#include "support/NumberText.h"
 #include "widgets/LineEdit.h"
 #include "widgets/MassEdit.h"
 #include "widgets/Styling.h"
@@ -32,9 +33,9 @@ void CLocationWidget::Coordinate::load(double number)
     edit->setCursorPosition(0);
 }
 
-double CLocationWidget::Coordinate::value() const
+std::optional<double> CLocationWidget::Coordinate::value() const
 {
-    return edit->text() == coordinateText(loaded) ? loaded : edit->text().toDouble();
+    return edit->text() == coordinateText(loaded) ? loaded : numberInBox(edit->text());
 }
 
 CLocationWidget::CLocationWidget(const bool* controlFlag, CAppSettings* settings, QWidget* parent)

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class CAppSettings;
 class CLineEdit;
 class QPushButton;
@@ -16,10 +18,10 @@ public:
     CLocationWidget(const bool* controlFlag, CAppSettings* settings, QWidget* parent = nullptr);
 
     // Shows six significant digits. A coordinate whose text the user has not changed reads back with all its digits;
-    // a text that is no number reads as 0.
+    // a text that holds no certain number reads as nothing, and an empty one as 0.
     void setLocation(double latitude, double longitude);
-    [[nodiscard]] double latitude() const { return m_latitude.value(); }
-    [[nodiscard]] double longitude() const { return m_longitude.value(); }
+    [[nodiscard]] std::optional<double> latitude() const { return m_latitude.value(); }
+    [[nodiscard]] std::optional<double> longitude() const { return m_longitude.value(); }
 
     [[nodiscard]] CLineEdit* latitudeEdit() const { return m_latitude.edit; }
     [[nodiscard]] CLineEdit* longitudeEdit() const { return m_longitude.edit; }
@@ -40,7 +42,7 @@ protected:
 private:
     struct Coordinate {
         void load(double number);
-        [[nodiscard]] double value() const;
+        [[nodiscard]] std::optional<double> value() const;
 
         CLineEdit* edit;
         double loaded = 0;

@@ -209,6 +209,7 @@ CsvImportResult importCsv(CDataFile& data, const QByteArray& bytes, const CsvFor
     std::ignore = reader.readRow(); // the captions
 
     const int countBefore = data.doc.recordCount();
+    const FormulaPass formulas(data);
     for (QStringList cells = reader.readRow(); !cells.isEmpty(); cells = reader.readRow()) {
         if (std::unique_ptr<slinedata> record = builder.csvRowToRecord(cells)) {
             data.recalcFormulas(record.get(), data.doc.recordCount());

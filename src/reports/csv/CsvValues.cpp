@@ -1,6 +1,7 @@
 #include "reports/csv/CsvValues.h"
 
 #include "database/model/Values.h"
+#include "support/NumberText.h"
 #include "support/PackedDate.h"
 
 #include <QVector>
@@ -34,16 +35,6 @@ bool hasSignBefore(const QString& text, int position)
     return position > 0 && text[position - 1] == '-' && (position == 1 || !text[position - 2].isLetterOrNumber());
 }
 
-// "-$5" is negative, "A-5" is not.
-bool hasSignBeforeDigits(const QString& text)
-{
-    for (int i = 0; i < text.size() && !isDigit(text[i]); ++i) {
-        if (text[i] == '-' && (i == 0 || !text[i - 1].isLetter()))
-            return true;
-    }
-    return false;
-}
-
 struct DatePart {
     int value = 0; // stops growing beyond every valid year
     bool hasDigits = false;
@@ -71,19 +62,7 @@ QVector<DatePart> datePartsOf(const QString& text)
 
 double numberOfCell(const QString& text)
 {
-    if (const std::optional<double> whole = finiteNumber(&text))
-        return *whole;
-
-    const int decimalMark = std::max(text.lastIndexOf('.'), text.lastIndexOf(','));
-    QString digits;
-    for (int i = 0; i < text.size(); ++i) {
-        if (i == decimalMark)
-            digits += '.';
-        else if (isDigit(text[i]))
-            digits += text[i];
-    }
-    const double number = finiteNumber(&digits).value_or(0);
-    return number != 0 && hasSignBeforeDigits(text) ? -number : number;
+    return readNumber(text).value;
 }
 
 int integerOfCell(const QString& text)

@@ -11,4 +11,12 @@ class AweasomePlainTextEdit : public QPlainTextEdit
 
 public:
     AweasomePlainTextEdit(CAppSettings* settings, const QString& styleId, QWidget* parent = nullptr);
+
+    // In characters, as QLineEdit::setMaxLength: what is typed, pasted, dropped or set beyond it is dropped.
+    void setMaxLength(int length);
+
+private:
+    void dropExcess(int position, int removed, int added);
+
+    int m_maxLength = -1; // none
 };
