@@ -83,6 +83,17 @@ bool anySet(const Mask& mask)
     return (halves[0] | halves[1]) != 0;
 }
 
+// Where a lane holds a unit beyond ASCII. Spelled with a vector on both sides, because Clang 14 crashes on comparing
+// one with a plain number.
+template <typename Lanes>
+auto pastAscii(const Lanes& lanes)
+{
+    Lanes lastAscii;
+    for (std::size_t lane = 0; lane < sizeof(Lanes) / sizeof(lastAscii[0]); ++lane)
+        lastAscii[lane] = kLastAscii;
+    return lanes > lastAscii;
+}
+
 } // namespace
 
 CaselessMatcher::CaselessMatcher(const QString& pattern) : m_unicodeCase(pattern, Qt::CaseInsensitive)
@@ -123,7 +134,7 @@ inline auto CaselessMatcher::Spellings::in(const QChar* text, bool orPastAscii) 
     std::memcpy(&lanes, text, sizeof(lanes));
     Mask found = (lanes == units[0]) | (lanes == units[1]) | (lanes == units[2]) | (lanes == units[3]);
     if (orPastAscii)
-        found |= lanes > kLastAscii;
+        found |= pastAscii(lanes);
     return found;
 }
 
@@ -143,7 +154,7 @@ bool CaselessMatcher::isPureAscii(QStringView text)
     for (; start + kLanes <= text.size(); start += kLanes) {
         Lanes lanes;
         std::memcpy(&lanes, units + start, sizeof(lanes));
-        if (anySet(lanes > kLastAscii))
+        if (anySet(pastAscii(lanes)))
             return false;
     }
     return std::all_of(units + start, units + text.size(), [](QChar unit) { return unit.unicode() <= kLastAscii; });
