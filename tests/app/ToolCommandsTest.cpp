@@ -9,14 +9,19 @@
 #include "support/dialogs/BoxAnswers.h"
 #include "support/editing/EntryForm.h"
 #include "support/shell/TestProgram.h"
+#include "views/grid/ListWidget.h"
 #include "views/preview/ItemPreview.h"
 #include "widgets/CheckBoxListWidget.h"
+#include "widgets/FastEdit.h"
+#include "widgets/ScrollArea.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomePlainTextEdit.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 
 using C = TestCollection;
@@ -110,6 +115,26 @@ private slots:
         QCOMPARE(coins.doc.recordAt(0)->getString(C::Title, FIELD_STRING), "a2");
         for (int i = 0; i < ids.size(); ++i)
             QCOMPARE(coins.doc.recordAt(i)->staticId, ids[i]);
+    }
+
+    void fastEditShowsTheWholeFormBesideTheListAndTree()
+    {
+        Fixture coins;
+        TestProgram program(coins.path());
+        program.window().showNormal();
+        program.window().resize(1366, 740);
+        program->selectPaneLayout(0); // tree, list and preview side by side
+        QTest::qWait(50);
+        const QList<int> panes = program->mainSplitter->sizes() + program->viewSplitter->sizes();
+
+        program.click(program->tab->m_pEditButton);
+        const QScrollBar* sideways = program->itemPreview->fastEditArea->horizontalScrollBar();
+        QTRY_VERIFY(program->itemPreview->fastEdit->isVisible());
+        QCOMPARE(sideways->maximum(), 0);
+        QVERIFY(program->listWidget->width() > 0);
+
+        program.click(program->tab->m_pDetailsButton);
+        QCOMPARE(program->mainSplitter->sizes() + program->viewSplitter->sizes(), panes);
     }
 
     void fastEditComesBackAfterCommands()

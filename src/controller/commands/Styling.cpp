@@ -207,6 +207,7 @@ void CCollector::OnLayoutChange()
         return;
 
     settings->layoutIndex = index;
+    m_panesBeforeFastEdit.reset(); // they were of another layout
     const PaneLayout& layout = kPaneLayouts[index];
     viewSplitter->setOrientation(layout.listAndPreview);
     // The tree's names grow with the text scale, and so does its share.
