@@ -117,12 +117,22 @@ private slots:
             QCOMPARE(coins.doc.recordAt(i)->staticId, ids[i]);
     }
 
+    void fastEditShowsTheWholeFormBesideTheListAndTree_data()
+    {
+        QTest::addColumn<double>("textScale");
+        QTest::addColumn<int>("windowWidth");
+        QTest::newRow("Normal, 1366 wide") << 1.0 << 1366;
+        // The form fits the test screen's height, which makes it about 1400 wide.
+        QTest::newRow("Big, 1920 wide") << 2.0 << 1920;
+    }
     void fastEditShowsTheWholeFormBesideTheListAndTree()
     {
+        QFETCH(double, textScale);
+        QFETCH(int, windowWidth);
         Fixture coins;
-        TestProgram program(coins.path());
+        TestProgram program(coins.path(), [textScale](CAppSettings& settings) { settings.textScale = textScale; });
         program.window().showNormal();
-        program.window().resize(1366, 740);
+        program.window().resize(windowWidth, 740);
         program->selectPaneLayout(0); // tree, list and preview side by side
         QTest::qWait(50);
         const QList<int> panes = program->mainSplitter->sizes() + program->viewSplitter->sizes();
