@@ -8,6 +8,23 @@
 #include <algorithm>
 #include <numeric>
 
+namespace {
+
+// The program picks rows; scrolled to a wide column, the grid would push the pictures and titles out of sight.
+class SidewaysKept
+{
+public:
+    explicit SidewaysKept(QAbstractScrollArea& area) : m_bar(*area.horizontalScrollBar()), m_value(m_bar.value()) {}
+    ~SidewaysKept() { m_bar.setValue(m_value); }
+    Q_DISABLE_COPY_MOVE(SidewaysKept)
+
+private:
+    QScrollBar& m_bar;
+    const int m_value;
+};
+
+} // namespace
+
 CDataGridView::CDataGridView(CDataFile* dataFile, CAppSettings* settings, const QString& styleId, QWidget* parent)
     : AweasomeTableView(settings, styleId, parent),
       header(new CCustomHeaderView(Qt::Horizontal, this)),
@@ -77,6 +94,7 @@ void CDataGridView::setCurrentCell(int row, int column)
 {
     if (!m_proxy)
         return;
+    const SidewaysKept kept(*this);
     // Not setCurrentIndex(), which extends or toggles the selection while Shift or Ctrl happens to be held.
     selectionModel()->setCurrentIndex(m_proxy->index(row, column),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -173,6 +191,7 @@ bool CDataGridView::isItemSelected(const CTableWidgetItem* item) const
 
 void CDataGridView::scrollToItem(const CTableWidgetItem* item, ScrollHint hint)
 {
+    const SidewaysKept kept(*this);
     scrollTo(indexOf(item), hint);
 }
 

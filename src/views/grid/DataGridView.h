@@ -41,7 +41,8 @@ public:
     [[nodiscard]] int columnCount() const;
     [[nodiscard]] int visualRow(int row) const;
     [[nodiscard]] int currentRow() const { return currentIndex().row(); }
-    // Also selects the row, and no other. (-1, -1) leaves no cell current.
+    // Also selects the row, and no other. (-1, -1) leaves no cell current. Like scrollToItem(), it brings the row into
+    // view and leaves the columns where the user scrolled them.
     void setCurrentCell(int row, int column);
     // The number of selected cells in columns that are not hidden.
     [[nodiscard]] int selectedIndexCount() const;
