@@ -12,13 +12,7 @@ struct PaneSizes {
     friend bool operator==(const PaneSizes& a, const PaneSizes& b) { return a.main == b.main && a.views == b.views; }
 };
 
-struct PaneMinimums {
-    int tree = 0;
-    int list = 0;
-};
-
 // The sizes that give the preview at least `previewWidth`: beside the list (`views` horizontal) it takes from the list
-// first, then from a category tree that is shown; under the list, from the tree alone. No pane goes below its minimum,
-// so the preview may still fall short.
-[[nodiscard]] PaneSizes widenedPreview(PaneSizes sizes, Qt::Orientation views, int previewWidth,
-                                       const PaneMinimums& minimums);
+// first, down to the list's minimum. When that is not enough a category tree that is shown folds away, since a
+// narrower one would cut its names. The preview may still fall short.
+[[nodiscard]] PaneSizes widenedPreview(PaneSizes sizes, Qt::Orientation views, int previewWidth, int minimumList);

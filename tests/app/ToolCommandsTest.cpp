@@ -142,6 +142,8 @@ private slots:
         QTRY_VERIFY(program->itemPreview->fastEdit->isVisible());
         QCOMPARE(sideways->maximum(), 0);
         QVERIFY(program->listWidget->width() > 0);
+        const int tree = program->mainSplitter->sizes().first();
+        QVERIFY2(tree == 0 || tree == panes.first(), "a narrower tree would cut its names");
 
         program.click(program->tab->m_pDetailsButton);
         QCOMPARE(program->mainSplitter->sizes() + program->viewSplitter->sizes(), panes);

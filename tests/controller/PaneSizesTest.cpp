@@ -8,7 +8,7 @@ class PaneSizesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void thePreviewTakesFromTheListThenFromTheTree_data()
+    void thePreviewTakesFromTheListThenTheTreeFoldsAway_data()
     {
         QTest::addColumn<Qt::Orientation>("views");
         QTest::addColumn<PaneSizes>("sizes");
@@ -18,23 +18,23 @@ private slots:
             << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 480 << PaneSizes{{300, 1000}, {500, 500}};
         QTest::newRow("the list gives what is missing")
             << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 600 << PaneSizes{{300, 1000}, {400, 600}};
-        QTest::newRow("then the tree") << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 850
-                                       << PaneSizes{{210, 1090}, {240, 850}};
-        QTest::newRow("no pane below its minimum")
-            << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 2000 << PaneSizes{{100, 1200}, {240, 960}};
+        QTest::newRow("then the tree folds, and the list keeps the rest")
+            << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 850 << PaneSizes{{0, 1300}, {450, 850}};
+        QTest::newRow("no list below its minimum")
+            << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 2000 << PaneSizes{{0, 1300}, {240, 1060}};
         QTest::newRow("a hidden tree stays hidden")
             << Qt::Horizontal << PaneSizes{{0, 1300}, {650, 650}} << 1200 << PaneSizes{{0, 1300}, {240, 1060}};
-        QTest::newRow("under the list, from the tree alone")
-            << Qt::Vertical << PaneSizes{{500, 800}, {300, 300}} << 1000 << PaneSizes{{300, 1000}, {300, 300}};
+        QTest::newRow("under the list, the tree folds")
+            << Qt::Vertical << PaneSizes{{500, 800}, {300, 300}} << 1000 << PaneSizes{{0, 1300}, {300, 300}};
         QTest::newRow("sizes of no splitter")
             << Qt::Vertical << PaneSizes{{}, {300, 300}} << 1000 << PaneSizes{{}, {300, 300}};
     }
-    void thePreviewTakesFromTheListThenFromTheTree()
+    void thePreviewTakesFromTheListThenTheTreeFoldsAway()
     {
         QFETCH(Qt::Orientation, views);
         QFETCH(PaneSizes, sizes);
         QFETCH(int, width);
-        const PaneSizes wider = widenedPreview(sizes, views, width, {100, 240}); // the tree's, the list's
+        const PaneSizes wider = widenedPreview(sizes, views, width, 240);
         QFETCH(PaneSizes, expected);
         QCOMPARE(wider.main, expected.main);
         QCOMPARE(wider.views, expected.views);

@@ -67,8 +67,7 @@ void CCollector::makeRoomForFastEdit()
     const int width =
         itemPreview->fastEdit->width() + 2 * area->frameWidth() + area->verticalScrollBar()->sizeHint().width();
     const PaneSizes now{mainSplitter->sizes(), viewSplitter->sizes()};
-    const PaneSizes wider =
-        widenedPreview(now, viewSplitter->orientation(), width, {catList->minimumWidth(), kMinListWidth});
+    const PaneSizes wider = widenedPreview(now, viewSplitter->orientation(), width, kMinListWidth);
     if (wider == now)
         return;
     if (!m_panesBeforeFastEdit)
