@@ -170,7 +170,7 @@ private slots:
     }
 
     // The first field's column, behind the pictures and wider ones, was scrolled into view at Big.
-    void choosingAnItemScrollsTheGridToItsRowAndNotSideways()
+    void aNewCurrentRowScrollsTheGridUpOrDownAndNotSideways()
     {
         const SavedCollection coins;
         TestProgram program(coins.path(), [](CAppSettings& settings) {
@@ -185,6 +185,9 @@ private slots:
         program->onSelectItem(1);
         QCOMPARE(grid->horizontalScrollBar()->value(), 0);
         QCOMPARE(grid->currentIndex().row(), 1);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(grid->horizontalScrollBar()->value(), 0);
     }
 
     void aNewTextScaleResizesTheGridAtOnce()

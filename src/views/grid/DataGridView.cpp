@@ -8,22 +8,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace {
-
-// The program picks rows; scrolled to a wide column, the grid would push the pictures and titles out of sight.
-class SidewaysKept
-{
-public:
-    explicit SidewaysKept(QAbstractScrollArea& area) : m_bar(*area.horizontalScrollBar()), m_value(m_bar.value()) {}
-    ~SidewaysKept() { m_bar.setValue(m_value); }
-    Q_DISABLE_COPY_MOVE(SidewaysKept)
-
-private:
-    QScrollBar& m_bar;
-    const int m_value;
-};
-
-} // namespace
+#include <QScrollBar>
 
 CDataGridView::CDataGridView(CDataFile* dataFile, CAppSettings* settings, const QString& styleId, QWidget* parent)
     : AweasomeTableView(settings, styleId, parent),
@@ -94,7 +79,6 @@ void CDataGridView::setCurrentCell(int row, int column)
 {
     if (!m_proxy)
         return;
-    const SidewaysKept kept(*this);
     // Not setCurrentIndex(), which extends or toggles the selection while Shift or Ctrl happens to be held.
     selectionModel()->setCurrentIndex(m_proxy->index(row, column),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -191,8 +175,17 @@ bool CDataGridView::isItemSelected(const CTableWidgetItem* item) const
 
 void CDataGridView::scrollToItem(const CTableWidgetItem* item, ScrollHint hint)
 {
-    const SidewaysKept kept(*this);
     scrollTo(indexOf(item), hint);
+}
+
+void CDataGridView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    // Sideways the grid moves only as the user scrolls it (Left and Right do so too). Brought into view, the current
+    // cell of a wide column would push the pictures and the titles out of sight.
+    QScrollBar* sideways = horizontalScrollBar();
+    const int kept = sideways->value();
+    AweasomeTableView::scrollTo(index, hint);
+    sideways->setValue(kept);
 }
 
 void CDataGridView::selectAll()

@@ -41,8 +41,7 @@ public:
     [[nodiscard]] int columnCount() const;
     [[nodiscard]] int visualRow(int row) const;
     [[nodiscard]] int currentRow() const { return currentIndex().row(); }
-    // Also selects the row, and no other. (-1, -1) leaves no cell current. Like scrollToItem(), it brings the row into
-    // view and leaves the columns where the user scrolled them.
+    // Also selects the row, and no other. (-1, -1) leaves no cell current.
     void setCurrentCell(int row, int column);
     // The number of selected cells in columns that are not hidden.
     [[nodiscard]] int selectedIndexCount() const;
@@ -67,6 +66,8 @@ public:
     [[nodiscard]] int column(const CTableWidgetItem* item) const { return indexOf(item).column(); }
     [[nodiscard]] bool isItemSelected(const CTableWidgetItem* item) const;
     void scrollToItem(const CTableWidgetItem* item, ScrollHint hint = EnsureVisible);
+    // Scrolls up or down only.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 public slots:
     void selectAll() override;
