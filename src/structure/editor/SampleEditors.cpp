@@ -139,7 +139,7 @@ private:
         stars->addStyleSheet(stars->baseStyleSheet());
         stars->starColor = m_color;
         stars->useDefaultColour = !m_color.isValid();
-        stars->setRating(CRatingWidget::maxStars);
+        stars->setRating(m_withText ? CRatingWidget::maxStars : 0);
         return stars;
     }
 

@@ -10,7 +10,7 @@ class CDataFile;
 
 enum class SampleText {
     Shown,
-    LeftOut, // the editors of texts stay empty, for a picture that carries the field's name in their place
+    LeftOut, // the editors of texts and stars stay empty, for a picture that carries the field's name in their place
 };
 
 // An editor for a type of field, with sample content and in the style that the field's `properties` give it. It has no
