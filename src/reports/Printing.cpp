@@ -31,7 +31,7 @@ bool askPaper(QPrinter& printer, CAppSettings* settings, QWidget* parent)
 {
     CPaperSizeDlgWin window(settings, parent, CPaperSizeDlg::Variant::Paper);
     CPaperSizeDlg& dialog = *window.dialog;
-    dialog.setPageSize(printer.pageLayout().pageSize().size(QPageSize::Inch) * kUnitsPerInch);
+    dialog.setPageSize(printer.pageLayout().fullRect(QPageLayout::Inch).size() * kUnitsPerInch); // turned as laid
     if (!window.run())
         return false;
     const QSizeF inches = dialog.pageSize() / kUnitsPerInch;
