@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/CollectionAccess.h"
+#include "controller/PaneSizes.h"
 #include "database/model/Filter.h"
 #include "reports/ReportProgress.h"
 #include "views/grid/CategorySelection.h"
@@ -410,6 +411,8 @@ private:
     // Loads the item of the current row, after writing the previous one back.
     void showInFastEdit();
     void placeFastEditForm();
+    // Widens the preview, where the window has the room, so that the form shows whole.
+    void makeRoomForFastEdit();
     void finishFastEditItem();
     void resumeFastEdit();
     void endFastEdit();
@@ -419,6 +422,7 @@ private:
         int recordId = -1;
         QStringList treeTexts; // as they were when the item was loaded
     } m_fastEdit;
+    std::optional<PaneSizes> m_panesBeforeFastEdit; // given back when fast edit ends
 
     // ---- commands/Searching.cpp: quick search, filters, tags
 public:

@@ -79,12 +79,15 @@ struct VariantLook {
     const char* sizeCaption;
     QSize window;
     int sizeTop;
+    int titleRowHeight; // 0 without the title
 };
 
+constexpr int kTitleRowHeight = 50;
 constexpr VariantLook kLooks[] = {
-    {"Report Properties", "Paper size", {400, 230}, 125},
-    {"Card Properties", "Card Size", {400, 200}, 90},
-    {"Properties", "Size", {400, 230}, 90},
+    {"Report Properties", "Paper size", {400, 230}, 125, kTitleRowHeight},
+    {"Card Properties", "Card Size", {400, 200}, 90, kTitleRowHeight},
+    {"Properties", "Size", {400, 230}, 90, kTitleRowHeight},
+    {"Page Setup", "Paper size", {400, 180}, 125, 0},
 };
 
 void selectQuietly(QComboBox* combo, int index)
@@ -133,21 +136,27 @@ void CPaperSizeDlg::layOutControls()
     const VariantLook& look = kLooks[int(m_variant)];
     setUpWindow(translateText(look.title), look.window);
 
-    addLabel(translateText("Title"), {10, 20, 380, 20});
+    QLabel* titleLabel = addLabel(translateText("Title"), {10, 20, 380, 20});
     titleEdit->setGeometry(10, 40, 380, 25);
-    m_sizeLabel = addLabel(translateText(look.sizeCaption), {10, 70, 380, 20});
-    presetCombo->setGeometry(QRect(10, 90, 250, 25));
-    orientationCombo->setGeometry(QRect(265, 90, 125, 25));
-    widthEdit->setGeometry(10, look.sizeTop, 80, 25);
-    m_timesLabel = addLabel(QStringLiteral("X"), {90, look.sizeTop + 5, 20, 20});
+    const bool titled = look.titleRowHeight > 0;
+    titleLabel->setVisible(titled);
+    titleEdit->setVisible(titled); // keeps its text, so that Ok takes the paper alone
+    const int up = kTitleRowHeight - look.titleRowHeight;
+    const int sizeTop = look.sizeTop - up;
+    m_sizeLabel = addLabel(translateText(look.sizeCaption), {10, 70 - up, 380, 20});
+    presetCombo->setGeometry(QRect(10, 90 - up, 250, 25));
+    orientationCombo->setGeometry(QRect(265, 90 - up, 125, 25));
+    widthEdit->setGeometry(10, sizeTop, 80, 25);
+    m_timesLabel = addLabel(QStringLiteral("X"), {90, sizeTop + 5, 20, 20});
     m_timesLabel->setAlignment(Qt::AlignHCenter);
-    heightEdit->setGeometry(110, look.sizeTop, 80, 25);
-    unitsCombo->setGeometry(QRect(200, look.sizeTop, 120, 25));
+    heightEdit->setGeometry(110, sizeTop, 80, 25);
+    unitsCombo->setGeometry(QRect(200, sizeTop, 120, 25));
     setTabOrder(titleEdit, presetCombo);
     setTabOrder(presetCombo, orientationCombo);
 
-    presetCombo->setVisible(m_variant == Variant::Report);
-    orientationCombo->setVisible(m_variant == Variant::Report);
+    const bool presets = hasPresets();
+    presetCombo->setVisible(presets);
+    orientationCombo->setVisible(presets);
     unitsCombo->setVisible(m_variant != Variant::Card);
 
     const QRect middle(width() / 2, height() - 30, 80, 20);
@@ -161,7 +170,7 @@ void CPaperSizeDlg::connectControls()
 {
     const auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
     connect(unitsCombo, indexChanged, this, &CPaperSizeDlg::OnUnitsCombo);
-    if (m_variant != Variant::Report)
+    if (!hasPresets())
         return;
     connect(presetCombo, indexChanged, this, &CPaperSizeDlg::OnPSCombo);
     connect(orientationCombo, indexChanged, this, &CPaperSizeDlg::OnOrientationCombo);
@@ -206,7 +215,7 @@ QSizeF CPaperSizeDlg::pageSize() const
 
 void CPaperSizeDlg::selectMatchingPreset()
 {
-    if (m_variant != Variant::Report)
+    if (!hasPresets())
         return;
     const QSizeF inches = enteredInches();
     selectQuietly(presetCombo, presetOf(inches).value_or(presetOf(inches.transposed()).value_or(kCustom)));

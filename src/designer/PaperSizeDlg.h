@@ -5,7 +5,8 @@
 class AweasomeComboBox;
 class QLineEdit;
 
-// Asks for the name and the size of a report, a card or a block page, or for the name and the repeat count of a page.
+// Asks for the name and the size of a report, a card or a block page, for the name and the repeat count of a page, or
+// for the paper of a PDF file.
 class CPaperSizeDlg : public DialogPanel
 {
     Q_OBJECT
@@ -15,6 +16,7 @@ public:
         Report, // with the paper presets; starts as Letter
         Card,   // two bare numbers, which count as millimetres
         Block,  // starts as 3 x 2 inches; showPagesField() makes it the variant for a page
+        Paper,  // the page set-up of a PDF file: the presets, without a title
     };
 
     CPaperSizeDlg(CAppSettings* settings, QWidget* window, Variant variant);
@@ -23,7 +25,7 @@ public:
     void setPageSize(const QSizeF& size);
     // `paperWidth` and `paperHeight` in page units.
     [[nodiscard]] QSizeF pageSize() const;
-    // Selects the preset and the orientation of the size in the fields; only a report has them.
+    // Selects the preset and the orientation of the size in the fields; only a report and a paper have them.
     void selectMatchingPreset();
     // Puts `repeatCount` in the place of the size.
     void showPagesField();
@@ -62,6 +64,8 @@ private:
     void OnOrientationCombo();
     void OnTextChanged();
     void OnUnitsCombo();
+
+    [[nodiscard]] bool hasPresets() const { return m_variant == Variant::Report || m_variant == Variant::Paper; }
 
     const Variant m_variant;
     QLabel* m_sizeLabel = nullptr;

@@ -1,5 +1,7 @@
 #include "reports/Printing.h"
 
+#include "designer/PaperSizeDlg.h"
+#include "designer/page/PageGeometry.h"
 #include "dialogs/FileDialogs.h"
 #include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
@@ -23,6 +25,23 @@ void setUpPage(QPrinter& printer, const CAppSettings& settings, const Paper& pap
                            QPageLayout::Millimeter);
 }
 
+// The program's own dialog, for where no printer service can show the system's: it asks for the paper alone, and the
+// margins stay those of the settings.
+bool askPaper(QPrinter& printer, CAppSettings* settings, QWidget* parent)
+{
+    CPaperSizeDlgWin window(settings, parent, CPaperSizeDlg::Variant::Paper);
+    CPaperSizeDlg& dialog = *window.dialog;
+    dialog.setPageSize(printer.pageLayout().fullRect(QPageLayout::Inch).size() * kUnitsPerInch); // turned as laid
+    if (!window.run())
+        return false;
+    const QSizeF inches = dialog.pageSize() / kUnitsPerInch;
+    const bool landscape = inches.width() > inches.height();
+    const QSizeF portrait = landscape ? inches.transposed() : inches;
+    printer.setPageSize(QPageSize(portrait, QPageSize::Inch, {}, QPageSize::FuzzyMatch));
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return true;
+}
+
 } // namespace
 
 QString askPdfPath(QWidget* parent)
@@ -35,11 +54,15 @@ QString askPdfPath(QWidget* parent)
 std::optional<QPageLayout> askPageLayout(CAppSettings* settings, const Paper& paper, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
+    // Without a printer service the printer stays a PDF one, which the system's page set-up cannot serve.
+    printer.setOutputFormat(QPrinter::NativeFormat);
     setUpPage(printer, *settings, paper);
-    QPageSetupDialog dialog(&printer);
-    if (!runUnstyled(dialog, parent))
+    if (printer.outputFormat() != QPrinter::NativeFormat) {
+        if (!askPaper(printer, settings, parent))
+            return std::nullopt;
+    } else if (QPageSetupDialog dialog(&printer); !runUnstyled(dialog, parent)) {
         return std::nullopt;
+    }
 
     const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
     settings->marginLeft = margins.left();

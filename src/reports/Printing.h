@@ -23,8 +23,8 @@ struct Paper {
     QPageSize size; // invalid for the printer's own
 };
 
-// Runs the page set-up dialog, which needs no printer. It starts with the margins of the settings, and leaves the
-// chosen ones there.
+// Runs the system's page set-up dialog, or, without a printer service, the program's own paper dialog. It starts with
+// the margins of the settings, and leaves the chosen ones there.
 [[nodiscard]] std::optional<QPageLayout> askPageLayout(CAppSettings* settings, const Paper& paper, QWidget* parent);
 
 // Runs the print dialog on a printer with the margins of the settings. False when cancelled.

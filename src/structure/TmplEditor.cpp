@@ -192,6 +192,7 @@ void CTmplEditor::fillFieldList()
     };
     fieldList->clear();
     addRow({}, kNone);
+    fieldList->setRowHidden(0, true); // so that no field chosen shows as nothing chosen, not as an empty choice
     for (int index = 0; index < fields.size(); ++index) {
         if (fields[index].type != FIELD_ICON)
             addRow(fields[index].caption, index);

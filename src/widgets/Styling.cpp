@@ -50,3 +50,21 @@ QString lightSchemeRgb(const CAppSettings* settings)
     debugMessage("res  " + text);
     return text;
 }
+
+namespace {
+constexpr char kOwnTextScale[] = "kzOwnTextScale";
+}
+
+void setOwnTextScale(QWidget* widget, double scale)
+{
+    widget->setProperty(kOwnTextScale, scale);
+}
+
+double textScaleOf(const QWidget* widget, const CAppSettings* settings)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (const QVariant own = widget->property(kOwnTextScale); own.isValid())
+            return own.toDouble();
+    }
+    return settings ? settings->textScale : 1.0;
+}

@@ -19,3 +19,8 @@ void replaceStyleRules(QWidget* widget, const char* name, const QString& rules);
 // The colour of the scheme in use, lightened to nearly white.
 [[nodiscard]] QColor lightSchemeColor(const CAppSettings* settings);
 [[nodiscard]] QString lightSchemeRgb(const CAppSettings* settings);
+
+// The text scale in force inside a window. A window that scales by less than the settings, as the entry dialog does to
+// fit the screen, or a part that is drawn at plain size names its own scale, and every widget in it takes that one.
+void setOwnTextScale(QWidget* widget, double scale);
+[[nodiscard]] double textScaleOf(const QWidget* widget, const CAppSettings* settings);

@@ -48,11 +48,6 @@ QString coinsIn(const QString& text)
     return numbers.join(' ');
 }
 
-void acceptPageSetUp(QWidget* dialog)
-{
-    QTest::keyClick(dialog, Qt::Key_Return);
-}
-
 // Presses "Cancel" in every progress window as it appears.
 class ProgressCanceller : public QObject
 {

@@ -74,7 +74,7 @@ private slots:
         driver.expect([](QWidget* manager) { clickButton(manager, "PDF"); })
             .expect(typeFileName(coins.folder.filePath("labels")))
             .expect(answerBox("Selected"))
-            .expect([](QWidget* pageSetUp) { QTest::keyClick(pageSetUp, Qt::Key_Return); });
+            .expect(acceptPageSetUp);
         program.choose(program->tab->m_pReportList, "Advanced Report");
 
         QStringList codes;
@@ -112,7 +112,7 @@ private slots:
             .expect(answerBox("No", "Save changes?"))
             .expect(typeFileName(coins.folder.filePath("labels")))
             .expect(answerBox("Visible"))
-            .expect([](QWidget* pageSetUp) { QTest::keyClick(pageSetUp, Qt::Key_Return); });
+            .expect(acceptPageSetUp);
         program.choose(program->tab->m_pReportList, "Advanced Report");
 
         QVERIFY(QFile::exists(coins.storage.imageFolder() + "report1.kzr"));

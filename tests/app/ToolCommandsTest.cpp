@@ -9,14 +9,19 @@
 #include "support/dialogs/BoxAnswers.h"
 #include "support/editing/EntryForm.h"
 #include "support/shell/TestProgram.h"
+#include "views/grid/ListWidget.h"
 #include "views/preview/ItemPreview.h"
 #include "widgets/CheckBoxListWidget.h"
+#include "widgets/FastEdit.h"
+#include "widgets/ScrollArea.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomePlainTextEdit.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 
 using C = TestCollection;
@@ -110,6 +115,38 @@ private slots:
         QCOMPARE(coins.doc.recordAt(0)->getString(C::Title, FIELD_STRING), "a2");
         for (int i = 0; i < ids.size(); ++i)
             QCOMPARE(coins.doc.recordAt(i)->staticId, ids[i]);
+    }
+
+    void fastEditShowsTheWholeFormBesideTheListAndTree_data()
+    {
+        QTest::addColumn<double>("textScale");
+        QTest::addColumn<int>("windowWidth");
+        QTest::newRow("Normal, 1366 wide") << 1.0 << 1366;
+        // The form fits the test screen's height, which makes it about 1400 wide.
+        QTest::newRow("Big, 1920 wide") << 2.0 << 1920;
+    }
+    void fastEditShowsTheWholeFormBesideTheListAndTree()
+    {
+        QFETCH(double, textScale);
+        QFETCH(int, windowWidth);
+        Fixture coins;
+        TestProgram program(coins.path(), [textScale](CAppSettings& settings) { settings.textScale = textScale; });
+        program.window().showNormal();
+        program.window().resize(windowWidth, 740);
+        program->selectPaneLayout(0); // tree, list and preview side by side
+        QTest::qWait(50);
+        const QList<int> panes = program->mainSplitter->sizes() + program->viewSplitter->sizes();
+
+        program.click(program->tab->m_pEditButton);
+        const QScrollBar* sideways = program->itemPreview->fastEditArea->horizontalScrollBar();
+        QTRY_VERIFY(program->itemPreview->fastEdit->isVisible());
+        QCOMPARE(sideways->maximum(), 0);
+        QVERIFY(program->listWidget->width() > 0);
+        const int tree = program->mainSplitter->sizes().first();
+        QVERIFY2(tree == 0 || tree == panes.first(), "a narrower tree would cut its names");
+
+        program.click(program->tab->m_pDetailsButton);
+        QCOMPARE(program->mainSplitter->sizes() + program->viewSplitter->sizes(), panes);
     }
 
     void fastEditComesBackAfterCommands()

@@ -7,6 +7,7 @@
 #include "widgets/CheckBoxListWidget.h"
 #include "widgets/MassEdit.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
+#include "widgets/aweasome/AweasomeListWidgetItemCheckbox.h"
 
 #include <QLineEdit>
 
@@ -63,6 +64,24 @@ class CategoryManagerTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The entry dialog lowers its scale to fit the screen, and the template editor draws its samples at 1.
+    void theRowsGrowWithTheManagersScaleAndNotTheSettings()
+    {
+        Tagged collection;
+        const auto rowHeight = [&](double scale) {
+            CCategoryManager manager(nullptr, &collection.data, &collection.settings, kTags, nullptr, scale);
+            manager.setCategories({"Sea", "Mountains"}, {0}, false);
+            return manager.list->checkboxItem(0)->rowWidget()->sizeHint().height();
+        };
+        collection.settings.textScale = 1.0;
+        const int normal = rowHeight(1.0);
+        const int large = rowHeight(1.5);
+        collection.settings.textScale = 2.0;
+        QCOMPARE(rowHeight(1.0), normal);
+        QCOMPARE(rowHeight(1.5), large);
+        QVERIFY(rowHeight(2.0) > large);
+    }
+
     void orderingKeepsEveryItemsNames()
     {
         Tagged collection;

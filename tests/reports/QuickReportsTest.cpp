@@ -1,17 +1,23 @@
+#include "designer/PaperSizeDlg.h"
 #include "reports/Printing.h"
 #include "reports/quick/BrowserPrint.h"
 #include "reports/quick/ItemTable.h"
 #include "reports/quick/ListReport.h"
 #include "reports/quick/SitePage.h"
 #include "reports/quick/SiteReport.h"
+#include "support/DialogDriver.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
+#include "support/dialogs/BoxAnswers.h"
 #include "support/reports/PdfFiles.h"
+#include "support/settings/TestSettings.h"
 #include "support/views/TestItemList.h"
 #include "views/grid/DataGridView.h"
 #include "views/preview/PreviewTemplate.h"
+#include "widgets/aweasome/AweasomeComboBox.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QWebEnginePage>
 
@@ -248,6 +254,33 @@ private slots:
 
         QVERIFY(!writeBrowserPrint({1}, pageOf, Viewports::All, [](double done) { return done < 1; }));
         QCOMPARE(contentOf(browserPrintPath()), file);
+    }
+
+    // The tests run with no printer service, where the system's page set-up dialog cannot serve a PDF printer.
+    void aPdfWithoutAPrinterServiceAsksForItsPaperInTheProgramsDialog()
+    {
+        TestSettings settings;
+        settings.marginLeft = 12;
+        DialogDriver driver;
+        driver.expect([](QWidget* window) {
+            const auto* dialog = window->findChild<CPaperSizeDlg*>();
+            QVERIFY(dialog);
+            QVERIFY(!dialog->titleEdit->isVisible());
+            QCOMPARE(dialog->presetCombo->currentText(), "A4 (210mm x 297mm)"); // the report's own paper
+            dialog->presetCombo->setCurrentIndex(dialog->presetCombo->findText("A5 (148.5mm x 210mm)"));
+            dialog->orientationCombo->setCurrentIndex(1);
+            clickButton(window, "Ok");
+        });
+        driver.expect([](QWidget* window) { clickButton(window, "Cancel"); });
+
+        const std::optional<QPageLayout> layout =
+            askPageLayout(&settings, {QPageLayout::Portrait, QPageSize(QPageSize::A4)}, nullptr);
+        QVERIFY(layout);
+        QCOMPARE(layout->pageSize().id(), QPageSize::A5);
+        QCOMPARE(layout->orientation(), QPageLayout::Landscape);
+        QCOMPARE(layout->margins(QPageLayout::Millimeter).left(), 12.0);
+        QVERIFY(!askPageLayout(&settings, {}, nullptr));
+        QVERIFY(driver.isDone());
     }
 };
 

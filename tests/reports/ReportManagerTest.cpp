@@ -66,7 +66,7 @@ struct Manager : TestItemList {
             return {};
         open();
         DialogDriver driver;
-        driver.expect(typeFileName(folder.filePath("out"))).expect(pressOk);
+        driver.expect(typeFileName(folder.filePath("out"))).expect(acceptPageSetUp);
         click("PDF");
         return pdfPages(pdf, dotsPerInch);
     }
@@ -241,7 +241,7 @@ private slots:
         DialogDriver driver;
         driver.expect(typeFileName(stick.filePath("out.pdf"))).expect([&](QWidget* dialog) {
             stick.remove();
-            pressOk(dialog);
+            acceptPageSetUp(dialog);
         });
         driver.expect(answerBox("Ok", "Can't create file!"));
         manager.click("PDF");
@@ -256,7 +256,7 @@ private slots:
         cancel.start(0);
         driver.expect(typeFileName(manager.folder.filePath("out")))
             .expect([](QWidget* question) { clickButton(question, "&Yes"); })
-            .expect(pressOk);
+            .expect(acceptPageSetUp);
         manager.click("PDF");
         QCOMPARE(contentOf(manager.pdf), "old");
 

@@ -23,6 +23,7 @@
 #include "widgets/aweasome/AweasomeDropDownList.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -168,10 +169,33 @@ private slots:
                  qPrintable(QString("%1 %2").arg(treeWidths[0]).arg(treeWidths[1])));
     }
 
+    // The first field's column, behind the pictures and wider ones, was scrolled into view at Big.
+    void aNewCurrentRowScrollsTheGridUpOrDownAndNotSideways()
+    {
+        const SavedCollection coins;
+        TestProgram program(coins.path(), [](CAppSettings& settings) {
+            settings.textScale = 2.0;
+            settings.layoutIndex = 0; // the tree, a narrow grid and the preview side by side
+        });
+        CDataGridView* grid = program->listWidget->dataGrid;
+        grid->setColumnHidden(0, false);
+        grid->horizontalHeader()->moveSection(grid->horizontalHeader()->visualIndex(0), 4);
+        QVERIFY(grid->horizontalScrollBar()->maximum() > 0);
+        grid->horizontalScrollBar()->setValue(0);
+        program->onSelectItem(1);
+        QCOMPARE(grid->horizontalScrollBar()->value(), 0);
+        QCOMPARE(grid->currentIndex().row(), 1);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(grid->horizontalScrollBar()->value(), 0);
+    }
+
     void aNewTextScaleResizesTheGridAtOnce()
     {
         const SavedCollection coins;
         TestProgram program(coins.path());
+        program.choose(program->tab->m_pLayoutList, "Horizontal");
+        const int treeWidth = program->mainSplitter->sizes().first();
         const CDataGridView* grid = program->listWidget->dataGrid;
         int column = 0;
         while (grid->isColumnHidden(column))
@@ -189,6 +213,7 @@ private slots:
         QCOMPARE(grid->columnWidth(column), 2 * width);
         QCOMPARE(grid->rowHeight(), 2 * rowHeight);
         QCOMPARE(program->docView->gridColumns[column].width, stored);
+        QCOMPARE(program->mainSplitter->sizes().first(), 2 * treeWidth); // its names grow as much
     }
 
     void eachDatabaseKeepsItsColourScheme()

@@ -15,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -121,6 +122,24 @@ void dragHandle(CTEPageItem* tile, int index, QPoint shift)
     QCoreApplication::sendEvent(handle, &move);
 }
 
+// Dark pixels of a value tile's picture outside the badge in its middle, where only frames and arrows belong.
+int darkPixelsBesideTheBadge(const CTEPageItem& tile)
+{
+    QImage picture(tile.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    tile.paintTile(&painter, false, false);
+    painter.end();
+    constexpr int kBadgeHalfWidth = 40;
+    constexpr int kFrameRows = 4;
+    int dark = 0;
+    for (int y = kFrameRows; y < picture.height() - kFrameRows; ++y) {
+        for (int x = 0; x < picture.width() / 2 - kBadgeHalfWidth; ++x)
+            dark += qGray(picture.pixel(x, y)) < 128;
+    }
+    return dark;
+}
+
 } // namespace
 
 class TmplEditorTest : public QObject
@@ -128,6 +147,40 @@ class TmplEditorTest : public QObject
     Q_OBJECT
 
 private slots:
+    void aValueTileShowsItsCaptionAndNoSampleTextBesideIt_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("page");
+        QTest::newRow("text") << "title" << 0;
+        QTest::newRow("number") << "price" << 0;
+        QTest::newRow("integer") << "quantity" << 0;
+        QTest::newRow("fixed category") << "condition" << 0;
+        QTest::newRow("time") << "time" << 0;
+        QTest::newRow("date") << "date" << 1;
+        QTest::newRow("category") << "country" << 1;
+    }
+    void aValueTileShowsItsCaptionAndNoSampleTextBesideIt()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, page);
+        OpenEditor open;
+        open.editor.pageCombo->setCurrentIndex(page);
+        CTEPageItem* tile = open.tile(key);
+        QVERIFY(tile);
+        tile->resize(240, 24);
+        QCOMPARE(darkPixelsBesideTheBadge(*tile), 0);
+    }
+
+    void theFieldListShowsNoEmptyRowForNoField()
+    {
+        OpenEditor open;
+        QCOMPARE(open.listedField(), 0);
+        QVERIFY(open.editor.fieldList->isRowHidden(0));
+        QVERIFY(open.editor.fieldList->selectedItems().isEmpty() ||
+                open.editor.fieldList->isRowHidden(open.listedField()));
+        QVERIFY(!open.editor.fieldList->isRowHidden(1));
+    }
+
     void onlyAConfirmedOkChangesTheDatabase()
     {
         OpenEditor open;

@@ -7,10 +7,15 @@
 #include "views/grid/ListWidget.h"
 #include "views/preview/ItemPreview.h"
 #include "widgets/FastEdit.h"
+#include "widgets/ScrollArea.h"
 
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
 
 namespace {
+
+constexpr int kMinListWidth = 240;
 
 // What the category tree shows of an item.
 QStringList treeTextsOf(const CDataFile& data, const slinedata* record)
@@ -53,6 +58,22 @@ void CCollector::placeFastEditForm()
 
     edlg->content->setButtonsVisible(false);
     itemPreview->OnFastEdit(edlg->content);
+    makeRoomForFastEdit();
+}
+
+void CCollector::makeRoomForFastEdit()
+{
+    const ScrollArea* area = itemPreview->fastEditArea;
+    const int width =
+        itemPreview->fastEdit->width() + 2 * area->frameWidth() + area->verticalScrollBar()->sizeHint().width();
+    const PaneSizes now{mainSplitter->sizes(), viewSplitter->sizes()};
+    const PaneSizes wider = widenedPreview(now, viewSplitter->orientation(), width, kMinListWidth);
+    if (wider == now)
+        return;
+    if (!m_panesBeforeFastEdit)
+        m_panesBeforeFastEdit = now;
+    mainSplitter->setSizes(wider.main);
+    viewSplitter->setSizes(wider.views);
 }
 
 void CCollector::finishFastEditItem()
@@ -88,6 +109,10 @@ void CCollector::endFastEdit()
         itemPreview->refresh();
     }
     m_fastEdit = {};
+    if (const std::optional<PaneSizes> panes = std::exchange(m_panesBeforeFastEdit, std::nullopt)) {
+        mainSplitter->setSizes(panes->main);
+        viewSplitter->setSizes(panes->views);
+    }
     setFastEditHold(false);
 }
 

@@ -98,7 +98,9 @@ void CCollector::wireSaving()
 bool CCollector::saveDatabase(bool templateOnly, bool notSetTableFocus)
 {
     const AutoSavePause pause(*this);
-    storePaneSizes(*doc, mainSplitter->sizes() + viewSplitter->sizes(), settings->textScale);
+    // Fast edit widens the preview for a while only.
+    const PaneSizes panes = m_panesBeforeFastEdit.value_or(PaneSizes{mainSplitter->sizes(), viewSplitter->sizes()});
+    storePaneSizes(*doc, panes.main + panes.views, settings->textScale);
     doc->dbSettings[DbSetting::kColorScheme] = QString::number(settings->appstyle->currentScheme);
     doc->viewZoom = quint8(gridRowHeight);
     storeSortAndCategory();

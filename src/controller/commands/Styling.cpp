@@ -137,6 +137,17 @@ void styleRibbon(CTab* ribbon, const CAppStyle& style, const QColor& accent)
     ribbon->updateBackground();
 }
 
+// The tree's names grow with the text scale, and so does its width, as far as the splitter has room.
+QList<int> rescaledTreeWidth(QList<int> sizes, double factor)
+{
+    if (sizes.size() != 2 || sizes[0] <= 0)
+        return sizes;
+    const int total = sizes[0] + sizes[1];
+    sizes[0] = std::min(qRound(sizes[0] * factor), total / 2);
+    sizes[1] = total - sizes[0];
+    return sizes;
+}
+
 } // namespace
 
 void CCollector::wireStyling()
@@ -207,6 +218,7 @@ void CCollector::OnLayoutChange()
         return;
 
     settings->layoutIndex = index;
+    m_panesBeforeFastEdit.reset(); // they were of another layout
     const PaneLayout& layout = kPaneLayouts[index];
     viewSplitter->setOrientation(layout.listAndPreview);
     // The tree's names grow with the text scale, and so does its share.
@@ -241,5 +253,6 @@ void CCollector::OnPreferences()
         listWidget->dataGrid->applyColumnWidths();
         applyGridRowHeight();
         listWidget->setZoom(listWidget->zoomSlider->value());
+        mainSplitter->setSizes(rescaledTreeWidth(mainSplitter->sizes(), settings->textScale / textScale));
     }
 }

@@ -6,6 +6,7 @@
 #include "settings/Translation.h"
 #include "widgets/CheckBoxListWidget.h"
 #include "widgets/MassEdit.h"
+#include "widgets/Styling.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
@@ -42,6 +43,7 @@ CCategoryManager::CCategoryManager(bool* unmarkFlag, CDataFile* datafile, CAppSe
       unmarkFlag(unmarkFlag)
 {
     setProperty("CCategoryManager_", true);
+    setOwnTextScale(this, scale); // for the rows of its list
     separatorLabel->setStyleSheet("QLabel { border: none; border-top: 1px solid #B6B6B6; border-radius: 0px; }");
     addButton(kPlusGlyph, translateText("Select All"), &CCategoryManager::OnSelAll);
     addButton(kMinusGlyph, translateText("Select None"), &CCategoryManager::OnSelNone);

@@ -82,6 +82,7 @@ CEntryDlg::CEntryDlg(QWidget* parent, CStorage* storage, CAppSettings* settings,
       m_defaultsMode(defaultsMode),
       m_scale(scaleForScreen(settings->textScale))
 {
+    setOwnTextScale(this, m_scale);
     setUpWindow(translateText("Edit Item"), {scaled(kStandardSize.width()), scaled(kStandardSize.height())},
                 Sizing::Resizable);
     appendStyleSheet(this, " CEntryDlg { background-color: white; } ");

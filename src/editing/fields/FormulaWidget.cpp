@@ -6,6 +6,7 @@
 #include "widgets/IconButtons.h"
 #include "widgets/LineEdit.h"
 #include "widgets/MassEdit.h"
+#include "widgets/Styling.h"
 #include "widgets/aweasome/AweasomePlainTextEdit.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
@@ -36,7 +37,7 @@ void CFormulaWidget::createEditButton()
     m_editButton = new AweasomePushButton(this, kCogGlyph, QColor("gray"), 0.5, false, true);
     m_editButton->setToolTip(translateText("Edit Formula"));
     m_editButton->setProperty("CFormulaWidgetBtn_", true);
-    styleIconButtons({m_editButton}, settings->textScale);
+    styleIconButtons({m_editButton}, textScaleOf(this, settings));
     m_editButton->setCircleBackground(true, QColor("#ECECEC"), Qt::white);
     connect(m_editButton, &QAbstractButton::clicked, this, &CFormulaWidget::OnEditFormula);
 }

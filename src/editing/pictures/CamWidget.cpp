@@ -52,9 +52,10 @@ void CCamWidget::addRoundButton(int y, int glyph, QRgb color, const char* toolTi
     auto* button = new AweasomePushButton(this, glyph, QColor(color), kGlyphScale, false, true);
     button->setToolTip(translateText(toolTip));
     m_settings->appstyle->applyWidgetStyle(button, StyleKind::Button);
-    styleIconButtons({button}, m_settings->textScale);
+    const double scale = textScaleOf(this, m_settings);
+    styleIconButtons({button}, scale);
     button->resize(kButtonSide, kButtonSide);
-    button->setIconSize(QSize(kButtonSide, kButtonSide) * 2 * m_settings->textScale);
+    button->setIconSize(QSize(kButtonSide, kButtonSide) * 2 * scale);
     button->setCircleScale(1.0);
     button->move(kButtonsX, y);
     connect(button, &AweasomePushButton::clicked, this, slot);

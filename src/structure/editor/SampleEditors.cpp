@@ -27,11 +27,12 @@ constexpr int kMaxAuthors = 16;
 class SampleMaker
 {
 public:
-    SampleMaker(const QMap<QString, QString>& properties, CDataFile* database, CAppSettings* settings)
+    SampleMaker(const QMap<QString, QString>& properties, CDataFile* database, CAppSettings* settings, SampleText text)
         : m_color(properties.value("Edit/Color")),
           m_alignment(alignmentFromSettings(properties, false) | Qt::AlignVCenter),
           m_database(database),
-          m_settings(settings)
+          m_settings(settings),
+          m_withText(text == SampleText::Shown)
     {
     }
 
@@ -39,11 +40,11 @@ public:
     {
         switch (type) {
         case FIELD_NUMBER:
-            return line(new QLineEdit("1.1"));
+            return line("1.1");
         case FIELD_INTEGER:
-            return line(new QLineEdit("1"));
+            return line("1");
         case FIELD_STRING:
-            return line(new QLineEdit("Text"));
+            return line("Text");
         case FIELD_DATE:
             return date();
         case FIELD_TEXT:
@@ -83,18 +84,22 @@ private:
         edit->setAlignment(m_alignment);
         return styled(edit, StyleKind::Edit);
     }
+    QWidget* line(const char* sample) const { return line(new QLineEdit(m_withText ? sample : "")); }
 
     QWidget* date() const
     {
         auto* edit = new CDateEdit;
         edit->setDisplayFormat(m_database->doc.curSettings.dateFormat);
+        if (!m_withText)
+            edit->clear();
         return line(edit);
     }
 
     QWidget* text() const
     {
         auto* edit = styled(new AweasomePlainTextEdit(m_settings, {}), StyleKind::Edit);
-        edit->setPlainText("Multiline text\r\nWith external hyperlinks");
+        if (m_withText)
+            edit->setPlainText("Multiline text\r\nWith external hyperlinks");
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // Qt would hide the idle bar only after the rendering
         return edit;
     }
@@ -113,7 +118,7 @@ private:
     {
         auto* box = styled(new CComboBox(false, {}, m_settings, nullptr, nullptr), StyleKind::ComboBox);
         box->refreshStyle();
-        box->setValue("Category");
+        box->setValue(m_withText ? "Category" : "");
         box->lineEdit()->setAlignment(m_alignment);
         return box;
     }
@@ -134,7 +139,7 @@ private:
         stars->addStyleSheet(stars->baseStyleSheet());
         stars->starColor = m_color;
         stars->useDefaultColour = !m_color.isValid();
-        stars->setRating(CRatingWidget::maxStars);
+        stars->setRating(m_withText ? CRatingWidget::maxStars : 0);
         return stars;
     }
 
@@ -158,6 +163,8 @@ private:
         auto* edit = styled(new AweasomeTimeEdit({}, nullptr, m_settings), StyleKind::Edit);
         edit->addStyleSheet(edit->baseStyleSheet());
         edit->setDisplayFormat("HH:mm");
+        if (!m_withText)
+            edit->setSpecialValueText(" "); // shown for the time it starts with, the least
         edit->setAlignment(m_alignment);
         return edit;
     }
@@ -166,14 +173,15 @@ private:
     const Qt::Alignment m_alignment;
     CDataFile* const m_database;
     CAppSettings* const m_settings;
+    const bool m_withText;
 };
 
 } // namespace
 
 std::unique_ptr<QWidget> createSampleEditor(int type, const QMap<QString, QString>& properties, CDataFile* database,
-                                            CAppSettings* settings)
+                                            CAppSettings* settings, SampleText text)
 {
-    std::unique_ptr<QWidget> editor(SampleMaker(properties, database, settings).make(type));
+    std::unique_ptr<QWidget> editor(SampleMaker(properties, database, settings, text).make(type));
     if (editor)
         applyTitleEditFonts(nullptr, editor.get(), properties, kScale);
     return editor;

@@ -252,6 +252,7 @@ void CTEFieldDlg::showPreview(int type, bool tall)
     CTEPageItem tile(this, settings, datafile, false);
     tile.resize(tall ? kTallPreviewSize : kLinePreviewSize);
     tile.setField(field);
+    tile.setSampleText(SampleText::Shown);
     tile.setType(type);
     m_previewPicture->setPixmap(QPixmap::fromImage(tile.previewImage));
 }

@@ -154,7 +154,7 @@ void CTEPageItem::setType(int type)
     if (type == m_type)
         return;
     m_type = type;
-    m_sample = createSampleEditor(type, m_properties, m_dataFile, m_settings);
+    m_sample = createSampleEditor(type, m_properties, m_dataFile, m_settings, m_sampleText);
     previewImage = {};
     renderPreview();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/model/Structure.h"
+#include "structure/editor/SampleEditors.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -64,6 +65,9 @@ public:
     void setField(const sFieldDesc& field);
     // Makes the picture, in the size and the style that the tile has now, unless the type is the one it has.
     void setType(int type);
+    // A tile on the page leaves the sample texts out, as its badge with the caption stands in their place; a picture
+    // of the field's look, without the badge, needs them. Takes effect at the next type.
+    void setSampleText(SampleText text) { m_sampleText = text; }
 
     [[nodiscard]] bool isTitle() const { return m_isTitle; }
     [[nodiscard]] bool isSelected() const { return m_selected; }
@@ -90,6 +94,7 @@ private:
     const bool m_isTitle;
     bool m_selected = false;
     int m_type = FIELD_INVALID;
+    SampleText m_sampleText = SampleText::LeftOut;
     QString m_caption;
     QMap<QString, QString> m_properties;
     std::unique_ptr<QWidget> m_sample; // never shown

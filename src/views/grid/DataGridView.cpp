@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include <QScrollBar>
+
 CDataGridView::CDataGridView(CDataFile* dataFile, CAppSettings* settings, const QString& styleId, QWidget* parent)
     : AweasomeTableView(settings, styleId, parent),
       header(new CCustomHeaderView(Qt::Horizontal, this)),
@@ -174,6 +176,16 @@ bool CDataGridView::isItemSelected(const CTableWidgetItem* item) const
 void CDataGridView::scrollToItem(const CTableWidgetItem* item, ScrollHint hint)
 {
     scrollTo(indexOf(item), hint);
+}
+
+void CDataGridView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    // Sideways the grid moves only as the user scrolls it (Left and Right do so too). Brought into view, the current
+    // cell of a wide column would push the pictures and the titles out of sight.
+    QScrollBar* sideways = horizontalScrollBar();
+    const int kept = sideways->value();
+    AweasomeTableView::scrollTo(index, hint);
+    sideways->setValue(kept);
 }
 
 void CDataGridView::selectAll()

@@ -66,6 +66,8 @@ public:
     [[nodiscard]] int column(const CTableWidgetItem* item) const { return indexOf(item).column(); }
     [[nodiscard]] bool isItemSelected(const CTableWidgetItem* item) const;
     void scrollToItem(const CTableWidgetItem* item, ScrollHint hint = EnsureVisible);
+    // Scrolls up or down only.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 public slots:
     void selectAll() override;

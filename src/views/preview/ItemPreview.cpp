@@ -13,6 +13,7 @@
 #include "widgets/FastEdit.h"
 #include "widgets/ScrollArea.h"
 #include "widgets/ScrollBarStyle.h"
+#include "widgets/Styling.h"
 
 #include <QActionGroup>
 #include <QGuiApplication>
@@ -307,7 +308,8 @@ void CItemPreview::updateSize()
     for (QWidget* area : std::initializer_list<QWidget*>{detailsBackground, scrollArea, statsArea, fastEditArea})
         area->setGeometry(place);
 
-    fastEdit->setMinimumWidth(int(kFastEditWidth * scale));
+    // The form is scaled as its own window is, which may be less than the settings say.
+    fastEdit->setMinimumWidth(int(kFastEditWidth * textScaleOf(fastEditWidget, settings)));
     if (!isFastEditActive() || !fastEditWidget)
         return;
     // The picture stands in for the editors while they are lent to the entry dialog.

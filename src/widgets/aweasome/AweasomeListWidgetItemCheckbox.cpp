@@ -2,6 +2,7 @@
 
 #include "settings/AppSettings.h"
 #include "widgets/IconFont.h"
+#include "widgets/Styling.h"
 
 #include <QPainter>
 
@@ -70,7 +71,7 @@ void AweasomeListWidgetItemCheckbox::leaveEvent(QEvent*)
 
 double AweasomeListWidgetItemCheckbox::scale() const
 {
-    return settings ? settings->textScale : 1.0;
+    return textScaleOf(this, settings);
 }
 
 QFont AweasomeListWidgetItemCheckbox::textFont() const

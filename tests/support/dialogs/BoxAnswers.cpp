@@ -80,3 +80,8 @@ DialogDriver::Step typeFileName(const QString& path)
         QTest::keyClick(edit, Qt::Key_Return);
     };
 }
+
+void acceptPageSetUp(QWidget* dialog)
+{
+    clickButton(dialog, "Ok");
+}

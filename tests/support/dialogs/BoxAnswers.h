@@ -26,5 +26,9 @@ QString boxText(QWidget* dialog);
 // Clicks the button or check box with this text in any window. Fails the test when none is visible and enabled.
 void clickButton(QWidget* dialog, const QString& text);
 
+// Takes the paper that the page set-up of a PDF file offers. Without a printer service, as in the tests, that is the
+// program's own paper dialog.
+void acceptPageSetUp(QWidget* dialog);
+
 // Answers a dialog that asks for a file or a folder.
 DialogDriver::Step typeFileName(const QString& path);

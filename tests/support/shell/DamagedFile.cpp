@@ -119,9 +119,7 @@ void exportEverything(const TestProgram& program, const QString& folder)
     program.chooseFromItemMenu(program->itemActions.saveToHtml);
     QTRY_VERIFY(QFileInfo(folder + "/index.html").size() > 0);
 
-    driver.expect(typeFileName(folder + "/list")).expect(answerBox("Selected")).expect([](QWidget* pageSetUp) {
-        QTest::keyClick(pageSetUp, Qt::Key_Return);
-    });
+    driver.expect(typeFileName(folder + "/list")).expect(answerBox("Selected")).expect(acceptPageSetUp);
     program.choose(program->tab->m_pReportList, "PDF List Report");
     QCOMPARE(opened.paths, QStringList(folder + "/list.pdf"));
     QVERIFY(!pdfTexts(opened.paths.first()).isEmpty());

@@ -1,0 +1,38 @@
+#include "controller/PaneSizes.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Moves up to `wanted` from `from` to `to`, keeping `from` at `minimum`; returns what it moved.
+int shift(int& from, int& to, int wanted, int minimum)
+{
+    const int moved = std::clamp(from - minimum, 0, std::max(wanted, 0));
+    from -= moved;
+    to += moved;
+    return moved;
+}
+
+} // namespace
+
+PaneSizes widenedPreview(PaneSizes sizes, Qt::Orientation views, int previewWidth, int minimumList)
+{
+    if (sizes.main.size() != 2 || sizes.views.size() != 2)
+        return sizes;
+    const bool beside = views == Qt::Horizontal;
+    int missing = previewWidth - (beside ? sizes.views[1] : sizes.main[1]);
+    if (beside)
+        missing -= shift(sizes.views[0], sizes.views[1], missing, minimumList);
+    if (missing <= 0 || sizes.main[0] <= 0) // a hidden tree stays hidden
+        return sizes;
+    // A narrower tree would cut its names: it folds away whole, and what the preview does not need goes to the list.
+    const int tree = std::exchange(sizes.main[0], 0);
+    sizes.main[1] += tree;
+    if (beside) {
+        const int toPreview = std::min(missing, tree);
+        sizes.views[1] += toPreview;
+        sizes.views[0] += tree - toPreview;
+    }
+    return sizes;
+}
