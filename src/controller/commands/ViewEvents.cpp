@@ -38,7 +38,6 @@ void CCollector::OnGridItemChanged(CTableWidgetItem* item)
         itemPreview->showItem(datafile, record);
     showInFastEdit();
     updateControlStatus(true);
-    itemPreview->updateHtmlPreivewSize();
 }
 
 void CCollector::OnGridListMouseClick(QMouseEvent* event)
