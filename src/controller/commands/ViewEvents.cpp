@@ -61,10 +61,13 @@ void CCollector::showItemMenu(const QPoint& globalPoint)
 
 void CCollector::OnCatItemSelected(int id)
 {
+    const int shown = docView->currentItem;
     if (lastCategorySelection != catList->selection) {
         lastCategorySelection = catList->selection;
         updateGrid(true);
         updateControlStatus();
+        if (id == -1)
+            selectListedItem(shown);
     }
     if (id != -1)
         onSelectItem(datafile->recordIndexById(id));

@@ -113,6 +113,12 @@ void CItemPreview::showWelcomePage()
     setPreviewHtml("<html><body><h3>" + greeting + "</h3></body></html>", {});
 }
 
+void CItemPreview::showEmptyPage()
+{
+    record = nullptr;
+    setPreviewHtml({}, {});
+}
+
 void CItemPreview::setPreviewHtml(const QString& html, const QUrl& base)
 {
     view->setHtml(html, base, ReportFullImage);

@@ -29,6 +29,8 @@ public:
     // Shows the remembered item again, if it is still in the database.
     void refresh();
     void showWelcomePage();
+    // Forgets the item, and shows an empty page.
+    void showEmptyPage();
     void setPreviewHtml(const QString& html, const QUrl& base);
     // Rebuilds `layoutMenu` from the database's layouts, and loads the current one.
     void fillLayoutMenu();
