@@ -324,6 +324,11 @@ private:
 public:
     void updateControlStatus(bool isSelectedGrid = false, bool notSetTableFocus = false);
     void onSelectItem(int recordIndex);
+    // Makes the item current and shows it again when the grid lists it; otherwise the first item listed, or, when
+    // nothing is, no item.
+    void selectListedItem(int recordIndex);
+    // The preview of no item: the welcome page in an empty database, an empty page in any other.
+    void showNoItem();
     void OnMoveLeft(bool isReverse = false);
     void OnMoveRight();
     void ignoreDiaeresisChecked(bool on);
@@ -440,6 +445,8 @@ public:
 
 private:
     void wireSearching();
+    // Where every change of which items are listed ends: the views are refilled, and the preview follows the list.
+    void refreshFilteredViews();
 
     // ---- commands/Creating.cpp: new databases
 public:

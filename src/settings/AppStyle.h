@@ -48,8 +48,8 @@ public:
     // Tints every "#rrggbb". Whatever else follows a "#" is lost, so the text must not select by object name.
     static QString tintStyleSheet(const QString& text, const QColor& base, int percent = 0);
     QString tintStyleSheetForScheme(const QString& text) const;
-    // The HTML element that hides the scroll bars of a web page.
-    QString hiddenScrollbarHtmlStyle() const;
+    // The HTML element that gives a web page's scroll bars the look of the program's own.
+    QString pageScrollbarHtmlStyle() const;
 
     // Paints the widget's style-sheet background or, when not styled, a flat panel, which always has the grip.
     void paintPanel(QPainter* painter, QWidget* widget, bool styled, bool withGrip) const;

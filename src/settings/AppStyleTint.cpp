@@ -56,7 +56,11 @@ QString CAppStyle::tintStyleSheetForScheme(const QString& text) const
     return scheme.untinted ? text : tintStyleSheet(text, scheme.color, scheme.percent);
 }
 
-QString CAppStyle::hiddenScrollbarHtmlStyle() const
+QString CAppStyle::pageScrollbarHtmlStyle() const
 {
-    return tintStyleSheetForScheme("<style> ::-webkit-scrollbar {  display: none;  } </style>\r\n");
+    return tintStyleSheetForScheme(QStringLiteral(
+        "<style> ::-webkit-scrollbar { width: 12px; height: 12px; background: #F4F4F4; }\r\n"
+        "::-webkit-scrollbar-thumb { min-height: 20px; background: #AAAAAA; border: 2px solid #F4F4F4; }\r\n"
+        "::-webkit-scrollbar-thumb:hover { background: #A0A0A0; }\r\n"
+        "::-webkit-scrollbar-corner { background: transparent; } </style>\r\n"));
 }

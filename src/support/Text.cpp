@@ -26,15 +26,24 @@ QString escapeHtml(const QString& text)
 
 QString elideTextToWidth(const QString& text, int width, const QFont& font)
 {
-    const QFontMetrics metrics(font);
-    for (int length = 0; length + 1 < text.size(); ++length) {
+    return elideTextToWidth(text, width, QFontMetrics(font));
+}
+
+QString elideTextToWidth(const QString& text, int width, const QFontMetrics& metrics)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const QLatin1String dots("...");
+    // A longer start is not narrower, so the walk ends at the first one that does not fit.
+    int fitting = -1;
+    for (int length = 0; length < text.size(); ++length) {
         if (text.at(length).isLowSurrogate())
-            continue;
-        const QString shortened = text.left(length) + QLatin1String("...");
-        if (metrics.horizontalAdvance(shortened) > width)
-            return shortened;
+            continue; // never between the two halves of a character
+        if (metrics.horizontalAdvance(text.left(length) + dots) > width)
+            break;
+        fitting = length;
     }
-    return text;
+    return fitting < 0 ? QString() : text.left(fitting) + dots;
 }
 
 QString rgbString(const QColor& color)

@@ -30,6 +30,10 @@ void CheckboxTreeWidgetItem::setChecked(bool value)
 {
     setCheckLocked(true);
     QTreeWidgetItem::setCheckState(0, value ? Qt::Checked : Qt::Unchecked);
+    // An automatic tristate row shows the state of its children, while it keeps the one it was given: when that
+    // stays the same, Qt reports no change of the row, and the view would go on showing its old mark.
+    if (flags() & Qt::ItemIsAutoTristate)
+        emitDataChanged();
     storeChecked(value, true);
 }
 

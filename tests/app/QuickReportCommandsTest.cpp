@@ -186,10 +186,14 @@ private slots:
     {
         Coins coins(1);
         DialogDriver driver;
-        driver.expect([](QWidget* chooser) { clickButton(chooser, "Cards Wizard"); }).expect([](QWidget* wizard) {
-            QCOMPARE(wizard->windowTitle(), "Cards Wizard");
-            clickButton(wizard, "Ok"); // without fields, so nothing follows
-        });
+        driver.expect([](QWidget* chooser) { clickButton(chooser, "Cards Wizard"); })
+            .expect([](QWidget* wizard) {
+                QCOMPARE(wizard->windowTitle(), "Cards Wizard");
+                clickButton(wizard, "Ok"); // without fields: it says what is missing, and stays open
+                QVERIFY(wizard->isVisible());
+                clickButton(wizard, "Cancel");
+            })
+            .expect(answerBox("Ok", "into \"Field order\""));
         coins->OnReport();
         QVERIFY(coins->docView->modified);
     }

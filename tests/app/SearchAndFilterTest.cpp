@@ -7,6 +7,8 @@
 #include "views/filters/SearchSettingsDlg.h"
 #include "views/filters/TagsDlg.h"
 #include "views/grid/ListWidget.h"
+#include "views/preview/ItemPreview.h"
+#include "views/preview/PreviewView.h"
 #include "widgets/CheckBoxListWidget.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomeCheckBox.h"
@@ -15,7 +17,9 @@
 #include "widgets/aweasome/AweasomeFastSearch.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
+#include <QRegularExpression>
 #include <QTest>
+#include <QWebEnginePage>
 
 using C = TestCollection;
 
@@ -70,6 +74,29 @@ void addCondition(CDataFilterDlg& editor, const QString& logic, int field, const
     editor.compareCombo->setCurrentText(comparison);
     editor.textEdit->setText(text);
     clickButton(&editor, "Add");
+}
+
+// What the preview shows, once the page has loaded: the title of its item, or nothing.
+QString previewedTitle(const TestProgram& program)
+{
+    constexpr int kEngineTimeoutMs = 120'000; // the engine starts slowly on a busy machine
+    const auto text = std::make_shared<std::optional<QString>>();
+    program->itemPreview->previewView()->page()->runJavaScript(
+        "document.body ? document.body.innerText : ''", [text](const QVariant& value) { *text = value.toString(); });
+    if (!QTest::qWaitFor([text] { return text->has_value(); }, kEngineTimeoutMs))
+        return "no answer";
+    const QRegularExpressionMatch title = QRegularExpression("Title: (\\S*)").match(**text);
+    return title.hasMatch() ? title.captured(1) : **text;
+}
+
+// The item that the preview shows is the grid's current one, and vice versa.
+QString currentTitle(const TestProgram& program)
+{
+    CDataGridView* grid = program->listWidget->dataGrid;
+    const int shown = program->docView->currentItem;
+    if (grid->recordIndexAt(grid->currentRow()) != shown)
+        return "the grid's current row is not the item shown";
+    return shown < 0 ? QString() : program->doc->recordAt(shown)->getString(C::Title, FIELD_STRING);
 }
 
 } // namespace
@@ -237,6 +264,64 @@ private slots:
         program.click(program->tab->m_pTagsButton);
         QCOMPARE(program.rowTitles(), shown);
         QCOMPARE(program->tab->m_pTagsButton->isShownChecked(), narrowed);
+    }
+
+    void thePreviewFollowsWhatIsListed()
+    {
+        Fixture coins;
+        sFormulaElement modern;
+        modern.op = OP_GREATER_OR_EQUAL;
+        modern.field = C::Quantity;
+        modern.text = modern.foldedText = "1990";
+        coins.doc.filters = {{{modern}, "Modern"}};
+        QVERIFY(coins.save());
+        TestProgram program(coins.path(), [](CAppSettings& settings) { settings.layoutIndex = 0; });
+        QCOMPARE(currentTitle(program), "ant");
+        const auto search = [&](const QString& text) {
+            QLineEdit* box = program->tab->m_pFastSearch->lineEdit;
+            box->selectAll();
+            text.isEmpty() ? QTest::keyClick(box, Qt::Key_Backspace) : QTest::keyClicks(box, text);
+            QTRY_VERIFY(!program->searchTimer->isActive());
+        };
+
+        search("box");
+        QCOMPARE(currentTitle(program), "box");
+        QTRY_COMPARE(previewedTitle(program), "box");
+        search("");
+        QCOMPARE(program.rowTitles().size(), 4);
+        QCOMPARE(currentTitle(program), "box");
+        search("nothing like it");
+        QCOMPARE(currentTitle(program), "");
+        QTRY_COMPARE(previewedTitle(program), "");
+        search("");
+        QCOMPARE(currentTitle(program), "ant");
+        QTRY_COMPARE(previewedTitle(program), "ant");
+
+        program->docView->previousFilter = sViewState::FirstSavedFilter;
+        program->OnFilterTrig();
+        QCOMPARE(program.rowTitles(), QStringList({"box", "cat", "red"}));
+        QCOMPARE(currentTitle(program), "box");
+        QTRY_COMPARE(previewedTitle(program), "box");
+
+        QTreeWidget* tree = program->catList->tree;
+        const QList<QTreeWidgetItem*> land = tree->findItems("a land", Qt::MatchStartsWith | Qt::MatchRecursive);
+        QVERIFY(!land.isEmpty());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(land.first()).center());
+        QCOMPARE(program.rowTitles(), QStringList{"cat"});
+        QCOMPARE(currentTitle(program), "cat");
+        QTRY_COMPARE(previewedTitle(program), "cat");
+
+        DialogDriver driver;
+        driver.expect([](QWidget* dialog) {
+            QTreeWidget* tree = qobject_cast<CTagsDlgWin*>(dialog)->mainWidget->valueTree;
+            tree->setCurrentItem(tree->topLevelItem(0)->child(3)); // no country
+            QTest::keyClick(tree, Qt::Key_Space);
+            clickButton(dialog, "Done");
+        });
+        program.click(program->tab->m_pTagsButton);
+        QCOMPARE(program.rowTitles(), QStringList{});
+        QCOMPARE(currentTitle(program), "");
+        QTRY_COMPARE(previewedTitle(program), "");
     }
 
     void subSortOutlivesRefillAndReopening()

@@ -282,6 +282,33 @@ private slots:
         QVERIFY(!askPageLayout(&settings, {}, nullptr));
         QVERIFY(driver.isDone());
     }
+
+    void onlyTheLastPageKeepsItsViewport_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("declaration");
+        QTest::newRow("built-in template") << Collection().pageTemplate() << "initial-scale=1.0; maximum-scale=4.0;";
+        QTest::newRow("shipped templates")
+            << R"(<meta name="viewport" content="width=device-width, initial-scale=1" />)"
+            << "initial-scale=1\"";
+        QTest::newRow("content first, in capitals") << R"(<META CONTENT="width=320" NAME='Viewport'>)"
+                                                    << "width=320";
+    }
+
+    void onlyTheLastPageKeepsItsViewport()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, declaration);
+        const auto pageOf = [&](int record) { return head + QString("<body>item%1</body>").arg(record); };
+        QVERIFY(writeBrowserPrint({7, 3, 5}, pageOf, Viewports::LastOnly, kUnwatched));
+        const QString file = QString::fromUtf8(contentOf(browserPrintPath()));
+        QCOMPARE(file.count(declaration), 1);
+        QVERIFY(file.indexOf(declaration) > file.indexOf("item3"));
+        QCOMPARE(file.count("<meta", Qt::CaseInsensitive), head.count("<meta", Qt::CaseInsensitive) * 3 - 2);
+
+        QVERIFY(writeBrowserPrint({7, 3, 5}, pageOf, Viewports::All, kUnwatched));
+        QCOMPARE(QString::fromUtf8(contentOf(browserPrintPath())).count(declaration), 3);
+    }
 };
 
 KZ_TEST_MAIN(QuickReportsTest)

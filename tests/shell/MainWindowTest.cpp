@@ -424,21 +424,29 @@ private slots:
         }
     }
 
-    void wheelOverThePreviewScrollsThePane()
+    void wheelOverThePreviewScrollsThePage()
     {
+        constexpr int kEngineTimeoutMs = 120'000; // the engine starts slowly on a busy machine
         const SavedCollection coins;
         TestProgram program(coins.path());
-        QScrollBar* bar = program->itemPreview->scrollArea->verticalScrollBar();
-        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 60'000);
+        CPreviewView* view = program->itemPreview->previewView();
+        const auto evaluate = [view](const QString& script) {
+            const auto result = std::make_shared<std::optional<QVariant>>();
+            view->page()->runJavaScript(script, [result](const QVariant& value) { *result = value; });
+            (void)QTest::qWaitFor([result] { return result->has_value(); }, kEngineTimeoutMs);
+            return result->value_or(QVariant());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate("document.documentElement.scrollHeight > window.innerHeight").toBool(),
+                                 kEngineTimeoutMs);
 
         const auto turnWheel = [&] {
-            QWheelEvent wheel({20, 20}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(program->itemPreview->previewView()->focusProxy(), &wheel);
-            QCoreApplication::sendPostedEvents(bar);
-            return bar->value();
+            QWidget* canvas = view->focusProxy();
+            QWheelEvent wheel({20, 20}, canvas->mapToGlobal(QPoint(20, 20)), {}, {0, -120}, {}, {}, Qt::NoScrollPhase,
+                              false);
+            QCoreApplication::sendEvent(canvas, &wheel);
+            return evaluate("window.scrollY").toInt() > 0;
         };
-        bool scrolled = false;
-        QTRY_VERIFY(scrolled = scrolled || turnWheel() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(turnWheel(), kEngineTimeoutMs);
     }
 
     void refreshRecalculatesAndRemakesThumbnails()

@@ -114,13 +114,36 @@ private slots:
         QCOMPARE(escapeHtml("<a b='c'>\"&amp;"), "&lt;a b=&#39;c&#39;&gt;&quot;&amp;amp;");
     }
 
-    void elidesAtTheFirstPrefixThatIsTooWide()
+    void elidedTextFitsItsWidth_data()
     {
+        // The width is that of `widthOf`, less `less` pixels.
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("less");
+        QTest::addColumn<QString>("widthOf");
+        QTest::addColumn<QString>("expected");
+        const QString gothic = QString::fromUtf8("\U0001D504\U0001D505\U0001D506\U0001D507");
+        QTest::newRow("a text that fits is kept whole") << "Short" << 0 << "Short" << QString("Short");
+        QTest::newRow("the longest start that fits") << "Stamps of Europe" << 0 << "Stamp..." << QString("Stamp...");
+        QTest::newRow("a pixel less costs a letter") << "Stamps of Europe" << 1 << "Stamp..." << QString("Stam...");
+        QTest::newRow("only the last letter too wide") << "Stamps!" << 0 << "Stam..." << QString("Stam...");
+        QTest::newRow("not even the dots fit") << "Stamps" << 0 << ".." << QString();
+        QTest::newRow("a character of two halves stays whole")
+            << gothic << 0 << gothic.left(2) + "..." << gothic.left(2) + "...";
+        QTest::newRow("empty") << "" << 0 << "" << QString();
+    }
+
+    void elidedTextFitsItsWidth()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, widthOf);
+        QFETCH(int, less);
+        QFETCH(QString, expected);
         const QFont font("Arial", 12);
-        const int width = QFontMetrics(font).horizontalAdvance("Stamp...");
-        QCOMPARE(elideTextToWidth("Stamps of Europe", width, font), "Stamps...");
-        QCOMPARE(elideTextToWidth("Stamps!", width, font), "Stamps!");
-        QCOMPARE(elideTextToWidth("", 0, font), "");
+        const QFontMetrics metrics(font);
+        const int width = metrics.horizontalAdvance(widthOf) - less;
+        const QString elided = elideTextToWidth(text, width, font);
+        QCOMPARE(elided, expected);
+        QVERIFY(metrics.horizontalAdvance(elided) <= width);
     }
 
     void formatsDates_data()

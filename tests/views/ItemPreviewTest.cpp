@@ -2,6 +2,7 @@
 
 #include "database/layouts/PreviewSettings.h"
 #include "stats/Stats.h"
+#include "support/ProcessMemory.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QWheelEvent>
 
 namespace {
 
@@ -104,15 +106,46 @@ private slots:
         QCOMPARE(m_opened.first(), QUrl("https://x.org/a"));
     }
 
-    void viewFollowsTheHeightOfItsDocument()
+    void aLongPageScrollsInsideTheView()
     {
         slinedata* lengthy = m_coins->addItem("Long");
         lengthy->setText(TestCollection::Notes, QString("line\n").repeated(200), FIELD_TEXT);
-        const QScrollBar* bar = m_pane->scrollArea->verticalScrollBar();
+        CPreviewView* view = m_pane->previewView();
         QVERIFY(show(lengthy));
-        TRY_VERIFY(bar->maximum() > 2000);
-        QVERIFY(show(m_coins->addItem("Short")));
-        TRY_VERIFY(bar->maximum() == 0);
+        TRY_VERIFY(evaluate(view, "document.documentElement.scrollHeight").toInt() > 2000);
+        const auto turnWheel = [&] {
+            QWidget* canvas = view->focusProxy();
+            QWheelEvent wheel({20, 20}, canvas->mapToGlobal(QPoint(20, 20)), {}, {0, -120}, {}, {}, Qt::NoScrollPhase,
+                              false);
+            QCoreApplication::sendEvent(canvas, &wheel);
+            return evaluate(view, "window.scrollY").toInt() > 0;
+        };
+        TRY_VERIFY(turnWheel());
+        QVERIFY(view->height() <= m_pane->height());
+    }
+
+    // A view as tall as the page took gigabytes for a long text, in proportion to its length.
+    void aLongTextCostsAboutWhatAShortOneDoes()
+    {
+        constexpr int kAllowedGrowthMb = 300; // for the text itself, held by the program and by the page
+        CPreviewView* view = m_pane->previewView();
+        const auto peakWith = [&](int length) {
+            slinedata* item = m_coins->addItem("Long");
+            const QString line = "lorem ipsum dolor sit amet\n";
+            item->setText(TestCollection::Notes, line.repeated(length / line.size()) + "the end", FIELD_TEXT);
+            ProcessMemory::forgetPeaks();
+            const auto hasEnd = [&] {
+                return evaluate(view, "document.body.innerText").toString().contains("the end");
+            };
+            const bool shown = show(item) && QTest::qWaitFor(hasEnd, kEngineTimeoutMs);
+            (void)view->grab(); // draws all that the view shows
+            return shown ? ProcessMemory::peakMegabytes() : -1;
+        };
+        const int shortPeak = peakWith(10'000);
+        const int longPeak = peakWith(1'000'000);
+        QVERIFY(shortPeak > 0);
+        QVERIFY2(longPeak < shortPeak + kAllowedGrowthMb,
+                 qPrintable(QString("%1 MB against %2 MB").arg(longPeak).arg(shortPeak)));
     }
 
     void showsAPageBeyondTheEnginesLimit()

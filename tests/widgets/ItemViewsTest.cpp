@@ -142,6 +142,27 @@ private slots:
         QCOMPARE(value->checkState(0), Qt::Unchecked);
     }
 
+    void clearedTristateRowIsRedrawn()
+    {
+        // As the tag filter builds it: the field row is given "unchecked", its value rows are ticked on their own.
+        AweasomeTreeWidget tree(&m_settings, "");
+        auto* field = new CheckboxTreeWidgetItem(&tree, QStringList{"Themes"});
+        field->setFlags(field->flags() | Qt::ItemIsAutoTristate);
+        field->setChecked(false);
+        auto* sea = new CheckboxTreeWidgetItem(field, QStringList{"Sea"});
+        sea->setChecked(true);
+        (new CheckboxTreeWidgetItem(field, QStringList{"Birds"}))->setChecked(false);
+        QCOMPARE(field->checkState(0), Qt::PartiallyChecked);
+
+        QSignalSpy changes(tree.model(), &QAbstractItemModel::dataChanged);
+        field->setChecked(false);
+        QCOMPARE(sea->checkState(0), Qt::Unchecked);
+        const QModelIndex row = tree.model()->index(0, 0);
+        QVERIFY(std::any_of(changes.begin(), changes.end(), [&](const QList<QVariant>& change) {
+            return QItemSelectionRange(change[0].toModelIndex(), change[1].toModelIndex()).contains(row);
+        }));
+    }
+
     void keysThatMoveInATreeEndInOneClick_data()
     {
         QTest::addColumn<int>("startRow");

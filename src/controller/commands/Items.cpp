@@ -269,10 +269,8 @@ void CCollector::OnDelItem()
 
     if (grid->rowCount() > 0)
         onSelectItem(grid->recordIndexAt(std::min(lastRow, grid->rowCount() - 1)));
-    else if (datafile->isEmpty())
-        itemPreview->showWelcomePage();
     else
-        itemPreview->setPreviewHtml({}, {});
+        showNoItem();
 }
 
 void CCollector::OnCopyItem()

@@ -21,12 +21,6 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
-
-constexpr int kPreviewSettleMs = 500;
-
-} // namespace
-
 void CCollector::wireLifecycle()
 {
     bindCommands({{tab->m_pRefreshDbButton, &CCollector::OnRefreshAll}});
@@ -125,7 +119,6 @@ void CCollector::resizeEvent(QResizeEvent* event)
 {
     placeLeftBarButtons(event->size().height());
     stat->move(event->size().width() - stat->width(), 0);
-    itemPreview->updateHtmlPreivewSizeAfter(kPreviewSettleMs);
 }
 
 void CCollector::mouseReleaseEvent(QMouseEvent*)

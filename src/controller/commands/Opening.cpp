@@ -266,7 +266,7 @@ void CCollector::startBrowsing()
     updateControlStatus();
     if (!selectFirsItem()) {
         listWidget->dataGrid->setCurrentCell(-1, -1);
-        itemPreview->showWelcomePage();
+        showNoItem();
     }
 }
 

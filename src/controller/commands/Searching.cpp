@@ -73,14 +73,22 @@ void CCollector::slotOnSearch(const QString& text)
 
 void CCollector::runQuickSearch()
 {
+    const int shown = docView->currentItem;
     const SelectionPass pass(*datafile);
     updateGrid(true, doc->isAccentBlindSearch(), translateText("Searching..."));
     if (listWidget->dataGrid->rowCount() == 0)
         catList->OnItemChanged(nullptr);
     catList->setDataFile(datafile);
-    itemPreview->refresh();
+    selectListedItem(shown);
     updateControlStatus(false, true);
     tab->m_pFastSearch->lineEdit->setFocus();
+}
+
+void CCollector::refreshFilteredViews()
+{
+    const int shown = docView->currentItem;
+    refreshItemViews();
+    selectListedItem(shown);
 }
 
 void CCollector::slotOnSearchSetting()
@@ -122,7 +130,7 @@ void CCollector::OnSearch()
         docView->quickSearch.conditions = {condition};
         docView->activeFilter = sViewState::QuickSearch;
     }
-    refreshItemViews();
+    refreshFilteredViews();
 }
 
 void CCollector::OnFilter()
@@ -135,7 +143,7 @@ void CCollector::OnFilter()
     dialog.exec();
     docView->activeFilter = docView->previousFilter = filters->currentRow();
     storeFilterChoice(*datafile);
-    refreshItemViews();
+    refreshFilteredViews();
 }
 
 void CCollector::OnFilterTrig()
@@ -145,8 +153,7 @@ void CCollector::OnFilterTrig()
     else
         docView->activeFilter = docView->previousFilter;
     storeFilterChoice(*datafile);
-    refreshItemViews();
-    itemPreview->refresh();
+    refreshFilteredViews();
 }
 
 void CCollector::OnTagsTrig()
@@ -154,5 +161,5 @@ void CCollector::OnTagsTrig()
     const AutoSavePause pause(*this);
     CTagsDlgWin(datafile, settings, this).exec();
     storeTagFilter(*doc);
-    refreshItemViews();
+    refreshFilteredViews();
 }

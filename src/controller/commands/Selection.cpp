@@ -93,6 +93,24 @@ void CCollector::onSelectItem(int recordIndex)
     grid->scrollToItem(grid->currentItem());
 }
 
+void CCollector::selectListedItem(int recordIndex)
+{
+    const CDataGridView* grid = listWidget->dataGrid;
+    if (grid->rowCount() == 0)
+        return showNoItem();
+    docView->currentItem = -1; // the item's search hits may have changed
+    onSelectItem(grid->rowOfRecord(recordIndex) >= 0 ? recordIndex : grid->recordIndexAt(0));
+}
+
+void CCollector::showNoItem()
+{
+    docView->currentItem = -1;
+    if (datafile->isEmpty())
+        itemPreview->showWelcomePage();
+    else
+        itemPreview->showEmptyPage();
+}
+
 void CCollector::OnMoveLeft(bool isReverse)
 {
     CDataGridView* grid = listWidget->dataGrid;

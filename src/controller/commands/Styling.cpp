@@ -119,9 +119,8 @@ void stylePreviewPane(CItemPreview* pane, const CAppSettings* settings)
     settings->appstyle->applyWidgetStyle(pane->detailsBackground, StyleKind::Frame);
     pane->fastEditArea->setStyleSheet("QScrollArea {background: white}");
 
-    for (ScrollArea* area : {pane->scrollArea, pane->statsArea, pane->fastEditArea})
+    for (ScrollArea* area : {pane->statsArea, pane->fastEditArea})
         setScrollAreaScrollBarStyle(area, settings, {});
-    appendStyleSheet(pane->scrollArea->verticalScrollBar(), "QScrollBar:vertical { width: 12px; }");
 }
 
 void styleRibbon(CTab* ribbon, const CAppStyle& style, const QColor& accent)

@@ -38,7 +38,6 @@ void CCollector::OnGridItemChanged(CTableWidgetItem* item)
         itemPreview->showItem(datafile, record);
     showInFastEdit();
     updateControlStatus(true);
-    itemPreview->updateHtmlPreivewSize();
 }
 
 void CCollector::OnGridListMouseClick(QMouseEvent* event)
@@ -62,10 +61,13 @@ void CCollector::showItemMenu(const QPoint& globalPoint)
 
 void CCollector::OnCatItemSelected(int id)
 {
+    const int shown = docView->currentItem;
     if (lastCategorySelection != catList->selection) {
         lastCategorySelection = catList->selection;
         updateGrid(true);
         updateControlStatus();
+        if (id == -1)
+            selectListedItem(shown);
     }
     if (id != -1)
         onSelectItem(datafile->recordIndexById(id));

@@ -3,13 +3,12 @@
 #include "platform/AtomicFile.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
 
 const QLatin1String kPageSeparator(R"(</div><div style="page-break-before:always; "></div>)");
-const QLatin1String
-    kViewport(R"(<meta name="viewport" content="width=device-width, initial-scale=1.0, maximum-scale=4.0">)");
 const QLatin1String kPrintingBody(R"(<body onload=" setTimeout( function() { window.print(); }, 300);" )");
 const QLatin1String kPrintingHeadEnd(R"(<style type="text/css">@page {margin: 0mm;}</style></head>)");
 
@@ -17,6 +16,14 @@ const QLatin1String kPrintingHeadEnd(R"(<style type="text/css">@page {margin: 0m
 QString selfPrinting(QString page)
 {
     return page.replace(QLatin1String("<body"), kPrintingBody).replace(QLatin1String("</head>"), kPrintingHeadEnd);
+}
+
+// The viewport declaration however a template writes it: the built-in and the downloaded ones each differently.
+QString withoutViewport(QString page)
+{
+    static const QRegularExpression viewport(R"(<meta\s[^>]*\bname\s*=\s*["']?viewport\b[^>]*>)",
+                                             QRegularExpression::CaseInsensitiveOption);
+    return page.remove(viewport);
 }
 
 } // namespace
@@ -34,7 +41,7 @@ bool writeBrowserPrint(const QVector<int>& records, const std::function<QString(
             QString page = selfPrinting(pageOf(records[i]));
             const bool isLast = i == records.size() - 1;
             if (!isLast && viewports == Viewports::LastOnly)
-                page.remove(kViewport);
+                page = withoutViewport(page);
             if (!isLast)
                 page += kPageSeparator;
             if (!progress(double(i) / records.size()) || file.write(page.toUtf8()) < 0)

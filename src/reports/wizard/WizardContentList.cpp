@@ -188,8 +188,12 @@ WizardChoices CWizardContentList::choices() const
 
 void CWizardContentList::OnOk()
 {
-    if (fieldOrder->tiles().isEmpty())
-        return closeWindow();
+    if (fieldOrder->tiles().isEmpty()) {
+        // The window stays open, with what the user set, for the drag that was missing.
+        showInfoMessage(translateText("Message"), translateText("Drag at least one field into \"Field order\"."),
+                        settings, this);
+        return;
+    }
 
     ReportDocument report(dataFile, settings);
     layOutWizardReport(report, choices());

@@ -20,7 +20,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyleOption>
 
 namespace {
@@ -39,24 +38,6 @@ constexpr int kStatsScrolledMargin = 14;
 constexpr int kChooserRaise = 39;
 constexpr int kChooserSpareRows = 5;
 
-class PreviewScrollArea : public ScrollArea
-{
-    Q_OBJECT
-
-public:
-    using ScrollArea::ScrollArea;
-
-signals:
-    void sizeChanged(QSize value);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        ScrollArea::resizeEvent(event);
-        emit sizeChanged(event->size());
-    }
-};
-
 } // namespace
 
 CItemPreview::CItemPreview(CDataFile* datafile, CAppSettings* settings, QWidget* parent)
@@ -70,9 +51,6 @@ CItemPreview::CItemPreview(CDataFile* datafile, CAppSettings* settings, QWidget*
     createStatsArea();
     createFastEditArea();
     OnDetails();
-
-    sizeTimer.setSingleShot(true);
-    connect(&sizeTimer, &QTimer::timeout, this, &CItemPreview::updateHtmlPreivewSize);
 }
 
 CItemPreview::~CItemPreview()
@@ -87,21 +65,6 @@ void CItemPreview::createDetailsArea()
     view = new CPreviewView(this);
     view->setSplitImageDomain(false);
     view->setOpenLinks(true, settings);
-
-    auto* area = new PreviewScrollArea(settings, kStyleId, this);
-    scrollArea = area;
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    area->setWidget(view);
-    // Tells the application's event filter where the mouse wheel over the page belongs.
-    view->setProperty("ParentScrollArea", QVariant::fromValue<QScrollArea*>(area));
-
-    const QScrollBar* bar = area->verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, view, qOverload<>(&CPreviewView::leaveEvent));
-    connect(bar, &QScrollBar::valueChanged, view, &CPreviewView::previewAbsoluteImagesUpdateMarginTop);
-    connect(area, &PreviewScrollArea::sizeChanged, this, &CItemPreview::updateHtmlPreivewSize);
-    connect(view, &CPreviewView::pleaseUpdateMySize, this, &CItemPreview::updateHtmlPreivewSize);
     connect(view, &CPreviewView::imageClicked, this, &CItemPreview::imageClicked);
 }
 
@@ -149,6 +112,12 @@ void CItemPreview::showWelcomePage()
 {
     const QString greeting = escapeHtml(translateText("Welcome to Bravik CuratorixSuite!"));
     setPreviewHtml("<html><body><h3>" + greeting + "</h3></body></html>", {});
+}
+
+void CItemPreview::showEmptyPage()
+{
+    record = nullptr;
+    setPreviewHtml({}, {});
 }
 
 void CItemPreview::setPreviewHtml(const QString& html, const QUrl& base)
@@ -214,7 +183,7 @@ void CItemPreview::OnTemplateChange(const CDataFile::layoutType* template_)
 void CItemPreview::showArea(Area area)
 {
     detailsBackground->setVisible(area == Area::Details);
-    scrollArea->setVisible(area == Area::Details);
+    view->setVisible(area == Area::Details);
     statsArea->setVisible(area == Area::Statistics);
     fastEditArea->setVisible(area == Area::FastEdit);
     if (area != Area::FastEdit)
@@ -305,7 +274,7 @@ void CItemPreview::updateSize()
                            : QSize(width() - kScrollBarWidth, int(kStatsHeight * scale + kStatsScrolledMargin)));
 
     const QRect place(0, topOffset, width(), height() - kBottomGap - bottomOffset);
-    for (QWidget* area : std::initializer_list<QWidget*>{detailsBackground, scrollArea, statsArea, fastEditArea})
+    for (QWidget* area : std::initializer_list<QWidget*>{detailsBackground, view, statsArea, fastEditArea})
         area->setGeometry(place);
 
     // The form is scaled as its own window is, which may be less than the settings say.
@@ -315,17 +284,6 @@ void CItemPreview::updateSize()
     // The picture stands in for the editors while they are lent to the entry dialog.
     fastEditWidget->resize(fastEdit->size());
     fastEdit->setPixmap(fastEditWidget->grab());
-}
-
-void CItemPreview::updateHtmlPreivewSize()
-{
-    scrollArea->verticalScrollBar()->setValue(0);
-    view->resizeMinHeigh(scrollArea->viewport()->size());
-}
-
-void CItemPreview::updateHtmlPreivewSizeAfter(int msec)
-{
-    sizeTimer.start(msec);
 }
 
 void CItemPreview::paintEvent(QPaintEvent*)
@@ -340,5 +298,3 @@ void CItemPreview::resizeEvent(QResizeEvent*)
 {
     updateSize();
 }
-
-#include "ItemPreview.moc"

@@ -3,7 +3,6 @@
 #include "database/DataFile.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -30,6 +29,8 @@ public:
     // Shows the remembered item again, if it is still in the database.
     void refresh();
     void showWelcomePage();
+    // Forgets the item, and shows an empty page.
+    void showEmptyPage();
     void setPreviewHtml(const QString& html, const QUrl& base);
     // Rebuilds `layoutMenu` from the database's layouts, and loads the current one.
     void fillLayoutMenu();
@@ -42,9 +43,8 @@ public:
     void genItemHTML(QString& htmlRes, const CDataFile* data, const CDataFile::slinedata* ld, bool useRealImageSize,
                      bool useCharaterStar, bool highlightSearch, bool fullHeight) const;
 
-    // The three areas and what they hold. None is ever null.
+    // The three areas and what they hold. None is ever null. The web view is the details area itself.
     QWidget* detailsBackground;
-    ScrollArea* scrollArea;
     ScrollArea* statsArea;
     CStats* stats;
     ScrollArea* fastEditArea;
@@ -74,10 +74,6 @@ public slots:
     void slotStatSettings();
 
     void updateSize();
-    // Scrolls to the top and fits the web view to its document.
-    void updateHtmlPreivewSize();
-    // The same later; a further call starts the wait anew.
-    void updateHtmlPreivewSizeAfter(int msec);
 
 signals:
     void signalLoadTemplate();
@@ -104,7 +100,6 @@ private:
     CDataFile* datafile;
     CPreviewView* view = nullptr;
     QActionGroup* layoutGroup;
-    QTimer sizeTimer;
 
     // The item shown. The pointer counts only while the database has it under this id.
     CDataFile::slinedata* record = nullptr;

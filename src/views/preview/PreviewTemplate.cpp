@@ -123,7 +123,7 @@ QString previewTemplateLinkPrefix(const CAppSettings& settings)
 PageTemplate loadPageTemplate(const CDataFile& database, const layoutType& layout, const CAppSettings& settings)
 {
     PageTemplate page = readTemplate(layout.templateName, settings);
-    page.html.replace(QLatin1String("<!-- WKSTYLE -->"), settings.appstyle->hiddenScrollbarHtmlStyle());
+    page.html.replace(QLatin1String("<!-- WKSTYLE -->"), settings.appstyle->pageScrollbarHtmlStyle());
     for (const PreviewZone& zone : kPreviewZones) {
         const QString position = "POS" + QString::number(zone.number);
         const QString style = zoneStyleAttribute(

@@ -1,6 +1,7 @@
 #include "widgets/aweasome/AweasomeListWidgetItemCheckbox.h"
 
 #include "settings/AppSettings.h"
+#include "support/Text.h"
 #include "widgets/IconFont.h"
 #include "widgets/Styling.h"
 
@@ -24,15 +25,7 @@ QString elided(const QFontMetrics& metrics, QString text, int width, bool glyphF
     // Some lists widen their rows with trailing blanks, which must not push the text into an ellipsis.
     while (text.endsWith(' '))
         text.chop(1);
-    if (!glyphFont)
-        return metrics.elidedText(text, Qt::ElideRight, width);
-    if (metrics.horizontalAdvance(text) <= width)
-        return text;
-    const QLatin1String dots("...");
-    QString cut = text;
-    while (!cut.isEmpty() && metrics.horizontalAdvance(cut + dots) > width)
-        cut.chop(1);
-    return cut + dots;
+    return glyphFont ? elideTextToWidth(text, width, metrics) : metrics.elidedText(text, Qt::ElideRight, width);
 }
 
 } // namespace
