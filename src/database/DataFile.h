@@ -109,7 +109,8 @@ public:
     // Appends a default value per field, and gives the record the next id and the current time.
     void initRecord(slinedata* record);
     // The same with the values of the template record; every Image List gets the readable files of `picturePaths`.
-    void initRecordFromTemplate(slinedata* record, const QStringList& picturePaths);
+    // A picture that cannot be stored is left out, and the first such failure, with its cause, goes to `failure`.
+    void initRecordFromTemplate(slinedata* record, const QStringList& picturePaths, QString* failure = nullptr);
     // Copies all values into a record made by `initRecord`; pictures of Image Lists become new files.
     void copyRecordValues(const slinedata* source, slinedata* target, CProgressDialog* progress = nullptr);
     // Makes the record the last item.

@@ -22,13 +22,15 @@ void showProgress(CProgressDialog* progress, double value)
         progress->setValueWait(value);
 }
 
-ImageEntries importPictures(CStorage& storage, const QStringList& paths)
+ImageEntries importPictures(CStorage& storage, const QStringList& paths, QString* failure)
 {
     ImageEntries entries;
     for (const QString& path : paths) {
-        const int number = storage.importImageFile(path).number;
-        if (number != CStorage::kNoImage)
-            entries.append({number, QFileInfo(path).baseName()});
+        const sStoredImage stored = storage.importImageFile(path);
+        if (stored.number != CStorage::kNoImage)
+            entries.append({stored.number, QFileInfo(path).baseName()});
+        else if (failure && failure->isEmpty() && !stored.writeFailure.isEmpty())
+            *failure = pictureFailureText(path, stored.writeFailure);
     }
     return entries;
 }
@@ -98,14 +100,14 @@ void CDataFile::initRecord(slinedata* record)
     record->touch();
 }
 
-void CDataFile::initRecordFromTemplate(slinedata* record, const QStringList& picturePaths)
+void CDataFile::initRecordFromTemplate(slinedata* record, const QStringList& picturePaths, QString* failure)
 {
     initRecord(record);
     for (int i = 0; i < doc.fieldCount(); ++i) {
         const sFieldDesc& field = doc.docHeader.at(i);
         if (field.type == FIELD_IMAGE_LIST) {
             if (m_pStorage)
-                record->setImageList(i, importPictures(*m_pStorage, picturePaths), field.key);
+                record->setImageList(i, importPictures(*m_pStorage, picturePaths, failure), field.key);
         } else if (field.type != FIELD_ICON) {
             if (const sFieldValue* preset = doc.templateRecord->findValue(i, field.type, field.key))
                 assignFieldValue(record->valueAt(i), preset);

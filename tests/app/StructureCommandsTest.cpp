@@ -7,6 +7,7 @@
 #include "support/database/SampleFile.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
+#include "support/platform/SmallDisk.h"
 #include "support/shell/TestProgram.h"
 #include "views/grid/ListWidget.h"
 #include "views/preview/ItemPreview.h"
@@ -68,6 +69,30 @@ private slots:
         QCOMPARE(program->doc->recordAt(1)->getDouble(C::Total, FIELD_FORMULA), 10.0);
         for (const auto& record : program->doc->records)
             QVERIFY(QFile::exists(program->m_pStorage->getThumbnailPath(record->getImageAt(C::Images, 0).number)));
+    }
+
+    void picturesThatFindNoRoomSayWhyAndMakeNoItems()
+    {
+        TestCollection coins;
+        QVERIFY(coins.save());
+        const QStringList files{coins.writePictureFile("a.png"), coins.writePictureFile("b.png")};
+        const TestProgram program(coins.path());
+        const SmallDisk disk(4 * 1024);
+        if (!disk.isValid())
+            QSKIP("This test may not mount a file system");
+        QFile filler(disk.path() + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        filler.write(QByteArray(64 * 1024, 'x')); // as much as fits
+        filler.close();
+        program->m_pStorage->setImageFolder(disk.path() + "/Coins/");
+
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", "The file " + files[0] +
+                                          " corrupted or is too large!\nThere is not enough free space on the disk"));
+        emit program->listWidget->pleaseCrateItemsFromImages(files);
+        QVERIFY(driver.isDone());
+        QCOMPARE(program->doc->recordCount(), 0);
+        QVERIFY(!program->docView->modified);
     }
 
     void openingGivesTheMissingStaticIds()

@@ -29,11 +29,11 @@ namespace {
 constexpr int kThumbnailBatch = 50;
 
 // Appends an item with the default values and this picture. Gives the numbers of its pictures: none, and no item, for
-// a file that cannot be read.
-QList<int> appendItemFromImage(CDataFile& data, const QString& imagePath)
+// a file that cannot be read or stored; why it could not be stored goes to `failure`.
+QList<int> appendItemFromImage(CDataFile& data, const QString& imagePath, QString& failure)
 {
     auto record = std::make_unique<slinedata>();
-    data.initRecordFromTemplate(record.get(), {imagePath});
+    data.initRecordFromTemplate(record.get(), {imagePath}, &failure);
     const auto* pictures = record->valueAs<sImageListValue>(data.fieldIndexByType(FIELD_IMAGE_LIST));
     if (!pictures || pictures->entries.isEmpty())
         return {};
@@ -45,14 +45,16 @@ QList<int> appendItemFromImage(CDataFile& data, const QString& imagePath)
     return pictures->numbers();
 }
 
-// The thumbnail jobs know their items by index, so none of them outlives this function.
-void appendItemsFromImages(CDataFile& data, const QStringList& images, CProgressDialog* dialog)
+// The thumbnail jobs know their items by index, so none of them outlives this function. Stops at the first picture
+// that cannot be stored, as on a full disk, and gives the message for it; files that are no pictures are passed over.
+QString appendItemsFromImages(CDataFile& data, const QStringList& images, CProgressDialog* dialog)
 {
     QFutureSynchronizer<void> jobs;
     ThrottledProgress progress(dialog);
     const FormulaPass formulas(data);
-    for (int done = 0; done < images.size() && progress.report(done); ++done) {
-        const LoadThumbIconArgs request{data.doc.recordCount(), appendItemFromImage(data, images[done])};
+    QString failure;
+    for (int done = 0; done < images.size() && failure.isEmpty() && progress.report(done); ++done) {
+        const LoadThumbIconArgs request{data.doc.recordCount(), appendItemFromImage(data, images[done], failure)};
         if (!request.imageNumbers.isEmpty())
             jobs.addFuture(QtConcurrent::run(data.m_pStorage, &CStorage::requestThumbnail, request));
         if (jobs.futures().size() >= kThumbnailBatch) {
@@ -60,6 +62,7 @@ void appendItemsFromImages(CDataFile& data, const QStringList& images, CProgress
             jobs.clearFutures();
         }
     }
+    return failure;
 }
 
 // The address comes from a web page, which a template's script can make say anything. Empty unless it names one of the
@@ -114,14 +117,17 @@ void CCollector::createItemFromImage(const QStringList& images)
 {
     const AutoSavePause pause(*this);
     const int firstNew = doc->recordCount();
+    QString failure;
     {
         CProgressDialog importProgress(translateText("Creating items..."), translateText("Cancel"), 0, images.size(),
                                        this);
         importProgress.applyStandardLook(settings, CProgressDialog::Cancel::Hidden);
         importProgress.setPrecisionForCount(images.size());
         importProgress.showAndPaint();
-        appendItemsFromImages(*datafile, images, &importProgress);
+        failure = appendItemsFromImages(*datafile, images, &importProgress);
     }
+    if (!failure.isEmpty())
+        showInfoMessage(QCoreApplication::applicationName(), failure, settings, this);
     if (doc->recordCount() == firstNew)
         return;
 
