@@ -152,6 +152,17 @@ int showFileFailure(const QString& message, const FileFailure& failure, CAppSett
     return showInfoMessage(translateText("Error"), text, settings, parent);
 }
 
+QString fileListText(const QString& heading, const QStringList& paths)
+{
+    constexpr int kMostNamed = 10;
+    QStringList lines{heading};
+    for (const QString& path : paths.mid(0, kMostNamed))
+        lines.append(QDir::toNativeSeparators(path));
+    if (paths.size() > kMostNamed)
+        lines.append(translateText("and %1 more").arg(paths.size() - kMostNamed));
+    return lines.join('\n');
+}
+
 int askYesNoQuestion(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent,
                      bool* dontAskAgain, bool centreOnParent)
 {

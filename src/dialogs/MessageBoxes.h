@@ -17,6 +17,9 @@ int showInfoMessage(const QString& title, const QString& text, CAppSettings* set
 // An error: the message, then the file and why it could not be written.
 int showFileFailure(const QString& message, const FileFailure& failure, CAppSettings* settings, QWidget* parent);
 
+// The heading, then the files, as many of them as fit in a message box, and how many more there are.
+[[nodiscard]] QString fileListText(const QString& heading, const QStringList& paths);
+
 // Accepted for "Yes", Rejected for "No" and Dismissed for a window closed without an answer, which is the user backing
 // out: a command that would go on after "No" must not go on after Dismissed. With `dontAskAgain` the box has a "Do not
 // ask me again" check box, whose state is written back whatever the answer.

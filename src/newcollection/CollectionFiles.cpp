@@ -32,23 +32,28 @@ bool canCreate(const QString& path)
     return probe.open(QIODevice::WriteOnly | QIODevice::NewOnly) && probe.remove();
 }
 
-bool writeImage(const sTemplateImage& image, const QDir& folder)
+bool writeImage(const sTemplateImage& image, const QString& target)
 {
-    if (!isPlainFileName(image.name))
-        return false;
-    const QString target = folder.filePath(image.name);
     return image.sourcePath.isEmpty() ? writeFileAtomically(target, image.data)
                                       : copyFileKeepingTime(image.sourcePath, target);
 }
 
-void writeImages(const QList<sTemplateImage>& images, const QDir& folder, CProgressDialog* dialog)
+// Returns the paths of the pictures that could not be written.
+QStringList writeImages(const QList<sTemplateImage>& images, const QDir& folder, CProgressDialog* dialog)
 {
+    QStringList skipped;
     ThrottledProgress progress(dialog);
     for (int i = 0; i < images.size(); ++i) {
-        if (!writeImage(images[i], folder))
-            qWarning() << "Skipped the template's picture" << images[i].name;
+        const sTemplateImage& image = images[i];
+        if (!isPlainFileName(image.name)) {
+            qWarning() << "Refused the template's picture" << image.name;
+        } else if (const QString target = folder.filePath(image.name); !writeImage(image, target)) {
+            qWarning() << "Skipped the template's picture" << image.name;
+            skipped.append(target);
+        }
         progress.report(i);
     }
+    return skipped;
 }
 
 } // namespace
@@ -83,7 +88,7 @@ QString newDatabasePath(const QString& location, const QString& fileName)
 }
 
 bool writeNewCollection(CDataFile& database, const QString& path, const QList<sTemplateImage>& images,
-                        CProgressDialog* progress, FileFailure* failure)
+                        CProgressDialog* progress, FileFailure* failure, QStringList* skippedPictures)
 {
     const QString folder = QFileInfo(path).absolutePath();
     const QString imageFolder = imagesFolderOf(path);
@@ -100,6 +105,8 @@ bool writeNewCollection(CDataFile& database, const QString& path, const QList<sT
         removeFolderRecursively(folder);
         return false;
     }
-    writeImages(images, imageFolder, progress);
+    const QStringList skipped = writeImages(images, imageFolder, progress);
+    if (skippedPictures)
+        *skippedPictures = skipped;
     return true;
 }

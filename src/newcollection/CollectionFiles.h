@@ -2,6 +2,8 @@
 
 #include "newcollection/CollectionTemplate.h"
 
+#include <QStringList>
+
 class CDataFile;
 class CProgressDialog;
 struct FileFailure;
@@ -20,7 +22,8 @@ enum class NameCheck { Good, BadFileName, BadCollectionName, Taken, NotWritable 
 [[nodiscard]] QString newDatabasePath(const QString& location, const QString& fileName);
 
 // Makes the collection's folder, which must not exist, and writes the database and the pictures into it. A picture that
-// cannot be written is skipped. On failure nothing is left, and `failure`, when given, says why.
+// cannot be written is skipped, and its path goes to `skippedPictures` when given; one whose name would lead out of the
+// images folder is refused without a word. On failure nothing is left, and `failure`, when given, says why.
 [[nodiscard]] bool writeNewCollection(CDataFile& database, const QString& path,
                                       const QList<sTemplateImage>& images = {}, CProgressDialog* progress = nullptr,
-                                      FileFailure* failure = nullptr);
+                                      FileFailure* failure = nullptr, QStringList* skippedPictures = nullptr);

@@ -290,7 +290,14 @@ void CDBStructureDlg::applyGeneralSettings()
         doc.icon = icon;
     doc.maxImageSize = maxImageSizeBox->currentData().toSize();
     datafile->applyPictureOptions();
-    CStorage::resizeAllImages(datafile->m_pStorage->imageFolder(), doc.maxImageSize, settings, this);
+    const QStringList unchanged =
+        CStorage::resizeAllImages(datafile->m_pStorage->imageFolder(), doc.maxImageSize, settings, this);
+    if (!unchanged.isEmpty()) {
+        showInfoMessage(
+            translateText("Warning"),
+            fileListText(translateText("These pictures could not be made smaller, and stay as they were:"), unchanged),
+            settings, this);
+    }
 }
 
 void CDBStructureDlg::applyFieldNames()

@@ -1,4 +1,5 @@
 #include "reports/csv/CsvTransferDlg.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -49,6 +50,27 @@ private slots:
         QCOMPARE(program.rowTitles(), titles);
         QVERIFY(program->docView->modified);
         QVERIFY(!program->m_pStorage->lookupCache(1).value(0).isNull());
+    }
+
+    void anExportWithoutSomeOfItsPicturesNamesThem()
+    {
+        constexpr int kLargestFile = 20'000;
+        TestCollection coins;
+        const QString picture = coins.storage.getImagePath(coins.addPicture(coins.addFullItem("Penny")).number);
+        QVERIFY(coins.save());
+        putFile(picture, QByteArray(2 * kLargestFile, 'x')); // copied as it is
+        TestProgram program(coins.path());
+        const QDir out(coins.folder.filePath("out"));
+        QVERIFY(QDir().mkpath(out.path()));
+
+        DialogDriver driver;
+        driver.expect(chooseFormat(",", "UTF-8"))
+            .expect(typeFileName(out.filePath("all")))
+            .expect(answerBox("Ok", "The file was written, but without these pictures:\n" +
+                                        out.filePath(QFileInfo(picture).fileName())));
+        const FileSizeLimit fullDisk(kLargestFile);
+        program.choose(program->tab->m_pExportList, "Export All to .CSV");
+        QVERIFY(QFileInfo(out.filePath("all.csv")).size() > 0);
     }
 
     void selectedItemsAreWrittenInGridOrder()

@@ -242,13 +242,28 @@ private slots:
         const QString foreign = collection.writePictureFile("Coins/img-mine.jpg", Qt::red, {400, 200});
         const auto small = readFile(storage.getImagePath(2));
 
-        CStorage::resizeAllImages(storage.imageFolder(), {}, nullptr, nullptr);
+        QVERIFY(CStorage::resizeAllImages(storage.imageFolder(), {}, nullptr, nullptr).isEmpty());
         QCOMPARE(storage.loadImage(1).size(), QSize(400, 200));
-        CStorage::resizeAllImages(storage.imageFolder(), {100, 100}, &collection.settings, nullptr);
+        QVERIFY(CStorage::resizeAllImages(storage.imageFolder(), {100, 100}, &collection.settings, nullptr).isEmpty());
         QCOMPARE(storage.loadImage(1).size(), QSize(100, 50));
         QVERIFY(readFile(storage.getImagePath(2)) == small);
         QCOMPARE(QImageReader(foreign).size(), QSize(400, 200));
         QCOMPARE(folderEntries(storage.imageFolder()).size(), 3);
+    }
+
+    void namesThePicturesThatItCouldNotShrink()
+    {
+        TestCollection collection;
+        CStorage& storage = collection.storage;
+        slinedata* item = collection.addItem({});
+        collection.addPicture(item, Qt::red, {400, 200});
+        const QString bomb = storage.getImagePath(collection.addPicture(item, Qt::red, {400, 200}).number);
+        putPictureBomb(bomb, {30000, 30000});
+        const auto kept = readFile(bomb);
+
+        QCOMPARE(CStorage::resizeAllImages(storage.imageFolder(), {100, 100}, nullptr, nullptr), QStringList(bomb));
+        QCOMPARE(storage.loadImage(1).size(), QSize(100, 50));
+        QVERIFY(readFile(bomb) == kept);
     }
 };
 

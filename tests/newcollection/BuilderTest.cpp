@@ -187,6 +187,24 @@ private slots:
         QCOMPARE(contentOf(folder.filePath("a.kz/a/img1.jpg")), "one");
     }
 
+    void aTemplatePictureThatCannotBeWrittenIsNamed()
+    {
+        constexpr int kLargestFile = 100'000;
+        const QTemporaryDir folder;
+        NewCollection built(kEmpty);
+        const QList<sTemplateImage> images{
+            {"../out.jpg", "x"}, {"big.jpg", QByteArray(2 * kLargestFile, 'x')}, {"img1.jpg", "one"}};
+        QStringList skipped;
+        const bool written = [&] {
+            const FileSizeLimit fullDisk(kLargestFile);
+            return writeNewCollection(built.data, newDatabasePath(folder.path(), "a"), images, nullptr, nullptr,
+                                      &skipped);
+        }();
+        QVERIFY(written);
+        QCOMPARE(skipped, QStringList(folder.filePath("a.kz/a/big.jpg")));
+        QCOMPARE(entriesOf(folder.filePath("a.kz/a")), QStringList{"img1.jpg"});
+    }
+
     void failedWriteLeavesNothingAndNeverTouchesAnotherCollection()
     {
         const QTemporaryDir folder;

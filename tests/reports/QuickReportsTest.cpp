@@ -238,6 +238,22 @@ private slots:
         QVERIFY(QFileInfo::exists(coins.site + "/items/Mine/notes.txt"));
     }
 
+    void aTemplateWhoseFilesCannotBeCopiedIsNamed()
+    {
+        Collection coins;
+        coins.addItem("Penny");
+        const QString templates = previewTemplateFolder(coins.settings);
+        putFile(templates + "Mine.html", "<link href=\"Mine/css/a.css\">");
+        putFile(templates + "Mine/css/a.css", "css");
+        putFile(coins.site + "/items/Mine/css", "a file where the folder goes");
+        coins.data.layoutList.first().templateName = "Mine.html";
+
+        const SiteResult site = writeSite(coins.site, coins.table({Field::Title}), coins.pageTemplate(), kUnwatched);
+        QVERIFY(site.written);
+        QCOMPARE(site.missing, QStringList("items/Mine/"));
+        QVERIFY(contentOf(coins.site + coins.itemPage(0)).contains(previewTemplateLinkPrefix(coins.settings).toUtf8()));
+    }
+
     void theBrowsersFileJoinsPagesThatPrintThemselves()
     {
         const auto pageOf = [](int record) {

@@ -28,7 +28,7 @@ QString askFolder(QWidget* parent)
 }
 
 bool writeDraft(CDataFile& draft, const QString& path, const QList<sTemplateImage>& images, CCollector* collector,
-                FileFailure& failure)
+                FileFailure& failure, QStringList& skippedPictures)
 {
     if (images.isEmpty())
         return writeNewCollection(draft, path, {}, nullptr, &failure);
@@ -36,7 +36,7 @@ bool writeDraft(CDataFile& draft, const QString& path, const QList<sTemplateImag
     CProgressDialog progress(translateText("Saving database..."), translateText("Cancel"), 0, images.size(), collector);
     progress.applyStandardLook(collector->settings, CProgressDialog::Cancel::Hidden);
     progress.showAndPaint();
-    return writeNewCollection(draft, path, images, &progress, &failure);
+    return writeNewCollection(draft, path, images, &progress, &failure, &skippedPictures);
 }
 
 } // namespace
@@ -138,11 +138,17 @@ QString CCollector::createNewDatabase(const sCollectionTemplate* fromTemplate)
         applyIdentity(draft.doc, wizard->identity());
     else
         draft.doc.dbSettings[DbSetting::kColorScheme] = QString::number(settings->appstyle->currentScheme);
-    if (FileFailure failure;
-        !writeDraft(draft, wizard->resultPath, fromTemplate ? fromTemplate->templateImages : QList<sTemplateImage>(),
-                    this, failure)) {
+    FileFailure failure;
+    QStringList skipped;
+    if (!writeDraft(draft, wizard->resultPath, fromTemplate ? fromTemplate->templateImages : QList<sTemplateImage>(),
+                    this, failure, skipped)) {
         showFileFailure(translateText("Can't save DB!"), failure, settings, this);
         return {};
+    }
+    if (!skipped.isEmpty()) {
+        showInfoMessage(translateText("Warning"),
+                        fileListText(translateText("The collection was made, but without these pictures:"), skipped),
+                        settings, this);
     }
     return wizard->resultPath;
 }

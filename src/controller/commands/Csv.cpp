@@ -97,10 +97,16 @@ void CCollector::exportRecords(const QVector<int>& records, CsvStar star, const 
     const QString path = askSaveFileName(this, title, CAppSettings::getDocsFolder(), filter, "csv");
     if (path.isEmpty())
         return;
-    writeWithProgress(translateText("Export") + "...", [&](const ReportProgress& progress) {
-        // A picture that cannot be copied is left out of the folder, not reported: the cell still names it.
-        return exportCsv(path, *datafile, records, *format, star, progress) != CsvExportResult::NotWritten;
+    QStringList missing;
+    const bool written = writeWithProgress(translateText("Export") + "...", [&](const ReportProgress& progress) {
+        return exportCsv(path, *datafile, records, *format, star, progress, &missing) != CsvExportResult::NotWritten;
     });
+    // An import of the file would lack them.
+    if (written && !missing.isEmpty()) {
+        showInfoMessage(translateText("Warning"),
+                        fileListText(translateText("The file was written, but without these pictures:"), missing),
+                        settings, this);
+    }
 }
 
 void CCollector::OnImportCSV()

@@ -34,16 +34,12 @@ QString reportLabel()
     return translateText("Generating report...");
 }
 
-// A list that fits in a message box.
 QString missingFilesText(const QString& folder, const QStringList& missing)
 {
-    constexpr int kMostNamed = 10;
-    QStringList lines{translateText("The site was written, but without these files:")};
-    for (const QString& file : missing.mid(0, kMostNamed))
-        lines.append(QDir::toNativeSeparators(QDir(folder).filePath(file)));
-    if (missing.size() > kMostNamed)
-        lines.append(translateText("and %1 more").arg(missing.size() - kMostNamed));
-    return lines.join('\n');
+    QStringList paths;
+    for (const QString& file : missing)
+        paths.append(QDir(folder).filePath(file));
+    return fileListText(translateText("The site was written, but without these files:"), paths);
 }
 
 } // namespace

@@ -170,10 +170,11 @@ int CStorage::findHighestImageNumber(int first) const
     return number;
 }
 
-void CStorage::resizeAllImages(const QString& folder, QSize maxSize, CAppSettings* appSettings, QWidget* parent)
+QStringList CStorage::resizeAllImages(const QString& folder, QSize maxSize, CAppSettings* appSettings, QWidget* parent)
 {
+    QStringList unchanged;
     if (maxSize.isEmpty())
-        return;
+        return unchanged;
 
     const QFileInfoList files = folderEntries(folder);
     FileProgress progress(translateText("Updating image"), files.size(), appSettings, parent);
@@ -182,7 +183,10 @@ void CStorage::resizeAllImages(const QString& folder, QSize maxSize, CAppSetting
         if (imageNumberOf(file.fileName()) == kNoImage || !exceeds(QImageReader(file.filePath()).size(), maxSize))
             continue;
         const QImage picture = shrunk(readPicture(file.filePath(), maxSize), maxSize);
-        if (picture.isNull() || !writePicture(file.filePath(), picture, {"JPG", -1}))
+        if (picture.isNull() || !writePicture(file.filePath(), picture, {"JPG", -1})) {
             qWarning() << "Cannot shrink" << file.filePath();
+            unchanged.append(file.filePath());
+        }
     }
+    return unchanged;
 }

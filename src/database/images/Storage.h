@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QSet>
 #include <QSize>
+#include <QStringList>
 #include <QVector>
 
 class CAppSettings;
@@ -94,7 +95,9 @@ public:
     [[nodiscard]] QImage loadImage(int number) const;
     void resetImageCounter() { nextImageNumber = 1; }
     // Shrinks, in place, every picture of the folder that exceeds `maxSize`. Shows a progress window if given settings.
-    static void resizeAllImages(const QString& folder, QSize maxSize, CAppSettings* appSettings, QWidget* parent);
+    // Returns the files that exceed it still, because they could not be read or written; they stay as they were.
+    [[nodiscard]] static QStringList resizeAllImages(const QString& folder, QSize maxSize, CAppSettings* appSettings,
+                                                     QWidget* parent);
 
     // Thumbnail files
 

@@ -353,10 +353,15 @@ void CImageManager::reportBadPicture(const QString& text)
 
 // Editing and saving a picture
 
-QImage CImageManager::loadPicture(int row) const
+QImage CImageManager::loadPicture(int row)
 {
-    const WaitCursor busy;
-    return row >= 0 && storage ? storage->loadImage(images[row].number) : QImage();
+    if (row < 0 || !storage)
+        return {};
+    const int number = images[row].number;
+    const QImage picture = withWaitCursor([&] { return storage->loadImage(number); });
+    if (picture.isNull())
+        reportBadPicture(pictureFailureText(storage->getImagePath(number)));
+    return picture;
 }
 
 void CImageManager::OnItemDoubleClicked(QListWidgetItem* item)

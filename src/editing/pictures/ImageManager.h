@@ -88,8 +88,8 @@ private:
     void appendRow(const sImageEntry& entry, qint64 stamp, const QImage& thumbnail);
     void addImageFiles(const QStringList& paths);
     [[nodiscard]] StoredPicture storePicture(const QImage& picture) const;
-    // Null for row -1.
-    [[nodiscard]] QImage loadPicture(int row) const;
+    // Null for row -1. When the stored picture cannot be read, the user is told so: Edit and Save do nothing then.
+    [[nodiscard]] QImage loadPicture(int row);
     void replacePicture(int row, const QImage& picture);
     [[nodiscard]] bool confirmDelete();
     void reportFullList(QWidget* boxParent);

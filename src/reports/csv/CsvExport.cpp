@@ -43,6 +43,7 @@ public:
     }
 
     bool copiedAllPictures() const { return m_copiedAll; }
+    const QStringList& failedCopies() const { return m_failedCopies; }
 
 private:
     QString cellOf(const slinedata& record, int index);
@@ -55,6 +56,7 @@ private:
     const QChar m_star;
     FolderListing m_listing; // with the copies
     bool m_copiedAll = true;
+    QStringList m_failedCopies; // their paths
 };
 
 QString CellWriter::cellOf(const slinedata& record, int index)
@@ -109,8 +111,12 @@ QString CellWriter::copyPicture(const QString& source)
             return name;
         name = original.baseName() + '-' + QString::number(attempt) + '.' + original.suffix();
     }
-    if (!original.exists() || !copyFileKeepingTime(source, m_folder + name))
+    if (!original.exists()) {
         m_copiedAll = false;
+    } else if (!copyFileKeepingTime(source, m_folder + name)) {
+        m_copiedAll = false;
+        m_failedCopies.append(m_folder + name);
+    }
     m_listing.add(name);
     return name;
 }
@@ -137,7 +143,8 @@ QString headerRows(const sDocument& doc, QChar separator)
 } // namespace
 
 CsvExportResult exportCsv(const QString& path, const CDataFile& data, const QVector<int>& records,
-                          const CsvFormat& format, CsvStar star, const ReportProgress& progress)
+                          const CsvFormat& format, CsvStar star, const ReportProgress& progress,
+                          QStringList* missingPictures)
 {
     CellWriter writer(data, QFileInfo(path).absolutePath() + '/', star);
     QTextEncoder encoder(QTextCodec::codecForName(format.codec), QTextCodec::IgnoreHeader);
@@ -161,5 +168,7 @@ CsvExportResult exportCsv(const QString& path, const CDataFile& data, const QVec
     });
     if (!written)
         return CsvExportResult::NotWritten;
+    if (missingPictures)
+        *missingPictures = writer.failedCopies();
     return writer.copiedAllPictures() ? CsvExportResult::Written : CsvExportResult::PicturesMissing;
 }

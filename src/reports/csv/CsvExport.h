@@ -3,6 +3,7 @@
 #include "reports/ReportProgress.h"
 #include "reports/csv/CsvText.h"
 
+#include <QStringList>
 #include <QVector>
 
 class CDataFile;
@@ -14,6 +15,8 @@ enum class CsvExportResult { Written, PicturesMissing, NotWritten };
 
 // Writes a row of field keys, a row of captions and a row for each of the records, and copies their pictures beside the
 // file. An export that `progress` stops leaves a valid file of the rows so far; one that cannot be written leaves an
-// older file as it was.
+// older file as it was. `missingPictures`, if given, gets the paths beside the file of the pictures that could not be
+// copied there; a picture that the collection itself lacks is not among them.
 [[nodiscard]] CsvExportResult exportCsv(const QString& path, const CDataFile& data, const QVector<int>& records,
-                                        const CsvFormat& format, CsvStar star, const ReportProgress& progress);
+                                        const CsvFormat& format, CsvStar star, const ReportProgress& progress,
+                                        QStringList* missingPictures = nullptr);

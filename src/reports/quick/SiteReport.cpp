@@ -84,7 +84,7 @@ private:
     QString indexRow(int record);
     QString saveThumbnails(int record);
     void saveImage(const QImage& image, const QString& file);
-    QString withOwnResources(QString pageTemplate) const;
+    QString withOwnResources(QString pageTemplate);
     [[nodiscard]] bool writeItemPages(const SitePageTemplate& pageTemplate);
 
     const QString m_folder;
@@ -158,16 +158,20 @@ void SiteWriter::saveImage(const QImage& image, const QString& file)
         m_missing.append(file);
 }
 
-// Copies the files of a user's template into the site, and has the template refer to the copies.
-QString SiteWriter::withOwnResources(QString pageTemplate) const
+// Copies the files of a user's template into the site, and has the template refer to the copies. When they cannot
+// all be copied, the pages refer to the template's own files, and the site is not whole when moved.
+QString SiteWriter::withOwnResources(QString pageTemplate)
 {
     QString name = m_database.layoutList.value(int(m_database.doc.currentLayout)).templateName;
     if (name == QLatin1String(layoutType::kBuiltInTemplate) || !isPlainFileName(name.remove(QLatin1String(".html"))))
         return pageTemplate;
 
     const CAppSettings& settings = *m_database.settings;
-    if (copyFolderOver(previewTemplateFolder(settings) + name, m_folder + kItemsFolder + name))
+    const QString files = previewTemplateFolder(settings) + name;
+    if (copyFolderOver(files, m_folder + kItemsFolder + name))
         pageTemplate.remove(previewTemplateLinkPrefix(settings));
+    else if (QFileInfo(files).isDir())
+        m_missing.append(kItemsFolder + name + '/');
     return pageTemplate;
 }
 

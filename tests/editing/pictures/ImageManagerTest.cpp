@@ -1,5 +1,6 @@
 #include "editing/pictures/ImageManager.h"
 
+#include "support/PictureBomb.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
@@ -222,6 +223,19 @@ private slots:
         driver.expect(answerBox("Ok", "corrupted"));
         click(strip.manager.editButton);
         QCOMPARE(strip.manager.images[0], turned);
+    }
+
+    void anUnreadablePictureIsNamedByEditAndSave()
+    {
+        Strip strip({"a.png"});
+        const QString stored = strip.storage.getImagePath(strip.manager.images[0].number);
+        putPictureBomb(stored, {30000, 30000});
+        DialogDriver driver;
+        for (AweasomePushButton* button : {strip.manager.editButton, strip.manager.saveButton}) {
+            driver.expect(answerBox("Ok", stored));
+            click(button);
+        }
+        QCOMPARE(strip.names(), "a");
     }
 
     void saveAddsASuffixAndReportsFailure()
