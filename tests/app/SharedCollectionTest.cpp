@@ -13,6 +13,7 @@
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/shell/TestProgram.h"
+#include "views/grid/ListWidget.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
@@ -99,6 +100,15 @@ QMap<QString, QByteArray> filesUnder(const QString& folder)
     for (QDirIterator entries(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); entries.hasNext();)
         files.insert(entries.next(), contentOf(entries.filePath()));
     return files;
+}
+
+// The read-only refusal, rather than a message that blames the picture.
+DialogDriver::Step refusalOfPicture(const QString& expectedText)
+{
+    return [expectedText](QWidget* box) {
+        QVERIFY2(!boxText(box).contains("corrupted"), qPrintable(boxText(box)));
+        answerBox("Ok", expectedText)(box);
+    };
 }
 
 void dropFile(CTextEdit& edit, const QString& path)
@@ -200,12 +210,12 @@ private slots:
         dropFile(notes, scan);
         QCOMPARE(notes.value(), QString());
         CImageManager strip(nullptr, CImageManager::kMaxImages, program->m_pStorage, program->settings, nullptr, 1.0);
-        driver.expect([&](QWidget* box) {
-            QVERIFY2(!boxText(box).contains("corrupted"), "the picture was read soundly");
-            answerBox("Ok", refusal)(box);
-        });
+        driver.expect(refusalOfPicture(refusal));
         QVERIFY(!strip.addImageFile(picture));
         QCOMPARE(program->m_pStorage->storeImage(QImage(8, 8, QImage::Format_RGB32)).number, CStorage::kNoImage);
+        driver.expect(refusalOfPicture(refusal));
+        emit program->listWidget->pleaseCrateItemsFromImages({picture});
+        QCOMPARE(program.rowTitles(), QStringList{"Penny"});
         QCOMPARE(filesUnder(folder), before);
 
         // A copy of one's own takes the pictures along, and is written to.
