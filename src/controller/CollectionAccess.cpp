@@ -81,13 +81,6 @@ std::optional<CollectionLock::Holder> CollectionGuard::holder() const
     return m_lock ? m_lock->holder() : std::nullopt;
 }
 
-QString describeHolder(const CollectionLock::Holder& holder)
-{
-    if (holder.user.isEmpty())
-        return translateText("in use by another program");
-    return translateText("in use by %1 on %2 (process %3)").arg(holder.user, holder.host).arg(holder.pid);
-}
-
 bool askToOpenInUse(const QString& databasePath, CAppSettings* settings, QWidget* parent)
 {
     const std::optional<CollectionLock::Holder> holder = otherHolderOf(databasePath);

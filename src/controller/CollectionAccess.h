@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/ReadOnly.h"
 #include "platform/CollectionLock.h"
 
 #include <QDateTime>
@@ -43,9 +44,6 @@ private:
     std::unique_ptr<CollectionLock> m_lock;
     std::optional<Stamp> m_stamp;
 };
-
-// "in use by ann on host (process 42)", translated.
-[[nodiscard]] QString describeHolder(const CollectionLock::Holder& holder);
 
 // When another program has the collection open, says who, and asks whether to open it read-only. False for Cancel.
 [[nodiscard]] bool askToOpenInUse(const QString& databasePath, CAppSettings* settings, QWidget* parent);

@@ -270,6 +270,9 @@ private:
     void onManagerPageClosed();
     void leaveManagerPage();
     void closeDatabase();
+    // The collection at this path has been read or written as a copy: locks it, and marks `datafile` read-only when
+    // another program holds it, so that the dialogs write nothing into its folder.
+    void openedAt(const QString& path);
     // A failure is shown, and leaves no database open.
     [[nodiscard]] bool loadDatabase(bool showProgress);
     void showLoadedDatabase();

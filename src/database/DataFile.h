@@ -3,6 +3,7 @@
 #include "database/file/DBFileInfo.h"
 #include "database/model/Document.h"
 #include "database/model/Layout.h"
+#include "platform/CollectionLock.h"
 
 #include <QHash>
 #include <QLocale>
@@ -73,6 +74,9 @@ public:
     CAppSettings* settings = nullptr;
     bool autoSavePending = false;   // an auto-save fell due while auto-save was suspended
     bool recalcAllFormulas = false; // a field's default formula changed, so every item must be recalculated
+    // Set by whoever opened the file when another program has it open: then nothing is written into the database's
+    // folder (see database/ReadOnly.h).
+    std::optional<CollectionLock::Holder> heldElsewhere;
     const bool templateOnly;
 
     // The document

@@ -1,15 +1,24 @@
 // One collection opened by two programs, each with a home of its own, as two users of one machine would.
 
+#include "database/images/Storage.h"
+#include "designer/ReportDocument.h"
+#include "designer/window/ReportCreator.h"
 #include "dialogs/StatusWidget.h"
+#include "editing/fields/TextEdit.h"
+#include "editing/pictures/ImageManager.h"
 #include "platform/CollectionLock.h"
+#include "reports/custom/CustomReport.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/shell/TestProgram.h"
+#include "views/grid/ListWidget.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
+#include <QDirIterator>
+#include <QMimeData>
 #include <QProcess>
 
 namespace {
@@ -84,6 +93,34 @@ void makeAutoSaveDue(const TestProgram& program)
     QCoreApplication::sendEvent(program->autoSaveTimer, &tick);
 }
 
+// Every file under the folder, with its content.
+QMap<QString, QByteArray> filesUnder(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (QDirIterator entries(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); entries.hasNext();)
+        files.insert(entries.next(), contentOf(entries.filePath()));
+    return files;
+}
+
+// The read-only refusal, rather than a message that blames the picture.
+DialogDriver::Step refusalOfPicture(const QString& expectedText)
+{
+    return [expectedText](QWidget* box) {
+        QVERIFY2(!boxText(box).contains("corrupted"), qPrintable(boxText(box)));
+        answerBox("Ok", expectedText)(box);
+    };
+}
+
+void dropFile(CTextEdit& edit, const QString& path)
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter({5, 5}, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit.viewport(), &enter);
+    QDropEvent drop({5, 5}, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit.viewport(), &drop);
+}
+
 } // namespace
 
 class SharedCollectionTest : public QObject
@@ -129,6 +166,67 @@ private slots:
         retitleFirstItem(program, "Crown");
         program.click(program->leftSaveButton);
         QVERIFY(contentOf(coins.path()) != saved && QFileInfo::exists(coins.path() + ".000"));
+    }
+
+    // The holder's reports, pictures and copied files lie in the collection's folder: the report designer, the report
+    // manager, the picture strip and the text field's copies write nothing there until the user saves a copy.
+    void nothingIsWrittenIntoTheFolderOfACollectionInUse()
+    {
+        Coins coins;
+        const QString folder = coins.storage.imageFolder();
+        ReportDocument theirs(&coins.data, &coins.settings);
+        theirs.reportName = "Theirs";
+        QVERIFY(QDir().mkpath(folder) && theirs.saveFile(folder + "report1.kzr"));
+        const QString picture = coins.writePictureFile("picture.jpg");
+        const QString scan = coins.folder.filePath("scan.pdf");
+        putFile(scan, "mine");
+        const QMap<QString, QByteArray> before = filesUnder(folder);
+
+        OtherUser other(coins.path());
+        const TestProgram program;
+        DialogDriver driver;
+        driver.expect(answerBox("Open read-only"));
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        const QString refusal = "Coins.kz is in use by";
+        {
+            CReportCreatorWin designer(program->datafile, program->settings, nullptr, CReportCreator::Report);
+            designer.creator->pageEditor->fileName = "report1.kzr";
+            designer.show();
+            driver.expect(answerBox("Ok", "Can't save report!\r\n" + refusal));
+            clickButton(&designer, "Save");
+        }
+        {
+            CCustomReportWin manager(program->datafile, program->settings, nullptr);
+            manager.show();
+            manager.report->selectReport(folder + "report1.kzr");
+            driver.expect(answerBox("Ok", refusal)).expect(answerBox("Ok", refusal));
+            clickButton(&manager, "Copy");
+            clickButton(&manager, "Delete");
+        }
+        program->settings->copyFilesMode = CopyFilesMode::Copy;
+        CTextEdit notes(nullptr, "QWidget", nullptr, program->datafile);
+        notes.show();
+        driver.expect(answerBox("Ok", "The file could not be copied\n\"scan.pdf\"\r\n" + refusal));
+        dropFile(notes, scan);
+        QCOMPARE(notes.value(), QString());
+        CImageManager strip(nullptr, CImageManager::kMaxImages, program->m_pStorage, program->settings, nullptr, 1.0);
+        driver.expect(refusalOfPicture(refusal));
+        QVERIFY(!strip.addImageFile(picture));
+        QCOMPARE(program->m_pStorage->storeImage(QImage(8, 8, QImage::Format_RGB32)).number, CStorage::kNoImage);
+        driver.expect(refusalOfPicture(refusal));
+        emit program->listWidget->pleaseCrateItemsFromImages({picture});
+        QCOMPARE(program.rowTitles(), QStringList{"Penny"});
+        QCOMPARE(filesUnder(folder), before);
+
+        // A copy of one's own takes the pictures along, and is written to.
+        const QTemporaryDir target;
+        driver.expect(typeFileName(target.filePath("mine")));
+        program.choose(program->tab->m_pSaveAsList, "Save As");
+        QVERIFY(!program->isReadOnly() && !program->datafile->heldElsewhere);
+        QVERIFY(strip.addImageFile(picture));
+        QVERIFY(program->m_pStorage->getImagePath(strip.images.value(0).number).startsWith(target.path()));
+        QVERIFY(QFileInfo::exists(target.filePath("mine.kz/mine/report1.kzr")));
+        QCOMPARE(filesUnder(folder), before);
     }
 
     void aFileSavedElsewhereIsNotReplacedUnasked()

@@ -180,6 +180,12 @@ void CCollector::closeDatabase()
     docView->modified = false;
 }
 
+void CCollector::openedAt(const QString& path)
+{
+    m_collectionGuard.opened(path);
+    datafile->heldElsewhere = m_collectionGuard.holder();
+}
+
 bool CCollector::loadDatabase(bool showProgress)
 {
     const QString path = QFileInfo(datafile->databasePath()).absoluteFilePath();
@@ -197,6 +203,7 @@ bool CCollector::loadDatabase(bool showProgress)
     if (!loaded || datafile->isNoDocument()) {
         closeDatabase();
         m_collectionGuard.closed();
+        datafile->heldElsewhere.reset();
         // Whoever opened it has just given its password.
         if (findVersions(path, settings).isEmpty())
             showInfoMessage(translateText("Error"), translateText("Can't open file!"), settings, this);
@@ -207,7 +214,7 @@ bool CCollector::loadDatabase(bool showProgress)
         }
         return false;
     }
-    m_collectionGuard.opened(path);
+    openedAt(path);
 
     settings->addKnownDatabase(path, true);
     doc->dbSettings[DbSetting::kIgnoreDiaeresisAtLoad] = doc->dbSettings.value(DbSetting::kIgnoreDiaeresis);

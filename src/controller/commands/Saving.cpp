@@ -207,7 +207,7 @@ bool CCollector::saveCopyTo(const QString& path, bool isTemplate)
     if (isTemplate || !saved)
         savedLocation.putBack(*datafile);
     else
-        m_collectionGuard.opened(path); // the copy is the open collection now
+        openedAt(path); // the copy is the open collection now
     return saved;
 }
 
@@ -216,11 +216,7 @@ bool CCollector::refusesReadOnly(const QString& path, const QString& failure)
     const std::optional<CollectionLock::Holder> holder = m_collectionGuard.holder();
     if (!holder || !m_collectionGuard.forbids(path))
         return false;
-    const QString reason = translateText("%1 is %2.").arg(QFileInfo(path).fileName(), describeHolder(*holder));
-    showInfoMessage(translateText("Error"),
-                    (failure.isEmpty() ? QString() : failure + "\r\n") + reason + "\r\n" +
-                        translateText("Use \"Save as\" to work on a copy of your own."),
-                    settings, this);
+    showInfoMessage(translateText("Error"), readOnlyText(path, *holder, failure), settings, this);
     return true;
 }
 

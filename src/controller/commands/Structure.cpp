@@ -116,6 +116,8 @@ void CCollector::wireStructure()
 void CCollector::createItemFromImage(const QStringList& images)
 {
     const AutoSavePause pause(*this);
+    if (refusesReadOnly(datafile->databasePath())) // each item would be a picture in the collection's folder
+        return;
     const int firstNew = doc->recordCount();
     QString failure;
     {

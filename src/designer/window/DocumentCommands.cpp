@@ -1,6 +1,7 @@
 // The designer's commands for the layout as a whole: saving, closing and its properties.
 
 #include "database/DataFile.h"
+#include "database/ReadOnly.h"
 #include "database/images/Storage.h"
 #include "designer/PaperSizeDlg.h"
 #include "designer/window/ReportCreator.h"
@@ -34,6 +35,9 @@ void CReportCreator::OnOk()
 
 bool CReportCreator::save()
 {
+    // A report is a file in the collection's folder, which another program may have saved meanwhile.
+    if (mode == Report && refusesReadOnly(*datafile, this, translateText("Can't save report!")))
+        return false;
     const std::optional<QByteArray> layout = pageEditor->saveBytes();
     if (!layout || !store(*layout)) {
         showInfoMessage(translateText("Error"), translateText("Can't save report!"), settings, this);

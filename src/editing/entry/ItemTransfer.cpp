@@ -1,6 +1,7 @@
 #include "editing/entry/EntryDlg.h"
 
 #include "database/DataFile.h"
+#include "database/ReadOnly.h"
 #include "database/images/Storage.h"
 #include "dialogs/MessageBoxes.h"
 #include "editing/entry/FieldEditor.h"
@@ -195,6 +196,8 @@ void CEntryDlg::OnFormulaUpdated()
 void CEntryDlg::addPicture(const QImage& image)
 {
     if (!imageStrip || !m_storage)
+        return;
+    if (const CDataFile* data = m_storage->dataFile(); data && refusesReadOnly(*data, window()))
         return;
     if (imageStrip->isFull()) {
         showInfoMessage(translateText("Error"), translateText("You have added max number of images!"), settings,

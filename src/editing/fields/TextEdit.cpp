@@ -1,6 +1,7 @@
 #include "editing/fields/TextEdit.h"
 
 #include "database/DataFile.h"
+#include "database/ReadOnly.h"
 #include "database/text/CustomFiles.h"
 #include "dialogs/MessageBoxes.h"
 #include "platform/AtomicFile.h"
@@ -159,6 +160,9 @@ void CTextEdit::copyIntoDatabase(const QString& path)
                         m_database->settings, window());
     };
 
+    if (refusesReadOnly(*m_database, window(),
+                        translateText("The file could not be copied") + "\n\"" + source.fileName() + '"'))
+        return;
     if (source.isFile() && QFileInfo::exists(target))
         report("File already exist");
     else if (!source.isFile() || !QDir().mkpath(folder) || !copyFileAtomically(path, target))

@@ -1,6 +1,7 @@
 #include "editing/pictures/ImageManager.h"
 
 #include "database/DataFile.h"
+#include "database/ReadOnly.h"
 #include "database/images/Storage.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
@@ -305,6 +306,8 @@ bool CImageManager::addImageFile(const QString& path)
         showInfoMessage(translateText("Error"), translateText("Internal error, please try again"), settings, owner);
         return false;
     }
+    if (const CDataFile* data = storage->dataFile(); data && refusesReadOnly(*data, owner))
+        return false;
     if (isFull()) {
         reportFullList(owner);
         return false;
@@ -376,7 +379,8 @@ void CImageManager::OnChangeImage()
 {
     const int row = thumbList->currentRow();
     const QImage picture = loadPicture(row);
-    if (picture.isNull())
+    // The edited picture would be a new file in the collection's folder: said before any work is done on it.
+    if (picture.isNull() || (storage->dataFile() && refusesReadOnly(*storage->dataFile(), window())))
         return;
 
     CImgAdjWin editor(window(), settings);

@@ -1,6 +1,7 @@
 #include "reports/custom/CustomReport.h"
 
 #include "database/DataFile.h"
+#include "database/ReadOnly.h"
 #include "database/images/Storage.h"
 #include "designer/PaperSizeDlg.h"
 #include "designer/window/ReportCreator.h"
@@ -178,6 +179,8 @@ void CCustomReport::OnEdit()
 
 void CCustomReport::addCopyOf(const QString& path)
 {
+    if (refusesReadOnly(*datafile, this, translateText("Can't create file!")))
+        return;
     const QString copy = reportFolder() + firstFreeReportName(reportFolder());
     if (!QDir().mkpath(reportFolder()) || !copyFileAtomically(path, copy))
         showError("Can't create file!");
@@ -203,7 +206,7 @@ void CCustomReport::OnCopy()
 void CCustomReport::OnDelete()
 {
     const sDBFile* file = currentFile();
-    if (!file)
+    if (!file || refusesReadOnly(*datafile, this))
         return;
     const QString question = translateText("Are You sure?") + "\r\n" +
                              translateText("Do You want to delete selected item?") + "\r\n" + file->name;

@@ -1,6 +1,7 @@
 #include "reports/wizard/WizardContentList.h"
 
 #include "database/DataFile.h"
+#include "database/ReadOnly.h"
 #include "database/images/Storage.h"
 #include "designer/PaperSizeDlg.h"
 #include "designer/ReportDocument.h"
@@ -195,6 +196,8 @@ void CWizardContentList::OnOk()
         return;
     }
 
+    if (refusesReadOnly(*dataFile, this, translateText("Can't save report!")))
+        return;
     ReportDocument report(dataFile, settings);
     layOutWizardReport(report, choices());
     const QString folder = dataFile->m_pStorage->imageFolder();
