@@ -225,9 +225,10 @@ QString ItemRenderer::pictureBlock(const sImageEntry& picture, const QStringList
     const auto scaled = [&](int part) { return QString::number(parts[part].toInt() * m_options.scale); };
 
     const QString block =
-        QStringLiteral(R"(%1<div class="thumbnail">%1<span><img width = 1 src="%2" data-srcFull='%3')"
-                       R"( data-need_top_margin_when_scroll_perview="" /></span>)"
-                       R"(<img style="max-width: %4px; max-height: %5px;" src="%2"  data-srcFull='%3' /></div>)")
+        QStringLiteral(
+            R"(%1<div class="thumbnail">%1<span><img width = 1 src="%2" data-srcFull='%3')"
+            R"( data-need_top_margin_when_scroll_perview="" /></span>)"
+            R"(<img style="max-width: min(%4px, 100%); max-height: %5px;" src="%2"  data-srcFull='%3' /></div>)")
             .arg(parts[Before], attribute(localFileLink(shown)), attribute(stored), scaled(MaxWidth),
                  scaled(MaxHeight));
     const auto nameAt = [&](const char* position) {
