@@ -122,6 +122,28 @@ private slots:
         };
         TRY_VERIFY(turnWheel());
         QVERIFY(view->height() <= m_pane->height());
+
+        // The engine would keep the scroll offset for every page on the same base address.
+        slinedata* next = m_coins->addItem("Next");
+        next->setText(TestCollection::Notes, QString("line\n").repeated(200), FIELD_TEXT);
+        QVERIFY(show(next));
+        TRY_VERIFY(evaluate(view, "document.body.innerText").toString().contains("Next"));
+        QTest::qWait(500);
+        QCOMPARE(evaluate(view, "window.scrollY").toInt(), 0);
+    }
+
+    // A picture as wide as its layout allows pushed the page past a narrow pane's right edge.
+    void aPictureKeepsToTheWidthOfThePane()
+    {
+        slinedata* item = m_coins->addFullItem("Wide");
+        m_coins->addPicture(item);
+        m_pane->resize(220, 600);
+        CPreviewView* view = m_pane->previewView();
+        QVERIFY(show(item));
+        TRY_VERIFY(evaluate(view, "document.querySelector('.thumbnail > img').naturalWidth").toInt() > 0);
+        const int pageWidth = evaluate(view, "document.documentElement.scrollWidth").toInt();
+        QVERIFY2(pageWidth <= evaluate(view, "document.documentElement.clientWidth").toInt(),
+                 qPrintable(QString::number(pageWidth)));
     }
 
     // A view as tall as the page took gigabytes for a long text, in proportion to its length.

@@ -215,7 +215,8 @@ QString ItemRenderer::marked(const QString& text, Qt::TextFormat format) const
     return format == Qt::RichText ? text : escapeHtml(text);
 }
 
-// The first img is the hidden one that the template enlarges under the mouse.
+// The first img is the hidden one that the template enlarges under the mouse. The shown one keeps to its zone's width
+// too, where a browser can tell, so that a narrow pane or page gets no picture past its edge.
 QString ItemRenderer::pictureBlock(const sImageEntry& picture, const QStringList& parts) const
 {
     const QString stored = m_database.m_pStorage->getImagePath(picture.number);
@@ -224,12 +225,12 @@ QString ItemRenderer::pictureBlock(const sImageEntry& picture, const QStringList
     const auto attribute = [](const QString& text) { return escapeHtml(text).replace('[', QLatin1String("&#91;")); };
     const auto scaled = [&](int part) { return QString::number(parts[part].toInt() * m_options.scale); };
 
-    const QString block =
-        QStringLiteral(R"(%1<div class="thumbnail">%1<span><img width = 1 src="%2" data-srcFull='%3')"
-                       R"( data-need_top_margin_when_scroll_perview="" /></span>)"
-                       R"(<img style="max-width: %4px; max-height: %5px;" src="%2"  data-srcFull='%3' /></div>)")
-            .arg(parts[Before], attribute(localFileLink(shown)), attribute(stored), scaled(MaxWidth),
-                 scaled(MaxHeight));
+    const QString block = QStringLiteral(R"(%1<div class="thumbnail">%1<span><img width = 1 src="%2" data-srcFull='%3')"
+                                         R"( data-need_top_margin_when_scroll_perview="" /></span>)"
+                                         R"(<img style="max-width: %4px; max-width: min(%4px, 100%);)"
+                                         R"( max-height: %5px;" src="%2"  data-srcFull='%3' /></div>)")
+                              .arg(parts[Before], attribute(localFileLink(shown)), attribute(stored), scaled(MaxWidth),
+                                   scaled(MaxHeight));
     const auto nameAt = [&](const char* position) {
         return parts[NamePosition] == QLatin1String(position) ? escapeHtml(picture.name) + "<br>" : QString();
     };

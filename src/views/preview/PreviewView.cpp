@@ -4,11 +4,16 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 
 namespace {
 
 constexpr QPointF kOutside(-10, -10);
+
+// Every item is loaded on the same base address, which the engine takes for a reload of one page and so would open
+// each item at the scroll offset of the one before.
+constexpr char kStartAtTopScript[] = "history.scrollRestoration = 'manual';";
 
 } // namespace
 
@@ -22,6 +27,9 @@ CPreviewView::CPreviewView(QWidget* parent) : QWebEngineView(parent), m_page(new
     settings()->setFontFamily(QWebEngineSettings::StandardFont, QStringLiteral("Arial"));
 
     connect(m_page, &MyQWebEnginePage::imageClicked, this, &CPreviewView::imageClicked);
+    connect(m_page, &MyQWebEnginePage::htmlSetted, this, [this] {
+        m_page->runJavaScript(QString::fromLatin1(kStartAtTopScript), QWebEngineScript::ApplicationWorld);
+    });
 }
 
 void CPreviewView::setHtml(const QString& html, const QUrl& base)
