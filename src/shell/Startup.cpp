@@ -9,7 +9,6 @@
 #include "settings/Services.h"
 #include "shell/AgreementDlg.h"
 #include "shell/MainWindow.h"
-#include "shell/WheelFilter.h"
 #include "support/Version.h"
 
 #include <QApplication>
@@ -38,10 +37,9 @@ void configureToolkit()
     QLoggingCategory::setFilterRules("qt.scenegraph.general=true");
 }
 
-void configureApplication(QApplication& application)
+void configureApplication(QApplication& /*application*/)
 {
     startupScreenWidth();
-    application.installEventFilter(new CURIEventFilter(&application));
     QApplication::setApplicationName("CuratorixSuite");
     QApplication::setFont(QFont("Arial", 12));
     QApplication::setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + "/kzdata/images/kzicon-p.ico"));
