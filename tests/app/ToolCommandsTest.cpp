@@ -1,9 +1,11 @@
 #include "backup/BackupManagerDlg.h"
 #include "backup/CopyList.h"
 #include "controller/FieldCalculatorDlg.h"
+#include "database/text/CustomFiles.h"
 #include "dialogs/StatusWidget.h"
 #include "stats/ScriptDlg.h"
 #include "stats/Stats.h"
+#include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
@@ -251,6 +253,19 @@ private slots:
         program.click(program->tab->m_pTrashButton);
         QCOMPARE(pictures.entryList().size(), 4);
         QVERIFY(QFile::exists(coins.storage.getImagePath(coins.doc.recordAt(1)->getImageAt(C::Images, 0).number)));
+    }
+
+    // A file in the way of the folder, say.
+    void aFilesFolderThatCannotBeMadeIsNamed()
+    {
+        Fixture coins;
+        TestProgram program(coins.path());
+        const QString folder = QDir::cleanPath(customFilesFolder(coins.data));
+        putFile(folder, "in the way");
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", folder + " could not be written."));
+        program.click(program->tab->m_pUserFilesButton);
+        QVERIFY(driver.isDone());
     }
 
     void passwordIsCheckedAndSavedAtOnce()

@@ -10,6 +10,7 @@
 #include "editing/ReplaceFieldDialog.h"
 #include "editing/categories/CatManagerDlg.h"
 #include "editing/entry/EntryDlg.h"
+#include "platform/AtomicFile.h"
 #include "settings/Translation.h"
 #include "stats/Stats.h"
 #include "support/WaitCursor.h"
@@ -63,7 +64,10 @@ void CCollector::OnDataDefValues()
 void CCollector::OnShowUserFiles()
 {
     const QString folder = customFilesFolder(*datafile);
-    QDir().mkpath(folder);
+    if (!QDir().mkpath(folder)) {
+        showInfoMessage(translateText("Error"), fileFailureText({QDir::cleanPath(folder), {}, 0}), settings, this);
+        return;
+    }
     openOnDesktop(QUrl::fromLocalFile(folder), settings, this);
 }
 
