@@ -319,6 +319,25 @@ private slots:
         QVERIFY(!program->m_pStorage->loadImage(picture).isNull());
     }
 
+    // Each copy's formula would otherwise wait for the time limit on its own.
+    void duplicatingGivesUpAnEndlessFormulaOnce()
+    {
+        Fixture f;
+        for (const auto& item : f.doc.records)
+            item->setFormulaScript(C::Total, "var runs = (runs || 0) + 1; for (;;) {}");
+        QVERIFY(f.save());
+        TestProgram program(f.path());
+        program.clickRow(1);
+        program.clickRow(3, Qt::ControlModifier);
+        program.pressKey(Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(program->doc->recordCount(), 6);
+
+        bool failed = true;
+        const double runs = program->datafile->calcFormula(program->doc->recordAt(0), "runs", 6, failed, 0, nullptr);
+        QCOMPARE(runs, 2.0); // once while the collection was read, once for both copies
+        QCOMPARE(program->datafile->getFieldValueText(program->doc->recordAt(5), C::Total), "Error: Interrupted");
+    }
+
     void theCategoryTreeEditsItemNodesAndOpensTheItemMenu()
     {
         Fixture f;

@@ -284,6 +284,25 @@ private slots:
         QCOMPARE(f.storage.lookupCache(0).size(), 1);
     }
 
+    // Leaving the item by its arrows or for the template would drop what the red box holds.
+    void stepAndTemplateKeepARefusedNumber()
+    {
+        Fixture f;
+        slinedata* item = f.addFullItem("a");
+        f.run(item, Mode::Edit, [&](CEntryDlg& form) {
+            const QSignalSpy moved(&form, &CEntryDlg::moveRight);
+            typeInto(form, C::Price, "1,234");
+            const QWidget* box = QApplication::focusWidget();
+            DialogDriver driver;
+            driver.expect(answerBox("Ok", "not stored")).expect(answerBox("Ok", "not stored"));
+            QTest::mouseClick(form.nextButton, Qt::LeftButton);
+            QTest::mouseClick(form.editTemplateButton, Qt::LeftButton);
+            QVERIFY(driver.isDone());
+            QVERIFY(moved.isEmpty() && form.isVisible() && form.window()->focusWidget() == box);
+        });
+        QCOMPARE(item->getDouble(C::Price, FIELD_NUMBER), 12.5);
+    }
+
     // 30,000 x 30,000 pixels: 3.4 GB once decoded.
     void addingAPictureBombIsRefusedByName()
     {

@@ -287,6 +287,7 @@ void CCollector::OnCopyItem()
         copyProgress.applyStandardLook(settings, CProgressDialog::Cancel::Hidden);
         copyProgress.showAndPaint();
         ThrottledProgress progress(&copyProgress);
+        const FormulaPass formulas(*datafile);
         for (int done = 0; done < indexes.size() && progress.report(done); ++done)
             appendCopy(*datafile, *doc->recordAt(indexes[done]));
     }

@@ -107,6 +107,8 @@ void CEntryDlg::createButtons()
     // Pictures and authors have no live save of their own, and would be lost by the step.
     const auto step = [this](void (CEntryDlg::*signal)()) {
         return [this, signal] {
+            if (refusesToLeave())
+                return;
             OnOkNotExit();
             emit(this->*signal)();
         };

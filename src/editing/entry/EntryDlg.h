@@ -124,6 +124,8 @@ private:
     void writeBack();
     // Says so when a box holds what cannot be stored, and shows that box.
     [[nodiscard]] bool refusesToStore();
+    // The same before the item is left with a live save, which would drop what such a box holds.
+    [[nodiscard]] bool refusesToLeave();
     void recalculateFormulas();
     void emptyUnchangedSlots();
     [[nodiscard]] bool isItemListed() const;

@@ -126,6 +126,11 @@ bool CEntryDlg::refusesToStore()
     return false;
 }
 
+bool CEntryDlg::refusesToLeave()
+{
+    return liveSave && currentItem && m_mode != Mode::MassEdit && refusesToStore();
+}
+
 void CEntryDlg::OnOk(bool noExit)
 {
     m_controlHeld = false;
@@ -175,6 +180,8 @@ void CEntryDlg::OnExit()
 
 void CEntryDlg::OnEditTemplate()
 {
+    if (refusesToLeave())
+        return;
     OnOkNotExit();
     resultCode = EditTemplate;
     closeWindow();
