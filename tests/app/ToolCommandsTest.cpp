@@ -99,6 +99,21 @@ private slots:
         QVERIFY(!program->busy());
     }
 
+    // Fast edit writes as the user goes, and a click on another row cannot be taken back.
+    void fastEditTellsOfANumberThatItCannotStore()
+    {
+        Fixture coins;
+        TestProgram program(coins.path());
+        program.click(program->tab->m_pEditButton);
+        typeInto(*program->edlg->content, C::Price, "1,2,3x");
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", "This is not stored"));
+        program.clickRow(1);
+        QVERIFY(driver.isDone());
+        QCOMPARE(program.rowTitles(), QStringList({"a", "b", "c"}));
+        QCOMPARE(program->datafile->doc.recordAt(0)->getDouble(C::Price, FIELD_NUMBER), 12.5);
+    }
+
     void fastEditKeepsTheStaticIds()
     {
         Fixture coins;

@@ -102,6 +102,8 @@ void CCollector::releaseEditedItem()
 {
     if (!edlg || !edlg->content->currentItem)
         return;
+    // The list may have moved on already, so a value that its box refuses cannot be kept: the user learns which.
+    [[maybe_unused]] const bool refused = edlg->content->refusesToLeave();
     edlg->content->OnOk(true);
     edlg->content->currentItem = nullptr;
     docView->modified = true;

@@ -44,6 +44,9 @@ public:
 
     // Writes what the user changed into the record. A value whose editor was left alone stays exactly as it is.
     void OnOk(bool noExit = false);
+    // Before the item is left with a live save, which would drop a value that its box refuses: says so, and shows
+    // that box.
+    [[nodiscard]] bool refusesToLeave();
     // The live save.
     void OnOkNotExit();
     void OnApply();
@@ -124,8 +127,6 @@ private:
     void writeBack();
     // Says so when a box holds what cannot be stored, and shows that box.
     [[nodiscard]] bool refusesToStore();
-    // The same before the item is left with a live save, which would drop what such a box holds.
-    [[nodiscard]] bool refusesToLeave();
     void recalculateFormulas();
     void emptyUnchangedSlots();
     [[nodiscard]] bool isItemListed() const;
