@@ -2,6 +2,7 @@
 #include "support/TestMain.h"
 
 Q_DECLARE_METATYPE(PaneSizes)
+Q_DECLARE_METATYPE(CategoryTree)
 
 class PaneSizesTest : public QObject
 {
@@ -13,28 +14,34 @@ private slots:
         QTest::addColumn<Qt::Orientation>("views");
         QTest::addColumn<PaneSizes>("sizes");
         QTest::addColumn<int>("width");
+        QTest::addColumn<CategoryTree>("tree");
         QTest::addColumn<PaneSizes>("expected");
-        QTest::newRow("wide enough already")
-            << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 480 << PaneSizes{{300, 1000}, {500, 500}};
-        QTest::newRow("the list gives what is missing")
-            << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 600 << PaneSizes{{300, 1000}, {400, 600}};
+        QTest::newRow("wide enough already") << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 480
+                                             << CategoryTree::MayFold << PaneSizes{{300, 1000}, {500, 500}};
+        QTest::newRow("the list gives what is missing") << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 600
+                                                        << CategoryTree::MayFold << PaneSizes{{300, 1000}, {400, 600}};
         QTest::newRow("then the tree folds, and the list keeps the rest")
-            << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 850 << PaneSizes{{0, 1300}, {450, 850}};
-        QTest::newRow("no list below its minimum")
-            << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 2000 << PaneSizes{{0, 1300}, {240, 1060}};
-        QTest::newRow("a hidden tree stays hidden")
-            << Qt::Horizontal << PaneSizes{{0, 1300}, {650, 650}} << 1200 << PaneSizes{{0, 1300}, {240, 1060}};
-        QTest::newRow("under the list, the tree folds")
-            << Qt::Vertical << PaneSizes{{500, 800}, {300, 300}} << 1000 << PaneSizes{{0, 1300}, {300, 300}};
+            << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 850 << CategoryTree::MayFold
+            << PaneSizes{{0, 1300}, {450, 850}};
+        QTest::newRow("no list below its minimum") << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 2000
+                                                   << CategoryTree::MayFold << PaneSizes{{0, 1300}, {240, 1060}};
+        QTest::newRow("a hidden tree stays hidden") << Qt::Horizontal << PaneSizes{{0, 1300}, {650, 650}} << 1200
+                                                    << CategoryTree::MayFold << PaneSizes{{0, 1300}, {240, 1060}};
+        QTest::newRow("under the list, the tree folds") << Qt::Vertical << PaneSizes{{500, 800}, {300, 300}} << 1000
+                                                        << CategoryTree::MayFold << PaneSizes{{0, 1300}, {300, 300}};
+        QTest::newRow("a tree the user opened stays, the list gives what it has")
+            << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 850 << CategoryTree::StaysOpen
+            << PaneSizes{{300, 1000}, {240, 760}};
         QTest::newRow("sizes of no splitter")
-            << Qt::Vertical << PaneSizes{{}, {300, 300}} << 1000 << PaneSizes{{}, {300, 300}};
+            << Qt::Vertical << PaneSizes{{}, {300, 300}} << 1000 << CategoryTree::MayFold << PaneSizes{{}, {300, 300}};
     }
     void thePreviewTakesFromTheListThenTheTreeFoldsAway()
     {
         QFETCH(Qt::Orientation, views);
         QFETCH(PaneSizes, sizes);
         QFETCH(int, width);
-        const PaneSizes wider = widenedPreview(sizes, views, width, 240);
+        QFETCH(CategoryTree, tree);
+        const PaneSizes wider = widenedPreview(sizes, views, width, 240, tree);
         QFETCH(PaneSizes, expected);
         QCOMPARE(wider.main, expected.main);
         QCOMPARE(wider.views, expected.views);
