@@ -421,7 +421,8 @@ private:
     void placeFastEditForm();
     // Widens the preview, where the window has the room, so that the form shows whole.
     void makeRoomForFastEdit(CategoryTree tree = CategoryTree::MayFold);
-    // After the window or the tree changed size while the form is shown: the list gives it its room again.
+    // After the window or the tree changed size while the form is shown: the list, then the tree, give it its room
+    // again.
     void keepFastEditWhole(CategoryTree tree);
     void finishFastEditItem();
     void resumeFastEdit();

@@ -16,7 +16,8 @@ int shift(int& from, int& to, int wanted, int minimum)
 
 } // namespace
 
-PaneSizes widenedPreview(PaneSizes sizes, Qt::Orientation views, int previewWidth, int minimumList, CategoryTree tree)
+PaneSizes widenedPreview(PaneSizes sizes, Qt::Orientation views, int previewWidth, int minimumList, CategoryTree tree,
+                         int minimumTree)
 {
     if (sizes.main.size() != 2 || sizes.views.size() != 2)
         return sizes;
@@ -24,8 +25,14 @@ PaneSizes widenedPreview(PaneSizes sizes, Qt::Orientation views, int previewWidt
     int missing = previewWidth - (beside ? sizes.views[1] : sizes.main[1]);
     if (beside)
         missing -= shift(sizes.views[0], sizes.views[1], missing, minimumList);
-    if (missing <= 0 || sizes.main[0] <= 0 || tree == CategoryTree::StaysOpen) // a hidden tree stays hidden
+    if (missing <= 0 || sizes.main[0] <= 0) // a hidden tree stays hidden
         return sizes;
+    if (tree == CategoryTree::StaysOpen) {
+        const int moved = shift(sizes.main[0], sizes.main[1], missing, minimumTree);
+        if (beside)
+            sizes.views[1] += moved;
+        return sizes;
+    }
     // A narrower tree would cut its names: it folds away whole, and what the preview does not need goes to the list.
     const int folded = std::exchange(sizes.main[0], 0);
     sizes.main[1] += folded;

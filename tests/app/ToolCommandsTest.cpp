@@ -187,6 +187,9 @@ private slots:
         QCOMPARE(program->mainSplitter->sizes().first(), treeWidth); // what the user asked for stays
         QCOMPARE(sideways->maximum(), 0);
         QVERIFY(program->listWidget->width() > 0);
+        dragHandle(*program->mainSplitter, 1, 700); // more than fits: the handle stops where the form would be cut
+        QCOMPARE(sideways->maximum(), 0);
+        QVERIFY(program->mainSplitter->sizes().first() >= treeWidth);
 
         program.window().resize(1700, 740);
         QTest::qWait(50);

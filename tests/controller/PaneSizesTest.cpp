@@ -29,9 +29,12 @@ private slots:
                                                     << CategoryTree::MayFold << PaneSizes{{0, 1300}, {240, 1060}};
         QTest::newRow("under the list, the tree folds") << Qt::Vertical << PaneSizes{{500, 800}, {300, 300}} << 1000
                                                         << CategoryTree::MayFold << PaneSizes{{0, 1300}, {300, 300}};
-        QTest::newRow("a tree the user opened stays, the list gives what it has")
+        QTest::newRow("a tree the user opened stays, narrower")
             << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 850 << CategoryTree::StaysOpen
-            << PaneSizes{{300, 1000}, {240, 760}};
+            << PaneSizes{{210, 1090}, {240, 850}};
+        QTest::newRow("a tree the user opened narrows no more than its minimum")
+            << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 2000 << CategoryTree::StaysOpen
+            << PaneSizes{{100, 1200}, {240, 960}};
         QTest::newRow("sizes of no splitter")
             << Qt::Vertical << PaneSizes{{}, {300, 300}} << 1000 << CategoryTree::MayFold << PaneSizes{{}, {300, 300}};
     }
@@ -41,7 +44,7 @@ private slots:
         QFETCH(PaneSizes, sizes);
         QFETCH(int, width);
         QFETCH(CategoryTree, tree);
-        const PaneSizes wider = widenedPreview(sizes, views, width, 240, tree);
+        const PaneSizes wider = widenedPreview(sizes, views, width, 240, tree, 100);
         QFETCH(PaneSizes, expected);
         QCOMPARE(wider.main, expected.main);
         QCOMPARE(wider.views, expected.views);

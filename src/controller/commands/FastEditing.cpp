@@ -73,7 +73,8 @@ void CCollector::makeRoomForFastEdit(CategoryTree tree)
     const int width =
         itemPreview->fastEdit->width() + 2 * area->frameWidth() + area->verticalScrollBar()->sizeHint().width();
     const PaneSizes now{mainSplitter->sizes(), viewSplitter->sizes()};
-    const PaneSizes wider = widenedPreview(now, viewSplitter->orientation(), width, kMinListWidth, tree);
+    const PaneSizes wider =
+        widenedPreview(now, viewSplitter->orientation(), width, kMinListWidth, tree, catList->minimumWidth());
     if (wider == now)
         return;
     if (!m_panesBeforeFastEdit)
