@@ -28,9 +28,14 @@ PaneSizes widenedPreview(PaneSizes sizes, Qt::Orientation views, int previewWidt
     if (missing <= 0 || sizes.main[0] <= 0) // a hidden tree stays hidden
         return sizes;
     if (tree == CategoryTree::StaysOpen) {
-        const int moved = shift(sizes.main[0], sizes.main[1], missing, minimumTree);
-        if (beside)
-            sizes.views[1] += moved;
+        // After the preview, a list that the tree pushed below its minimum gets back to it.
+        const int listShort = beside ? std::max(minimumList - sizes.views[0], 0) : 0;
+        const int moved = shift(sizes.main[0], sizes.main[1], missing + listShort, minimumTree);
+        if (beside) {
+            const int toPreview = std::min(missing, moved);
+            sizes.views[1] += toPreview;
+            sizes.views[0] += moved - toPreview;
+        }
         return sizes;
     }
     // A narrower tree would cut its names: it folds away whole, and what the preview does not need goes to the list.

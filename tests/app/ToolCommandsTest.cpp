@@ -190,6 +190,7 @@ private slots:
         dragHandle(*program->mainSplitter, 1, 700); // more than fits: the handle stops where the form would be cut
         QCOMPARE(sideways->maximum(), 0);
         QVERIFY(program->mainSplitter->sizes().first() >= treeWidth);
+        QVERIFY(program->listWidget->width() >= 240);
 
         program.window().resize(1700, 740);
         QTest::qWait(50);

@@ -32,6 +32,9 @@ private slots:
         QTest::newRow("a tree the user opened stays, narrower")
             << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 850 << CategoryTree::StaysOpen
             << PaneSizes{{210, 1090}, {240, 850}};
+        QTest::newRow("and gives a list below its minimum what it lacks")
+            << Qt::Horizontal << PaneSizes{{300, 1000}, {200, 800}} << 850 << CategoryTree::StaysOpen
+            << PaneSizes{{210, 1090}, {240, 850}};
         QTest::newRow("a tree the user opened narrows no more than its minimum")
             << Qt::Horizontal << PaneSizes{{300, 1000}, {500, 500}} << 2000 << CategoryTree::StaysOpen
             << PaneSizes{{100, 1200}, {240, 960}};
