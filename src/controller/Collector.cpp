@@ -111,6 +111,8 @@ void CCollector::createPanes()
 
     itemPreview = new CItemPreview(datafile, settings, viewSplitter);
     itemPreview->setMinimumSize(kMinPreviewSize);
+    // A tree the user opens beside the form takes its room from the list, and stops where the form would be cut.
+    connect(mainSplitter, &QSplitter::splitterMoved, this, [this] { keepFastEditWhole(CategoryTree::StaysOpen); });
 }
 
 void CCollector::createPageLayout()

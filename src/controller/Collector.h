@@ -420,7 +420,10 @@ private:
     void showInFastEdit();
     void placeFastEditForm();
     // Widens the preview, where the window has the room, so that the form shows whole.
-    void makeRoomForFastEdit();
+    void makeRoomForFastEdit(CategoryTree tree = CategoryTree::MayFold);
+    // After the window or the tree changed size while the form is shown: the list, then the tree, give it its room
+    // again.
+    void keepFastEditWhole(CategoryTree tree);
     void finishFastEditItem();
     void resumeFastEdit();
     void endFastEdit();

@@ -21,7 +21,9 @@
 #include "widgets/aweasome/AweasomePlainTextEdit.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
@@ -66,6 +68,23 @@ void calculateQuantity(const TestProgram& program, const QString& script, bool s
     });
     driver.expect(answerBox("Ok", succeeds ? "Recalculation completed" : "No item was changed"));
     program.click(program->tab->m_pCalculateButton);
+}
+
+// Drags the handle before pane `index` to `position` in `splitter`, with the events the mouse sends.
+void dragHandle(const QSplitter& splitter, int index, int position)
+{
+    QSplitterHandle* handle = splitter.handle(index);
+    const QPoint grip = handle->rect().center();
+    const QPoint from = handle->mapToGlobal(grip);
+    const QPoint to = splitter.mapToGlobal(QPoint(position + grip.x(), handle->y() + grip.y()));
+    QMouseEvent press(QEvent::MouseButtonPress, grip, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &press);
+    QMouseEvent move(QEvent::MouseMove, handle->mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, handle->mapFromGlobal(to), to, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(handle, &release);
+    QTest::qWait(50);
 }
 
 } // namespace
@@ -164,6 +183,34 @@ private slots:
 
         program.click(program->tab->m_pDetailsButton);
         QCOMPARE(program->mainSplitter->sizes() + program->viewSplitter->sizes(), panes);
+    }
+
+    void fastEditStaysWholeWhenTheTreeOpensOrTheWindowNarrows()
+    {
+        Fixture coins;
+        TestProgram program(coins.path(), [](CAppSettings& settings) { settings.textScale = 2.0; });
+        program.window().showNormal();
+        program.window().resize(1920, 740);
+        program->selectPaneLayout(0); // tree, list and preview side by side
+        program.click(program->tab->m_pEditButton);
+        const QScrollBar* sideways = program->itemPreview->fastEditArea->horizontalScrollBar();
+        QTRY_VERIFY(program->itemPreview->fastEdit->isVisible());
+        QCOMPARE(sideways->maximum(), 0);
+
+        const int treeWidth = 200;
+        dragHandle(*program->mainSplitter, 1, treeWidth);
+        QCOMPARE(program->mainSplitter->sizes().first(), treeWidth); // what the user asked for stays
+        QCOMPARE(sideways->maximum(), 0);
+        QVERIFY(program->listWidget->width() > 0);
+        dragHandle(*program->mainSplitter, 1, 700); // more than fits: the handle stops where the form would be cut
+        QCOMPARE(sideways->maximum(), 0);
+        QVERIFY(program->mainSplitter->sizes().first() >= treeWidth);
+        QVERIFY(program->listWidget->width() >= 240);
+
+        program.window().resize(1700, 740);
+        QTest::qWait(50);
+        QCOMPARE(sideways->maximum(), 0);
+        QVERIFY(program->listWidget->width() > 0);
     }
 
     void fastEditComesBackAfterCommands()

@@ -61,13 +61,20 @@ void CCollector::placeFastEditForm()
     makeRoomForFastEdit();
 }
 
-void CCollector::makeRoomForFastEdit()
+void CCollector::keepFastEditWhole(CategoryTree tree)
+{
+    if (m_autoSave.heldByFastEdit && itemPreview->fastEditArea->isVisible())
+        makeRoomForFastEdit(tree);
+}
+
+void CCollector::makeRoomForFastEdit(CategoryTree tree)
 {
     const ScrollArea* area = itemPreview->fastEditArea;
     const int width =
         itemPreview->fastEdit->width() + 2 * area->frameWidth() + area->verticalScrollBar()->sizeHint().width();
     const PaneSizes now{mainSplitter->sizes(), viewSplitter->sizes()};
-    const PaneSizes wider = widenedPreview(now, viewSplitter->orientation(), width, kMinListWidth);
+    const PaneSizes wider =
+        widenedPreview(now, viewSplitter->orientation(), width, kMinListWidth, tree, catList->minimumWidth());
     if (wider == now)
         return;
     if (!m_panesBeforeFastEdit)
