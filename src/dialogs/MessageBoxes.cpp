@@ -185,6 +185,19 @@ int askYesNoQuestion(const QString& title, const QString& text, CAppSettings* se
     return result;
 }
 
+bool offerToSaveFirst(const QString& question, const std::function<bool()>& save, CAppSettings* settings,
+                      QWidget* parent)
+{
+    switch (askYesNoQuestion(translateText("Warning"), translateText(question), settings, parent)) {
+    case CInfoDlg::Accepted:
+        return save();
+    case CInfoDlg::Rejected:
+        return true;
+    default: // closed unanswered: the user backs out
+        return false;
+    }
+}
+
 int askWithButtons(const QString& title, const QString& text, const QString& okText, CAppSettings* settings,
                    QWidget* parent, const QString& cancelText)
 {

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 struct FileFailure;
 
 // The modal message, question and input boxes. Each returns a CInfoDlg::ResultCode: Accepted (0) for the first button,
@@ -25,6 +27,11 @@ int showFileFailure(const QString& message, const FileFailure& failure, CAppSett
 // ask me again" check box, whose state is written back whatever the answer.
 [[nodiscard]] int askYesNoQuestion(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent,
                                    bool* dontAskAgain = nullptr, bool centreOnParent = false);
+
+// Asks the translated `question` under "Warning" before unsaved work would be left behind. True when the work may be
+// left: "Yes" and `save` worked, or "No". False when the save failed or the box was closed without an answer.
+[[nodiscard]] bool offerToSaveFirst(const QString& question, const std::function<bool()>& save, CAppSettings* settings,
+                                    QWidget* parent);
 
 // An empty second text stands for "Cancel".
 [[nodiscard]] int askWithButtons(const QString& title, const QString& text, const QString& okText,

@@ -141,14 +141,8 @@ bool CCollector::offerToSave(const QString& question)
         return true;
 
     const AutoSavePause pause(*this);
-    switch (askYesNoQuestion(translateText("Warning"), translateText(question), settings, this)) {
-    case CInfoDlg::Accepted:
-        return OnSaveDoc();
-    case CInfoDlg::Rejected:
-        return true;
-    default: // closed unanswered: the user backs out of the command
-        return false;
-    }
+    return offerToSaveFirst(
+        question, [this] { return OnSaveDoc(); }, settings, this);
 }
 
 void CCollector::OnSaveTemplate()

@@ -70,14 +70,9 @@ bool CReportCreator::mayClose()
     pageEditor->setFocus(); // takes over a text that is still being typed in the property grid
     if (notSaved == 0 && pageEditor->saveBytes() == m_savedLayout)
         return true;
-    switch (askYesNoQuestion(translateText("Warning"), translateText("Save changes?"), settings, this)) {
-    case CInfoDlg::Accepted:
-        return save();
-    case CInfoDlg::Rejected:
-        return true;
-    default: // closed unanswered: the designer stays open with its changes
-        return false;
-    }
+    // Closed unanswered, the designer stays open with its changes.
+    return offerToSaveFirst(
+        "Save changes?", [this] { return save(); }, settings, this);
 }
 
 void CReportCreator::OnProperties()
