@@ -9,6 +9,7 @@
 #include <QCache>
 #include <QImageReader>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
@@ -18,6 +19,41 @@ constexpr int kBlockNumberPoints = 24;
 constexpr double kBlockThumbnailOpacity = 0.8;
 constexpr int kBarcodeCacheBytes = 8 << 20;
 const QColor kNumberColor(50, 50, 50);
+
+// The lines of a word-wrapped text that fit into `area`. Where text is cut, at the right or below, its line ends with
+// an ellipsis.
+QString fittedLines(QString text, const QFont& font, QPaintDevice* device, const QSizeF& area)
+{
+    text.replace('\n', QChar::LineSeparator);
+    const QFontMetricsF metrics(font, device);
+    const auto cut = [&](QString line) {
+        line.replace(QChar::LineSeparator, ' ');
+        return metrics.elidedText(line.simplified(), Qt::ElideRight, area.width());
+    };
+
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    int lastStart = 0;
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        height += line.height();
+        if (!lines.isEmpty() && height > area.height()) {
+            // The last line takes what it can of the next one.
+            lines.last() = cut(text.mid(lastStart, line.textStart() + line.textLength() - lastStart));
+            break;
+        }
+        lastStart = line.textStart();
+        const QString shown = text.mid(lastStart, line.textLength());
+        lines.append(line.naturalTextWidth() > area.width() ? cut(shown) : shown);
+    }
+    layout.endLayout();
+    return lines.join('\n');
+}
 
 // Side by side, one pixel apart and centred on one line.
 QImage iconStrip(const QList<QImage>& icons)
@@ -136,7 +172,7 @@ void ItemPainter::drawText(const QRectF& area, const QFont& font) const
 {
     painter.setFont(font);
     painter.setPen(item.color);
-    painter.drawText(area, item.alignment | Qt::TextWordWrap, item.text);
+    painter.drawText(area, item.alignment, fittedLines(item.text, font, painter.device(), area.size()));
 }
 
 void ItemPainter::drawNumber(const QString& number, int points) const
