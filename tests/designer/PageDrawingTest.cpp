@@ -235,6 +235,19 @@ private slots:
         QTEST(endsWithEllipsis(line.copy(0, 0, 300, 60)), "cut");
     }
 
+    void theBlockNumberLeavesTheFirstFieldAlone()
+    {
+        Report report;
+        CREPage* label = report.layout.addBlockPage({300, 60}, {});
+        addItemTo(label, Item::FieldText, "title", {0, 0, 200, 40})->setText("Title");
+        addBlockTo(report.page, label, {0, 0});
+        CDrawMode blockInEditor(&report.data);
+        blockInEditor.previewMode = blockInEditor.insideBlock = true;
+        const QRect firstField(2, 2, 196, 36); // within the outlines
+        QCOMPARE(pageImage(*report.page, report.layout.drawMode).copy(firstField),
+                 pageImage(*label, blockInEditor).copy(firstField));
+    }
+
     void aBlockWithoutARecordStaysEmpty()
     {
         Report report;

@@ -17,8 +17,10 @@ constexpr int kMarkerWidth = 18; // of the editor's icon before a text
 constexpr int kImageNumberPoints = 36;
 constexpr int kBlockNumberPoints = 24;
 constexpr double kBlockThumbnailOpacity = 0.8;
+constexpr double kBadgePadding = 3; // page units around a block's number
 constexpr int kBarcodeCacheBytes = 8 << 20;
 const QColor kNumberColor(50, 50, 50);
+const QColor kBadgeGround(255, 255, 255, 225);
 
 // The lines of a word-wrapped text that fit into `area`. Where text is cut, at the right or below, its line ends with
 // an ellipsis.
@@ -95,6 +97,7 @@ private:
     void drawTextOrVariable() const;
     void drawImageListField() const;
     void drawBlock() const;
+    void drawBlockBadge() const;
 
     QRectF box() const { return {QPointF(), item.size}; }
     void drawText(const QRectF& area, const QFont& font) const;
@@ -311,7 +314,28 @@ void ItemPainter::drawBlock() const
         painter.setPen(QPen(kNumberColor, 0));
         painter.drawRect(box());
     }
-    drawNumber('#' + QString::number(qint64(item.blockOrder) + 1), kBlockNumberPoints);
+    drawBlockBadge();
+}
+
+// In the top-right corner, on a ground of its own: a block's fields begin at the left, and the number must neither hide
+// nor mix with them.
+void ItemPainter::drawBlockBadge() const
+{
+    const QString number = '#' + QString::number(qint64(item.blockOrder) + 1);
+    QFont font = pageFont(QFont(QStringLiteral("Arial"), kBlockNumberPoints));
+    const double room = item.size.height() - 2 * kBadgePadding;
+    if (QFontMetricsF(font).height() > room)
+        font.setPixelSize(qMax(1, int(room / QFontMetricsF(font).height() * font.pixelSize())));
+    const QFontMetricsF metrics(font);
+    const QSizeF size(metrics.horizontalAdvance(number) + 2 * kBadgePadding, metrics.height());
+    const QRectF badge(QPointF(qMax(0.0, item.size.width() - size.width() - kBadgePadding), kBadgePadding), size);
+
+    QPainterPath ground;
+    ground.addRoundedRect(badge, kBadgePadding, kBadgePadding);
+    painter.fillPath(ground, kBadgeGround);
+    painter.setFont(font);
+    painter.setPen(kNumberColor);
+    painter.drawText(badge, Qt::AlignCenter, number);
 }
 
 } // namespace
