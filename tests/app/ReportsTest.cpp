@@ -1,5 +1,6 @@
 #include "designer/window/IconList.h"
 #include "designer/window/PagesPanel.h"
+#include "reports/wizard/WizardLayout.h"
 #include "support/TestMain.h"
 #include "support/barcodes/Scanner.h"
 #include "support/database/TestCollection.h"
@@ -81,6 +82,53 @@ private slots:
         for (const QImage& page : pdfPages(opened.paths.value(0), 72))
             codes.append(scanBarcodes(page));
         QCOMPARE(codes, QStringList({program.rowTitles().first(), program.rowTitles().last()}));
+    }
+
+    // Cards of the wizard, with a Code 128 of the title on each, and on the first card an item of the page.
+    void everyItemGetsItsLabel_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("a typed bar code") << int(CREPageItem::Barcode) << QString();
+        QTest::newRow("a field that the collection lacks") << int(CREPageItem::FieldText) << "mint";
+    }
+
+    void everyItemGetsItsLabel()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, key);
+        TestCollection coins;
+        QStringList titles;
+        for (int i = 1; i <= 15; ++i) {
+            titles.append(QString("COIN%1").arg(i, 2, 10, QChar('0')));
+            coins.addItem(titles.last());
+        }
+        ReportDocument layout(&coins.data, &coins.settings);
+        WizardChoices cards;
+        cards.mode = WizardMode::Cards;
+        cards.fields = {TestCollection::Title};
+        layOutWizardReport(layout, cards); // ten cards a sheet
+        CREPage* card = layout.blockPages.front().get();
+        addBarcodeTo(card, BarcodeType::Code128, {}, {10, 60, 370, 120})->fieldKey = "title";
+        addItemTo(layout.currentPage, CREPageItem::ItemKind(kind), key, {60, 60, 120, 25})->staticText = true;
+        QVERIFY(coins.save());
+        QVERIFY(layout.saveFile(coins.storage.imageFolder() + "report1.kzr"));
+
+        TestProgram program(coins.path());
+        program.clickRow(0);
+        const OpenedFiles opened;
+        DialogDriver driver;
+        driver.expect([](QWidget* manager) { clickButton(manager, "PDF"); })
+            .expect(typeFileName(coins.folder.filePath("labels")))
+            .expect(answerBox("Visible"))
+            .expect(acceptPageSetUp);
+        program.choose(program->tab->m_pReportList, "Advanced Report");
+
+        QStringList codes;
+        for (const QImage& page : pdfPages(opened.paths.value(0), 150))
+            codes.append(scanBarcodes(page, {"-Sqrcode.disable"}).split('\n'));
+        codes.sort();
+        QCOMPARE(codes, titles);
     }
 
     void labelsThatWereDesignedByDragsScan()

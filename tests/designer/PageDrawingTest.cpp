@@ -24,6 +24,34 @@ QRect areaOf(const QImage& image, const QColor& color)
     return area;
 }
 
+// Whether the last three marks of a line of text are the dots of an ellipsis: alike, low, and on one line.
+bool endsWithEllipsis(const QImage& line)
+{
+    QVector<QRect> marks; // the ink of each run of inked columns, from left to right
+    QRect ink;
+    bool inMark = false;
+    for (int x = 0; x < line.width(); ++x) {
+        QRect column;
+        for (int y = 0; y < line.height(); ++y) {
+            if (qGray(line.pixel(x, y)) < 128)
+                column |= QRect(x, y, 1, 1);
+        }
+        if (!column.isNull() && inMark)
+            marks.last() |= column;
+        else if (!column.isNull())
+            marks.append(column);
+        inMark = !column.isNull();
+        ink |= column;
+    }
+    if (marks.size() < 4)
+        return false;
+    const QRect* dots = marks.constEnd() - 3;
+    return std::all_of(dots, marks.constEnd(), [&](const QRect& dot) {
+        return dot.height() * 4 < ink.height() && qAbs(dot.bottom() - dots[0].bottom()) <= 1 &&
+               qAbs(dot.width() - dots[0].width()) <= 1;
+    });
+}
+
 // A page of 300 x 200, and one record.
 struct Report : TestCollection {
     Report() { page->setPageSize({300, 200}); }
@@ -148,8 +176,9 @@ private slots:
         addItemTo(report.page, Item::FieldText, "title", {0, 0, 70, 34});
         const QImage oneLine = report.output();
         QVERIFY(!areaOf(oneLine, Qt::black).isNull());
+        const QRect belowTheLine(0, 24, 300, 176); // a line of 16 points takes 23 units
         report.record->setText(Report::Title, "Penny Black", FIELD_STRING);
-        QCOMPARE(report.output(), oneLine);
+        QCOMPARE(report.output().copy(belowTheLine), oneLine.copy(belowTheLine)); // the first line ends with dots
     }
 
     void searchHitsAreMarkedInTheSearchedFields()
@@ -169,6 +198,54 @@ private slots:
         QVERIFY(!isMarked());
         search.fieldList = QStringList{"title"};
         QVERIFY(isMarked());
+    }
+
+    void aCutTextEndsWithAnEllipsis_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("inEditor");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        const int field = Item::FieldText;
+        const int typed = Item::TextOrVariable;
+        QTest::newRow("a printed field whose second line has no room")
+            << field << false << "Sovereign Edward VII" << true;
+        QTest::newRow("a printed field that fits") << field << false << "Sovereign" << false;
+        QTest::newRow("a printed field of two lines") << field << false << "Sovereign\nEdward" << true;
+        QTest::newRow("a typed text wider than its line") << typed << false << "Goldmünzensammlung" << true;
+        QTest::newRow("a typed text that fits") << typed << false << "Münze" << false;
+        QTest::newRow("a block as the editor shows it") << field << true << "Sovereign Edward VII" << true;
+    }
+
+    void aCutTextEndsWithAnEllipsis()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, inEditor);
+        QFETCH(QString, text);
+        Report report;
+        report.record->setText(Report::Title, text, FIELD_STRING);
+        Item* item = addItemTo(report.page, Item::ItemKind(kind), kind == Item::FieldText ? "title" : ItemKey::kText,
+                               {0, 0, 300, 60});
+        item->font.setPointSize(36);
+        item->setText(text);
+        CDrawMode blockInEditor(&report.data);
+        blockInEditor.previewMode = blockInEditor.insideBlock = true;
+        blockInEditor.showBoundaries = false;
+        const QImage line = inEditor ? pageImage(*report.page, blockInEditor) : report.output();
+        QTEST(endsWithEllipsis(line.copy(0, 0, 300, 60)), "cut");
+    }
+
+    void theBlockNumberLeavesTheFirstFieldAlone()
+    {
+        Report report;
+        CREPage* label = report.layout.addBlockPage({300, 60}, {});
+        addItemTo(label, Item::FieldText, "title", {0, 0, 200, 40})->setText("Title");
+        addBlockTo(report.page, label, {0, 0});
+        CDrawMode blockInEditor(&report.data);
+        blockInEditor.previewMode = blockInEditor.insideBlock = true;
+        const QRect firstField(2, 2, 196, 36); // within the outlines
+        QCOMPARE(pageImage(*report.page, report.layout.drawMode).copy(firstField),
+                 pageImage(*label, blockInEditor).copy(firstField));
     }
 
     void aBlockWithoutARecordStaysEmpty()

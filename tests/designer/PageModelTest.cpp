@@ -163,6 +163,30 @@ private slots:
         QCOMPARE(texts[0].first->text, "Penny");
     }
 
+    void onlyAnItemThatShowsAValueOfTheRecordTakesIt_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("takesARecord");
+        QTest::newRow("field text") << int(Item::FieldText) << "title" << true;
+        QTest::newRow("field text of a field that is gone") << int(Item::FieldText) << "deleted" << false;
+        QTest::newRow("bar code of a field") << int(Item::Barcode) << "title" << true;
+        QTest::newRow("typed bar code") << int(Item::Barcode) << "" << false;
+        QTest::newRow("picture of the images") << int(Item::ImageListField) << "images" << true;
+        QTest::newRow("picture of a field without pictures") << int(Item::ImageListField) << "title" << false;
+        QTest::newRow("caption of a field") << int(Item::TextOrVariable) << "title" << false;
+        QTest::newRow("page number") << int(Item::TextOrVariable) << QString(ItemKey::kPageNumber) << false;
+    }
+
+    void onlyAnItemThatShowsAValueOfTheRecordTakesIt()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, key);
+        Report report;
+        addItemTo(report.page, Item::ItemKind(kind), key, {0, 0, 50, 50});
+        QTEST(report.page->hasRecordItems(), "takesARecord");
+    }
+
     void pagesRepeatWhileRecordsLast_data()
     {
         QTest::addColumn<int>("repeatCount");

@@ -218,6 +218,34 @@ private slots:
         QCOMPARE(tileTexts(designer.blocks), QStringList{"Price"});
     }
 
+    void aDropOnABlockGoesIntoItsBlockPage()
+    {
+        Designer designer;
+        addBlock(&designer.window, "Label");
+        CREPage* label = designer.editor->currentPage;
+        designer.pick(designer.pages, 0);
+        designer.dropBlock(0, {100, 100});
+        designer.dropBlock(0, {100, 400});
+
+        dropEntry(designer.creator, "Bar Code", {150, 430});
+        QCOMPARE(designer.page->items.size(), 2u);
+        QCOMPARE(label->items.size(), 1u);
+        const Item& barcode = *label->items.front();
+        QVERIFY(barcode.holds(Item::Barcode));
+        QCOMPARE(barcode.boundingRect().size(), QSizeF(120, 25));
+        QVERIFY((barcode.boundingRect().topLeft() - QPointF(50, 30)).manhattanLength() < 2); // a pixel is 1.33 units
+        // Shown there, ready for its properties.
+        QCOMPARE(designer.editor->currentPage, label);
+        QCOMPARE(tileTexts(designer.blocks), QStringList{"Label*"});
+        QCOMPARE(designer.editor->selectedFrame(), &barcode);
+        QVERIFY(propertyCaptions(designer.creator).contains("Bar code"));
+
+        designer.pick(designer.pages, 0);
+        dropEntry(designer.creator, "Title", {500, 100}, "alt"); // beside the blocks
+        QCOMPARE(designer.page->items.size(), 4u);
+        QCOMPARE(label->items.size(), 1u);
+    }
+
     void theSwitchesActAtOnceAndAreSaved()
     {
         Designer designer;

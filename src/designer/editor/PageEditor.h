@@ -38,10 +38,21 @@ public:
     // page is never deleted.
     void deletePage(const CREPage* page);
 
-    // These put a new item on top of the current page, at a point of the viewport, and return its content item. They
-    // return null when there is nothing to add.
+    // A page of the report and a point of it, in page units.
+    struct ItemPlace {
+        CREPage* page = nullptr;
+        QPointF point;
+    };
+    // Where something dropped on a point of the viewport belongs: into the block page that a block shows there, or
+    // else onto the current page.
+    [[nodiscard]] ItemPlace dropPlace(const QPoint& pos) const;
+
+    // These put a new item on top of the current page, at a point of the viewport, or on top of the page of `place`,
+    // and return its content item. They return null when there is nothing to add.
     CREPageItem* addDataItem(const QString& text, const QPoint& pos, const QSize& objSz);
+    CREPageItem* addDataItemAt(const ItemPlace& place, const QString& text, const QSize& objSz);
     CREPageItem* addImageItem(const QImage& image, const QPoint& pos);
+    CREPageItem* addImageItemAt(const ItemPlace& place, const QImage& image);
     CREPageItem* addBlockItem(CREPage* block, const QPoint& pos);
 
     // Null when none is selected; there is never more than one.
@@ -104,7 +115,7 @@ private:
     void forgetFrames();
 
     // PageEditorItems.cpp
-    CREPageItem* addItem(CREPageItem::ItemKind kind, const QPoint& pos, const QSize& size);
+    CREPageItem* addItem(CREPageItem::ItemKind kind, const ItemPlace& place, const QSize& size);
     // Null when none is selected.
     std::unique_ptr<CREPageItem> takeSelectedFrame();
 

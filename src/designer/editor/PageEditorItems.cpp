@@ -32,25 +32,52 @@ void eraseIf(List& list, Test test)
 
 } // namespace
 
-CREPageItem* CReportPE::addItem(CREPageItem::ItemKind kind, const QPoint& pos, const QSize& size)
+CReportPE::ItemPlace CReportPE::dropPlace(const QPoint& pos) const
+{
+    if (!currentPage)
+        return {};
+    const QPointF point = toPage(pos);
+    for (auto frame = currentPage->items.rbegin(); frame != currentPage->items.rend(); ++frame) {
+        const CREPageItem* block = (*frame)->holds(CREPageItem::Block) ? (*frame)->content.get() : nullptr;
+        if (!block || !block->blockPage || !(*frame)->transform.map((*frame)->outline).contains(point))
+            continue;
+        // The block page is drawn in the content item's coordinates, inside those of its frame.
+        const QPointF inBlock = (block->transform * (*frame)->transform).inverted().map(point);
+        if (QRectF(QPointF(), block->blockPage->pageSize).contains(inBlock))
+            return {block->blockPage, inBlock};
+    }
+    return {currentPage, point};
+}
+
+CREPageItem* CReportPE::addItem(CREPageItem::ItemKind kind, const ItemPlace& place, const QSize& size)
 {
     viewport()->update();
-    return currentPage->placeItem(kind, toPage(pos), size);
+    return place.page->placeItem(kind, place.point, size);
 }
 
 CREPageItem* CReportPE::addDataItem(const QString& text, const QPoint& pos, const QSize& objSz)
 {
+    return addDataItemAt({currentPage, toPage(pos)}, text, objSz);
+}
+
+CREPageItem* CReportPE::addDataItemAt(const ItemPlace& place, const QString& text, const QSize& objSz)
+{
     qDebug("CREPageItem* CReportPE::addDataItem(QString text, QPoint pos, QSize objSz)");
-    if (!currentPage)
+    if (!place.page)
         return nullptr;
-    CREPageItem* item = addItem(CREPageItem::FieldText, pos, objSz);
+    CREPageItem* item = addItem(CREPageItem::FieldText, place, objSz);
     item->setText(text);
     return item;
 }
 
 CREPageItem* CReportPE::addImageItem(const QImage& image, const QPoint& pos)
 {
-    if (!currentPage || image.isNull())
+    return addImageItemAt({currentPage, toPage(pos)}, image);
+}
+
+CREPageItem* CReportPE::addImageItemAt(const ItemPlace& place, const QImage& image)
+{
+    if (!place.page || image.isNull())
         return nullptr;
     QImage kept = image;
     if (const int side = qMax(image.width(), image.height()); side > kMaxImageSide) {
@@ -58,8 +85,8 @@ CREPageItem* CReportPE::addImageItem(const QImage& image, const QPoint& pos)
         kept = image.scaled(smaller, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 
-    const QSize box = truncated(currentPage->pageSize / kImagesAcrossAPage);
-    CREPageItem* item = addItem(CREPageItem::Image, pos, fittedInto(kept.size(), box));
+    const QSize box = truncated(place.page->pageSize / kImagesAcrossAPage);
+    CREPageItem* item = addItem(CREPageItem::Image, place, fittedInto(kept.size(), box));
     item->image = kept;
     return item;
 }

@@ -9,6 +9,7 @@
 #include <QCache>
 #include <QImageReader>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
@@ -16,8 +17,45 @@ constexpr int kMarkerWidth = 18; // of the editor's icon before a text
 constexpr int kImageNumberPoints = 36;
 constexpr int kBlockNumberPoints = 24;
 constexpr double kBlockThumbnailOpacity = 0.8;
+constexpr double kBadgePadding = 3; // page units around a block's number
 constexpr int kBarcodeCacheBytes = 8 << 20;
 const QColor kNumberColor(50, 50, 50);
+const QColor kBadgeGround(255, 255, 255, 225);
+
+// The lines of a word-wrapped text that fit into `area`. Where text is cut, at the right or below, its line ends with
+// an ellipsis.
+QString fittedLines(QString text, const QFont& font, QPaintDevice* device, const QSizeF& area)
+{
+    text.replace('\n', QChar::LineSeparator);
+    const QFontMetricsF metrics(font, device);
+    const auto cut = [&](QString line) {
+        line.replace(QChar::LineSeparator, ' ');
+        return metrics.elidedText(line.simplified(), Qt::ElideRight, area.width());
+    };
+
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    int lastStart = 0;
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        height += line.height();
+        if (!lines.isEmpty() && height > area.height()) {
+            // The last line takes what it can of the next one.
+            lines.last() = cut(text.mid(lastStart, line.textStart() + line.textLength() - lastStart));
+            break;
+        }
+        lastStart = line.textStart();
+        const QString shown = text.mid(lastStart, line.textLength());
+        lines.append(line.naturalTextWidth() > area.width() ? cut(shown) : shown);
+    }
+    layout.endLayout();
+    return lines.join('\n');
+}
 
 // Side by side, one pixel apart and centred on one line.
 QImage iconStrip(const QList<QImage>& icons)
@@ -59,6 +97,7 @@ private:
     void drawTextOrVariable() const;
     void drawImageListField() const;
     void drawBlock() const;
+    void drawBlockBadge() const;
 
     QRectF box() const { return {QPointF(), item.size}; }
     void drawText(const QRectF& area, const QFont& font) const;
@@ -136,7 +175,7 @@ void ItemPainter::drawText(const QRectF& area, const QFont& font) const
 {
     painter.setFont(font);
     painter.setPen(item.color);
-    painter.drawText(area, item.alignment | Qt::TextWordWrap, item.text);
+    painter.drawText(area, item.alignment, fittedLines(item.text, font, painter.device(), area.size()));
 }
 
 void ItemPainter::drawNumber(const QString& number, int points) const
@@ -275,7 +314,28 @@ void ItemPainter::drawBlock() const
         painter.setPen(QPen(kNumberColor, 0));
         painter.drawRect(box());
     }
-    drawNumber('#' + QString::number(qint64(item.blockOrder) + 1), kBlockNumberPoints);
+    drawBlockBadge();
+}
+
+// In the top-right corner, on a ground of its own: a block's fields begin at the left, and the number must neither hide
+// nor mix with them.
+void ItemPainter::drawBlockBadge() const
+{
+    const QString number = '#' + QString::number(qint64(item.blockOrder) + 1);
+    QFont font = pageFont(QFont(QStringLiteral("Arial"), kBlockNumberPoints));
+    const double room = item.size.height() - 2 * kBadgePadding;
+    if (QFontMetricsF(font).height() > room)
+        font.setPixelSize(qMax(1, int(room / QFontMetricsF(font).height() * font.pixelSize())));
+    const QFontMetricsF metrics(font);
+    const QSizeF size(metrics.horizontalAdvance(number) + 2 * kBadgePadding, metrics.height());
+    const QRectF badge(QPointF(qMax(0.0, item.size.width() - size.width() - kBadgePadding), kBadgePadding), size);
+
+    QPainterPath ground;
+    ground.addRoundedRect(badge, kBadgePadding, kBadgePadding);
+    painter.fillPath(ground, kBadgeGround);
+    painter.setFont(font);
+    painter.setPen(kNumberColor);
+    painter.drawText(badge, Qt::AlignCenter, number);
 }
 
 } // namespace

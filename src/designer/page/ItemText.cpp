@@ -8,7 +8,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <optional>
 
 namespace {
 
@@ -16,6 +19,7 @@ constexpr double kUnitsPerPoint = 1.25;
 constexpr int kDocumentMargin = 4;
 constexpr int kSpareCharacters = 200;
 constexpr int kTailOverhang = 1; // the smoothed edge of a y reaches that far into the next line
+constexpr QChar kEllipsis(0x2026);
 
 // A picture in a text stays blank unless the text holds its data: drawing a page reads no file that a value names.
 class FieldDocument : public QTextDocument
@@ -82,6 +86,69 @@ double cleanCut(const QTextDocument& document, double bottom)
     return bottom;
 }
 
+// The last line above `cut` when more of the text follows it: where it starts, and how many letters it and the next
+// line hold, which is more than the line can take.
+struct CutLine {
+    int start = 0;
+    int letters = 0;
+};
+
+std::optional<CutLine> lastLineBeforeCut(const QTextDocument& document, double cut)
+{
+    std::optional<CutLine> shown;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const double blockTop = document.documentLayout()->blockBoundingRect(block).top();
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            if (shown && blockTop + line.y() + kTailOverhang >= cut) {
+                shown->letters += line.textLength() + 1;
+                return shown;
+            }
+            shown = CutLine{block.position() + line.textStart(), line.textLength()};
+        }
+    }
+    return std::nullopt;
+}
+
+// Ends the last line above `cut` with an ellipsis when more of the text follows, and cuts that line as far as the
+// ellipsis needs. The line keeps the format of its first letter.
+void markCutText(QTextDocument& document, double cut)
+{
+    const std::optional<CutLine> line = lastLineBeforeCut(document, cut);
+    if (!line)
+        return;
+    QTextCursor cursor(&document);
+    cursor.setPosition(line->start);
+    const QTextBlock block = cursor.block();
+    if (!cursor.atBlockEnd())
+        cursor.movePosition(QTextCursor::NextCharacter);
+    const QTextCharFormat format = cursor.charFormat();
+    const int lines = block.layout()->lineForTextPosition(line->start - block.position()).lineNumber() + 1;
+    cursor.setPosition(line->start);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    const QString rest = cursor.selectedText().left(line->letters).replace(QChar::ParagraphSeparator, ' ').simplified();
+
+    const auto fits = [&](int length) {
+        cursor.setPosition(line->start);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.insertText(rest.left(length).trimmed() + kEllipsis, format);
+        document.documentLayout()->blockBoundingRect(block); // lays the line out again
+        return block.layout()->lineCount() <= lines;
+    };
+    // The longest start of the rest that leaves the ellipsis on the line.
+    int fitting = 0;
+    for (int low = 1, high = rest.size(); low <= high;) {
+        const int middle = (low + high) / 2;
+        if (fits(middle)) {
+            fitting = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    fits(fitting);
+}
+
 } // namespace
 
 QFont pageFont(QFont font, double scale)
@@ -112,6 +179,7 @@ void drawRichText(QPainter& painter, const CREPageItem& item, bool onlyWhatFits,
     painter.scale(1 / item.textScale, 1 / item.textScale);
     painter.translate(-kDocumentMargin, -kDocumentMargin);
     const double bottom = cleanCut(document, int(area.height()) + kDocumentMargin);
+    markCutText(document, bottom);
     document.drawContents(&painter, QRectF(0, 0, int(area.width()) + kDocumentMargin, bottom));
     painter.restore();
 }

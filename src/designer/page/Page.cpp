@@ -25,6 +25,31 @@ QList<CREPageItem*> framesOf(const CREPage& page, Test test)
     return frames;
 }
 
+bool showsTitleField(const CREPage& page)
+{
+    return page.isDefaultCard && page.dataFile->doc.cardViewSettings == QStringList{QStringLiteral("-1")};
+}
+
+// The field whose value in the record the item shows, or -1 when it shows none of the record's values: a typed bar
+// code, a caption, a variable, or a binding to a field that the database does not have (any more).
+int recordFieldOf(const CREPage& page, const CREPageItem& item)
+{
+    const sDocument& doc = page.dataFile->doc;
+    const int field = page.dataFile->fieldIndexByKey(item.fieldKey);
+    switch (item.kind) {
+    case CREPageItem::FieldText: {
+        const int shown = showsTitleField(page) ? doc.titleFieldIndex : field;
+        return doc.fieldAt(shown) ? shown : -1;
+    }
+    case CREPageItem::Barcode:
+        return doc.fieldAt(field) ? field : -1;
+    case CREPageItem::ImageListField:
+        return doc.fieldType(field) == FIELD_IMAGE_LIST ? field : -1;
+    default:
+        return -1;
+    }
+}
+
 // Gives the content items of a page the values of one record.
 class RecordFiller
 {
@@ -36,22 +61,20 @@ public:
 
     void fill(CREPageItem& item) const
     {
-        const int field = m_data.fieldIndexByKey(item.fieldKey);
         switch (item.kind) {
         case CREPageItem::FieldText:
-            fillValue(item, showsTitleField() ? m_doc.titleFieldIndex : field);
-            break;
         case CREPageItem::Barcode:
-            fillValue(item, field);
+            fillValue(item, recordFieldOf(m_page, item));
             break;
         case CREPageItem::TextOrVariable:
-            item.setText(variableText(item, field));
+            item.setText(variableText(item, m_data.fieldIndexByKey(item.fieldKey)));
             break;
         case CREPageItem::ImageListField:
-            fillImage(item, field);
+            fillImage(item, recordFieldOf(m_page, item));
             break;
         case CREPageItem::IconField:
-            item.recordIndex = m_doc.fieldType(field) == FIELD_ICON ? m_page.recordIndex : -1;
+            item.recordIndex =
+                m_doc.fieldType(m_data.fieldIndexByKey(item.fieldKey)) == FIELD_ICON ? m_page.recordIndex : -1;
             item.iconImages = m_page.recordIcons.isEmpty() ? &m_page.defaultIcons : &m_page.recordIcons;
             break;
         default:
@@ -60,14 +83,9 @@ public:
     }
 
 private:
-    bool showsTitleField() const
-    {
-        return m_page.isDefaultCard && m_doc.cardViewSettings == QStringList{QStringLiteral("-1")};
-    }
-
     void fillValue(CREPageItem& item, int field) const
     {
-        if (!m_doc.fieldAt(field))
+        if (field < 0)
             return;
         item.setText(m_data.getFieldValueText(&m_record, field, true));
         item.textIsHtml = m_doc.fieldType(field) == FIELD_TEXT;
@@ -86,8 +104,7 @@ private:
 
     void fillImage(CREPageItem& item, int field) const
     {
-        const ImageEntries images =
-            m_doc.fieldType(field) == FIELD_IMAGE_LIST ? m_record.getImageList(field, item.fieldKey) : ImageEntries();
+        const ImageEntries images = field >= 0 ? m_record.getImageList(field, item.fieldKey) : ImageEntries();
         item.recordImageNumber = images.value(item.imageNumber, {-1, {}}).number;
     }
 
@@ -192,8 +209,7 @@ void CREPage::fillRecordValues()
 
 bool CREPage::hasRecordItems() const
 {
-    return std::any_of(items.begin(), items.end(), [](const auto& frame) {
-        return frame->holds(CREPageItem::FieldText) || frame->holds(CREPageItem::ImageListField) ||
-               frame->holds(CREPageItem::Barcode);
+    return std::any_of(items.begin(), items.end(), [this](const auto& frame) {
+        return frame->content && recordFieldOf(*this, *frame->content) >= 0;
     });
 }

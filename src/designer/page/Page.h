@@ -64,7 +64,8 @@ public:
     void clearItemImages() { recordIcons.clear(); }
     // Gives the items the values of record `recordIndex`, if there is such a record, and `pageNumber`.
     void fillRecordValues();
-    // Whether printing the page uses a record up.
+    // Whether printing the page uses a record up: whether one of its items shows a value of the record. A typed bar
+    // code, a caption or an item bound to a field that the database lacks shows none.
     [[nodiscard]] bool hasRecordItems() const;
 
     // Drawing

@@ -22,16 +22,19 @@ void CReportCreator::OnAddField(QPoint pos)
     const PaletteEntry* entry = fieldTree->selectedEntry();
     if (!entry)
         return;
-    placeEntry(*entry, pos);
+    const CReportPE::ItemPlace place = pageEditor->dropPlace(pos);
+    CREPageItem* item = placeEntry(*entry, place);
     // Asked of the system, because no key events arrive during a drag.
     if (entry->isField && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier))
-        placeCaption(*entry, pos);
+        placeCaption(*entry, place);
+    if (item && place.page != pageEditor->currentPage)
+        showDroppedItem(place.page, item);
 }
 
-CREPageItem* CReportCreator::placeEntry(const PaletteEntry& entry, const QPoint& pos)
+CREPageItem* CReportCreator::placeEntry(const PaletteEntry& entry, const CReportPE::ItemPlace& place)
 {
-    CREPageItem* item = entry.kind == CREPageItem::Image ? pageEditor->addImageItem(askImage(), pos)
-                                                         : pageEditor->addDataItem(entry.text, pos, entry.size);
+    CREPageItem* item = entry.kind == CREPageItem::Image ? pageEditor->addImageItemAt(place, askImage())
+                                                         : pageEditor->addDataItemAt(place, entry.text, entry.size);
     if (!item)
         return nullptr;
     item->setItemType(entry.kind);
@@ -42,16 +45,25 @@ CREPageItem* CReportCreator::placeEntry(const PaletteEntry& entry, const QPoint&
     return item;
 }
 
-void CReportCreator::placeCaption(const PaletteEntry& field, const QPoint& pos)
+void CReportCreator::placeCaption(const PaletteEntry& field, const CReportPE::ItemPlace& place)
 {
     PaletteEntry caption = field;
     caption.kind = CREPageItem::TextOrVariable;
     caption.size = kCaptionSize;
     caption.fixedBinding = true;
-    if (const CREPageItem* item = placeEntry(caption, pos)) {
+    if (const CREPageItem* item = placeEntry(caption, place)) {
         item->frame->moveBy(0, -kCaptionSize.height());
-        pageEditor->currentPage->keepItemInside(item->frame);
+        place.page->keepItemInside(item->frame);
     }
+}
+
+void CReportCreator::showDroppedItem(CREPage* page, CREPageItem* item)
+{
+    showPage(page);
+    page->clearSelection();
+    item->frame->setSelected(true);
+    pageEditor->viewport()->update();
+    OnPageSelectionChanged();
 }
 
 QImage CReportCreator::askImage()

@@ -103,8 +103,10 @@ private:
     void slotOnBackground(QWidget* parent);
 
     // ItemCommands.cpp
-    CREPageItem* placeEntry(const PaletteEntry& entry, const QPoint& pos);
-    void placeCaption(const PaletteEntry& field, const QPoint& pos);
+    CREPageItem* placeEntry(const PaletteEntry& entry, const CReportPE::ItemPlace& place);
+    void placeCaption(const PaletteEntry& field, const CReportPE::ItemPlace& place);
+    // Shows the page with the item selected, so that a drop that went into a block is seen there, and can be set up.
+    void showDroppedItem(CREPage* page, CREPageItem* item);
     [[nodiscard]] QImage askImage();
 
     // PageCommands.cpp
