@@ -7,6 +7,7 @@
 #include "stats/Stats.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
+#include "support/Wheel.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/editing/EntryForm.h"
@@ -131,6 +132,42 @@ private slots:
         QVERIFY(driver.isDone());
         QCOMPARE(program.rowTitles(), QStringList({"a", "b", "c"}));
         QCOMPARE(program->datafile->doc.recordAt(0)->getDouble(C::Price, FIELD_NUMBER), 12.5);
+    }
+
+    // The panel is scrolled by the wheel where the pointer happens to be, and nothing is stored without a word.
+    void fastEditTakesNoValueFromAWheelThatScrolls_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("category") << int(C::Country);
+        QTest::newRow("fixed category") << int(C::Condition);
+        QTest::newRow("date") << int(C::Date);
+        QTest::newRow("time") << int(C::Time);
+        QTest::newRow("rating") << int(C::Rating);
+    }
+    void fastEditTakesNoValueFromAWheelThatScrolls()
+    {
+        QFETCH(int, field);
+        Fixture coins;
+        TestProgram program(coins.path());
+        program.window().showNormal();
+        program.window().resize(1366, 600); // the form is taller than its panel
+        program.click(program->tab->m_pEditButton);
+        const CEntryDlg& form = *program->edlg->content;
+        ScrollArea* area = program->itemPreview->fastEditArea;
+        const QScrollBar* panel = area->verticalScrollBar();
+        QTRY_VERIFY(program->itemPreview->fastEdit->isVisible());
+        QTRY_VERIFY(panel->maximum() > 0);
+        typeInto(form, C::Title, "a"); // where the user has been typing
+        const QStringList stored = storedValues(*program->datafile->doc.recordAt(0));
+
+        QWidget* editor = form.editorOfField(field);
+        area->ensureWidgetVisible(editor);
+        const int before = panel->value();
+        const bool down = before < panel->maximum(); // towards the side that has more to show
+        turnWheel(editor, down ? -5 : 5);
+        QVERIFY(down ? panel->value() > before : panel->value() < before);
+        program.clickRow(1); // which stores what the form holds
+        QCOMPARE(storedValues(*program->datafile->doc.recordAt(0)), stored);
     }
 
     void fastEditKeepsTheStaticIds()
