@@ -23,6 +23,7 @@
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -168,6 +169,39 @@ private slots:
         QVERIFY(down ? panel->value() > before : panel->value() < before);
         program.clickRow(1); // which stores what the form holds
         QCOMPARE(storedValues(*program->datafile->doc.recordAt(0)), stored);
+    }
+
+    // Chosen with the wheel, or in any other way, a value stays on offer after its last item has moved on.
+    void fastEditKeepsOfferingACategoryNoItemHasAnyMore()
+    {
+        Fixture coins;
+        coins.doc.recordAt(0)->setString(C::Country, "Wales", FIELD_CATEGORY);
+        QVERIFY(coins.save());
+        TestProgram program(coins.path());
+        program.click(program->tab->m_pEditButton);
+        const CEntryDlg& form = *program->edlg->content;
+        auto* country = qobject_cast<QComboBox*>(form.editorOfField(C::Country));
+        QTRY_VERIFY(country->isVisible());
+        QCOMPARE(country->currentText(), "Wales");
+
+        program->itemPreview->fastEditArea->ensureWidgetVisible(country);
+        country->setFocus(Qt::TabFocusReason);
+        turnWheel(country, 1); // the entry before, in code-unit order
+        QCOMPARE(country->currentText(), "US");
+        program.clickRow(1);
+        QCOMPARE(program->datafile->doc.recordAt(0)->getString(C::Country, FIELD_CATEGORY), "US");
+        for (const char* value : {"France", "UK", "US", "Wales"})
+            QVERIFY2(country->findText(value) >= 0, value);
+
+        program.clickRow(0);
+        typeInto(form, C::Country, "Scotland");
+        program.clickRow(1);
+        program.clickRow(0);
+        typeInto(form, C::Country, "UK");
+        program.clickRow(1);
+        QVERIFY(country->findText("Scotland") >= 0);
+        QCOMPARE(program->datafile->doc.docHeader.at(C::Country).values,
+                 QStringList({"UK", "US", "France", "Wales", "Scotland"}));
     }
 
     void fastEditKeepsTheStaticIds()
