@@ -407,9 +407,13 @@ private slots:
         TestProgram program(coins.path());
         DialogDriver driver;
         driver.expect(fillBox({"", "one", "one"}));
-        driver.expect(fillBox({"bad", "two", "too"})).expect(answerBox("Ok", "didn't match confirmation!"));
-        driver.expect(fillBox({"bad", "two", "two"})).expect(answerBox("Ok", "Wrong old password!"));
-        for (int attempt = 0; attempt < 3; ++attempt)
+        driver.expect([&driver](QWidget* box) {
+            driver.expect(answerBox("Ok", "didn't match confirmation!")).expect(answerBox("Ok", "Wrong old password!"));
+            fillBox({"bad", "two", "too"})(box);
+            fillBox({"bad", "two", "two"})(box);
+            clickButton(box, "Cancel");
+        });
+        for (int attempt = 0; attempt < 2; ++attempt)
             program.click(program->tab->m_pPasswordButton);
 
         QVERIFY(coins.reopen());

@@ -110,9 +110,9 @@ private slots:
         QTest::newRow("hyphen") << "a, -"
                                 << ""
                                 << "a" << true;
-        QTest::newRow("Return") << "Return"
-                                << ""
-                                << "" << true;
+        QTest::newRow("Return, which confirms the box") << "Return"
+                                                        << ""
+                                                        << "" << false;
         QTest::newRow("clean paste") << "Ctrl+V"
                                      << "Abc123"
                                      << "Abc123" << false;
