@@ -3,10 +3,14 @@
 
 #include "support/FileSizeLimit.h"
 #include "support/TestMain.h"
+#include "support/Wheel.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
+#include "widgets/WheelRule.h"
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
+
+#include <QLineEdit>
 
 class PreferencesTest : public QObject
 {
@@ -85,6 +89,32 @@ private slots:
         CAppSettings saved;
         saved.loadSettings();
         QVERIFY(saved.textScale == 1.5 && saved.copyFilesMode == CopyFilesMode::Shortcut);
+    }
+
+    // The user who types the backup folder and turns the wheel on the way to Ok changes nothing else.
+    void aWheelOverTheListsChangesNoSetting()
+    {
+        installWheelRule(*qApp); // as the program does
+        TestCollection collection;
+        CAppSettings& settings = collection.settings;
+        settings.languageNames = QStringList{"English", "Deutsch"};
+        settings.language = "English";
+        CSettingsDlgWin window(&settings, &collection.data, nullptr);
+        CSettingsDlg* dialog = window.mainWidget;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QList<AweasomeComboBox*> lists = dialog->findChildren<AweasomeComboBox*>();
+        QCOMPARE(lists.size(), 6);
+        QStringList shown;
+        for (const AweasomeComboBox* list : lists)
+            shown << list->currentText();
+
+        dialog->backupFolderEdit->setFocus();
+        for (AweasomeComboBox* list : lists)
+            turnWheel(list, -3);
+        QVERIFY(dialog->backupFolderEdit->hasFocus());
+        for (int list = 0; list < lists.size(); ++list)
+            QCOMPARE(lists[list]->currentText(), shown[list]);
     }
 
     void okSaysWhenTheSettingsCannotBeWritten()
