@@ -5,6 +5,8 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QPointer>
 
 namespace {
 
@@ -16,11 +18,35 @@ bool holdsValue(const QObject* object)
            qobject_cast<const CRatingWidget*>(object);
 }
 
-// An editable combo box and a spin box have the focus in their line edit.
+// The value control that a widget is, or is part of, such as the line edit of a spin box. Null for any other.
+QWidget* valueControlOf(QObject* object)
+{
+    for (auto* widget = qobject_cast<QWidget*>(object); widget; widget = widget->parentWidget()) {
+        if (holdsValue(widget))
+            return widget;
+        if (widget->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
 bool hasFocusWithin(const QWidget* control)
 {
     const QWidget* focused = QApplication::focusWidget();
     return focused && (focused == control || control->isAncestorOf(focused));
+}
+
+// The focus that a window hands out as it opens, or that the program gives, is not the user's choice of a control.
+bool isChosenByTheUser(Qt::FocusReason reason)
+{
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+// A control keeps the user's choice while its window is in the background or its own list is open.
+bool isOnlyForAWhile(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
 }
 
 class WheelRule : public QObject
@@ -30,19 +56,40 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Polish && holdsValue(watched)) {
-            // Qt gives the focus to a control with this policy before the control sees the wheel.
-            auto* control = static_cast<QWidget*>(watched);
-            if (control->focusPolicy() == Qt::WheelFocus)
-                control->setFocusPolicy(Qt::StrongFocus);
-        } else if (event->type() == QEvent::Wheel && holdsValue(watched) &&
-                   !hasFocusWithin(static_cast<QWidget*>(watched))) {
-            // Untaken, the wheel goes on to the parents, up to the scroll area that holds the control.
-            event->ignore();
-            return true;
+        switch (event->type()) {
+        case QEvent::Polish:
+            if (holdsValue(watched)) {
+                // Qt gives the focus to a control with this policy before the control sees the wheel.
+                auto* control = static_cast<QWidget*>(watched);
+                if (control->focusPolicy() == Qt::WheelFocus)
+                    control->setFocusPolicy(Qt::StrongFocus);
+            }
+            break;
+        case QEvent::FocusIn:
+            if (QWidget* control = valueControlOf(watched);
+                control && isChosenByTheUser(static_cast<QFocusEvent*>(event)->reason()))
+                m_chosen = control;
+            break;
+        case QEvent::FocusOut:
+            if (m_chosen && valueControlOf(watched) == m_chosen &&
+                !isOnlyForAWhile(static_cast<QFocusEvent*>(event)->reason()))
+                m_chosen = nullptr;
+            break;
+        case QEvent::Wheel:
+            if (holdsValue(watched) && !(watched == m_chosen && hasFocusWithin(m_chosen))) {
+                // Untaken, the wheel goes on to the parents, up to the scroll area that holds the control.
+                event->ignore();
+                return true;
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
+
+private:
+    QPointer<QWidget> m_chosen; // the value control that the user has moved the keyboard focus into
 };
 
 } // namespace

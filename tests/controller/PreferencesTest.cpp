@@ -10,8 +10,6 @@
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 
-#include <QLineEdit>
-
 class PreferencesTest : public QObject
 {
     Q_OBJECT
@@ -91,7 +89,8 @@ private slots:
         QVERIFY(saved.textScale == 1.5 && saved.copyFilesMode == CopyFilesMode::Shortcut);
     }
 
-    // The user who types the backup folder and turns the wheel on the way to Ok changes nothing else.
+    // Nothing to scroll here: a wheel turned idly changes no list, not even the first, which has the focus that the
+    // window gave it as it opened.
     void aWheelOverTheListsChangesNoSetting()
     {
         installWheelRule(*qApp); // as the program does
@@ -103,18 +102,24 @@ private slots:
         CSettingsDlg* dialog = window.mainWidget;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(dialog->autoSaveCombo->hasFocus());
         const QList<AweasomeComboBox*> lists = dialog->findChildren<AweasomeComboBox*>();
         QCOMPARE(lists.size(), 6);
         QStringList shown;
         for (const AweasomeComboBox* list : lists)
             shown << list->currentText();
 
-        dialog->backupFolderEdit->setFocus();
         for (AweasomeComboBox* list : lists)
             turnWheel(list, -3);
-        QVERIFY(dialog->backupFolderEdit->hasFocus());
         for (int list = 0; list < lists.size(); ++list)
             QCOMPARE(lists[list]->currentText(), shown[list]);
+
+        // Chosen with Tab, a list takes the wheel.
+        dialog->backupFolderEdit->setFocus();
+        QTest::keyClick(dialog->backupFolderEdit, Qt::Key_Backtab);
+        QVERIFY(dialog->backupCountCombo->hasFocus());
+        turnWheel(dialog->backupCountCombo, 1);
+        QVERIFY(dialog->backupCountCombo->currentText() != shown[lists.indexOf(dialog->backupCountCombo)]);
     }
 
     void okSaysWhenTheSettingsCannotBeWritten()
