@@ -43,12 +43,6 @@ bool isChosenByTheUser(Qt::FocusReason reason)
            reason == Qt::ShortcutFocusReason;
 }
 
-// A control keeps the user's choice while its window is in the background or its own list is open.
-bool isOnlyForAWhile(Qt::FocusReason reason)
-{
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
-}
-
 class WheelRule : public QObject
 {
 public:
@@ -66,14 +60,19 @@ public:
             }
             break;
         case QEvent::FocusIn:
-            if (QWidget* control = valueControlOf(watched);
-                control && isChosenByTheUser(static_cast<QFocusEvent*>(event)->reason()))
-                m_chosen = control;
+            // A control keeps the user's choice while its own list is open, and when its window comes back.
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window()->windowType() != Qt::Popup) {
+                QWidget* control = valueControlOf(watched);
+                if (control != m_chosen)
+                    m_chosen =
+                        control && isChosenByTheUser(static_cast<QFocusEvent*>(event)->reason()) ? control : nullptr;
+            }
             break;
-        case QEvent::FocusOut:
-            if (m_chosen && valueControlOf(watched) == m_chosen &&
-                !isOnlyForAWhile(static_cast<QFocusEvent*>(event)->reason()))
-                m_chosen = nullptr;
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+            // Working in the control that has the focus already chooses it as well.
+            if (QWidget* control = valueControlOf(watched))
+                m_chosen = control;
             break;
         case QEvent::Wheel:
             if (holdsValue(watched) && !(watched == m_chosen && hasFocusWithin(m_chosen))) {
@@ -89,7 +88,7 @@ public:
     }
 
 private:
-    QPointer<QWidget> m_chosen; // the value control that the user has moved the keyboard focus into
+    QPointer<QWidget> m_chosen; // the value control into which the user last moved the keyboard focus
 };
 
 } // namespace

@@ -337,9 +337,33 @@ private slots:
         QVERIFY(area.verticalScrollBar()->value() > 0);
 
         area.verticalScrollBar()->setValue(0); // the control under the pointer again
-        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(control->hasFocus());
         turnWheel(control, -1);
         QCOMPARE(kindOf.value(control) != value, kindOf.takesWheel);
+    }
+
+    // Only the user's own choice of a list lets the wheel change it: a click, which keeps it chosen while its
+    // pop-up is open, and not the focus that the program or an opening window gives.
+    void aListTakesTheWheelOnceTheUserChoseIt()
+    {
+        QWidget window;
+        auto* list = static_cast<QComboBox*>(makeCombo(&m_settings, &window, false));
+        list->setGeometry(10, 10, 200, 24);
+        window.resize(220, 44);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(list->hasFocus()); // the window's own choice
+        turnWheel(list, -1);
+        QCOMPARE(list->currentIndex(), 1);
+
+        QTest::mouseClick(list, Qt::LeftButton);
+        QWidget* popUp = QApplication::activePopupWidget();
+        QVERIFY(popUp);
+        QTest::keyClick(popUp, Qt::Key_Escape);
+        QTRY_VERIFY(list->hasFocus());
+        turnWheel(list, -1);
+        QCOMPARE(list->currentIndex(), 2);
     }
 
 private:
