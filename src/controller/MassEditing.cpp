@@ -1,6 +1,9 @@
 #include "controller/MassEditing.h"
 
 #include "database/model/Document.h"
+#include "database/search/Categories.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -64,10 +67,18 @@ void fillCommonValues(slinedata& scratch, const sDocument& doc, const QVector<in
 void applyMassEdit(const slinedata& scratch, sDocument& doc, const QVector<int>& indexes)
 {
     for (int index = 0; index < doc.fieldCount(); ++index) {
-        const sFieldDesc& field = doc.docHeader.at(index);
+        sFieldDesc& field = doc.docHeader[index];
         if (scratch.isFieldNull(index) || !takesPart(doc, field.type))
             continue;
-        for (const int item : indexes)
-            copyValue(scratch, *doc.recordAt(item), index, field);
+        QSet<QString> replaced;
+        for (const int item : indexes) {
+            slinedata& record = *doc.recordAt(item);
+            if (field.type == FIELD_CATEGORY)
+                replaced.insert(record.getString(index, field.type, field.key));
+            copyValue(scratch, record, index, field);
+        }
+        QStringList texts(replaced.cbegin(), replaced.cend());
+        texts.sort(); // an order that does not change from run to run
+        keepOnCategoryList(field, texts);
     }
 }

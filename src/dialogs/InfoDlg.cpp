@@ -132,7 +132,8 @@ void CInfoDlg::showEvent(QShowEvent* event)
 
 void CInfoDlg::OnOk()
 {
-    finish(Accepted);
+    if (!acceptsInput || acceptsInput())
+        finish(Accepted);
 }
 
 void CInfoDlg::OnCancel()

@@ -2,6 +2,8 @@
 
 #include "dialogs/DialogWindow.h"
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 
@@ -43,6 +45,8 @@ public:
     QPushButton* cancelButton = nullptr;
     QLabel* textLabel = nullptr;
     QLineEdit* pathEdit = nullptr; // what OnBrowseBackUp fills
+    // Asked by OnOk. While it refuses what was entered, the box stays open with all of it, to be corrected.
+    std::function<bool()> acceptsInput;
 
 public slots:
     void OnOk();

@@ -87,11 +87,18 @@ QLineEdit* addInput(CInfoDlg* box, const QString& text, const QRect& geometry = 
     return box->addLineEdit(geometry, text);
 }
 
+// For the boxes in which a password is typed and sent off at once.
+void confirmOnEnter(CInfoDlg* box, const QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::returnPressed, box, &CInfoDlg::OnOk);
+}
+
 QLineEdit* addPasswordEdit(CInfoDlg* box, int y, const QString& text)
 {
     auto* edit = new CPasswordLineEdit(box->settings, box);
     edit->setEchoMode(QLineEdit::Password);
     box->adoptLineEdit(edit, {10, y, kRowWidth, 22}, text);
+    confirmOnEnter(box, edit);
     return edit;
 }
 
@@ -284,22 +291,38 @@ int askPassword(CAppSettings* settings, QString& password, QWidget* parent)
              translateText("File is password protected") + "\r\n" + translateText("Please enter your password:"));
     QLineEdit* edit = addInput(window.mainWidget, {});
     edit->setEchoMode(QLineEdit::Password);
+    confirmOnEnter(window.mainWidget, edit);
     return runForText(window, edit, password);
 }
 
 int askChangePassword(CAppSettings* settings, QString& oldPassword, QString& newPassword, QString& repeatPassword,
-                      QWidget* parent)
+                      QWidget* parent, const std::function<bool(const QString& oldPassword)>& isOldPassword)
 {
     CInfoDlgWin window(settings, parent);
     CInfoDlg* box = window.mainWidget;
     window.clearUpperCaseButtons();
     setTexts(window, translateText("Change Password"), translateText("Your old password:"));
     placeText(box, 30, 25);
-    const QLineEdit* oldEdit = addPasswordEdit(box, 55, oldPassword);
+    QLineEdit* oldEdit = addPasswordEdit(box, 55, oldPassword);
     addCaption(box, 90, translateText("New password:"));
     const QLineEdit* newEdit = addPasswordEdit(box, 115, newPassword);
     addCaption(box, 140, translateText("Repeat password:"));
-    const QLineEdit* repeatEdit = addPasswordEdit(box, 165, repeatPassword);
+    QLineEdit* repeatEdit = addPasswordEdit(box, 165, repeatPassword);
+
+    // The faulty edit is selected, so that typing replaces what it holds.
+    const auto refuse = [&](QLineEdit* edit, const char* reason) {
+        showInfoMessage(translateText("Error"), translateText(reason), settings, &window);
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    };
+    box->acceptsInput = [&] {
+        if (newEdit->text() != repeatEdit->text())
+            return refuse(repeatEdit, "Your new password didn't match confirmation!");
+        if (!isOldPassword(oldEdit->text()))
+            return refuse(oldEdit, "Wrong old password!");
+        return true;
+    };
 
     const int result = window.run();
     if (result == CInfoDlg::Accepted) {

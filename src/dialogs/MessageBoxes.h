@@ -54,11 +54,14 @@ int askBackupFolder(const QString& title, CAppSettings* settings, QWidget* paren
 [[nodiscard]] int showUpdateAvailable(const QString& title, const QString& text, CAppSettings* settings,
                                       QWidget* parent);
 
+// Enter in the edit confirms the box, as "Ok" does.
 [[nodiscard]] int askPassword(CAppSettings* settings, QString& password, QWidget* parent);
 
-// Comparing the two new passwords is left to the caller.
+// Enter in any of the three edits confirms the box, as "Ok" does. While the new password and its repetition differ,
+// or `isOldPassword` refuses the old one, the box says so and stays open with all that was typed.
 [[nodiscard]] int askChangePassword(CAppSettings* settings, QString& oldPassword, QString& newPassword,
-                                    QString& repeatPassword, QWidget* parent);
+                                    QString& repeatPassword, QWidget* parent,
+                                    const std::function<bool(const QString& oldPassword)>& isOldPassword);
 
 [[nodiscard]] int askFilterName(CAppSettings* settings, QString& name, QWidget* parent);
 

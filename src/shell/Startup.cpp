@@ -10,6 +10,7 @@
 #include "shell/AgreementDlg.h"
 #include "shell/MainWindow.h"
 #include "support/Version.h"
+#include "widgets/WheelRule.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,9 +38,10 @@ void configureToolkit()
     QLoggingCategory::setFilterRules("qt.scenegraph.general=true");
 }
 
-void configureApplication(QApplication& /*application*/)
+void configureApplication(QApplication& application)
 {
     startupScreenWidth();
+    installWheelRule(application);
     QApplication::setApplicationName("CuratorixSuite");
     QApplication::setFont(QFont("Arial", 12));
     QApplication::setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + "/kzdata/images/kzicon-p.ico"));

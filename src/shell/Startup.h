@@ -10,7 +10,7 @@ class QApplication;
 // What Qt and its web engine must be told before the application object exists.
 void configureToolkit();
 
-// The name, the font and the window icon, once the application object exists.
+// The name, the font, the window icon and the wheel rule, once the application object exists.
 void configureApplication(QApplication& application);
 
 // Uploads the logs, without any message, when an earlier run has left a crash dump.

@@ -15,9 +15,11 @@
 
 namespace {
 
+// Return and Enter put nothing in: they confirm the box that holds the edit.
 constexpr Qt::Key kEditingKeys[] = {
-    Qt::Key_Left,    Qt::Key_Right, Qt::Key_Up,       Qt::Key_Down, Qt::Key_Backspace, Qt::Key_Enter,   Qt::Key_Delete,
-    Qt::Key_Control, Qt::Key_Shift, Qt::Key_CapsLock, Qt::Key_Alt,  Qt::Key_AltGr,     Qt::Key_NumLock,
+    Qt::Key_Left,     Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,    Qt::Key_Backspace,
+    Qt::Key_Return,   Qt::Key_Enter, Qt::Key_Delete, Qt::Key_Control, Qt::Key_Shift,
+    Qt::Key_CapsLock, Qt::Key_Alt,   Qt::Key_AltGr,  Qt::Key_NumLock,
 };
 
 bool isLetterOrDigit(int code)

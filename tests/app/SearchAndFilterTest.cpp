@@ -13,10 +13,12 @@
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
+#include "widgets/aweasome/AweasomeDoubleButtonVertical.h"
 #include "widgets/aweasome/AweasomeDropDownComboBox.h"
 #include "widgets/aweasome/AweasomeFastSearch.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWebEnginePage>
@@ -46,6 +48,24 @@ struct Fixture : TestCollection {
         item->setTags(Tags, tags);
     }
 };
+
+// Items "item 000" to "item 199", whose quantities fall as their titles rise.
+struct LongList : TestCollection {
+    LongList()
+    {
+        for (int number = 0; number < 200; ++number)
+            addItem(QString("item %1").arg(number, 3, 10, QChar('0')))->setInt(Quantity, 1000 - number, FIELD_INTEGER);
+        doc.gridSort = 1; // by title
+        if (!save())
+            qFatal("Cannot save the test collection");
+    }
+};
+
+bool isInSight(QAbstractItemView* view)
+{
+    const QModelIndex current = view->currentIndex();
+    return current.isValid() && view->viewport()->rect().contains(view->visualRect(current.siblingAtColumn(0)));
+}
 
 void saveAndRestart(TestProgram& program, const Fixture& coins)
 {
@@ -322,6 +342,47 @@ private slots:
         QCOMPARE(program.rowTitles(), QStringList{});
         QCOMPARE(currentTitle(program), "");
         QTRY_COMPARE(previewedTitle(program), "");
+    }
+
+    void sortingKeepsTheCurrentItemInSight_data()
+    {
+        QTest::addColumn<bool>("cards");
+        QTest::addColumn<bool>("byHeader");
+        QTest::newRow("grid, by its header") << false << true;
+        QTest::newRow("grid, by the sort list") << false << false;
+        QTest::newRow("cards, by the sort list") << true << false;
+    }
+    void sortingKeepsTheCurrentItemInSight()
+    {
+        QFETCH(bool, cards);
+        QFETCH(bool, byHeader);
+        LongList coins;
+        TestProgram program(coins.path());
+        CDataGridView* grid = program->listWidget->dataGrid;
+        QAbstractItemView* view = grid;
+        if (cards) {
+            program.click(program->tab->m_pThumbSplitButton->firstButton());
+            view = program->listWidget->thumbview;
+        }
+        QVERIFY(view->isVisible());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
+        QCOMPARE(grid->currentIndex().row(), 1);
+
+        if (byHeader) {
+            const QVector<sGridColumn>& columns = program->docView->gridColumns;
+            const int quantity =
+                int(std::find_if(columns.cbegin(), columns.cend(),
+                                 [](const sGridColumn& column) { return column.fieldIndex == C::Quantity; }) -
+                    columns.cbegin());
+            QHeaderView* header = grid->header;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              {header->sectionViewportPosition(quantity) + 5, header->height() / 2});
+            QCOMPARE(header->sortIndicatorSection(), quantity);
+        } else {
+            program.choose(program->tab->m_pSortCombo, "Quantity (A-Z)");
+        }
+        QCOMPARE(grid->currentIndex().row(), 198); // "item 001" has the second highest quantity
+        QVERIFY(isInSight(view));
     }
 
     void subSortOutlivesRefillAndReopening()

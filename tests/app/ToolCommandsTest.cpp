@@ -7,6 +7,7 @@
 #include "stats/Stats.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
+#include "support/Wheel.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/editing/EntryForm.h"
@@ -22,6 +23,7 @@
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -131,6 +133,75 @@ private slots:
         QVERIFY(driver.isDone());
         QCOMPARE(program.rowTitles(), QStringList({"a", "b", "c"}));
         QCOMPARE(program->datafile->doc.recordAt(0)->getDouble(C::Price, FIELD_NUMBER), 12.5);
+    }
+
+    // The panel is scrolled by the wheel where the pointer happens to be, and nothing is stored without a word.
+    void fastEditTakesNoValueFromAWheelThatScrolls_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("category") << int(C::Country);
+        QTest::newRow("fixed category") << int(C::Condition);
+        QTest::newRow("date") << int(C::Date);
+        QTest::newRow("time") << int(C::Time);
+        QTest::newRow("rating") << int(C::Rating);
+    }
+    void fastEditTakesNoValueFromAWheelThatScrolls()
+    {
+        QFETCH(int, field);
+        Fixture coins;
+        TestProgram program(coins.path());
+        program.window().showNormal();
+        program.window().resize(1366, 600); // the form is taller than its panel
+        program.click(program->tab->m_pEditButton);
+        const CEntryDlg& form = *program->edlg->content;
+        ScrollArea* area = program->itemPreview->fastEditArea;
+        const QScrollBar* panel = area->verticalScrollBar();
+        QTRY_VERIFY(program->itemPreview->fastEdit->isVisible());
+        QTRY_VERIFY(panel->maximum() > 0);
+        typeInto(form, C::Title, "a"); // where the user has been typing
+        const QStringList stored = storedValues(*program->datafile->doc.recordAt(0));
+
+        QWidget* editor = form.editorOfField(field);
+        area->ensureWidgetVisible(editor);
+        const int before = panel->value();
+        const bool down = before < panel->maximum(); // towards the side that has more to show
+        turnWheel(editor, down ? -5 : 5);
+        QVERIFY(down ? panel->value() > before : panel->value() < before);
+        program.clickRow(1); // which stores what the form holds
+        QCOMPARE(storedValues(*program->datafile->doc.recordAt(0)), stored);
+    }
+
+    // Chosen with the wheel, or in any other way, a value stays on offer after its last item has moved on.
+    void fastEditKeepsOfferingACategoryNoItemHasAnyMore()
+    {
+        Fixture coins;
+        coins.doc.recordAt(0)->setString(C::Country, "Wales", FIELD_CATEGORY);
+        QVERIFY(coins.save());
+        TestProgram program(coins.path());
+        program.click(program->tab->m_pEditButton);
+        const CEntryDlg& form = *program->edlg->content;
+        auto* country = qobject_cast<QComboBox*>(form.editorOfField(C::Country));
+        QTRY_VERIFY(country->isVisible());
+        QCOMPARE(country->currentText(), "Wales");
+
+        program->itemPreview->fastEditArea->ensureWidgetVisible(country);
+        country->setFocus(Qt::TabFocusReason);
+        turnWheel(country, 1); // the entry before, in code-unit order
+        QCOMPARE(country->currentText(), "US");
+        program.clickRow(1);
+        QCOMPARE(program->datafile->doc.recordAt(0)->getString(C::Country, FIELD_CATEGORY), "US");
+        for (const char* value : {"France", "UK", "US", "Wales"})
+            QVERIFY2(country->findText(value) >= 0, value);
+
+        program.clickRow(0);
+        typeInto(form, C::Country, "Scotland");
+        program.clickRow(1);
+        program.clickRow(0);
+        typeInto(form, C::Country, "UK");
+        program.clickRow(1);
+        QVERIFY(country->findText("Scotland") >= 0);
+        QCOMPARE(program->datafile->doc.docHeader.at(C::Country).values,
+                 QStringList({"UK", "US", "France", "Wales", "Scotland"}));
     }
 
     void fastEditKeepsTheStaticIds()
@@ -336,9 +407,13 @@ private slots:
         TestProgram program(coins.path());
         DialogDriver driver;
         driver.expect(fillBox({"", "one", "one"}));
-        driver.expect(fillBox({"bad", "two", "too"})).expect(answerBox("Ok", "didn't match confirmation!"));
-        driver.expect(fillBox({"bad", "two", "two"})).expect(answerBox("Ok", "Wrong old password!"));
-        for (int attempt = 0; attempt < 3; ++attempt)
+        driver.expect([&driver](QWidget* box) {
+            driver.expect(answerBox("Ok", "didn't match confirmation!")).expect(answerBox("Ok", "Wrong old password!"));
+            fillBox({"bad", "two", "too"})(box);
+            fillBox({"bad", "two", "two"})(box);
+            clickButton(box, "Cancel");
+        });
+        for (int attempt = 0; attempt < 2; ++attempt)
             program.click(program->tab->m_pPasswordButton);
 
         QVERIFY(coins.reopen());

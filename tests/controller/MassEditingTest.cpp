@@ -42,6 +42,25 @@ private slots:
         QCOMPARE(scratch.getInt(C::Quantity, FIELD_INTEGER), 4); // which they all have
         QCOMPARE(scratch.getString(C::Title, FIELD_STRING), QString());
     }
+
+    // Otherwise no item would have them any more, and they would no longer be offered.
+    void categoriesThatTheItemsLeaveStayOnTheList()
+    {
+        C coins;
+        const QStringList countries{"Wales", "UK", "", "Scotland", "Wales", QString(200, 'x')};
+        QVector<int> indexes;
+        for (const QString& country : countries) {
+            coins.addItem("item")->setString(C::Country, country, FIELD_CATEGORY);
+            indexes.append(indexes.size());
+        }
+        slinedata scratch;
+        coins.data.initRecord(&scratch);
+        scratch.setString(C::Country, "US", FIELD_CATEGORY);
+
+        applyMassEdit(scratch, coins.doc, indexes);
+        QCOMPARE(coins.doc.recordAt(0)->getString(C::Country, FIELD_CATEGORY), "US");
+        QCOMPARE(coins.doc.docHeader.at(C::Country).values, QStringList({"UK", "US", "France", "Scotland", "Wales"}));
+    }
 };
 
 KZ_TEST_MAIN(MassEditingTest)

@@ -3,8 +3,10 @@
 
 #include "support/FileSizeLimit.h"
 #include "support/TestMain.h"
+#include "support/Wheel.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
+#include "widgets/WheelRule.h"
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 
@@ -85,6 +87,39 @@ private slots:
         CAppSettings saved;
         saved.loadSettings();
         QVERIFY(saved.textScale == 1.5 && saved.copyFilesMode == CopyFilesMode::Shortcut);
+    }
+
+    // Nothing to scroll here: a wheel turned idly changes no list, not even the first, which has the focus that the
+    // window gave it as it opened.
+    void aWheelOverTheListsChangesNoSetting()
+    {
+        installWheelRule(*qApp); // as the program does
+        TestCollection collection;
+        CAppSettings& settings = collection.settings;
+        settings.languageNames = QStringList{"English", "Deutsch"};
+        settings.language = "English";
+        CSettingsDlgWin window(&settings, &collection.data, nullptr);
+        CSettingsDlg* dialog = window.mainWidget;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(dialog->autoSaveCombo->hasFocus());
+        const QList<AweasomeComboBox*> lists = dialog->findChildren<AweasomeComboBox*>();
+        QCOMPARE(lists.size(), 6);
+        QStringList shown;
+        for (const AweasomeComboBox* list : lists)
+            shown << list->currentText();
+
+        for (AweasomeComboBox* list : lists)
+            turnWheel(list, -3);
+        for (int list = 0; list < lists.size(); ++list)
+            QCOMPARE(lists[list]->currentText(), shown[list]);
+
+        // Chosen with Tab, a list takes the wheel.
+        dialog->backupFolderEdit->setFocus();
+        QTest::keyClick(dialog->backupFolderEdit, Qt::Key_Backtab);
+        QVERIFY(dialog->backupCountCombo->hasFocus());
+        turnWheel(dialog->backupCountCombo, 1);
+        QVERIFY(dialog->backupCountCombo->currentText() != shown[lists.indexOf(dialog->backupCountCombo)]);
     }
 
     void okSaysWhenTheSettingsCannotBeWritten()

@@ -187,9 +187,58 @@ private slots:
         QCOMPARE(askPassword(&m_settings, old, nullptr), 0);
         QCOMPARE(old, "first");
 
-        driver.expect(fillBox({"a", "b", "c"}));
-        QCOMPARE(askChangePassword(&m_settings, old, fresh, repeated, nullptr), 0);
-        QCOMPARE(old + fresh + repeated, "abc");
+        driver.expect(fillBox({"a", "b", "b"}));
+        QCOMPARE(askChangePassword(&m_settings, old, fresh, repeated, nullptr, [](const QString&) { return true; }), 0);
+        QCOMPARE(old + fresh + repeated, "abb");
+    }
+
+    // A password is typed blind: the box keeps what was typed for the next try, and Enter sends it off as "Ok" does.
+    void aRefusedPasswordKeepsTheBoxOpenWithItsFields_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("refusal"); // empty when the box closes
+        QTest::addColumn<int>("refused");     // the edit that has the focus after the refusal
+        QTest::newRow("repetition differs") << QStringList{"old", "two", "too"} << "didn't match confirmation!" << 2;
+        QTest::newRow("both wrong") << QStringList{"bad", "two", "too"} << "didn't match confirmation!" << 2;
+        QTest::newRow("wrong old password") << QStringList{"bad", "two", "two"} << "Wrong old password!" << 0;
+        QTest::newRow("all right") << QStringList{"old", "two", "two"} << "" << -1;
+    }
+    void aRefusedPasswordKeepsTheBoxOpenWithItsFields()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, refusal);
+        QFETCH(int, refused);
+        DialogDriver driver;
+        driver.expect([&](QWidget* box) {
+            const QList<QLineEdit*> edits = box->findChildren<QLineEdit*>();
+            QCOMPARE(edits.size(), 3);
+            for (int edit = 0; edit < 3; ++edit)
+                QTest::keyClicks(edits[edit], typed[edit]);
+            if (!refusal.isEmpty())
+                driver.expect(answerBox("Ok", refusal));
+            QTest::keyClick(edits[2], Qt::Key_Return);
+            if (refusal.isEmpty())
+                return;
+            QVERIFY(box->isVisible());
+            for (int edit = 0; edit < 3; ++edit)
+                QCOMPARE(edits[edit]->text(), typed[edit]);
+            QTRY_VERIFY(edits[refused]->hasFocus());
+            QCOMPARE(edits[refused]->selectedText(), typed[refused]);
+            clickButton(box, "Cancel");
+        });
+        QString old, fresh, repeated;
+        const int result = askChangePassword(&m_settings, old, fresh, repeated, nullptr,
+                                             [](const QString& password) { return password == "old"; });
+        QVERIFY(driver.isDone());
+        QCOMPARE(result, refusal.isEmpty() ? 0 : -1);
+        QCOMPARE(fresh, refusal.isEmpty() ? "two" : "");
+
+        driver.expect([](QWidget* box) {
+            QTest::keyClicks(box->focusWidget(), "secret");
+            QTest::keyClick(box->focusWidget(), Qt::Key_Enter);
+        });
+        QCOMPARE(askPassword(&m_settings, old, nullptr), 0);
+        QCOMPARE(old, "secret");
     }
 
     void boxesFollowTheTextScaleExceptSearch()

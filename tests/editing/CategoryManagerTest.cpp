@@ -144,6 +144,26 @@ private slots:
         QCOMPARE(collection.values(), QStringList({"gamma", "Alpha", "alpha", long23}));
     }
 
+    void enterAddsEachNameTypedAsAddDoes()
+    {
+        Tagged collection;
+        CCatManagerDlgWin window(&collection.data, &collection.settings, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QLineEdit* name = window.mainWidget->nameEdit;
+        QVERIFY(name->hasFocus());
+        for (const char* city : {"Philadelphia", "Denver", "San Francisco"}) {
+            QTest::keyClicks(name, city);
+            QTest::keyClick(name, Qt::Key_Return);
+        }
+        QTest::keyClicks(name, "London");
+        QTest::keyClick(name, Qt::Key_Enter);
+        QCOMPARE(collection.values(),
+                 QStringList({"beta", "Alpha", "alpha", "Philadelphia", "Denver", "San Francisco", "London"}));
+        QVERIFY(window.isVisible());
+        QVERIFY(name->text().isEmpty());
+    }
+
     void withoutATagsField()
     {
         TestCollection collection;

@@ -10,11 +10,13 @@
 #include "support/PackedDate.h"
 #include "support/PictureBomb.h"
 #include "support/TestMain.h"
+#include "support/Wheel.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/editing/EntryForm.h"
 #include "widgets/LineEdit.h"
 #include "widgets/ScrollArea.h"
+#include "widgets/WheelRule.h"
 #include "widgets/aweasome/AweasomeItemViews.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
@@ -80,6 +82,8 @@ class EntryDlgTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { installWheelRule(*qApp); } // as the program does
+
     void untouchedValuesStay()
     {
         Fixture f;
@@ -388,6 +392,38 @@ private slots:
             clickButton(&form, "Ok");
         });
         QVERIFY(!scratch.isFieldNull(C::Total));
+    }
+
+    // Turned on the way to another field, the wheel neither changes a value nor marks it for all the items.
+    void aWheelOverTheValuesOnTheWayChangesNone_data()
+    {
+        QTest::addColumn<bool>("massEdit");
+        QTest::newRow("one item") << false;
+        QTest::newRow("mass edit") << true;
+    }
+    void aWheelOverTheValuesOnTheWayChangesNone()
+    {
+        QFETCH(bool, massEdit);
+        Fixture f;
+        slinedata* item = f.addFullItem("Penny");
+        const QStringList before = storedValues(*item);
+        slinedata scratch = f.freshRecord();
+        f.run(massEdit ? &scratch : item, massEdit ? Mode::MassEdit : Mode::Edit, [](CEntryDlg& form) {
+            typeInto(form, C::Title, "Penny");
+            for (const int field : {C::Country, C::Condition, C::Date, C::Time, C::Rating}) {
+                QWidget* value = form.editorOfField(field);
+                form.scrollArea->ensureWidgetVisible(value);
+                turnWheel(value, -2);
+            }
+            QVERIFY(form.editorOfField(C::Title)->hasFocus());
+            clickButton(&form, "Ok");
+        });
+        if (massEdit) {
+            for (const int field : {C::Country, C::Condition, C::Date, C::Time, C::Rating})
+                QVERIFY2(scratch.isFieldNull(field), qPrintable(QString::number(field)));
+        } else {
+            QCOMPARE(storedValues(*item), before);
+        }
     }
 
     void typedCategoryThatWasTakenBackIsNotApplied()

@@ -1,23 +1,103 @@
 #include "support/TestMain.h"
+#include "support/Wheel.h"
 #include "support/settings/TestSettings.h"
 #include "widgets/FastEdit.h"
 #include "widgets/PasswordLineEdit.h"
 #include "widgets/PasteLineEdit.h"
+#include "widgets/RatingWidget.h"
+#include "widgets/WheelRule.h"
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomeFastSearch.h"
 #include "widgets/aweasome/AweasomePushButton.h"
+#include "widgets/aweasome/AweasomeSpinBox.h"
+#include "widgets/aweasome/AweasomeTimeEdit.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
+#include <QDateEdit>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QVBoxLayout>
+
+namespace {
+
+// A value control of each kind, and what it shows. Each starts in the middle of its range, so that the wheel can move
+// it either way.
+struct ValueControl {
+    const char* name;
+    QWidget* (*make)(CAppSettings* settings, QWidget* parent);
+    QString (*value)(const QWidget* control);
+    bool takesWheel; // with the focus
+};
+
+QWidget* makeCombo(CAppSettings* settings, QWidget* parent, bool editable)
+{
+    auto* combo = new AweasomeComboBox(false, {}, settings, parent);
+    combo->addItems({"1 Franc", "1 Ounce", "1 Pound"});
+    combo->setCurrentIndex(1);
+    combo->setEditable(editable);
+    return combo;
+}
+
+QString comboText(const QWidget* control)
+{
+    return static_cast<const QComboBox*>(control)->currentText();
+}
+
+QString spinText(const QWidget* control)
+{
+    return static_cast<const QAbstractSpinBox*>(control)->text();
+}
+
+const ValueControl kValueControls[] = {
+    {"list", [](CAppSettings* s, QWidget* p) { return makeCombo(s, p, false); }, comboText, true},
+    {"editable combo box", [](CAppSettings* s, QWidget* p) { return makeCombo(s, p, true); }, comboText, true},
+    {"font combo box",
+     [](CAppSettings* s, QWidget* p) -> QWidget* {
+         auto* fonts = new AweasomeFontComboBox({}, s, p);
+         fonts->setCurrentIndex(fonts->count() / 2);
+         return fonts;
+     },
+     comboText, true},
+    {"spin box",
+     [](CAppSettings* s, QWidget* p) -> QWidget* {
+         auto* spin = new AweasomeSpinBox({}, s, p);
+         spin->setValue(50);
+         return spin;
+     },
+     spinText, true},
+    {"time editor",
+     [](CAppSettings* s, QWidget* p) -> QWidget* {
+         auto* time = new AweasomeTimeEdit({}, nullptr, s, p);
+         time->setTime({12, 30});
+         return time;
+     },
+     spinText, true},
+    {"date editor", [](CAppSettings*, QWidget* p) -> QWidget* { return new QDateEdit(QDate(2000, 6, 15), p); },
+     spinText, true},
+    {"star rating",
+     [](CAppSettings*, QWidget* p) -> QWidget* {
+         auto* stars = new CRatingWidget(nullptr, p);
+         stars->editable = true;
+         stars->setFocusPolicy(Qt::StrongFocus);
+         return stars;
+     },
+     [](const QWidget* control) { return QString::number(static_cast<const CRatingWidget*>(control)->rating()); },
+     false},
+};
+
+} // namespace
 
 class InputControlsTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { installWheelRule(*qApp); } // as the program does
+
     void passwordTakesLettersAndDigitsOnly_data()
     {
         QTest::addColumn<QString>("keys");
@@ -30,9 +110,9 @@ private slots:
         QTest::newRow("hyphen") << "a, -"
                                 << ""
                                 << "a" << true;
-        QTest::newRow("Return") << "Return"
-                                << ""
-                                << "" << true;
+        QTest::newRow("Return, which confirms the box") << "Return"
+                                                        << ""
+                                                        << "" << false;
         QTest::newRow("clean paste") << "Ctrl+V"
                                      << "Abc123"
                                      << "Abc123" << false;
@@ -223,6 +303,67 @@ private slots:
         QCOMPARE(label.pos(), QPoint(0, 10));
         label.move(-20, 10);
         QCOMPARE(label.pos(), QPoint(-20, 10));
+    }
+
+    void wheelChangesOnlyTheFocusedValueAndElseScrolls_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int kind = 0; kind < int(std::size(kValueControls)); ++kind)
+            QTest::newRow(kValueControls[kind].name) << kind;
+    }
+    void wheelChangesOnlyTheFocusedValueAndElseScrolls()
+    {
+        QFETCH(int, kind);
+        const ValueControl& kindOf = kValueControls[kind];
+        QScrollArea area;
+        auto* page = new QWidget;
+        auto* rows = new QVBoxLayout(page);
+        auto* before = new QLineEdit(page); // where the user has been typing
+        rows->addWidget(before);
+        QWidget* control = kindOf.make(&m_settings, page);
+        control->setMinimumHeight(24);
+        rows->addWidget(control);
+        rows->addSpacing(2000);
+        area.setWidget(page);
+        area.resize(300, 200);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        before->setFocus();
+        const QString value = kindOf.value(control);
+
+        turnWheel(control, -1);
+        QCOMPARE(kindOf.value(control), value);
+        QVERIFY(before->hasFocus());
+        QVERIFY(area.verticalScrollBar()->value() > 0);
+
+        area.verticalScrollBar()->setValue(0); // the control under the pointer again
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(control->hasFocus());
+        turnWheel(control, -1);
+        QCOMPARE(kindOf.value(control) != value, kindOf.takesWheel);
+    }
+
+    // Only the user's own choice of a list lets the wheel change it: a click, which keeps it chosen while its
+    // pop-up is open, and not the focus that the program or an opening window gives.
+    void aListTakesTheWheelOnceTheUserChoseIt()
+    {
+        QWidget window;
+        auto* list = static_cast<QComboBox*>(makeCombo(&m_settings, &window, false));
+        list->setGeometry(10, 10, 200, 24);
+        window.resize(220, 44);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(list->hasFocus()); // the window's own choice
+        turnWheel(list, -1);
+        QCOMPARE(list->currentIndex(), 1);
+
+        QTest::mouseClick(list, Qt::LeftButton);
+        QWidget* popUp = QApplication::activePopupWidget();
+        QVERIFY(popUp);
+        QTest::keyClick(popUp, Qt::Key_Escape);
+        QTRY_VERIFY(list->hasFocus());
+        turnWheel(list, -1);
+        QCOMPARE(list->currentIndex(), 2);
     }
 
 private:

@@ -9,7 +9,6 @@
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>
-#include <QScrollBar>
 
 namespace {
 
@@ -171,10 +170,7 @@ void CCollector::slotSubSorting()
     const int key = tab->m_pSortCombo->itemData(tab->m_pSortCombo->currentIndex()).toInt();
     if (key == 0)
         return;
-    QScrollBar* cards = listWidget->thumbview->verticalScrollBar();
-    const int position = cards->value();
     OnGridMouseClicked(qAbs(key) - 1, key > 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
-    cards->setValue(position);
 }
 
 void CCollector::sortGrid(int column, Qt::SortOrder order)

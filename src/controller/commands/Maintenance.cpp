@@ -78,15 +78,9 @@ void CCollector::OnSetPassword()
 {
     const AutoSavePause pause(*this);
     QString oldPassword, newPassword, repetition;
-    if (askChangePassword(settings, oldPassword, newPassword, repetition, this) != CInfoDlg::Accepted)
+    const auto isOldPassword = [this](const QString& typed) { return datafile->checkPassword(typed); };
+    if (askChangePassword(settings, oldPassword, newPassword, repetition, this, isOldPassword) != CInfoDlg::Accepted)
         return;
-    const auto refuse = [this](const char* reason) {
-        showInfoMessage(translateText("Error"), translateText(reason), settings, this);
-    };
-    if (newPassword != repetition)
-        return refuse("Your new password didn't match confirmation!");
-    if (!datafile->checkPassword(oldPassword))
-        return refuse("Wrong old password!");
 
     datafile->setPassword(newPassword);
     docView->modified = true; // should the save fail

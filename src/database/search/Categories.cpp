@@ -274,3 +274,14 @@ QHash<int, QStringList> categoryTextsInUse(const sDocument& doc, const QVector<i
     }
     return sorted;
 }
+
+void keepOnCategoryList(sFieldDesc& field, const QStringList& texts)
+{
+    QSet<QString> listed(field.values.cbegin(), field.values.cend());
+    for (const QString& text : texts) {
+        if (!text.isEmpty() && text.size() < kOfferedCategoryLength && !listed.contains(text)) {
+            listed.insert(text);
+            field.values.append(text);
+        }
+    }
+}

@@ -8,6 +8,7 @@
 
 class CDataFile;
 struct sDocument;
+struct sFieldDesc;
 struct slinedata;
 
 // Sorting items by their Category, Fixed Category and Tags values.
@@ -37,7 +38,15 @@ struct CategoryGroup {
 // are in no particular order. An item is in one group per tag, and in none with a value that a fixed list lacks.
 [[nodiscard]] std::vector<CategoryGroup> groupByCategory(const CDataFile& database, int fieldIndex);
 
+// The items' own Category texts are offered for choosing when they are shorter than this, beside the field's list.
+constexpr int kOfferedCategoryLength = 128;
+
 // For each of these Category fields, the entries of its list and the texts shorter than `lengthLimit` that any of all
 // items has, sorted by code unit. One pass over the items serves all fields.
 [[nodiscard]] QHash<int, QStringList> categoryTextsInUse(const sDocument& doc, const QVector<int>& fieldIndexes,
-                                                         int lengthLimit);
+                                                         int lengthLimit = kOfferedCategoryLength);
+
+// Puts Category texts that a user chose, or moved an item away from, on the field's own list, so that they stay on
+// offer once no item has them: else the last item to leave a value would take it off the list. Texts that are empty,
+// too long to be offered, or listed already are passed over.
+void keepOnCategoryList(sFieldDesc& field, const QStringList& texts);

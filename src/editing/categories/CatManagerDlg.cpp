@@ -57,6 +57,8 @@ CCatManagerDlg::CCatManagerDlg(CDataFile* datafile, CAppSettings* settings, QWid
     connect(fieldCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &CCatManagerDlg::OnCurrentIndexChanged);
     connect(valueList, &QListWidget::clicked, this, &CCatManagerDlg::slotUpdateButtons);
     connect(valueList, &QListWidget::itemSelectionChanged, this, &CCatManagerDlg::slotUpdateButtons);
+    // Names typed one after another each end with Enter, which adds them as "Add" does.
+    connect(nameEdit, &QLineEdit::returnPressed, this, &CCatManagerDlg::OnAddCat);
     setUpWindow(translateText("Category Manager"), kSize);
     nameEdit->setFocus();
 }

@@ -31,8 +31,6 @@ constexpr int kNumberLength = 2000;
 constexpr int kStringLength = 1000;
 constexpr int kTextLength = 4000;
 constexpr int kCategoryLength = 200;
-// The items' own categories are offered when they are shorter than this.
-constexpr int kOfferedCategoryLength = 128;
 
 constexpr int kNumberDigits = 15;
 constexpr int kMaxAuthors = 16;
@@ -240,7 +238,13 @@ private:
     void write(slinedata& record) const override
     {
         const QString text = edit->currentText();
-        record.setString(index, type == FIELD_CATEGORY ? cutTo(text, kCategoryLength) : text, type, key);
+        if (type == FIELD_FIXED_CATEGORY) {
+            record.setString(index, text, type, key);
+            return;
+        }
+        const QString stored = cutTo(text, kCategoryLength);
+        keepOnCategoryList(context.data->doc.docHeader[index], {record.getString(index, type, key), stored});
+        record.setString(index, stored, type, key);
     }
 };
 
@@ -514,5 +518,5 @@ QHash<int, QStringList> FieldEditor::categoriesInUse(const CDataFile& data,
         if (editor->type == FIELD_CATEGORY)
             fields.append(editor->index);
     }
-    return categoryTextsInUse(data.doc, fields, kOfferedCategoryLength);
+    return categoryTextsInUse(data.doc, fields);
 }

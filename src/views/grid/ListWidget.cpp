@@ -91,6 +91,17 @@ void CListWidget::buildViews(CStorage* storage, const sFormulaElement* fastSearc
         if (!thumbview->isHidden())
             loadChosenCard();
     });
+    // A sort may carry the row the user is on out of sight.
+    connect(proxy, &QAbstractItemModel::layoutChanged, this, &CListWidget::keepCurrentInView);
+}
+
+void CListWidget::keepCurrentInView()
+{
+    const QModelIndex current = dataGrid->currentIndex();
+    if (!current.isValid())
+        return;
+    dataGrid->scrollTo(current);
+    thumbview->scrollTo(current.siblingAtColumn(thumbview->modelColumn()));
 }
 
 void CListWidget::placePictureColumn()

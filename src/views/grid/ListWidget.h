@@ -81,6 +81,8 @@ private:
     void buildViews(CStorage* storage, const sFormulaElement* fastSearchParam);
     void placePictureColumn();
     void loadChosenCard();
+    // After a sort, in the grid and among the cards alike.
+    void keepCurrentInView();
     void buildScaleMenu();
     void showScaleValues();
     void popUpScaleMenu(const QWidget* button, QSlider* slider);

@@ -1,0 +1,22 @@
+#include "support/Wheel.h"
+
+#include <QWheelEvent>
+#include <QWidget>
+#include <qpa/qwindowsysteminterface.h>
+
+void turnWheel(QWidget* widget, QPoint position, int notches)
+{
+    QWidget* top = widget->window();
+    const QPoint local = widget->mapTo(top, position);
+    const QPoint global = widget->mapToGlobal(position);
+    const QPoint notch(0, notches > 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep);
+    for (int turned = 0; turned < qAbs(notches); ++turned) {
+        QWindowSystemInterface::handleWheelEvent(top->windowHandle(), local, global, {}, notch);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+}
+
+void turnWheel(QWidget* widget, int notches)
+{
+    turnWheel(widget, widget->rect().center(), notches);
+}
