@@ -34,7 +34,6 @@ constexpr int kCategoryLength = 200;
 // The items' own categories are offered when they are shorter than this.
 constexpr int kOfferedCategoryLength = 128;
 
-constexpr int kNumberDigits = 15;
 constexpr int kMaxAuthors = 16;
 constexpr QSize kIconSize(64, 64);
 constexpr char kStyleId[] = "CEntryDlg QWidget ";
@@ -107,7 +106,7 @@ private:
     void show(const slinedata& source, slinedata&) override
     {
         if (type == FIELD_NUMBER)
-            m_loadedText = QString::number(source.getDouble(index, type, key), 'g', kNumberDigits);
+            m_loadedText = shownNumber(source.getDouble(index, type, key));
         else if (type == FIELD_INTEGER)
             m_loadedText = QString::number(source.getInt(index, type, key));
         else
@@ -415,7 +414,7 @@ public:
 private:
     void showTextOrNumber(const QString& text, const slinedata& record)
     {
-        edit->valueEdit->setText(text.isEmpty() ? QString::number(record.getDouble(index, type, key)) : text);
+        edit->valueEdit->setText(text.isEmpty() ? shownNumber(record.getDouble(index, type, key)) : text);
     }
 
     void showResult(const slinedata& record) override { showTextOrNumber(record.getFormulaText(index, key), record); }
