@@ -19,6 +19,7 @@
 #include "widgets/CheckBoxListWidget.h"
 #include "widgets/LineEdit.h"
 #include "widgets/RatingWidget.h"
+#include "widgets/Styling.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 #include "widgets/aweasome/AweasomeTimeEdit.h"
 
@@ -38,7 +39,6 @@ constexpr int kMaxAuthors = 16;
 constexpr QSize kIconSize(64, 64);
 constexpr char kStyleId[] = "CEntryDlg QWidget ";
 constexpr char kFlatLook[] = "redesign06062017";
-constexpr char kRefusedMark[] = "refusedValue"; // the style sheets show it
 
 // Never between the halves of a surrogate pair.
 QString cutTo(const QString& text, int length)
@@ -51,14 +51,9 @@ QString refusalText()
     return translateText("This is not stored: write the number with a decimal point and no thousands separators.");
 }
 
-// Shows on the box whether what it holds can be stored.
-void markRefused(QLineEdit* edit, bool refused)
+QString refusalOf(const std::optional<double>& number)
 {
-    if (edit->property(kRefusedMark).toBool() == refused)
-        return;
-    edit->setProperty(kRefusedMark, refused);
-    edit->setToolTip(refused ? refusalText() : QString());
-    edit->setStyleSheet(edit->styleSheet()); // has the style sheets look at the property again
+    return number ? QString() : refusalText();
 }
 
 template <typename Widget>
@@ -90,7 +85,7 @@ public:
         if (type == FIELD_STRING)
             connect(edit, &QLineEdit::textEdited, this, [this] { markPending(); });
         else
-            connect(edit, &QLineEdit::textChanged, this, [this] { markRefused(edit, !refusal().isEmpty()); });
+            connect(edit, &QLineEdit::textChanged, this, [this] { markRefused(edit, refusal()); });
     }
 
     QString refusal() const override
@@ -448,9 +443,9 @@ public:
         edit->mapButton()->setProperty(kFlatLook, true);
         finishOnFocusOut();
         connect(edit->latitudeEdit(), &QLineEdit::textChanged, this,
-                [this] { markRefused(edit->latitudeEdit(), !edit->latitude()); });
+                [this] { markRefused(edit->latitudeEdit(), refusalOf(edit->latitude())); });
         connect(edit->longitudeEdit(), &QLineEdit::textChanged, this,
-                [this] { markRefused(edit->longitudeEdit(), !edit->longitude()); });
+                [this] { markRefused(edit->longitudeEdit(), refusalOf(edit->longitude())); });
     }
 
     QString refusal() const override { return edit->latitude() && edit->longitude() ? QString() : refusalText(); }
