@@ -234,9 +234,9 @@ private slots:
         for (int field = 0; field < target.doc.fieldCount(); ++field) {
             const sFieldDesc& tags = target.doc.docHeader[field];
             if (tags.type == FIELD_TAGS && !tags.values.isEmpty()) {
-                QCOMPARE(result.addedTags.value(field), tags.values.size());
+                QCOMPARE(result.addedTags.value(field), tags.values);
                 QVERIFY(told.contains(
-                    QString("%1 new names added to the list of %2").arg(tags.values.size()).arg(tags.caption)));
+                    QString("%1 new names added to the list of %2: ").arg(tags.values.size()).arg(tags.caption)));
                 added += tags.values.size();
             }
         }

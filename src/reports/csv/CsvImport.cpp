@@ -14,7 +14,9 @@
 namespace {
 
 constexpr qint64 kLargestFile = 1'000'000'000; // a QString ends just short of 2^30 characters
-constexpr int kPictureLimit = 50;              // an item that has this many takes no further cell of pictures
+constexpr int kPictureLimit = 50;
+constexpr int kMostNamesShown = 10; // of those added to a list, in the message              // an item that has this
+                                    // many takes no further cell of pictures
 constexpr const char* kPictureEndings[] = {"bmp", "gif", "png", "jpg", "jpeg"};
 
 // The parts between semicolons, simplified, without the empty ones.
@@ -54,7 +56,7 @@ public:
 
     QStringList failedPictures;
     QStringList failureCauses;
-    QMap<int, int> addedTags;
+    QMap<int, QStringList> addedTags;
 
 private:
     void storeCell(slinedata& record, int index, const QString& cell);
@@ -154,7 +156,7 @@ void RowBuilder::addTags(slinedata& record, int index, const QString& cell)
             // As when it is typed in the entry dialog: the list gains the name, in the spelling met first.
             known = tags.insert(name.toCaseFolded(), values.size());
             values.append(name);
-            ++addedTags[index];
+            addedTags[index].append(name);
         }
         if (!record.getTags(index).contains(*known))
             record.addTag(index, *known);
@@ -237,9 +239,14 @@ QString importResultText(const CsvImportResult& result, const CDataFile& data)
     QString text = QString::number(result.itemCount) + ' ' + translateText("items successfully imported");
     for (auto added = result.addedTags.cbegin(); added != result.addedTags.cend(); ++added) {
         const sFieldDesc* field = data.doc.fieldAt(added.key());
-        text += '\n' + translateText("%1 new names added to the list of %2")
-                           .arg(added.value())
-                           .arg(field ? field->caption : QString());
+        QStringList names = added.value().mid(0, kMostNamesShown);
+        if (added.value().size() > kMostNamesShown)
+            names.append(QStringLiteral("..."));
+        text += '\n' +
+                translateText("%1 new names added to the list of %2:")
+                    .arg(added.value().size())
+                    .arg(field ? field->caption : QString()) +
+                ' ' + names.join(QLatin1String(", "));
     }
     return text;
 }

@@ -11,9 +11,9 @@ class CDataFile;
 
 struct CsvImportResult {
     int itemCount = 0;
-    QStringList failedPictures; // the paths of those that could not be stored
-    QStringList failureCauses;  // for each of them, why it could not be written; empty when it could not be read
-    QMap<int, int> addedTags;   // by Tags field: how many names its list gained
+    QStringList failedPictures;       // the paths of those that could not be stored
+    QStringList failureCauses;        // for each of them, why it could not be written; empty when it could not be read
+    QMap<int, QStringList> addedTags; // by Tags field: the names that its list gained
 };
 
 // What the user is told when the import is over: the items added, and the names that the lists of tags gained.
