@@ -1,6 +1,7 @@
 #include "settings/Services.h"
 
 #include "settings/Translation.h"
+#include "support/NumberText.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -111,7 +112,5 @@ QString mapSearchAddress()
 
 QString genMapUrl(double latitude, double longitude)
 {
-    constexpr int kDigits = 6;
-    return mapSearchAddress() + QString::number(latitude, 'g', kDigits) + ',' +
-           QString::number(longitude, 'g', kDigits);
+    return mapSearchAddress() + shownNumber(latitude) + ',' + shownNumber(longitude);
 }

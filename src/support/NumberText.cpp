@@ -2,12 +2,15 @@
 
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
 constexpr int kDigitsPerGroup = 3;
+constexpr int kShownDigits = 15;
+constexpr double kFirstWithExponent = 1e15;
 
 bool isDigit(QChar character)
 {
@@ -119,4 +122,22 @@ std::optional<int> integerInBox(const QString& text)
     if (!number || std::trunc(*number) != *number || *number < Limits::min() || *number > Limits::max())
         return std::nullopt;
     return int(*number);
+}
+
+QString shownNumber(double number)
+{
+    if (number == 0)
+        return QStringLiteral("0"); // also for -0
+    if (!std::isfinite(number) || std::abs(number) >= kFirstWithExponent)
+        return QString::number(number, 'g', kShownDigits);
+    // 'g' would write small numbers with an exponent too.
+    const int decimals = std::max(0, kShownDigits - 1 - int(std::floor(std::log10(std::abs(number)))));
+    QString text = QString::number(number, 'f', decimals);
+    if (text.contains('.')) {
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.'))
+            text.chop(1);
+    }
+    return text;
 }

@@ -21,3 +21,8 @@ struct NumberReading {
 [[nodiscard]] std::optional<double> numberInBox(const QString& text);
 // The same for a whole number in the range of int.
 [[nodiscard]] std::optional<int> integerInBox(const QString& text);
+
+// A number as the program shows it where no money format applies: every significant digit up to 15, which is all
+// that a double holds of a typed number, without trailing zeros, and with an exponent only from 10^15 on.
+// "16777217", "123456.78", "0.00001", "1e+15".
+[[nodiscard]] QString shownNumber(double number);

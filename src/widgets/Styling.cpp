@@ -3,9 +3,12 @@
 #include "settings/AppSettings.h"
 #include "support/Diagnostics.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 namespace {
+
+constexpr char kRefusedMark[] = "refusedValue"; // the style sheets show it
 
 // Named rules are found by the comments around them, since owners add to the sheet, or replace it, at any time.
 QString fenceOf(const char* name)
@@ -14,6 +17,19 @@ QString fenceOf(const char* name)
 }
 
 } // namespace
+
+void markRefused(QLineEdit* edit, const QString& reason)
+{
+    const bool refused = !reason.isEmpty();
+    if (refused)
+        edit->setToolTip(reason);
+    if (edit->property(kRefusedMark).toBool() == refused)
+        return;
+    if (!refused)
+        edit->setToolTip({});
+    edit->setProperty(kRefusedMark, refused);
+    edit->setStyleSheet(edit->styleSheet()); // has the style sheets look at the property again
+}
 
 void appendStyleSheet(QWidget* widget, const QString& rules)
 {

@@ -6,6 +6,7 @@
 #include <QString>
 
 class CAppSettings;
+class QLineEdit;
 class QWidget;
 
 // Kit widgets style themselves by adding rules to their own style sheet: of two rules with the same selector the later
@@ -15,6 +16,10 @@ void appendStyleSheet(QWidget* widget, const QString& rules);
 // Appends rules that change over time, and drops those that were last appended under the same name.
 void replaceStyleRules(QWidget* widget, const char* name, const QString& rules);
 [[nodiscard]] bool hasStyleRules(const QWidget* widget, const char* name);
+
+// Shows on a box that what it holds is refused: the style sheets colour it, and `reason` becomes its tool tip. An
+// empty reason takes the mark away.
+void markRefused(QLineEdit* edit, const QString& reason);
 
 // The colour of the scheme in use, lightened to nearly white.
 [[nodiscard]] QColor lightSchemeColor(const CAppSettings* settings);

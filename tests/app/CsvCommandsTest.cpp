@@ -35,6 +35,8 @@ private slots:
         coins.addFullItem("Penny");
         coins.addPicture(coins.addFullItem("Crown"));
         QVERIFY(coins.save());
+        empty.doc.docHeader[TestCollection::Tags].values.clear(); // as in a new collection
+        QVERIFY(empty.save());
 
         TestProgram program(coins.path());
         const QStringList titles = program.rowTitles();
@@ -45,9 +47,11 @@ private slots:
         program.restart(empty.path());
         driver.expect(chooseFormat("Auto", "UTF-16LE"))
             .expect(typeFileName(coins.folder.filePath("all.csv")))
-            .expect(answerBox("Ok", "2 items successfully imported"));
+            .expect(answerBox("Ok", "2 items successfully imported\n2 new names added to the list of Tags: red, blue"));
         program.choose(program->tab->m_pImportList, "Import from .CSV");
         QCOMPARE(program.rowTitles(), titles);
+        QCOMPARE(program->doc->docHeader[TestCollection::Tags].values, QStringList({"red", "blue"}));
+        QCOMPARE(program->datafile->getFieldValueText(program->doc->recordAt(1), TestCollection::Tags), "red; blue; ");
         QVERIFY(program->docView->modified);
         QVERIFY(!program->m_pStorage->lookupCache(1).value(0).isNull());
     }

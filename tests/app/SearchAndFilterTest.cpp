@@ -238,6 +238,31 @@ private slots:
         QVERIFY(!editor.deleteConditionButton->isEnabled());
     }
 
+    void theFilterEditorRefusesANumberInDoubt()
+    {
+        Fixture coins;
+        coins.doc.filters = {{{}, "Many"}};
+        CDataFilterDlgWin dialog(&coins.data, &coins.settings, nullptr);
+        dialog.show();
+        CDataFilterDlg& editor = *dialog.mainWidget;
+        clickListRow(editor.filterList, 2);
+        const auto refused = [&] { return editor.textEdit->property("refusedValue").toBool(); };
+
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", "The filter cannot compare with this"));
+        addCondition(editor, "OR", C::Quantity, ">", "1,234");
+        QVERIFY(driver.isDone());
+        QVERIFY(refused() && !editor.textEdit->toolTip().isEmpty());
+        QVERIFY(coins.doc.filters[0].conditions.isEmpty());
+
+        editor.compareCombo->setCurrentText("Contains"); // compares the text
+        QVERIFY(!refused());
+        addCondition(editor, "OR", C::Quantity, ">", "1234");
+        QVERIFY(!refused());
+        QCOMPARE(coins.doc.filters[0].conditions.size(), 1);
+        QCOMPARE(coins.doc.filters[0].conditions[0].text, "1234");
+    }
+
     void tagFilterNarrows_data()
     {
         QTest::addColumn<int>("fieldRow");

@@ -52,6 +52,10 @@ private slots:
         row("number equals another spelling", C::Price, OP_EQUAL, "12.50", true);
         row("number written with a decimal comma", C::Price, OP_EQUAL, "12,5", true);
         row("number contains works on its text", C::Price, OP_CONTAINS, "2.5", true);
+        row("thousands in doubt are no number", C::Quantity, OP_GREATER, "1,234", false);
+        row("a number in doubt is unequal to all", C::Price, OP_NOT_EQUAL, "1,234", true);
+        row("a word is no number", C::Price, OP_GREATER, "abc", false);
+        row("thousands set apart clearly", C::Quantity, OP_LESS, "1'234", true);
         row("formula result", C::Total, OP_GREATER_OR_EQUAL, "50", true);
         row("rating is its number", C::Rating, OP_NOT_EQUAL, "3", false);
         row("date by the pattern", C::Date, OP_EQUAL, "03/07/2021", true);

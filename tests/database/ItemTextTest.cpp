@@ -52,6 +52,24 @@ private slots:
         QVERIFY(text(C::Rating).size() < 1000);
     }
 
+    void numbersKeepTheirDigits()
+    {
+        TestCollection collection;
+        slinedata* item = collection.addFullItem({});
+        item->setNumber(C::Price, 123456.78);
+        item->setInt(C::Quantity, 1, FIELD_INTEGER);
+        item->setLocation(C::Place, 48.858370, -0.000012);
+        collection.data.recalcFormulas(item, 0);
+        collection.doc.curSettings = {sCurSettings::SymbolAfter, "€", sCurSettings::General};
+        const auto text = [&](int field) { return collection.data.getFieldValueText(item, field, true); };
+
+        QCOMPARE(text(C::Price), "123456.78€");
+        QCOMPARE(collection.data.getFieldValueText(item, C::Price, false), "123456.78");
+        QCOMPARE(text(C::Total), "123456.78");
+        QCOMPARE(text(C::Place), "48.85837; -0.000012");
+        QCOMPARE(item->getValueAsText(C::Total, &collection.data, false), "123456.78");
+    }
+
     // In the expected HTML, { and } stand for the two ends of a mark.
     void marksHits_data()
     {

@@ -5,6 +5,7 @@
 #include "support/database/TestCollection.h"
 #include "support/platform/SmallDisk.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QRandomGenerator>
 
@@ -34,6 +35,19 @@ QImage noise(QSize size)
         QRandomGenerator::global()->fillRange(line, image.width());
     }
     return image;
+}
+
+// A JPEG whose EXIF data gives the orientation: 1 upright, 6 to be turned a quarter clockwise.
+QByteArray jpegWithOrientation(const QImage& image, quint8 orientation)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    const QByteArray exif = QByteArray("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0", 25) +
+                            char(orientation) + QByteArray(6, '\0');
+    const QByteArray segment = QByteArray("\xFF\xE1") + char(0) + char(exif.size() + 2) + exif;
+    return jpeg.insert(2, segment);
 }
 
 int cachedFileCount(const CStorage& storage)
@@ -90,6 +104,44 @@ private slots:
         QCOMPARE(entry.name, "misnamed.jpg");
         QCOMPARE(storage.loadImage(entry.number).size(), clear.size());
         QCOMPARE(storage.loadImage(entry.number).pixelColor(1, 1), QColor(Qt::white));
+    }
+
+    void keepsTheBytesOfAJpegThatNeedsNoChange_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QSize>("limit");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QSize>("stored");
+        const QImage photo = noise({300, 200});
+        const QByteArray upright = jpegWithOrientation(photo, 1);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "PNG");
+        QTest::newRow("JPEG within the limit") << upright << QSize() << true << QSize(300, 200);
+        QTest::newRow("JPEG at the limit") << upright << QSize(300, 200) << true << QSize(300, 200);
+        QTest::newRow("JPEG beyond the limit") << upright << QSize(150, 150) << false << QSize(150, 100);
+        QTest::newRow("JPEG to be turned") << jpegWithOrientation(photo, 6) << QSize() << false << QSize(200, 300);
+        QTest::newRow("PNG") << png << QSize() << false << QSize(300, 200);
+    }
+
+    void keepsTheBytesOfAJpegThatNeedsNoChange()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QSize, limit);
+        QFETCH(bool, kept);
+        TestCollection collection;
+        CStorage& storage = collection.storage;
+        storage.settings.maxImageSize = limit;
+        const QString path = collection.folder.filePath("scan.png"); // the content tells the format
+        QVERIFY(writeFileAtomically(path, file));
+
+        const sStoredImage entry = storage.importImageFile(path);
+        QVERIFY(entry.number != CStorage::kNoImage);
+        const QByteArray stored = readFile(storage.getImagePath(entry.number)).value_or(QByteArray());
+        QCOMPARE(stored == file, kept);
+        QCOMPARE(QImageReader(storage.getImagePath(entry.number)).format(), "jpeg");
+        QTEST(storage.loadImage(entry.number).size(), "stored");
     }
 
     void failureGivesNoNumberAndLeavesNoFile()

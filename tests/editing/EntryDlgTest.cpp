@@ -4,6 +4,7 @@
 #include "editing/fields/ComboBox.h"
 #include "editing/fields/DateEdit.h"
 #include "editing/fields/FormulaWidget.h"
+#include "editing/fields/LocationWidget.h"
 #include "editing/fields/SLManager.h"
 #include "editing/pictures/CamWidget.h"
 #include "editing/pictures/ImageManager.h"
@@ -224,6 +225,25 @@ private slots:
         });
         QCOMPARE(item->getString(C::Title, FIELD_STRING), "Applied");
         QCOMPARE(item->getDouble(C::Total, FIELD_FORMULA), 50.0);
+    }
+
+    void boxesShowEveryDigitOfANumber()
+    {
+        Fixture f;
+        slinedata* item = f.addFullItem("Hoard");
+        item->setNumber(C::Price, 123456.78);
+        item->setInt(C::Quantity, 1, FIELD_INTEGER);
+        item->setLocation(C::Place, 48.858370, 2.294481);
+        f.data.recalcFormulas(item, 0);
+        f.run(item, Mode::Edit, [&](CEntryDlg& form) {
+            QCOMPARE(editor<QLineEdit>(form, C::Price)->text(), "123456.78");
+            QCOMPARE(editor<CFormulaWidget>(form, C::Total)->valueEdit->text(), "123456.78");
+            QCOMPARE(editor<CLocationWidget>(form, C::Place)->latitudeEdit()->text(), "48.85837");
+            typeInto(form, C::Price, "16777217");
+            press(Qt::Key_Tab);
+            QCOMPARE(editor<CFormulaWidget>(form, C::Total)->valueEdit->text(), "16777217");
+            clickButton(&form, "Cancel");
+        });
     }
 
     void escapeKeepsLiveSavesOnly()

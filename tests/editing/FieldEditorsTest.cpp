@@ -226,7 +226,7 @@ private slots:
         QDesktopServices::setUrlHandler("https", this, "openUrl");
         QTest::mouseClick(editor.mapButton(), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler("https");
-        QCOMPARE(m_opened.toString(), "https://maps.example.org/maps?f=q&q=48.8584,2.29448");
+        QCOMPARE(m_opened.toString(), "https://maps.example.org/maps?f=q&q=48.85837,2.294481");
 
         editor.longitudeEdit()->setFocus();
         QVERIFY(left.count() > 0);

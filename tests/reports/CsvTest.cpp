@@ -8,6 +8,7 @@
 #include "support/database/TestCollection.h"
 #include "support/platform/SmallDisk.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -52,6 +53,59 @@ QStringList textsOf(const TestCollection& collection, int record)
     for (int field = 0; field < collection.doc.fieldCount(); ++field)
         texts.append(collection.data.getFieldValueText(collection.doc.recordAt(record), field));
     return texts;
+}
+
+// All that an item stores, field by field, as a CSV file can carry it. Tags are their names, since the lists of two
+// collections differ; pictures their bytes, since their files are numbered anew and named after them. The file layout
+// keeps hours and minutes only, and no value of the unnamed type 12.
+QStringList carriedValues(const CDataFile& data, const slinedata& record)
+{
+    QStringList values;
+    const auto exact = [](double number) { return QString::number(number, 'g', 17); };
+    for (int index = 0; index < data.doc.fieldCount(); ++index) {
+        const sFieldDesc& field = data.doc.docHeader[index];
+        QString value;
+        switch (field.type) {
+        case FIELD_NUMBER:
+            value = exact(record.getDouble(index, field.type));
+            break;
+        case FIELD_FORMULA:
+            value = exact(record.getDouble(index, field.type)) + ' ' + record.getFormulaText(index);
+            break;
+        case FIELD_TIME:
+            value = unpackTime(record.getInt(index, field.type)).toString("HH:mm");
+            break;
+        case FIELD_TYPE12:
+            break;
+        case FIELD_LOCATION:
+            value =
+                exact(record.getLocationValue(index).latitude) + ' ' + exact(record.getLocationValue(index).longitude);
+            break;
+        case FIELD_TAGS:
+            for (const int tag : record.getTags(index, field.type))
+                value += field.values.value(tag, "?") + ';';
+            break;
+        case FIELD_AUTHORS:
+            value = record.getAuthors(index).join(';');
+            break;
+        case FIELD_IMAGE_LIST:
+            for (const sImageEntry& picture : record.getImageList(index)) {
+                const QByteArray bytes = contentOf(data.m_pStorage->getImagePath(picture.number));
+                value += QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex() + ';';
+            }
+            break;
+        case FIELD_STRING:
+        case FIELD_TEXT:
+        case FIELD_CATEGORY:
+        case FIELD_FIXED_CATEGORY:
+            value = record.getString(index, field.type);
+            break;
+        default:
+            value = QString::number(record.getInt(index, field.type));
+        }
+        values.append(field.key + '=' + value);
+    }
+    return values;
 }
 
 bool hasColor(const TestCollection& collection, const sImageEntry& picture, const QColor& color)
@@ -118,6 +172,77 @@ private slots:
         QVERIFY(hasColor(copy, back->getImageAt(Field::Images, 0), Qt::red));
         QVERIFY(hasColor(copy, back->getImageAt(Field::Images, 1), Qt::blue));
         QVERIFY(back->staticId != 0);
+    }
+
+    // Each into a new collection of its kind, whose lists of tags are empty.
+    void aRoundTripKeepsEveryValue_data()
+    {
+        QTest::addColumn<QString>("sample");
+        QTest::newRow("every field type") << QString();
+        QTest::newRow("sample stamps") << "Stamps.kz/Stamps.kz";
+        QTest::newRow("sample books") << "Books.kz/Books.kz";
+    }
+
+    void aRoundTripKeepsEveryValue()
+    {
+        QFETCH(QString, sample);
+        TestCollection books(kBooksDocType);
+        slinedata* full = books.addFullItem("Hoard");
+        full->setNumber(Field::Price, 123456.78);
+        full->setLocation(Field::Place, -33.8567844, 151.2093);
+        books.addPicture(full, Qt::red, {300, 200});
+        books.addPicture(full, Qt::blue);
+        books.addFullItem("Penny")->setTags(Field::Tags, {2});
+        books.data.recalcAllRecords();
+        QVERIFY(books.save());
+
+        CStorage sourceStorage;
+        CDataFile source(&sourceStorage, &books.settings);
+        const QString sourcePath = sample.isEmpty() ? books.path() : CAppSettings().dataFolder + "samples/" + sample;
+        QCOMPARE(source.loadFile(sourcePath), CDataFile::LOAD_OK);
+        QVERIFY(source.doc.recordCount() > 1);
+
+        CStorage targetStorage;
+        CDataFile target(&targetStorage, &books.settings);
+        QCOMPARE(target.loadFile(sourcePath), CDataFile::LOAD_OK);
+        target.doc.records.clear();
+        for (sFieldDesc& field : target.doc.docHeader) {
+            if (field.type == FIELD_TAGS)
+                field.values.clear();
+        }
+        QVERIFY(QDir().mkpath(books.folder.filePath("New.kz")));
+        QVERIFY(target.saveFile(books.folder.filePath("New.kz/New.kz")));
+
+        const QDir out(books.folder.filePath("out"));
+        QVERIFY(QDir().mkpath(out.path()));
+        QVector<int> all(source.doc.recordCount());
+        std::iota(all.begin(), all.end(), 0);
+        QCOMPARE(exportCsv(out.filePath("all.csv"), source, all, {}, CsvStar::Asterisk, kUnwatched),
+                 CsvExportResult::Written);
+        const CsvImportResult result =
+            importCsv(target, contentOf(out.filePath("all.csv")), {}, out.path(), [](double) {});
+
+        QCOMPARE(result.itemCount, source.doc.recordCount());
+        QVERIFY(result.failedPictures.isEmpty());
+        for (int record = 0; record < source.doc.recordCount(); ++record)
+            QCOMPARE(carriedValues(target, *target.doc.recordAt(record)),
+                     carriedValues(source, *source.doc.recordAt(record)));
+
+        const QString told = importResultText(result, target);
+        QVERIFY(told.startsWith(QString::number(source.doc.recordCount()) + " items successfully imported\n"));
+        int added = 0;
+        for (int field = 0; field < target.doc.fieldCount(); ++field) {
+            const sFieldDesc& tags = target.doc.docHeader[field];
+            if (tags.type == FIELD_TAGS && !tags.values.isEmpty()) {
+                QCOMPARE(result.addedTags.value(field), tags.values);
+                QVERIFY(told.contains(
+                    QString("%1 new names added to the list of %2: ").arg(tags.values.size()).arg(tags.caption)));
+                added += tags.values.size();
+            }
+        }
+        QCOMPARE(added > 0, true);
+        if (sample.isEmpty())
+            QCOMPARE(added, 2);
     }
 
     void pythonReadsOursAndWeReadPythons()
@@ -197,7 +322,7 @@ private slots:
             {Field::Rating, "2000000000", "★★★★★"},
             {Field::Place, "lat -33.8, E-151.2", "-33.8; 151.2"},
             {Field::Place, "12", "0; 0"},
-            {Field::Tags, " BLUE ;pink;Red", "blue; red; "},
+            {Field::Tags, " BLUE ;pink;Red;PINK", "blue; pink; red; "},
             {Field::Authors, "Only in books", ""},
             {Field::Country, "", "US"},
         };

@@ -34,9 +34,9 @@ private slots:
     {
         {
             const TestServices none({});
-            QCOMPARE(genMapUrl(12.34567, -1.5), "12.3457,-1.5");
+            QCOMPARE(genMapUrl(12.34567, -1.5), "12.34567,-1.5");
         }
-        QCOMPARE(genMapUrl(12.34567, -1.5), "https://maps.google.com/maps?f=q&q=12.3457,-1.5");
+        QCOMPARE(genMapUrl(12.34567, -1.5), "https://maps.google.com/maps?f=q&q=12.34567,-1.5");
     }
 };
 

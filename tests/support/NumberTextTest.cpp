@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 class NumberTextTest : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,28 @@ private slots:
         const NumberReading reading = readNumber(text);
         QTEST(reading.value, "value");
         QTEST(reading.isCertain, "isCertain");
+    }
+
+    void showsEveryDigitWithoutAnExponent_data()
+    {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("past single precision") << 16777217.0 << "16777217";
+        QTest::newRow("cents of a large sum") << 123456.78 << "123456.78";
+        QTest::newRow("fifteen digits") << -987654321.012345 << "-987654321.012345";
+        QTest::newRow("no noise of binary fractions") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("small, without exponent") << 0.00001234 << "0.00001234";
+        QTest::newRow("last without exponent") << 999999999999999.0 << "999999999999999";
+        QTest::newRow("exponent from 10^15") << 1e15 << "1e+15";
+        QTest::newRow("no trailing zeros") << 2.50 << "2.5";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("not a number") << std::nan("") << "nan";
+    }
+
+    void showsEveryDigitWithoutAnExponent()
+    {
+        QFETCH(double, number);
+        QTEST(shownNumber(number), "shown");
     }
 };
 

@@ -131,9 +131,7 @@ void CCollector::OnImportCSV()
     updateIconsOfLastItems(result.itemCount);
     refreshItemViews();
     showFailedPictures(result, this);
-    showInfoMessage(translateText("Import"),
-                    QString::number(result.itemCount) + ' ' + translateText("items successfully imported"), settings,
-                    this);
+    showInfoMessage(translateText("Import"), importResultText(result, *datafile), settings, this);
 }
 
 void CCollector::updateIconsOfLastItems(int count)

@@ -58,6 +58,23 @@ QByteArray encoded(const QImage& image, CStorageSettings::ImageFormat format)
     return image.save(&buffer, format.name, format.quality) ? buffer.data() : QByteArray();
 }
 
+// The file's own bytes when it is a JPEG that needs neither shrinking nor turning, since every encoding loses a
+// little; empty otherwise. It is decoded all the same, within the bounds of the reader, to know that it is sound.
+QByteArray ownJpegBytes(const QString& path, QSize limit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMostDecodedPictureBytes)
+        return {};
+    const QImageReader header(&file);
+    const bool upright = header.transformation() == QImageIOHandler::TransformationNone;
+    if (header.format() != "jpeg" || !upright || exceeds(header.size(), limit) || !file.seek(0))
+        return {};
+    QBuffer buffer;
+    buffer.setData(file.readAll());
+    buffer.open(QIODevice::ReadOnly);
+    return readBoundedPicture(&buffer, {}, "jpeg").isNull() ? QByteArray() : buffer.data();
+}
+
 bool writePicture(const QString& path, const QImage& image, CStorageSettings::ImageFormat format)
 {
     const QByteArray bytes = encoded(image, format);
@@ -107,25 +124,26 @@ QSize CStorage::storedSizeLimit() const
     return settings.maxImageSize == QSize() ? kDefaultMaxImageSize : settings.maxImageSize;
 }
 
-sStoredImage CStorage::storeImage(const QImage& image, const QString& name)
+std::optional<sStoredImage> CStorage::storingRefusal() const
 {
-    const WaitCursor busy;
-    if (image.isNull() || settings.imageFolder.isEmpty())
-        return {{kNoImage, {}}, {}, {}};
+    if (settings.imageFolder.isEmpty())
+        return sStoredImage{{kNoImage, {}}, {}, {}};
     // Another program has the collection open: its next save would take this picture for one that nothing uses.
     if (m_dataFile && m_dataFile->heldElsewhere)
-        return {{kNoImage, {}}, readOnlyText(m_dataFile->databasePath(), *m_dataFile->heldElsewhere), {}};
-    if (!QDir().mkpath(settings.imageFolder))
-        return {{kNoImage, {}}, fileFailureText({settings.imageFolder, {}, 0}), QDir::cleanPath(settings.imageFolder)};
+        return sStoredImage{{kNoImage, {}}, readOnlyText(m_dataFile->databasePath(), *m_dataFile->heldElsewhere), {}};
+    if (!QDir().mkpath(settings.imageFolder)) {
+        return sStoredImage{
+            {kNoImage, {}}, fileFailureText({settings.imageFolder, {}, 0}), QDir::cleanPath(settings.imageFolder)};
+    }
+    return std::nullopt;
+}
 
-    settings.maxImageSize = storedSizeLimit();
+sStoredImage CStorage::writeNewImage(const QByteArray& bytes, const QString& name)
+{
     const int number = findFreeImageNumber();
-    if (number == kNoImage)
+    if (number == kNoImage || bytes.isEmpty())
         return {{kNoImage, {}}, {}, {}};
     const QString path = getImagePath(number);
-    const QByteArray bytes = encoded(onWhite(shrunk(image, settings.maxImageSize)), settings.imageFormat);
-    if (bytes.isEmpty())
-        return {{kNoImage, {}}, {}, {}};
     if (FileFailure failure; !writeFileAtomically(path, bytes, FileAccess::Default, &failure))
         return {{kNoImage, {}}, fileFailureText(failure), path};
 
@@ -135,10 +153,31 @@ sStoredImage CStorage::storeImage(const QImage& image, const QString& name)
     return {{number, name.isEmpty() ? QString::number(number) : name}, {}, {}};
 }
 
+sStoredImage CStorage::storeOwnBytes(const QByteArray& bytes)
+{
+    if (const std::optional<sStoredImage> refusal = storingRefusal())
+        return *refusal;
+    settings.maxImageSize = storedSizeLimit();
+    return writeNewImage(bytes, {});
+}
+
+sStoredImage CStorage::storeImage(const QImage& image, const QString& name)
+{
+    const WaitCursor busy;
+    if (image.isNull())
+        return {{kNoImage, {}}, {}, {}};
+    if (const std::optional<sStoredImage> refusal = storingRefusal())
+        return *refusal;
+    settings.maxImageSize = storedSizeLimit();
+    return writeNewImage(encoded(onWhite(shrunk(image, settings.maxImageSize)), settings.imageFormat), name);
+}
+
 sStoredImage CStorage::importImageFile(const QString& path)
 {
     const WaitCursor busy;
-    sStoredImage stored = storeImage(readPicture(path, storedSizeLimit()));
+    const QSize limit = storedSizeLimit();
+    const QByteArray own = ownJpegBytes(path, limit);
+    sStoredImage stored = own.isEmpty() ? storeImage(readPicture(path, limit)) : storeOwnBytes(own);
     stored.name = QFileInfo(path).fileName();
     return stored;
 }

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 class CAppSettings;
 class CDataFile;
 class CProgressDialog;
@@ -89,7 +91,8 @@ public:
     // The picture of any image file, turned upright and fitted inside `box` as it is read; null when it cannot be read
     // or is too large to decode (see readBoundedPicture).
     [[nodiscard]] static QImage readPicture(const QString& path, QSize box = {});
-    // Stores the picture of any image file under a new number, named after the file.
+    // Stores the picture of any image file under a new number, named after the file. A JPEG that needs neither
+    // shrinking nor turning is stored as its own bytes; any other picture as storeImage() stores it.
     [[nodiscard]] sStoredImage importImageFile(const QString& path);
     // A null image when the picture cannot be read.
     [[nodiscard]] QImage loadImage(int number) const;
@@ -138,6 +141,12 @@ private:
         QSet<QString> cachedNames;
     };
 
+    // Why no picture can be stored now: none while one can.
+    [[nodiscard]] std::optional<sStoredImage> storingRefusal() const;
+    // Writes a picture file under a new number.
+    [[nodiscard]] sStoredImage writeNewImage(const QByteArray& bytes, const QString& name);
+    // Stores the bytes of a JPEG file as they are.
+    [[nodiscard]] sStoredImage storeOwnBytes(const QByteArray& bytes);
     [[nodiscard]] QMap<QString, QString>* counterProperties() const;
     [[nodiscard]] int findFreeImageNumber() const;
     [[nodiscard]] int findHighestImageNumber(int first) const;

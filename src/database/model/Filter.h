@@ -48,6 +48,13 @@ struct sFormulaElement {
     void setFoldedText(const QString& unfolded);
 };
 
+// Whether a condition with the comparison `op` on a field of type `fieldType` reads its text as a number, as the
+// boxes of the entry dialog read it.
+[[nodiscard]] bool comparesAsNumber(int fieldType, int op);
+// Whether the text is a number that such a condition cannot read for certain, such as "1,234", which may be 1.234 or
+// 1234. It matches nothing, and the filter editor refuses it.
+[[nodiscard]] bool isUnreadableNumber(const QString& text);
+
 struct sFilter {
     QVector<sFormulaElement> conditions;
     QString name;

@@ -2,6 +2,7 @@
 
 #include "database/DataFile.h"
 #include "settings/Services.h"
+#include "support/NumberText.h"
 #include "support/PackedDate.h"
 #include "support/Text.h"
 
@@ -66,13 +67,13 @@ QString valueAsText(const sFieldValue* value, const QString& dateFormat)
     if (const auto* integer = valueCast<sIntegerValue>(value); integer && integer->type != FIELD_ICON)
         return QString::number(integer->value);
     if (const auto* number = valueCast<sNumberValue>(value))
-        return QString::number(number->value);
+        return shownNumber(number->value);
     if (const auto* textual = valueCast<sTextualValue>(value))
         return textual->text;
     if (const auto* images = valueCast<sImageListValue>(value))
         return imageNames(images->entries);
     if (const auto* formula = valueCast<sFormulaValue>(value))
-        return formula->textResult.isEmpty() ? QString::number(formula->result) : formula->textResult;
+        return formula->textResult.isEmpty() ? shownNumber(formula->result) : formula->textResult;
     if (const auto* location = valueCast<sLocationValue>(value))
         return genMapUrl(location->latitude, location->longitude);
     return slinedata::kNoValue;

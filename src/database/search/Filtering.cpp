@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringMatcher>
 
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -61,7 +62,8 @@ double numberOf(const QString& text, int fieldType, const QString& dateFormat)
         const QTime time = QTime::fromString(text, QStringLiteral("HH:mm"));
         return time.isValid() ? packTime(time) : kInvalidTime;
     }
-    return readNumber(text).value; // as typed into the fields' boxes: "12,5" too
+    // As the boxes of the entry dialog read it. A number in doubt compares as none: equal to nothing, unequal to all.
+    return numberInBox(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 // The value of a field that compares as a number.

@@ -1,6 +1,7 @@
 #include "database/DataFile.h"
 
 #include "support/Diagnostics.h"
+#include "support/NumberText.h"
 #include "support/PackedDate.h"
 
 namespace {
@@ -25,7 +26,7 @@ QString withSymbol(const QString& number, const sCurSettings& currency)
 QString moneyText(double amount, const sCurSettings& currency)
 {
     const bool fixed = currency.numberFormat == sCurSettings::TwoDecimals;
-    return withSymbol(fixed ? QString::number(amount, 'f', 2) : QString::number(amount), currency);
+    return withSymbol(fixed ? QString::number(amount, 'f', 2) : shownNumber(amount), currency);
 }
 
 QString tagsText(const QList<int>& tags, const QStringList& names)
@@ -54,7 +55,7 @@ QString authorsText(QStringList names, bool reverse)
 
 QString locationText(const sLocationValue& location)
 {
-    return QString::number(location.latitude) + kListSeparator + QString::number(location.longitude);
+    return shownNumber(location.latitude) + kListSeparator + shownNumber(location.longitude);
 }
 
 } // namespace
@@ -84,7 +85,7 @@ QString CDataFile::getFieldValueText(const slinedata* ld, int idx, bool currency
         [[fallthrough]];
     case FIELD_NUMBER: {
         const double number = ld->getDouble(idx, field.type, field.key);
-        return asMoney ? moneyText(number, doc.curSettings) : QString::number(number);
+        return asMoney ? moneyText(number, doc.curSettings) : shownNumber(number);
     }
     case FIELD_INTEGER:
         return asMoney ? withSymbol(QString::number(integer()), doc.curSettings) : QString::number(integer());

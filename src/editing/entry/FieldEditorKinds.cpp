@@ -19,6 +19,7 @@
 #include "widgets/CheckBoxListWidget.h"
 #include "widgets/LineEdit.h"
 #include "widgets/RatingWidget.h"
+#include "widgets/Styling.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 #include "widgets/aweasome/AweasomeTimeEdit.h"
 
@@ -32,12 +33,10 @@ constexpr int kStringLength = 1000;
 constexpr int kTextLength = 4000;
 constexpr int kCategoryLength = 200;
 
-constexpr int kNumberDigits = 15;
 constexpr int kMaxAuthors = 16;
 constexpr QSize kIconSize(64, 64);
 constexpr char kStyleId[] = "CEntryDlg QWidget ";
 constexpr char kFlatLook[] = "redesign06062017";
-constexpr char kRefusedMark[] = "refusedValue"; // the style sheets show it
 
 // Never between the halves of a surrogate pair.
 QString cutTo(const QString& text, int length)
@@ -50,14 +49,9 @@ QString refusalText()
     return translateText("This is not stored: write the number with a decimal point and no thousands separators.");
 }
 
-// Shows on the box whether what it holds can be stored.
-void markRefused(QLineEdit* edit, bool refused)
+QString refusalOf(const std::optional<double>& number)
 {
-    if (edit->property(kRefusedMark).toBool() == refused)
-        return;
-    edit->setProperty(kRefusedMark, refused);
-    edit->setToolTip(refused ? refusalText() : QString());
-    edit->setStyleSheet(edit->styleSheet()); // has the style sheets look at the property again
+    return number ? QString() : refusalText();
 }
 
 template <typename Widget>
@@ -89,7 +83,7 @@ public:
         if (type == FIELD_STRING)
             connect(edit, &QLineEdit::textEdited, this, [this] { markPending(); });
         else
-            connect(edit, &QLineEdit::textChanged, this, [this] { markRefused(edit, !refusal().isEmpty()); });
+            connect(edit, &QLineEdit::textChanged, this, [this] { markRefused(edit, refusal()); });
     }
 
     QString refusal() const override
@@ -105,7 +99,7 @@ private:
     void show(const slinedata& source, slinedata&) override
     {
         if (type == FIELD_NUMBER)
-            m_loadedText = QString::number(source.getDouble(index, type, key), 'g', kNumberDigits);
+            m_loadedText = shownNumber(source.getDouble(index, type, key));
         else if (type == FIELD_INTEGER)
             m_loadedText = QString::number(source.getInt(index, type, key));
         else
@@ -419,7 +413,7 @@ public:
 private:
     void showTextOrNumber(const QString& text, const slinedata& record)
     {
-        edit->valueEdit->setText(text.isEmpty() ? QString::number(record.getDouble(index, type, key)) : text);
+        edit->valueEdit->setText(text.isEmpty() ? shownNumber(record.getDouble(index, type, key)) : text);
     }
 
     void showResult(const slinedata& record) override { showTextOrNumber(record.getFormulaText(index, key), record); }
@@ -453,9 +447,9 @@ public:
         edit->mapButton()->setProperty(kFlatLook, true);
         finishOnFocusOut();
         connect(edit->latitudeEdit(), &QLineEdit::textChanged, this,
-                [this] { markRefused(edit->latitudeEdit(), !edit->latitude()); });
+                [this] { markRefused(edit->latitudeEdit(), refusalOf(edit->latitude())); });
         connect(edit->longitudeEdit(), &QLineEdit::textChanged, this,
-                [this] { markRefused(edit->longitudeEdit(), !edit->longitude()); });
+                [this] { markRefused(edit->longitudeEdit(), refusalOf(edit->longitude())); });
     }
 
     QString refusal() const override { return edit->latitude() && edit->longitude() ? QString() : refusalText(); }

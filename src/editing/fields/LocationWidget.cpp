@@ -15,13 +15,12 @@
 
 namespace {
 
-constexpr int kShownDigits = 6;
 constexpr int kButtonWidth = 16;
 constexpr int kGap = 3;
 
 QString coordinateText(double number)
 {
-    return QString::number(number, 'g', kShownDigits);
+    return shownNumber(number);
 }
 
 } // namespace

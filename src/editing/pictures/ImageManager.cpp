@@ -315,16 +315,18 @@ bool CImageManager::addImageFile(const QString& path)
     if (path.size() < kShortestPath)
         return true;
 
-    const QSize box = prescale ? prescaleSize : storage->storedSizeLimit();
-    QImage picture = withWaitCursor([&] { return CStorage::readPicture(path, box); });
-    if (picture.isNull()) {
-        reportBadPicture(pictureFailureText(path));
-        return false;
+    StoredPicture stored;
+    if (prescale) {
+        QImage picture = withWaitCursor([&] { return CStorage::readPicture(path, prescaleSize); });
+        if (picture.isNull()) {
+            reportBadPicture(pictureFailureText(path));
+            return false;
+        }
+        stored = storePicture(picture.scaled(prescaleSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else {
+        // A JPEG that fits is kept as it is, and loses nothing by being stored.
+        stored = withThumbnail(storage->importImageFile(path));
     }
-    if (prescale)
-        picture = picture.scaled(prescaleSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-
-    const StoredPicture stored = storePicture(picture);
     if (stored.thumbnail.isNull()) {
         reportBadPicture(pictureFailureText(path, stored.writeFailure));
         return false;
@@ -337,7 +339,12 @@ bool CImageManager::addImageFile(const QString& path)
 CImageManager::StoredPicture CImageManager::storePicture(const QImage& picture) const
 {
     const WaitCursor busy;
-    const sStoredImage stored = storage->storeImage(picture);
+    return withThumbnail(storage->storeImage(picture));
+}
+
+CImageManager::StoredPicture CImageManager::withThumbnail(const sStoredImage& stored) const
+{
+    const WaitCursor busy;
     if (stored.number < 0)
         return {CStorage::kNoImage, {}, stored.writeFailure};
     // Making the thumbnail reads the stored file back, and spares the views from decoding it again.

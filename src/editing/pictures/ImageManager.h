@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+struct sStoredImage;
+
 class AweasomePushButton;
 class CAppSettings;
 class CDataFile;
@@ -88,6 +90,7 @@ private:
     void appendRow(const sImageEntry& entry, qint64 stamp, const QImage& thumbnail);
     void addImageFiles(const QStringList& paths);
     [[nodiscard]] StoredPicture storePicture(const QImage& picture) const;
+    [[nodiscard]] StoredPicture withThumbnail(const sStoredImage& stored) const;
     // Null for row -1. When the stored picture cannot be read, the user is told so: Edit and Save do nothing then.
     [[nodiscard]] QImage loadPicture(int row);
     void replacePicture(int row, const QImage& picture);

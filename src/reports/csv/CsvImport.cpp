@@ -4,6 +4,7 @@
 #include "database/PersonFinder.h"
 #include "database/images/Storage.h"
 #include "reports/csv/CsvValues.h"
+#include "settings/Translation.h"
 #include "support/Files.h"
 
 #include <QDir>
@@ -13,7 +14,9 @@
 namespace {
 
 constexpr qint64 kLargestFile = 1'000'000'000; // a QString ends just short of 2^30 characters
-constexpr int kPictureLimit = 50;              // an item that has this many takes no further cell of pictures
+constexpr int kPictureLimit = 50;
+constexpr int kMostNamesShown = 10; // of those added to a list, in the message              // an item that has this
+                                    // many takes no further cell of pictures
 constexpr const char* kPictureEndings[] = {"bmp", "gif", "png", "jpg", "jpeg"};
 
 // The parts between semicolons, simplified, without the empty ones.
@@ -53,6 +56,7 @@ public:
 
     QStringList failedPictures;
     QStringList failureCauses;
+    QMap<int, QStringList> addedTags;
 
 private:
     void storeCell(slinedata& record, int index, const QString& cell);
@@ -144,11 +148,18 @@ void RowBuilder::storeCell(slinedata& record, int index, const QString& cell)
 
 void RowBuilder::addTags(slinedata& record, int index, const QString& cell)
 {
-    const QHash<QString, int>& tags = m_tagsByName[index];
+    QHash<QString, int>& tags = m_tagsByName[index];
+    QStringList& values = m_data.doc.docHeader[index].values;
     for (const QString& name : listOfCell(cell)) {
-        const int tag = tags.value(name.toCaseFolded(), -1);
-        if (tag >= 0 && !record.getTags(index).contains(tag))
-            record.addTag(index, tag);
+        auto known = tags.constFind(name.toCaseFolded());
+        if (known == tags.cend()) {
+            // As when it is typed in the entry dialog: the list gains the name, in the spelling met first.
+            known = tags.insert(name.toCaseFolded(), values.size());
+            values.append(name);
+            addedTags[index].append(name);
+        }
+        if (!record.getTags(index).contains(*known))
+            record.addTag(index, *known);
     }
 }
 
@@ -218,5 +229,24 @@ CsvImportResult importCsv(CDataFile& data, const QByteArray& bytes, const CsvFor
         progress(reader.shareRead());
     }
     data.assignStaticIds();
-    return {data.doc.recordCount() - countBefore, builder.failedPictures, builder.failureCauses};
+    if (!builder.addedTags.isEmpty())
+        data.rebuildIconFieldList(); // the grid's columns hold copies of the lists
+    return {data.doc.recordCount() - countBefore, builder.failedPictures, builder.failureCauses, builder.addedTags};
+}
+
+QString importResultText(const CsvImportResult& result, const CDataFile& data)
+{
+    QString text = QString::number(result.itemCount) + ' ' + translateText("items successfully imported");
+    for (auto added = result.addedTags.cbegin(); added != result.addedTags.cend(); ++added) {
+        const sFieldDesc* field = data.doc.fieldAt(added.key());
+        QStringList names = added.value().mid(0, kMostNamesShown);
+        if (added.value().size() > kMostNamesShown)
+            names.append(QStringLiteral("..."));
+        text += '\n' +
+                translateText("%1 new names added to the list of %2:")
+                    .arg(added.value().size())
+                    .arg(field ? field->caption : QString()) +
+                ' ' + names.join(QLatin1String(", "));
+    }
+    return text;
 }

@@ -4,6 +4,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "settings/Translation.h"
 #include "views/filters/Conditions.h"
+#include "widgets/Styling.h"
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomeItemViews.h"
@@ -81,6 +82,10 @@ void CDataFilterDlg::createEditors()
     caseBox = new AweasomeCheckBox(translateText("Case Sensitive"), this);
     caseBox->setGeometry(440, 535, 150, 22);
     applyStyle(caseBox, StyleKind::CheckBox);
+
+    connect(textEdit, &QLineEdit::textChanged, this, &CDataFilterDlg::showRefusal);
+    for (QComboBox* combo : {fieldCombo, compareCombo})
+        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &CDataFilterDlg::showRefusal);
 }
 
 void CDataFilterDlg::createButtons()
@@ -170,6 +175,32 @@ void CDataFilterDlg::readEditors(sFormulaElement& condition) const
     setConditionText(condition, textEdit->text(), datafile->doc.isAccentBlindSearch());
 }
 
+QString CDataFilterDlg::refusal() const
+{
+    const sFieldDesc* field = datafile->doc.fieldAt(fieldCombo->currentData().toInt());
+    const bool needsNumber =
+        field && comparesAsNumber(field->type, filterCompareOpFromIndex(compareCombo->currentIndex()));
+    return needsNumber && isUnreadableNumber(textEdit->text())
+               ? translateText("The filter cannot compare with this: write the number with a decimal point and no "
+                               "thousands separators.")
+               : QString();
+}
+
+void CDataFilterDlg::showRefusal()
+{
+    markRefused(textEdit, refusal());
+}
+
+bool CDataFilterDlg::acceptsEditors()
+{
+    const QString why = refusal();
+    if (!why.isEmpty()) {
+        showInfoMessage(translateText("Error"), why, settings, this);
+        textEdit->setFocus();
+    }
+    return why.isEmpty();
+}
+
 bool CDataFilterDlg::confirm(const char* question)
 {
     return askYesNoQuestion(translateText("Question"), translateText(question), settings, this) == CInfoDlg::Accepted;
@@ -178,7 +209,7 @@ bool CDataFilterDlg::confirm(const char* question)
 void CDataFilterDlg::OnAddElem()
 {
     sFilter* filter = currentFilter();
-    if (!filter)
+    if (!filter || !acceptsEditors())
         return;
     sFormulaElement condition;
     readEditors(condition);
@@ -189,7 +220,7 @@ void CDataFilterDlg::OnAddElem()
 
 void CDataFilterDlg::OnUpdateElem()
 {
-    if (const int position = currentPosition(); position >= 0) {
+    if (const int position = currentPosition(); position >= 0 && acceptsEditors()) {
         readEditors(currentFilter()->conditions[position]);
         OnFilterItemChanged();
     }

@@ -49,6 +49,11 @@ private:
     void updateButtons();
     [[nodiscard]] QString describe(const sFormulaElement& condition, bool withLogic) const;
     void readEditors(sFormulaElement& condition) const;
+    // Why the editors hold no condition that the filter can test; empty when they do.
+    [[nodiscard]] QString refusal() const;
+    void showRefusal();
+    // Shows the refusal, if any, and says whether the editors hold a condition.
+    [[nodiscard]] bool acceptsEditors();
     [[nodiscard]] bool confirm(const char* question);
     // Null, or -1, while there is none.
     [[nodiscard]] sFilter* currentFilter() const;

@@ -169,6 +169,24 @@ private slots:
         QVERIFY(!strip.manager.clearButton->isVisible());
     }
 
+    void aJpegThatFitsIsStoredAsItIs()
+    {
+        Strip strip({});
+        QImage photo(640, 480, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(photo.scanLine(y)), photo.width());
+        const QString path = strip.folder.filePath("coin.jpg");
+        QVERIFY(photo.save(path, "JPG", 80));
+
+        QVERIFY(strip.manager.addImageFile(path));
+        const QString stored = strip.storage.getImagePath(strip.manager.images[0].number);
+        QFile original(path);
+        QFile copy(stored);
+        QVERIFY(original.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), original.readAll());
+        QCOMPARE(strip.names(), "coin");
+    }
+
     void reorderAndRenameKeepNamesWithTheirPictures()
     {
         Strip strip({"a.png", "b.png", "c.png"});
