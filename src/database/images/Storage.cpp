@@ -112,9 +112,9 @@ sStoredImage CStorage::storeImage(const QImage& image, const QString& name)
     const WaitCursor busy;
     if (image.isNull() || settings.imageFolder.isEmpty())
         return {{kNoImage, {}}, {}, {}};
-    // Another program has the collection open: its next save would take this picture for one that nothing uses.
-    if (m_dataFile && m_dataFile->heldElsewhere)
-        return {{kNoImage, {}}, readOnlyText(m_dataFile->databasePath(), *m_dataFile->heldElsewhere), {}};
+    // Read-only here: the holder's next save would take this picture for one that nothing uses.
+    if (m_dataFile && m_dataFile->guard.forbids(m_dataFile->databasePath()))
+        return {{kNoImage, {}}, readOnlyText(*m_dataFile), {}};
     if (!QDir().mkpath(settings.imageFolder))
         return {{kNoImage, {}}, fileFailureText({settings.imageFolder, {}, 0}), QDir::cleanPath(settings.imageFolder)};
 
