@@ -324,7 +324,8 @@ private slots:
         QVERIFY(QFile::remove(lock) && QDir().mkdir(lock));
         retitleFirstItem(program, "Crown");
         DialogDriver driver;
-        driver.expect(answerBox("No", "The lock of Coins.kz was removed, and no new one can be made (Is a directory)"));
+        driver.expect(answerBox(
+            "No", "The lock of Coins.kz was removed or replaced, and no new one can be made (Is a directory)"));
         program.click(program->leftSaveButton);
         QCOMPARE(firstTitleOf(coins), "Shilling");
 
@@ -412,7 +413,8 @@ private slots:
 
         driver.expect(answerBox("Cancel", "Coins.kz is in use by"));
         QVERIFY(!program.window().close());
-        driver.expect(answerBox("Don't save", "Your changes can be kept in a copy of your own, with \"Save as\"."));
+        driver.expect(answerBox("Don't save",
+                                "Your changes cannot be saved to it, only to a copy of your own, with \"Save as\"."));
         QVERIFY(program.window().close());
     }
 

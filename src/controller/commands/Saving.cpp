@@ -155,8 +155,9 @@ bool CCollector::offerToSave(const QString& question)
 // A read-only collection cannot be saved: its changes can go to a copy of one's own, or be left.
 bool CCollector::offerToSaveCopy()
 {
-    const QString text = readOnlyReason(datafile->guard, datafile->databasePath()) + "\r\n" +
-                         translateText("Your changes can be kept in a copy of your own, with \"Save as\".");
+    const QString text =
+        readOnlyReason(datafile->guard, datafile->databasePath()) + "\r\n" +
+        translateText("Your changes cannot be saved to it, only to a copy of your own, with \"Save as\".");
     switch (askThreeWays(translateText("Warning"), text, {"Save as", "Don't save", "Cancel"}, settings, this)) {
     case CInfoDlg::Accepted:
         OnSaveCopy();
@@ -235,8 +236,8 @@ bool CCollector::keepsCollectionLocked()
     const QString path = datafile->databasePath();
     if (!datafile->guard.keepsLock(path)) {
         const QString question =
-            translateText("The lock of %1 was removed, and no new one can be made (%2): other programs cannot be kept "
-                          "from writing to it.")
+            translateText("The lock of %1 was removed or replaced, and no new one can be made (%2): other programs "
+                          "cannot be kept from writing to it.")
                 .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(::strerror(datafile->guard.lockError()))) +
             "\r\n" + translateText("Would you like to save it all the same?");
         return askYesNoQuestion(translateText("Warning"), question, settings, this) == CInfoDlg::Accepted;
