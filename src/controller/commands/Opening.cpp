@@ -88,7 +88,7 @@ bool CCollector::openDatabaseFile(const QString& path)
 {
     const AutoSavePause pause(*this);
     const QFileInfo file(path);
-    const bool isReload = !datafile->isNoDocument() && file == QFileInfo(datafile->databasePath());
+    const bool isReload = !datafile->isNoDocument() && isSameFile(path, datafile->databasePath());
     if (sDBFileInfo head;
         !isReload && CDataFile::readFileHeader(path, &head) && !askDatabasePassword(head, datafile, this))
         return false;
