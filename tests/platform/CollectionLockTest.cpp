@@ -79,7 +79,7 @@ private slots:
         const QString lockFile = CollectionLock::lockPathOf(database);
         putFile(lockFile, "");
         QProcess asker;
-        asker.start("sh", {"-c", R"(exec 9<"$0" && flock -s 9 && echo asking && exec sleep 0.1)", lockFile});
+        asker.start("sh", {"-c", R"(exec 9<"$0" && flock -s 9 && echo asking && exec sleep 0.05)", lockFile});
         QVERIFY(asker.waitForReadyRead(10'000));
 
         const CollectionLock lock(database);
