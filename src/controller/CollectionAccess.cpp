@@ -5,6 +5,7 @@
 #include "database/DataFile.h"
 #include "dialogs/MessageBoxes.h"
 #include "settings/Translation.h"
+#include "support/Files.h"
 
 #include <QFileInfo>
 
@@ -12,7 +13,7 @@ namespace {
 
 bool isSamePath(const QString& first, const QString& second)
 {
-    return QFileInfo(first).absoluteFilePath() == QFileInfo(second).absoluteFilePath();
+    return realFilePath(first) == realFilePath(second);
 }
 
 // Held by another program; a lock that this one holds does not count.
@@ -30,56 +31,6 @@ QString nameOf(const QString& databasePath)
 }
 
 } // namespace
-
-CollectionGuard::Stamp::Stamp(const QString& path)
-{
-    const QFileInfo file(path);
-    if (file.exists()) {
-        size = file.size();
-        modified = file.lastModified();
-    }
-}
-
-void CollectionGuard::opened(const QString& databasePath)
-{
-    if (!m_lock || !isSamePath(m_lock->databasePath(), databasePath) || !m_lock->isHeld()) {
-        m_lock.reset(); // before the new one, which may be the same file
-        m_lock = std::make_unique<CollectionLock>(QFileInfo(databasePath).absoluteFilePath());
-    }
-    m_stamp.emplace(databasePath);
-}
-
-void CollectionGuard::closed()
-{
-    m_lock.reset();
-    m_stamp.reset();
-}
-
-void CollectionGuard::saved(const QString& databasePath)
-{
-    if (isOpen(databasePath))
-        m_stamp.emplace(databasePath);
-}
-
-bool CollectionGuard::isOpen(const QString& databasePath) const
-{
-    return m_lock && isSamePath(m_lock->databasePath(), databasePath);
-}
-
-bool CollectionGuard::forbids(const QString& databasePath) const
-{
-    return isReadOnly() && isOpen(databasePath);
-}
-
-bool CollectionGuard::changedOnDisk(const QString& databasePath) const
-{
-    return isOpen(databasePath) && m_stamp && !(*m_stamp == Stamp(databasePath));
-}
-
-std::optional<CollectionLock::Holder> CollectionGuard::holder() const
-{
-    return m_lock ? m_lock->holder() : std::nullopt;
-}
 
 bool askToOpenInUse(const QString& databasePath, CAppSettings* settings, QWidget* parent)
 {

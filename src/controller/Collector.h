@@ -256,11 +256,8 @@ public:
     void updateGridRow(int row);
     bool selectFirsItem();
 
-    // Another program has the open collection open: this one does not save it.
-    bool isReadOnly() const { return m_collectionGuard.isReadOnly(); }
-    // Says why, when the collection at this path is the open one and read-only: nothing may be written into it. The
-    // failure, translated, may be empty.
-    [[nodiscard]] bool refusesReadOnly(const QString& path, const QString& failure = {});
+    // Another program has the open collection open, or it cannot be written: this one does not save it.
+    bool isReadOnly() const;
 
     COpenFileDlgWin* dbManagerWin = nullptr; // null until the page is first shown
 
@@ -270,9 +267,11 @@ private:
     void onManagerPageClosed();
     void leaveManagerPage();
     void closeDatabase();
-    // The collection at this path has been read or written as a copy: locks it, and marks `datafile` read-only when
-    // another program holds it, so that the dialogs write nothing into its folder.
-    void openedAt(const QString& path);
+    // Locks the collection at this path before it is read, or once it was written as a copy; `datafile` is read-only
+    // from then on when another program holds it or it cannot be written, so that the dialogs write nothing into its
+    // folder. Says why at once where no other program is the reason, and asks what to do when no lock can be made.
+    // False when the user would rather not open it so.
+    bool lockCollection(const QString& path);
     // A failure is shown, and leaves no database open.
     [[nodiscard]] bool loadDatabase(bool showProgress);
     void showLoadedDatabase();
@@ -283,7 +282,6 @@ private:
 
     bool dbPreviewsStale = true;
     bool m_managerPageShown = false;
-    CollectionGuard m_collectionGuard;
 
     // ---- commands/Saving.cpp: saving, copies, auto-save
 public:
@@ -309,6 +307,8 @@ private:
     // A failure is shown, and leaves the database modified.
     [[nodiscard]] bool saveDatabase(bool templateOnly, bool notSetTableFocus = false);
     [[nodiscard]] bool saveCopyTo(const QString& path, bool isTemplate);
+    [[nodiscard]] bool keepsCollectionLocked();
+    [[nodiscard]] bool offerToSaveCopy();
     [[nodiscard]] bool mayReplaceOnDisk();
     // Marks an auto-save as due.
     void OnSaveAfterClosing();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "database/CollectionGuard.h"
 #include "database/file/DBFileInfo.h"
 #include "database/model/Document.h"
 #include "database/model/Layout.h"
-#include "platform/CollectionLock.h"
 
 #include <QHash>
 #include <QLocale>
@@ -74,9 +74,9 @@ public:
     CAppSettings* settings = nullptr;
     bool autoSavePending = false;   // an auto-save fell due while auto-save was suspended
     bool recalcAllFormulas = false; // a field's default formula changed, so every item must be recalculated
-    // Set by whoever opened the file when another program has it open: then nothing is written into the database's
-    // folder (see database/ReadOnly.h).
-    std::optional<CollectionLock::Holder> heldElsewhere;
+    // Whether the open file is read-only here, because another program has it open or it cannot be written; then
+    // nothing is written into the database's folder either (see database/ReadOnly.h). Whoever opens the file opens it.
+    CollectionGuard guard;
     const bool templateOnly;
 
     // The document

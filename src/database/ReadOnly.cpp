@@ -13,18 +13,36 @@ QString describeHolder(const CollectionLock::Holder& holder)
     return translateText("in use by %1 on %2 (process %3)").arg(holder.user, holder.host).arg(holder.pid);
 }
 
-QString readOnlyText(const QString& databasePath, const CollectionLock::Holder& holder, const QString& failure)
+QString readOnlyReason(const CollectionGuard& guard, const QString& databasePath)
 {
-    const QString reason = translateText("%1 is %2.").arg(QFileInfo(databasePath).fileName(), describeHolder(holder));
-    return (failure.isEmpty() ? QString() : failure + "\r\n") + reason + "\r\n" +
+    if (!guard.isReadOnly())
+        return {};
+    const QString name = QFileInfo(databasePath).fileName();
+    switch (guard.lockState()) {
+    case CollectionLock::State::HeldElsewhere:
+        return translateText("%1 is %2.").arg(name, describeHolder(guard.holder().value_or(CollectionLock::Holder{})));
+    case CollectionLock::State::Unwritable:
+        return guard.lockError() == EROFS ? translateText("%1 lies on a read-only file system.").arg(name)
+                                          : translateText("%1 lies in a folder that you may not write to.").arg(name);
+    case CollectionLock::State::NotMade:
+    case CollectionLock::State::Held:
+        break;
+    }
+    return translateText("%1 was opened read-only, since other programs could not be kept from writing to it.")
+        .arg(name);
+}
+
+QString readOnlyText(const CDataFile& database, const QString& failure)
+{
+    return (failure.isEmpty() ? QString() : failure + "\r\n") +
+           readOnlyReason(database.guard, database.databasePath()) + "\r\n" +
            translateText("Use \"Save as\" to work on a copy of your own.");
 }
 
 bool refusesReadOnly(const CDataFile& database, QWidget* parent, const QString& failure)
 {
-    if (!database.heldElsewhere)
+    if (!database.guard.forbids(database.databasePath()))
         return false;
-    showInfoMessage(translateText("Error"), readOnlyText(database.databasePath(), *database.heldElsewhere, failure),
-                    database.settings, parent);
+    showInfoMessage(translateText("Error"), readOnlyText(database, failure), database.settings, parent);
     return true;
 }

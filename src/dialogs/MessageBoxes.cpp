@@ -270,6 +270,19 @@ int askCopyOrShortcut(const QString& title, const QString& text, CAppSettings* s
     return result != CInfoDlg::Rejected && check->isChecked() ? result + CInfoDlg::Remembered : result;
 }
 
+int askThreeWays(const QString& title, const QString& text, const std::array<const char*, 3>& choices,
+                 CAppSettings* settings, QWidget* parent)
+{
+    CInfoDlgWin window(settings, parent, 0, kWideBox);
+    CInfoDlg* box = window.mainWidget;
+    setTexts(window, title, text);
+    replaceButtons(box, leftOfThreeChoices(box), 10,
+                   {{choices[0], StyleKind::OkButton, &CInfoDlg::OnOk},
+                    {choices[1], StyleKind::OkButton, &CInfoDlg::OnMidle},
+                    {choices[2], StyleKind::CancelButton, &CInfoDlg::OnCancel}});
+    return window.run();
+}
+
 int showUpdateAvailable(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent)
 {
     constexpr int kGap = 5;

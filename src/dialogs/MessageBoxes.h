@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 #include <functional>
 
 struct FileFailure;
@@ -32,6 +34,11 @@ int showFileFailure(const QString& message, const FileFailure& failure, CAppSett
 // left: "Yes" and `save` worked, or "No". False when the save failed or the box was closed without an answer.
 [[nodiscard]] bool offerToSaveFirst(const QString& question, const std::function<bool()>& save, CAppSettings* settings,
                                     QWidget* parent);
+
+// Three buttons with these (untranslated) texts: Accepted for the first, Middle for the second, Rejected for the third
+// or a closed window.
+[[nodiscard]] int askThreeWays(const QString& title, const QString& text, const std::array<const char*, 3>& choices,
+                               CAppSettings* settings, QWidget* parent);
 
 // An empty second text stands for "Cancel".
 [[nodiscard]] int askWithButtons(const QString& title, const QString& text, const QString& okText,

@@ -1,19 +1,30 @@
 #include "platform/CollectionLock.h"
 
+#include "support/Files.h"
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
+#include <QThread>
+
+#include <cstring>
 
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
 
 // Each attempt loses only to a holder that let go and removed the file meanwhile.
 constexpr int kAttempts = 3;
+// holderOf() holds a shared lock for the moment of a read; an opener that meets one waits this long for it to go.
+constexpr int kAskerPatienceMs = 300;
+constexpr int kAskerPollMs = 5;
 constexpr int kMaxHolderBytes = 1024;
 // Others must read the file to learn who holds it, whatever the holder's umask.
 constexpr mode_t kLockFileMode = 0644;
@@ -35,10 +46,12 @@ CollectionLock::Holder readHolder(int fd)
 
 void writeHolder(int fd)
 {
+    // A file system that keeps no modes, or a file that is not ours to change, still gets the name.
+    if (::fchmod(fd, kLockFileMode) != 0)
+        qWarning("The lock of the collection keeps its mode");
     const QByteArray text = userName() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n' +
                             QByteArray::number(QCoreApplication::applicationPid()) + '\n';
-    if (::fchmod(fd, kLockFileMode) != 0 || ::ftruncate(fd, 0) != 0 ||
-        ::pwrite(fd, text.constData(), size_t(text.size()), 0) != text.size())
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, text.constData(), size_t(text.size()), 0) != text.size())
         qWarning("The lock of the collection does not name its holder");
 }
 
@@ -47,8 +60,32 @@ bool isNamedFile(int fd, const QByteArray& path)
 {
     struct stat open = {};
     struct stat named = {};
-    return ::fstat(fd, &open) == 0 && ::stat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
+    return ::fstat(fd, &open) == 0 && ::lstat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
            open.st_ino == named.st_ino;
+}
+
+// Why no lock file could be made there, when nothing could be saved there either; 0 otherwise.
+int unwritableCause(const QByteArray& path, int error)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).path());
+    struct statvfs medium = {};
+    if (error == EROFS || (::statvfs(folder.constData(), &medium) == 0 && (medium.f_flag & ST_RDONLY)))
+        return EROFS;
+    if (::access(folder.constData(), W_OK) != 0)
+        return errno == EROFS ? EROFS : EACCES;
+    return 0;
+}
+
+// Waits out a lock that is only being looked at.
+bool lockExclusively(int fd)
+{
+    const QDeadlineTimer patience(kAskerPatienceMs);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK || patience.hasExpired())
+            return false;
+        QThread::msleep(kAskerPollMs);
+    }
+    return true;
 }
 
 } // namespace
@@ -60,39 +97,81 @@ bool CollectionLock::Holder::isThisProgram() const
 
 QString CollectionLock::lockPathOf(const QString& databasePath)
 {
-    return databasePath + ".lock";
+    return realFilePath(databasePath) + ".lock";
 }
 
-CollectionLock::CollectionLock(const QString& databasePath) : m_databasePath(databasePath)
+CollectionLock::CollectionLock(const QString& databasePath) : m_databasePath(realFilePath(databasePath))
 {
-    const QByteArray path = QFile::encodeName(lockPathOf(databasePath));
-    for (int attempt = 0; attempt < kAttempts && m_fd < 0; ++attempt) {
+    take();
+}
+
+void CollectionLock::take()
+{
+    m_holder.reset();
+    m_error = 0;
+    const QByteArray path = QFile::encodeName(lockPathOf(m_databasePath));
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         bool writable = true;
+        // Not inherited: a helper program or the web engine outliving this one would keep the collection locked.
         int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kLockFileMode);
         if (fd < 0 && errno == EACCES) { // another user's, perhaps left by a program that has ended
             writable = false;
             fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         }
         if (fd < 0) {
-            qWarning("No lock can be made for %s", path.constData());
-            return;
+            const int error = errno;
+            if (const int cause = unwritableCause(path, error))
+                return fail(State::Unwritable, cause);
+            return fail(State::NotMade, error);
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EWOULDBLOCK)
+        if (!lockExclusively(fd)) {
+            const int error = errno;
+            if (error == EWOULDBLOCK) {
                 m_holder = readHolder(fd);
+                ::close(fd);
+                return fail(State::HeldElsewhere, 0);
+            }
             ::close(fd);
-            return;
+            return fail(State::NotMade, error);
         }
         if (!isNamedFile(fd, path) || !writable) {
-            if (!writable && isNamedFile(fd, path))
-                ::unlink(path.constData()); // to make one of our own
+            // A stale file of another user's is removed, to make one of our own.
+            const bool removed = writable || !isNamedFile(fd, path) || ::unlink(path.constData()) == 0;
+            const int error = errno;
             ::close(fd);
-            continue;
+            if (removed)
+                continue;
+            if (const int cause = unwritableCause(path, error))
+                return fail(State::Unwritable, cause);
+            return fail(State::NotMade, error);
         }
         m_fd = fd;
-    }
-    if (m_fd >= 0)
+        m_state = State::Held;
         writeHolder(m_fd);
+        return;
+    }
+    fail(State::NotMade, EAGAIN);
+}
+
+void CollectionLock::fail(State state, int error)
+{
+    m_state = state;
+    m_error = error;
+    qWarning("No lock can be made for %s: %s", qPrintable(m_databasePath),
+             state == State::HeldElsewhere ? "another program holds it" : ::strerror(error));
+}
+
+bool CollectionLock::reassert()
+{
+    if (m_fd >= 0 && isNamedFile(m_fd, QFile::encodeName(lockPathOf(m_databasePath))))
+        return true;
+    if (m_fd >= 0) {
+        qWarning("The lock of %s was removed or replaced", qPrintable(m_databasePath));
+        ::close(m_fd); // not unlinked: the name may be another's now
+        m_fd = -1;
+    }
+    take();
+    return isHeld();
 }
 
 CollectionLock::~CollectionLock()

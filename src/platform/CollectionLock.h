@@ -6,7 +6,8 @@
 
 // Marks a collection as open in a running program, so that no second program writes over it: the file
 // "<database>.lock" beside it, locked by the system for as long as its holder runs. The system lets go of it when the
-// holder ends, however it ends, so a crash leaves nothing held; the file itself names the holder.
+// holder ends, however it ends, so a crash leaves nothing held; the file itself names the holder. A collection reached
+// through a symbolic link is locked under its real name, so that two names of one file share one lock.
 class CollectionLock
 {
 public:
@@ -19,6 +20,13 @@ public:
         [[nodiscard]] bool isThisProgram() const;
     };
 
+    enum class State {
+        Held,          // by this program
+        HeldElsewhere, // by another program, see holder()
+        Unwritable,    // the folder or its medium cannot be written: nothing can be saved there either
+        NotMade,       // anything else, as a folder in the lock's place or a file system without locks
+    };
+
     // Takes the lock unless another holds it. Within one program, one lock for each collection.
     explicit CollectionLock(const QString& databasePath);
     // Lets go, and removes the file.
@@ -26,17 +34,28 @@ public:
     Q_DISABLE_COPY_MOVE(CollectionLock)
 
     [[nodiscard]] const QString& databasePath() const { return m_databasePath; }
-    [[nodiscard]] bool isHeld() const { return m_fd >= 0; }
-    // Who holds the lock, when another program does. Neither this nor isHeld() when no lock can be made there, as in a
-    // folder that nobody may write to.
+    [[nodiscard]] State state() const { return m_state; }
+    [[nodiscard]] bool isHeld() const { return m_state == State::Held; }
+    // Who holds the lock, when another program does.
     [[nodiscard]] const std::optional<Holder>& holder() const { return m_holder; }
+    // The system's error of a lock that is Unwritable or NotMade.
+    [[nodiscard]] int error() const { return m_error; }
 
-    // Who holds the lock of a collection, without taking it.
+    // Whether this program still holds the lock under its name. When the file was removed or replaced, from outside,
+    // takes it again unless another program holds it now.
+    [[nodiscard]] bool reassert();
+
+    // Who holds the lock of a collection. It is taken for a moment, shared: an opener that meets it then tries again.
     [[nodiscard]] static std::optional<Holder> holderOf(const QString& databasePath);
     [[nodiscard]] static QString lockPathOf(const QString& databasePath);
 
 private:
+    void take();
+    void fail(State state, int error);
+
     const QString m_databasePath;
     int m_fd = -1;
+    State m_state = State::NotMade;
     std::optional<Holder> m_holder;
+    int m_error = 0;
 };

@@ -4,11 +4,14 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
 
 #include <memory>
 
@@ -19,14 +22,33 @@ constexpr auto kStreamVersion = QDataStream::Qt_4_6;
 // A command line is a few paths long; anything longer is not a second start.
 constexpr qint64 kMaxArgumentBytes = 64 * 1024;
 constexpr int kSendTimeoutMs = 2000;
+// A running instance that has only just started listens a moment later.
+constexpr int kListenerPatienceMs = 5000;
+constexpr int kListenerPollMs = 100;
+
+// A machine's name, as a part of a file name.
+QString hostPart()
+{
+    QString host = QSysInfo::machineHostName();
+    for (QChar& character : host)
+        if (!character.isLetterOrNumber() && character != '-' && character != '.')
+            character = '_';
+    return host;
+}
 
 } // namespace
 
-InstanceLock::InstanceLock() : m_file(getUserDataFolder() + "BRAVIK_KZ_STARTED_4.lock")
+InstanceLock::InstanceLock() : m_file(getUserDataFolder() + "BRAVIK_KZ_STARTED_4-" + hostPart() + ".lock")
 {
     QDir().mkpath(getUserDataFolder());
     m_file.setStaleLockTime(0); // age alone never makes it stale
     m_file.tryLock();
+}
+
+qint64 InstanceLock::holderPid() const
+{
+    qint64 pid = 0;
+    return isHeldByAnother() && m_file.getLockInfo(&pid, nullptr, nullptr) ? pid : 0;
 }
 
 QString startFileOf(const QStringList& arguments)
@@ -67,22 +89,28 @@ QStringList decodeArguments(const QByteArray& datagram)
 QString instanceChannelName()
 {
     // Both folders are the user's own. Without a session's runtime folder the socket lies beside the lock, rather
-    // than in a folder of the system's temporary one. The hash keeps two data folders of one user apart, as the lock
-    // does, and the path within the length that a socket's name may have.
+    // than in a folder of the system's temporary one. The hash keeps two data folders of one user apart, and two
+    // machines that share one, as the lock does, and the path within the length that a socket's name may have.
     const QString dataFolder = getUserDataFolder();
     const QString folder = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
                                ? dataFolder
                                : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/';
-    const QByteArray hash = QCryptographicHash::hash(dataFolder.toUtf8(), QCryptographicHash::Sha1);
+    const QByteArray hash =
+        QCryptographicHash::hash((dataFolder + '\n' + hostPart()).toUtf8(), QCryptographicHash::Sha1);
     return folder + "curatorixsuite-" + QString::fromLatin1(hash.toHex().left(16));
 }
 
 bool sendToRunningInstance(const QStringList& arguments)
 {
     QLocalSocket socket;
-    socket.connectToServer(instanceChannelName(), QIODevice::WriteOnly);
-    if (!socket.waitForConnected(kSendTimeoutMs))
-        return false;
+    for (const QDeadlineTimer patience(kListenerPatienceMs);;) {
+        socket.connectToServer(instanceChannelName(), QIODevice::WriteOnly);
+        if (socket.waitForConnected(kSendTimeoutMs))
+            break;
+        if (patience.hasExpired())
+            return false;
+        QThread::msleep(kListenerPollMs);
+    }
     socket.write(encodeArguments(arguments));
     const bool sent = socket.waitForBytesWritten(kSendTimeoutMs) || socket.bytesToWrite() == 0;
     socket.disconnectFromServer();

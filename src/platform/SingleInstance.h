@@ -6,15 +6,19 @@
 
 class QLocalServer;
 
-// One instance of the program runs at a time for each user. A second start sends it its arguments, and ends.
+// One instance of the program runs at a time for each user on each machine. A second start sends it its arguments,
+// and ends. A home folder that two machines share holds a lock for each: neither can tell whether the other's
+// instance still runs, nor reach it.
 
-// Held by the running instance. The lock of a process that has died does not count.
+// Held by the running instance of this machine. The lock of a process that has died does not count.
 class InstanceLock
 {
 public:
     InstanceLock();
 
     [[nodiscard]] bool isHeldByAnother() const { return m_file.error() == QLockFile::LockFailedError; }
+    // The process that holds it, when another does.
+    [[nodiscard]] qint64 holderPid() const;
 
 private:
     QLockFile m_file;
@@ -28,10 +32,10 @@ private:
 [[nodiscard]] QStringList decodeArguments(const QByteArray& datagram);
 
 // The arguments travel over a local socket in the user's private runtime folder, so that only the same user's starts
-// reach the program. Its name follows the folder of the lock.
+// reach the program. Its name follows the folder and the machine of the lock.
 [[nodiscard]] QString instanceChannelName();
 
-// Hands the arguments to the running instance; false when none listens.
+// Hands the arguments to the running instance; false when none listens, also after a few seconds.
 bool sendToRunningInstance(const QStringList& arguments);
 
 // Held by the running instance: reports the arguments of every second start. When the name is taken, it hears

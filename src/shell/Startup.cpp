@@ -1,12 +1,14 @@
 #include "shell/Startup.h"
 
 #include "controller/Collector.h"
+#include "dialogs/MessageBoxes.h"
 #include "platform/CrashHandler.h"
 #include "platform/Logging.h"
 #include "platform/ScreenScale.h"
 #include "platform/UserFolders.h"
 #include "settings/AppSettings.h"
 #include "settings/Services.h"
+#include "settings/Translation.h"
 #include "shell/AgreementDlg.h"
 #include "shell/MainWindow.h"
 #include "support/Version.h"
@@ -56,6 +58,17 @@ void sendLogsIfDumpsExist(CCollector* controller)
 bool settingsFileExists(const QString& folder)
 {
     return QFile::exists(folder + "/kzset.cfg");
+}
+
+void tellInstanceDoesNotAnswer(qint64 pid)
+{
+    CAppSettings settings;
+    settings.loadSettings();
+    const QString text =
+        translateText("CuratorixSuite runs already on this computer (process %1), but it does not answer.").arg(pid) +
+        "\r\n" + translateText("Close it, or end that process, then start CuratorixSuite again.");
+    qDebug().noquote() << text;
+    showInfoMessage(translateText("Error"), text, &settings, nullptr);
 }
 
 namespace {

@@ -18,6 +18,9 @@ void sendLogsIfDumpsExist(CCollector* controller);
 
 [[nodiscard]] bool settingsFileExists(const QString& folder);
 
+// Says that the instance that runs on this machine, as the process `pid`, did not take a start's arguments.
+void tellInstanceDoesNotAnswer(qint64 pid);
+
 // Asks a new user to accept the agreement before anything is written, then runs the main window until it closes.
 // A refusal ends the program at once.
 [[nodiscard]] int runMainWindow(const QString& startFile);

@@ -28,11 +28,15 @@ int main(int argc, char* argv[])
 
     const InstanceLock lock;
     if (lock.isHeldByAnother()) {
-        if (!sendToRunningInstance(arguments))
-            qDebug("The running instance did not take the arguments");
         qDebug(R"(CreateMutex(0, true, TEXT("Global\BRAVIK_KZ_STARTED_4")) failed)");
+        if (sendToRunningInstance(arguments)) {
+            saveLogsToFile();
+            return EXIT_SUCCESS;
+        }
+        configureApplication(application);
+        tellInstanceDoesNotAnswer(lock.holderPid());
         saveLogsToFile();
-        return EXIT_SUCCESS;
+        return EXIT_FAILURE;
     }
     // Only now: a second start appends its few lines to the running instance's log, and the last run's log stays.
     rotateLogFile();

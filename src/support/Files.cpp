@@ -33,6 +33,11 @@ bool isPlainFileName(const QString& name)
            !name.contains(QChar::Null);
 }
 
+QString realFilePath(const QString& path)
+{
+    return resolvedFolder(path).chopped(1);
+}
+
 bool isSameFile(const QString& first, const QString& second)
 {
     const QString canonical = QFileInfo(first).canonicalFilePath();

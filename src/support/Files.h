@@ -12,6 +12,10 @@
 // cannot lead out of the folder it is joined to.
 [[nodiscard]] bool isPlainFileName(const QString& name);
 
+// The path with every symbolic link on the way resolved, made absolute; for a file that does not exist yet, its
+// folder's. One file has one real path, whatever name it was reached by.
+[[nodiscard]] QString realFilePath(const QString& path);
+
 // Whether both paths lead to one existing file.
 [[nodiscard]] bool isSameFile(const QString& first, const QString& second);
 

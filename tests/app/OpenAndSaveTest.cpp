@@ -281,8 +281,13 @@ private slots:
         {
             DialogDriver driver;
             const FileSizeLimit limit(QFileInfo(coins.path()).size() - 1);
-            driver.expect(answerBox("Ok", "The database was saved, but its earlier version could not be kept.\n" +
-                                              coins.path() + ".000 could not be written.\nFile too large"));
+            const DialogDriver::Step answer =
+                answerBox("Ok", "The database was saved, but its earlier version could not be kept.\n" + coins.path() +
+                                    ".000 could not be written.\nFile too large");
+            driver.expect([&](QWidget* box) {
+                QVERIFY2(!showsModified(program), "saved, yet marked unsaved while the lost version is told");
+                answer(box);
+            });
             program.click(program->leftSaveButton);
         }
         QVERIFY(saysDone(program) && !showsModified(program));

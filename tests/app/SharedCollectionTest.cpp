@@ -1,8 +1,10 @@
 // One collection opened by two programs, each with a home of its own, as two users of one machine would.
 
 #include "database/images/Storage.h"
+#include "database/text/CustomFiles.h"
 #include "designer/ReportDocument.h"
 #include "designer/window/ReportCreator.h"
+#include "dialogs/ProgressDialog.h"
 #include "dialogs/StatusWidget.h"
 #include "editing/fields/TextEdit.h"
 #include "editing/pictures/ImageManager.h"
@@ -12,14 +14,17 @@
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
+#include "support/platform/SmallDisk.h"
 #include "support/shell/TestProgram.h"
 #include "views/grid/ListWidget.h"
 #include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomeDoubleButtonVertical.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QDirIterator>
 #include <QMimeData>
 #include <QProcess>
+#include <QTimer>
 
 namespace {
 
@@ -79,6 +84,18 @@ private:
     QTemporaryDir m_root;
     QProcess m_program;
 };
+
+QString firstTitleOf(TestCollection& collection)
+{
+    return collection.reopen() ? collection.data.getFieldValueText(collection.doc.recordAt(0), TestCollection::Title)
+                               : QString();
+}
+
+// Whatever it asks, the answer that writes nothing: the save refused, or not replacing what is on disk.
+void answerWithoutSaving(QWidget* box)
+{
+    answerBox(boxText(box).contains("Would you like") ? "No" : "Ok")(box);
+}
 
 void retitleFirstItem(const TestProgram& program, const QString& title)
 {
@@ -149,7 +166,7 @@ private slots:
 
         retitleFirstItem(program, "Shilling");
         makeAutoSaveDue(program);
-        QVERIFY(program->stat->messages.value(0).text.startsWith("Read-only: in use by"));
+        QVERIFY(program->stat->messages.value(0).text.startsWith("Read-only: Coins.kz is in use by"));
         driver.expect(answerBox("Ok", "Use \"Save as\" to work on a copy"));
         program.click(program->leftSaveButton);
         const QString picture = coins.writePictureFile("Coins/img0000002a.jpg"); // the other program's, new
@@ -216,17 +233,189 @@ private slots:
         driver.expect(refusalOfPicture(refusal));
         emit program->listWidget->pleaseCrateItemsFromImages({picture});
         QCOMPARE(program.rowTitles(), QStringList{"Penny"});
+        driver.expect(answerBox("Ok", refusal));
+        program.click(program->tab->m_pUserFilesButton);
+        QVERIFY(!QFileInfo::exists(customFilesFolder(*program->datafile)));
         QCOMPARE(filesUnder(folder), before);
 
         // A copy of one's own takes the pictures along, and is written to.
         const QTemporaryDir target;
         driver.expect(typeFileName(target.filePath("mine")));
         program.choose(program->tab->m_pSaveAsList, "Save As");
-        QVERIFY(!program->isReadOnly() && !program->datafile->heldElsewhere);
+        QVERIFY(!program->isReadOnly());
         QVERIFY(strip.addImageFile(picture));
         QVERIFY(program->m_pStorage->getImagePath(strip.images.value(0).number).startsWith(target.path()));
         QVERIFY(QFileInfo::exists(target.filePath("mine.kz/mine/report1.kzr")));
         QCOMPARE(filesUnder(folder), before);
+    }
+
+    // The other program saves and ends while this one reads the file, which this one must then not replace unasked.
+    void aSaveDuringTheLoadIsNotReplacedUnasked()
+    {
+        Coins coins;
+        for (int item = 0; item < 300; ++item) // so that the read shows its progress more than once
+            coins.addItem(QString("Coin %1").arg(item));
+        QVERIFY(coins.save());
+        OtherUser other(coins.path());
+        const TestProgram program;
+
+        bool savedDuringTheLoad = false;
+        QTimer reading;
+        QObject::connect(&reading, &QTimer::timeout, [&] {
+            for (const CProgressDialog* progress : program->findChildren<CProgressDialog*>()) {
+                if (!progress->isVisible() || progress->value() <= 0 || progress->value() >= 100)
+                    continue;
+                reading.stop();
+                coins.doc.recordAt(0)->setText(TestCollection::Title, "Theirs", FIELD_STRING);
+                QVERIFY(coins.save());
+                other.crash();
+                savedDuringTheLoad = true;
+            }
+        });
+        reading.start(0);
+        DialogDriver driver;
+        driver.expect(answerBox("Open read-only", "Coins.kz is in use by"));
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        reading.stop();
+        QVERIFY(savedDuringTheLoad);
+
+        retitleFirstItem(program, "Mine");
+        driver.otherwise(answerWithoutSaving);
+        program.click(program->leftSaveButton);
+        QCOMPARE(firstTitleOf(coins), "Theirs");
+    }
+
+    // A folder in the lock's place, as a tool or a hand may leave it: a second program cannot be kept out.
+    void aLockThatCannotBeMadeIsToldAtOpen()
+    {
+        const Coins coins;
+        OtherUser other(coins.path());
+        const QString lock = CollectionLock::lockPathOf(coins.path());
+        QVERIFY(QFile::remove(lock) && QDir().mkdir(lock));
+        const TestProgram program;
+
+        DialogDriver driver;
+        driver.expect(answerBox("Cancel", "No lock can be made for Coins.kz (Is a directory)"));
+        QVERIFY(!program->openDatabaseFile(coins.path()));
+        driver.expect(answerBox("Open read-only", "other programs cannot be kept from writing to it"));
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        QVERIFY(program->isReadOnly());
+        driver.expect(answerBox("Ok", "Coins.kz was opened read-only, since other programs could not be kept"));
+        program.click(program->tab->m_pTrashButton);
+
+        driver.expect(answerBox("Open anyway"));
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        QVERIFY(!program->isReadOnly());
+    }
+
+    // Before each save the holder makes sure that the lock under the collection's name is still its own.
+    void aLockRemovedFromOutsideIsTakenAgainOrNothingIsSaved()
+    {
+        Coins coins;
+        const TestProgram program(coins.path());
+        const QString lock = CollectionLock::lockPathOf(coins.path());
+        QVERIFY(QFile::remove(lock));
+        retitleFirstItem(program, "Shilling");
+        program.click(program->leftSaveButton);
+        QCOMPARE(firstTitleOf(coins), "Shilling");
+        const std::optional<CollectionLock::Holder> holder = CollectionLock::holderOf(coins.path());
+        QVERIFY(holder && holder->isThisProgram());
+
+        QVERIFY(QFile::remove(lock) && QDir().mkdir(lock));
+        retitleFirstItem(program, "Crown");
+        DialogDriver driver;
+        driver.expect(answerBox(
+            "No", "The lock of Coins.kz was removed or replaced, and no new one can be made (Is a directory)"));
+        program.click(program->leftSaveButton);
+        QCOMPARE(firstTitleOf(coins), "Shilling");
+
+        QVERIFY(QDir().rmdir(lock));
+        const OtherUser other(coins.path()); // which finds no lock, and takes it
+        driver.expect(answerBox("Ok", "Can't save DB!\r\nCoins.kz is in use by"));
+        program.click(program->leftSaveButton);
+        QCOMPARE(firstTitleOf(coins), "Shilling");
+        QVERIFY(program->isReadOnly());
+    }
+
+    void aReadOnlyMediumOpensReadOnlySayingSo()
+    {
+        SmallDisk disk(1 << 20);
+        if (!disk.isValid())
+            QSKIP("No file system can be mounted here: the test needs to be root");
+        const Coins coins;
+        const QString path = disk.path() + "/Coins.kz";
+        QVERIFY(QFile::copy(coins.path(), path) && disk.makeReadOnly());
+
+        const TestProgram program;
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", "Coins.kz lies on a read-only file system.\r\nRead-only"));
+        QVERIFY(program->openDatabaseFile(path));
+        QVERIFY(program->isReadOnly());
+        retitleFirstItem(program, "Shilling");
+        driver.expect(answerBox("Ok", "Can't save DB!\r\nCoins.kz lies on a read-only file system."));
+        program.click(program->leftSaveButton);
+        QVERIFY(program.window().windowTitle().contains("(read-only)"));
+    }
+
+    void oneFileIsOneCollectionByEveryName_data()
+    {
+        QTest::addColumn<bool>("linksFolder");
+        QTest::newRow("a link to the file") << false;
+        QTest::newRow("a link to its folder") << true;
+    }
+
+    void oneFileIsOneCollectionByEveryName()
+    {
+        QFETCH(bool, linksFolder);
+        Coins coins;
+        const int picture = coins.addPicture(coins.doc.recordAt(0)).number;
+        QVERIFY(coins.save());
+        const QString real = QFileInfo(coins.path()).canonicalFilePath();
+        const QTemporaryDir elsewhere;
+        const QString alias = linksFolder ? elsewhere.filePath("Linked/Coins.kz") : elsewhere.filePath("Alias.kz");
+        QVERIFY(linksFolder ? QFile::link(coins.folder.path(), elsewhere.filePath("Linked"))
+                            : QFile::link(coins.path(), alias));
+        {
+            const OtherUser other(coins.path());
+            const TestProgram program;
+            DialogDriver driver;
+            driver.expect(answerBox("Open read-only", "is in use by"));
+            QVERIFY(program->openDatabaseFile(alias));
+            QVERIFY(program->isReadOnly());
+        }
+
+        const TestProgram program;
+        QVERIFY(program->openDatabaseFile(alias));
+        QVERIFY(!program->isReadOnly());
+        QCOMPARE(program->datafile->databasePath(), real);
+        QVERIFY(QFileInfo::exists(real + ".lock"));
+        QVERIFY(QFileInfo::exists(program->m_pStorage->getImagePath(picture)));
+        retitleFirstItem(program, "Shilling");
+        program.click(program->leftSaveButton);
+        QVERIFY(QFileInfo::exists(real + ".000"));
+        // Nothing of its own beside the other name: no lock, versions or pictures.
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{linksFolder ? "Linked" : "Alias.kz"});
+        QVERIFY(program->settings->knownDatabases.contains(real));
+    }
+
+    // A view switch marks the collection modified, which a read-only program cannot save.
+    void aReadOnlyProgramIsLeftWithoutSaving()
+    {
+        const Coins coins;
+        OtherUser other(coins.path());
+        const TestProgram program;
+        DialogDriver driver;
+        driver.expect(answerBox("Open read-only"));
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        program.click(program->tab->m_pThumbSplitButton->firstButton());
+        QVERIFY(program->docView->modified);
+
+        driver.expect(answerBox("Cancel", "Coins.kz is in use by"));
+        QVERIFY(!program.window().close());
+        driver.expect(answerBox("Don't save",
+                                "Your changes cannot be saved to it, only to a copy of your own, with \"Save as\"."));
+        QVERIFY(program.window().close());
     }
 
     void aFileSavedElsewhereIsNotReplacedUnasked()

@@ -70,6 +70,36 @@ private slots:
         const CollectionLock lock(database);
         QVERIFY(lock.isHeld());
     }
+
+    // Asking who holds a lock takes it for a moment, shared: an opener that meets that waits it out.
+    void anOpenerWaitsForSomeoneAsking()
+    {
+        const QTemporaryDir folder;
+        const QString database = folder.filePath("Coins.kz");
+        const QString lockFile = CollectionLock::lockPathOf(database);
+        putFile(lockFile, "");
+        QProcess asker;
+        asker.start("sh", {"-c", R"(exec 9<"$0" && flock -s 9 && echo asking && exec sleep 0.05)", lockFile});
+        QVERIFY(asker.waitForReadyRead(10'000));
+
+        const CollectionLock lock(database);
+        QVERIFY(lock.isHeld());
+        QVERIFY(asker.waitForFinished());
+    }
+
+    // A helper program or the web engine that outlived this program would keep the collection locked.
+    void noChildProgramInheritsIt()
+    {
+        const QTemporaryDir folder;
+        const CollectionLock lock(folder.filePath("Coins.kz"));
+        QVERIFY(lock.isHeld());
+        QProcess child;
+        child.start("sh", {"-c", "ls -l /proc/$$/fd/"});
+        QVERIFY(child.waitForFinished());
+        const QByteArray openFiles = child.readAllStandardOutput();
+        QVERIFY(openFiles.contains(" -> ")); // it did list them
+        QVERIFY2(!openFiles.contains("Coins.kz.lock"), openFiles.constData());
+    }
 };
 
 KZ_TEST_MAIN(CollectionLockTest)

@@ -14,6 +14,7 @@
 #include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
+#include "support/Files.h"
 #include "views/grid/ListWidget.h"
 #include "views/preview/ItemPreview.h"
 #include "widgets/Tab.h"
@@ -25,6 +26,8 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cstring>
 
 namespace {
 
@@ -72,8 +75,9 @@ void CCollector::OnOpenDoc(bool isSkipDlg)
     if (loadDatabase(true)) {
         showLoadedDatabase();
         stat->updateMessage(translateText("Loading database...") + translateText("done"));
-        if (const std::optional<CollectionLock::Holder> holder = m_collectionGuard.holder())
-            stat->addMessage(translateText("Read-only:") + ' ' + describeHolder(*holder));
+        if (isReadOnly())
+            stat->addMessage(translateText("Read-only:") + ' ' +
+                             readOnlyReason(datafile->guard, datafile->databasePath()));
         qDebug("Database shown, %d items", doc->recordCount());
         makeDailyBackup(datafile, this);
     }
@@ -84,7 +88,7 @@ bool CCollector::openDatabaseFile(const QString& path)
 {
     const AutoSavePause pause(*this);
     const QFileInfo file(path);
-    const bool isReload = !datafile->isNoDocument() && file == QFileInfo(datafile->databasePath());
+    const bool isReload = !datafile->isNoDocument() && isSameFile(path, datafile->databasePath());
     if (sDBFileInfo head;
         !isReload && CDataFile::readFileHeader(path, &head) && !askDatabasePassword(head, datafile, this))
         return false;
@@ -180,16 +184,47 @@ void CCollector::closeDatabase()
     docView->modified = false;
 }
 
-void CCollector::openedAt(const QString& path)
+bool CCollector::isReadOnly() const
 {
-    m_collectionGuard.opened(path);
-    datafile->heldElsewhere = m_collectionGuard.holder();
+    return datafile->guard.isReadOnly();
+}
+
+bool CCollector::lockCollection(const QString& path)
+{
+    CollectionGuard& guard = datafile->guard;
+    guard.open(path);
+    switch (guard.lockState()) {
+    case CollectionLock::State::Held:
+    case CollectionLock::State::HeldElsewhere: // asked before, by askToOpenInUse
+        return true;
+    case CollectionLock::State::Unwritable:
+        showInfoMessage(translateText("Warning"),
+                        readOnlyReason(guard, path) + "\r\n" + translateText("Read-only, nothing can be saved to it."),
+                        settings, this);
+        return true;
+    case CollectionLock::State::NotMade:
+        break;
+    }
+    const QString text =
+        translateText("No lock can be made for %1 (%2), so other programs cannot be kept from writing to it.")
+            .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(::strerror(guard.lockError()))) +
+        "\r\n" + translateText("Open it read-only, or open it all the same?");
+    const int answer =
+        askThreeWays(translateText("Warning"), text, {"Open read-only", "Open anyway", "Cancel"}, settings, this);
+    guard.chooseReadOnly(answer == CInfoDlg::Accepted);
+    return answer == CInfoDlg::Accepted || answer == CInfoDlg::Middle;
 }
 
 bool CCollector::loadDatabase(bool showProgress)
 {
-    const QString path = QFileInfo(datafile->databasePath()).absoluteFilePath();
+    // One file, one collection: its lock, pictures, versions and backups go by its real name, whatever the link.
+    const QString path = realFilePath(datafile->databasePath());
     closeDatabase();
+    // Before the file is read, so that nothing that another program saves meanwhile is missed.
+    if (!lockCollection(path)) {
+        datafile->guard.close();
+        return false;
+    }
 
     std::optional<CProgressDialog> progress;
     if (showProgress) {
@@ -202,8 +237,7 @@ bool CCollector::loadDatabase(bool showProgress)
 
     if (!loaded || datafile->isNoDocument()) {
         closeDatabase();
-        m_collectionGuard.closed();
-        datafile->heldElsewhere.reset();
+        datafile->guard.close();
         // Whoever opened it has just given its password.
         if (findVersions(path, settings).isEmpty())
             showInfoMessage(translateText("Error"), translateText("Can't open file!"), settings, this);
@@ -214,7 +248,6 @@ bool CCollector::loadDatabase(bool showProgress)
         }
         return false;
     }
-    openedAt(path);
 
     settings->addKnownDatabase(path, true);
     doc->dbSettings[DbSetting::kIgnoreDiaeresisAtLoad] = doc->dbSettings.value(DbSetting::kIgnoreDiaeresis);

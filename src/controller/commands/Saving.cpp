@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstring>
+
 namespace {
 
 // Which database a data file is, and where it lives.
@@ -105,6 +107,8 @@ bool CCollector::saveDatabase(bool templateOnly, bool notSetTableFocus)
     doc->viewZoom = quint8(gridRowHeight);
     storeSortAndCategory();
 
+    if (!keepsCollectionLocked())
+        return false;
     if (!mayReplaceOnDisk())
         return false;
     const SaveOutcome outcome = writeDatabase(*datafile, templateOnly);
@@ -112,12 +116,13 @@ bool CCollector::saveDatabase(bool templateOnly, bool notSetTableFocus)
         reportFailedSave(this, *outcome.failure);
         return false;
     }
-    m_collectionGuard.saved(datafile->databasePath());
-    if (outcome.lostVersion)
-        reportLostVersion(this, *outcome.lostVersion);
+    datafile->guard.saved(datafile->databasePath());
     if (!templateOnly)
         docView->modified = false;
     updateControlStatus(false, notSetTableFocus);
+    // It was saved, which the title shows while this is said.
+    if (outcome.lostVersion)
+        reportLostVersion(this, *outcome.lostVersion);
     return true;
 }
 
@@ -141,8 +146,27 @@ bool CCollector::offerToSave(const QString& question)
         return true;
 
     const AutoSavePause pause(*this);
+    if (isReadOnly())
+        return offerToSaveCopy();
     return offerToSaveFirst(
         question, [this] { return OnSaveDoc(); }, settings, this);
+}
+
+// A read-only collection cannot be saved: its changes can go to a copy of one's own, or be left.
+bool CCollector::offerToSaveCopy()
+{
+    const QString text =
+        readOnlyReason(datafile->guard, datafile->databasePath()) + "\r\n" +
+        translateText("Your changes cannot be saved to it, only to a copy of your own, with \"Save as\".");
+    switch (askThreeWays(translateText("Warning"), text, {"Save as", "Don't save", "Cancel"}, settings, this)) {
+    case CInfoDlg::Accepted:
+        OnSaveCopy();
+        return !docView->modified; // the copy, saved, is the open collection now
+    case CInfoDlg::Middle:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CCollector::OnSaveTemplate()
@@ -201,29 +225,34 @@ bool CCollector::saveCopyTo(const QString& path, bool isTemplate)
     if (isTemplate || !saved)
         savedLocation.putBack(*datafile);
     else
-        openedAt(path); // the copy is the open collection now
+        lockCollection(path); // the copy is the open collection now
     return saved;
 }
 
-bool CCollector::refusesReadOnly(const QString& path, const QString& failure)
+// The lock must still be this program's, and it is taken again when it was removed from outside. A collection that
+// another program took meanwhile is not saved over; where no lock can be made any more, the user decides.
+bool CCollector::keepsCollectionLocked()
 {
-    const std::optional<CollectionLock::Holder> holder = m_collectionGuard.holder();
-    if (!holder || !m_collectionGuard.forbids(path))
-        return false;
-    showInfoMessage(translateText("Error"), readOnlyText(path, *holder, failure), settings, this);
-    return true;
+    const QString path = datafile->databasePath();
+    if (!datafile->guard.keepsLock(path)) {
+        const QString question =
+            translateText("The lock of %1 was removed or replaced, and no new one can be made (%2): other programs "
+                          "cannot be kept from writing to it.")
+                .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(::strerror(datafile->guard.lockError()))) +
+            "\r\n" + translateText("Would you like to save it all the same?");
+        return askYesNoQuestion(translateText("Warning"), question, settings, this) == CInfoDlg::Accepted;
+    }
+    return !refusesReadOnly(*datafile, this, translateText("Can't save DB!"));
 }
 
-// Neither over a collection that another program has open, nor unasked over what was saved since it was read.
+// Not unasked over what was saved since it was read.
 bool CCollector::mayReplaceOnDisk()
 {
     const QString path = datafile->databasePath();
-    if (refusesReadOnly(path, translateText("Can't save DB!")))
-        return false;
     const QString question =
         translateText("%1 has changed on disk since it was opened or saved here.").arg(QFileInfo(path).fileName()) +
         "\r\n" + translateText("Would you like to replace it?");
-    return !m_collectionGuard.changedOnDisk(path) ||
+    return !datafile->guard.changedOnDisk(path) ||
            askYesNoQuestion(translateText("Warning"), question, settings, this) == CInfoDlg::Accepted;
 }
 
@@ -240,7 +269,7 @@ void CCollector::OnAutoSave()
     if (datafile->isNoDocument() || !docView->modified || datafile->isEmpty())
         return;
     if (isReadOnly()) { // Save says why, in full
-        stat->addMessage(translateText("Read-only:") + ' ' + describeHolder(*m_collectionGuard.holder()));
+        stat->addMessage(translateText("Read-only:") + ' ' + readOnlyReason(datafile->guard, datafile->databasePath()));
         return;
     }
     stat->addMessage(translateText("Auto saving..."));

@@ -116,7 +116,7 @@ void CCollector::wireStructure()
 void CCollector::createItemFromImage(const QStringList& images)
 {
     const AutoSavePause pause(*this);
-    if (refusesReadOnly(datafile->databasePath())) // each item would be a picture in the collection's folder
+    if (refusesReadOnly(*datafile, this)) // each item would be a picture in the collection's folder
         return;
     const int firstNew = doc->recordCount();
     QString failure;
@@ -167,7 +167,7 @@ void CCollector::OnChangeStructure(bool skipDialog)
 
 bool CCollector::runDatabaseSettings()
 {
-    if (refusesReadOnly(datafile->databasePath())) // the dialog rewrites the pictures when their size changes
+    if (refusesReadOnly(*datafile, this)) // the dialog rewrites the pictures when their size changes
         return false;
     CDBStructureDlgWin window(datafile, settings, this);
     window.exec();

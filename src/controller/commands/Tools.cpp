@@ -64,6 +64,9 @@ void CCollector::OnDataDefValues()
 void CCollector::OnShowUserFiles()
 {
     const QString folder = customFilesFolder(*datafile);
+    // The folder of a read-only collection is opened when it is there, but not made.
+    if (!QFileInfo(folder).isDir() && refusesReadOnly(*datafile, this))
+        return;
     if (!QDir().mkpath(folder)) {
         showInfoMessage(translateText("Error"), fileFailureText({QDir::cleanPath(folder), {}, 0}), settings, this);
         return;
@@ -136,7 +139,7 @@ void CCollector::OnImagesTrash()
 {
     const AutoSavePause pause(*this);
     // What another program saved meanwhile is not known here.
-    if (refusesReadOnly(datafile->databasePath()))
+    if (refusesReadOnly(*datafile, this))
         return;
     const QStringList unused = withWaitCursor([this] { return datafile->listTrash(); });
     const QString question = translateText("You have") + ' ' + QString::number(unused.size()) + ' ' +

@@ -128,9 +128,9 @@ std::optional<sStoredImage> CStorage::storingRefusal() const
 {
     if (settings.imageFolder.isEmpty())
         return sStoredImage{{kNoImage, {}}, {}, {}};
-    // Another program has the collection open: its next save would take this picture for one that nothing uses.
-    if (m_dataFile && m_dataFile->heldElsewhere)
-        return sStoredImage{{kNoImage, {}}, readOnlyText(m_dataFile->databasePath(), *m_dataFile->heldElsewhere), {}};
+    // Read-only here: the holder's next save would take this picture for one that nothing uses.
+    if (m_dataFile && m_dataFile->guard.forbids(m_dataFile->databasePath()))
+        return sStoredImage{{kNoImage, {}}, readOnlyText(*m_dataFile), {}};
     if (!QDir().mkpath(settings.imageFolder)) {
         return sStoredImage{
             {kNoImage, {}}, fileFailureText({settings.imageFolder, {}, 0}), QDir::cleanPath(settings.imageFolder)};

@@ -20,3 +20,9 @@ SmallDisk::~SmallDisk()
     if (m_mounted)
         ::umount2(QFile::encodeName(m_folder.path()).constData(), MNT_DETACH);
 }
+
+bool SmallDisk::makeReadOnly()
+{
+    return m_mounted && ::mount("tmpfs", QFile::encodeName(m_folder.path()).constData(), "tmpfs",
+                                MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}

@@ -14,6 +14,8 @@ public:
 
     [[nodiscard]] bool isValid() const { return m_mounted; }
     [[nodiscard]] QString path() const { return m_folder.path(); }
+    // From now on nothing can be written to it: a read-only medium.
+    [[nodiscard]] bool makeReadOnly();
 
 private:
     QTemporaryDir m_folder;

@@ -1,0 +1,84 @@
+#include "database/CollectionGuard.h"
+
+#include "support/Files.h"
+
+#include <QFileInfo>
+
+CollectionGuard::Stamp::Stamp(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.exists()) {
+        size = file.size();
+        modified = file.lastModified();
+    }
+}
+
+void CollectionGuard::open(const QString& databasePath)
+{
+    if (!isOpen(databasePath) || !m_lock->isHeld()) {
+        m_lock.reset(); // before the new one, which may be the same file
+        m_lock = std::make_unique<CollectionLock>(databasePath);
+        m_readOnlyChosen.reset();
+    }
+    m_stamp.emplace(databasePath);
+}
+
+void CollectionGuard::close()
+{
+    m_lock.reset();
+    m_stamp.reset();
+    m_readOnlyChosen.reset();
+}
+
+void CollectionGuard::saved(const QString& databasePath)
+{
+    if (isOpen(databasePath))
+        m_stamp.emplace(databasePath);
+}
+
+bool CollectionGuard::isOpen(const QString& databasePath) const
+{
+    return m_lock && m_lock->databasePath() == realFilePath(databasePath);
+}
+
+CollectionLock::State CollectionGuard::lockState() const
+{
+    return m_lock ? m_lock->state() : CollectionLock::State::NotMade;
+}
+
+bool CollectionGuard::isReadOnly() const
+{
+    switch (lockState()) {
+    case CollectionLock::State::Held:
+        return false;
+    case CollectionLock::State::NotMade:
+        return m_lock && m_readOnlyChosen.value_or(false);
+    case CollectionLock::State::HeldElsewhere:
+    case CollectionLock::State::Unwritable:
+        break;
+    }
+    return true;
+}
+
+bool CollectionGuard::forbids(const QString& databasePath) const
+{
+    return isReadOnly() && isOpen(databasePath);
+}
+
+bool CollectionGuard::changedOnDisk(const QString& databasePath) const
+{
+    return isOpen(databasePath) && m_stamp && !(*m_stamp == Stamp(databasePath));
+}
+
+std::optional<CollectionLock::Holder> CollectionGuard::holder() const
+{
+    return m_lock ? m_lock->holder() : std::nullopt;
+}
+
+bool CollectionGuard::keepsLock(const QString& databasePath)
+{
+    if (!isOpen(databasePath) || isReadOnly())
+        return true; // nothing is saved anyway
+    // Unless the user chose to open it without one, a lock that cannot be made is a lock lost.
+    return m_lock->reassert() || m_lock->state() != CollectionLock::State::NotMade || m_readOnlyChosen.has_value();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/CollectionLock.h"
+
+#include <QDateTime>
+
+#include <memory>
+
+// Keeps a second program from writing over the collection that this one has open, and this one from writing over
+// what another program saved meanwhile: the lock that marks the collection in use, and the size and time of its file
+// as this program last read or wrote it. It alone says whether the open collection is read-only here.
+class CollectionGuard
+{
+public:
+    // Before the collection is read: its lock, then its file's size and time, so that a save that lands during the
+    // read is seen. The lock stays when it is held already.
+    void open(const QString& databasePath);
+    void close();
+    // After this program wrote the file.
+    void saved(const QString& databasePath);
+    // The user's answer when no lock could be made: read-only, or written to all the same.
+    void chooseReadOnly(bool readOnly) { m_readOnlyChosen = readOnly; }
+
+    [[nodiscard]] CollectionLock::State lockState() const;
+    [[nodiscard]] int lockError() const { return m_lock ? m_lock->error() : 0; }
+    [[nodiscard]] bool isReadOnly() const;
+    // This program may not write the collection at this path: it is the open one, and it is read-only.
+    [[nodiscard]] bool forbids(const QString& databasePath) const;
+    // The open collection at this path is no longer the file that this program last read or wrote.
+    [[nodiscard]] bool changedOnDisk(const QString& databasePath) const;
+    [[nodiscard]] std::optional<CollectionLock::Holder> holder() const;
+
+    // Before a save of the collection at this path, when it is the open one and not read-only: whether this program
+    // still holds its lock. A lock that was removed or replaced from outside is taken again when nobody else holds it;
+    // when another program does, the collection is read-only from now on. False when the lock was lost and none can be
+    // made.
+    [[nodiscard]] bool keepsLock(const QString& databasePath);
+
+private:
+    struct Stamp {
+        explicit Stamp(const QString& path);
+        bool operator==(const Stamp& other) const { return size == other.size && modified == other.modified; }
+
+        qint64 size = -1;
+        QDateTime modified;
+    };
+
+    [[nodiscard]] bool isOpen(const QString& databasePath) const;
+
+    std::unique_ptr<CollectionLock> m_lock;
+    std::optional<Stamp> m_stamp;
+    std::optional<bool> m_readOnlyChosen; // asked only when no lock could be made at open
+};
