@@ -1,11 +1,13 @@
 #include "controller/CollectionAccess.h"
 
+#include "backup/Copies.h"
 #include "backup/RestoreManagerDlg.h"
 #include "controller/DatabasePassword.h"
 #include "database/DataFile.h"
 #include "dialogs/MessageBoxes.h"
 #include "settings/Translation.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -27,6 +29,19 @@ std::optional<CollectionLock::Holder> otherHolderOf(const QString& databasePath)
 QString nameOf(const QString& databasePath)
 {
     return QFileInfo(databasePath).fileName();
+}
+
+// Says so when another program has the collection open.
+bool refusesRestoreInUse(const QString& databasePath, CAppSettings* settings, QWidget* parent)
+{
+    const std::optional<CollectionLock::Holder> holder = otherHolderOf(databasePath);
+    if (!holder)
+        return false;
+    showInfoMessage(translateText("Error"),
+                    translateText("Can't restore the database!") + "\r\n" +
+                        translateText("%1 is %2.").arg(nameOf(databasePath), describeHolder(*holder)),
+                    settings, parent);
+    return true;
 }
 
 } // namespace
@@ -94,13 +109,8 @@ bool askToOpenInUse(const QString& databasePath, CAppSettings* settings, QWidget
 
 bool mayRestoreOver(const QString& databasePath, bool passwordGiven, CDataFile* datafile, QWidget* parent)
 {
-    if (const std::optional<CollectionLock::Holder> holder = otherHolderOf(databasePath)) {
-        showInfoMessage(translateText("Error"),
-                        translateText("Can't restore the database!") + "\r\n" +
-                            translateText("%1 is %2.").arg(nameOf(databasePath), describeHolder(*holder)),
-                        datafile->settings, parent);
+    if (refusesRestoreInUse(databasePath, datafile->settings, parent))
         return false;
-    }
     const bool isOpenHere = !datafile->isNoDocument() && isSamePath(databasePath, datafile->databasePath());
     sDBFileInfo replaced;
     return passwordGiven || isOpenHere || !CDataFile::readFileHeader(databasePath, &replaced) ||
@@ -124,4 +134,28 @@ bool restoreVersionOver(const QString& databasePath, const QString& message, boo
     const bool sameGuard =
         readable && restored.accessMode == replaced.accessMode && restored.password == replaced.password;
     return sameGuard || askDatabasePassword(restored, datafile, parent);
+}
+
+void completeInterruptedRestore(const QString& databasePath, CAppSettings* settings, QWidget* parent)
+{
+    // By InterruptedRestore::End.
+    static constexpr const char* kEnds[] = {
+        "The restore has been finished: the collection and its pictures are those of the copy.",
+        "The restore has been undone: the collection and its pictures are as they were before it.",
+        "It could be neither finished nor undone. What it brought and what it replaced are kept in %1.",
+    };
+    if (otherHolderOf(databasePath))
+        return;
+    const std::optional<InterruptedRestore> restore = completeInterruptedRestoreOf(databasePath);
+    if (!restore)
+        return;
+
+    const bool stuck = restore->end == InterruptedRestore::Stuck;
+    QString end = translateText(kEnds[restore->end]);
+    if (stuck)
+        end = end.arg(QDir::toNativeSeparators(restore->keptIn));
+    const QString text = translateText("%1 was being restored from a copy when the program stopped.")
+                             .arg(QDir::toNativeSeparators(databasePath)) +
+                         "\r\n" + end;
+    showInfoMessage(translateText(stuck ? "Warning" : "Message"), text, settings, parent);
 }

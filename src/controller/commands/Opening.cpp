@@ -190,6 +190,7 @@ bool CCollector::loadDatabase(bool showProgress)
 {
     const QString path = QFileInfo(datafile->databasePath()).absoluteFilePath();
     closeDatabase();
+    completeInterruptedRestore(path, settings, this);
 
     std::optional<CProgressDialog> progress;
     if (showProgress) {
