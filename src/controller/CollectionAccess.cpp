@@ -124,7 +124,8 @@ bool restoreVersionOver(const QString& databasePath, const QString& message, boo
         return false;
     sDBFileInfo replaced;
     const bool readable = CDataFile::readFileHeader(databasePath, &replaced);
-    if (CRestoreManagerDlg::execRestoreDialog(datafile->settings, databasePath, message, parent) !=
+    const auto mayReplace = [&] { return !refusesRestoreInUse(databasePath, datafile->settings, parent); };
+    if (CRestoreManagerDlg::execRestoreDialog(datafile->settings, databasePath, message, parent, mayReplace) !=
         CRestoreManagerDlg::Restored)
         return false;
 
