@@ -216,6 +216,7 @@ bool CCollector::loadDatabase(bool showProgress)
         return false;
     }
     openedAt(path);
+    m_picturesMissingBefore = datafile->missingPictures();
 
     settings->addKnownDatabase(path, true);
     doc->dbSettings[DbSetting::kIgnoreDiaeresisAtLoad] = doc->dbSettings.value(DbSetting::kIgnoreDiaeresis);
