@@ -168,6 +168,34 @@ private slots:
         }
         QCOMPARE(told, QSet<QString>({"finished", "undone"}));
     }
+
+    // A journal comes with a collection from anywhere: one that names a folder elsewhere is left alone.
+    void aJournalLeadingOutOfTheFolderMovesNothing_data()
+    {
+        QTest::addColumn<QString>("staging");
+        QTest::newRow("up and out") << "../%1"; // a folder beside the collection's
+        QTest::newRow("not a staging folder") << "Coins";
+        QTest::newRow("a link to one elsewhere") << ".restoring-linked";
+    }
+
+    void aJournalLeadingOutOfTheFolderMovesNothing()
+    {
+        QFETCH(QString, staging);
+        Coins coins;
+        const QTemporaryDir elsewhere;
+        putFile(elsewhere.filePath("new.kz"), contentOf(coins.backup()));
+        QVERIFY(QFile::link(elsewhere.path(), coins.folder.filePath(".restoring-linked")));
+        constexpr quint8 kReplacing = 2;
+        putFile(restoreJournalPath(coins.path()),
+                streamed(QString("CuratorixSuite restore"), quint32(1), kReplacing,
+                         staging.arg(QFileInfo(elsewhere.path()).fileName()), true, false, false, qint64(0)));
+        const CollectionState before = stateOf(coins.path());
+
+        DialogDriver driver;
+        completeInterruptedRestore(coins.path(), &coins.settings, nullptr);
+        QVERIFY(stateOf(coins.path()) == before);
+        QVERIFY(QFileInfo::exists(elsewhere.filePath("new.kz")));
+    }
 };
 
 KZ_TEST_MAIN(InterruptedRestoreTest)
