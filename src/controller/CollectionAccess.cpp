@@ -155,8 +155,8 @@ void completeInterruptedRestore(const QString& databasePath, CAppSettings* setti
     QString end = translateText(kEnds[restore->end]);
     if (stuck)
         end = end.arg(QDir::toNativeSeparators(restore->keptIn));
-    const QString text = translateText("%1 was being restored from a copy when the program stopped.")
-                             .arg(QDir::toNativeSeparators(databasePath)) +
-                         "\r\n" + end;
+    const QString text =
+        translateText("%1 was being restored from a copy when the program stopped.").arg(nameOf(databasePath)) +
+        "\r\n" + end;
     showInfoMessage(translateText(stuck ? "Warning" : "Message"), text, settings, parent);
 }

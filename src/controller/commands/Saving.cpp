@@ -235,13 +235,16 @@ bool CCollector::mayLeavePicturesOut()
     if (const int gone = int((missing - m_picturesMissingBefore).size()); gone > 0) {
         const QString name = datafile->getCFileName();
         const QString folder = QDir::toNativeSeparators(QDir::cleanPath(m_pStorage->imageFolder()));
-        const QString loss = gone == 1 ? translateText("A picture that an item of %1 names has gone from %2 since the "
-                                                       "collection was opened or last saved here.")
-                                             .arg(name, folder)
-                                       : translateText("%1 pictures that items of %2 name have gone from %3 since the "
-                                                       "collection was opened or last saved here.")
-                                             .arg(QString::number(gone), name, folder);
-        const QString question = loss + "\r\n" + translateText("Saving now keeps the items without them. Save anyway?");
+        const QString loss =
+            gone == 1
+                ? translateText("A picture that an item of %1 names has gone from its folder since the collection "
+                                "was opened or last saved here:")
+                      .arg(name)
+                : translateText("%1 pictures that items of %2 name have gone from their folder since the "
+                                "collection was opened or last saved here:")
+                      .arg(QString::number(gone), name);
+        const QString question =
+            loss + "\r\n" + folder + "\r\n" + translateText("Saving now keeps the items without them. Save anyway?");
         if (askWithButtons(translateText("Warning"), question, translateText("Save anyway"), settings, this) !=
             CInfoDlg::Accepted)
             return false;
