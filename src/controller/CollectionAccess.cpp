@@ -145,7 +145,8 @@ void completeInterruptedRestore(const QString& databasePath, CAppSettings* setti
         "The restore has been undone: the collection and its pictures are as they were before it.",
         "It could be neither finished nor undone. What it brought and what it replaced are kept in %1.",
     };
-    if (otherHolderOf(databasePath))
+    // Asking for the holder costs the lock a moment, so only where a journal lies.
+    if (!QFileInfo::exists(restoreJournalPath(databasePath)) || otherHolderOf(databasePath))
         return;
     const std::optional<InterruptedRestore> restore = completeInterruptedRestoreOf(databasePath);
     if (!restore)
