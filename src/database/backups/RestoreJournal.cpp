@@ -33,7 +33,7 @@ bool exists(const QString& path)
     return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
 }
 
-bool rename(const QString& from, const QString& to)
+bool move(const QString& from, const QString& to)
 {
     return QDir().rename(from, to);
 }
@@ -134,9 +134,9 @@ InterruptedRestore::End Journal::finish(const PutInPlace& putInPlace)
 {
     // Each step is known to be done from what it leaves, so that a finish that stopped can be run again.
     if (exists(freshPictures())) {
-        if (exists(pictures()) && !exists(replacedPictures()) && !rename(pictures(), replacedPictures()))
+        if (exists(pictures()) && !exists(replacedPictures()) && !move(pictures(), replacedPictures()))
             return undo() ? InterruptedRestore::Undone : InterruptedRestore::Stuck;
-        if (!rename(freshPictures(), pictures()))
+        if (!move(freshPictures(), pictures()))
             return undo() ? InterruptedRestore::Undone : InterruptedRestore::Stuck;
     }
     if (exists(freshDatabase())) {
@@ -153,18 +153,16 @@ InterruptedRestore::End Journal::finish(const PutInPlace& putInPlace)
 bool Journal::undo()
 {
     if (m_phase == Phase::Swapping) {
-        if (m_restoresPictures && !exists(freshPictures()) && exists(pictures()) &&
-            !rename(pictures(), freshPictures()))
+        if (m_restoresPictures && !exists(freshPictures()) && exists(pictures()) && !move(pictures(), freshPictures()))
             return false;
-        if (m_hadPictures && !exists(pictures()) && exists(replacedPictures()) &&
-            !rename(replacedPictures(), pictures()))
+        if (m_hadPictures && !exists(pictures()) && exists(replacedPictures()) && !move(replacedPictures(), pictures()))
             return false;
     }
     removeAll();
     return true;
 }
 
-// The journal last, so that what is left of the staging folder is never without it.
+// The journal last: a program that stops on the way leaves the rest to the next open.
 void Journal::removeAll() const
 {
     if (!removeFolderRecursively(staging()))
