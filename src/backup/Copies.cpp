@@ -36,6 +36,12 @@ QList<sDBFileInfo> readableCopies(const QStringList& paths, CAppSettings* settin
     return copies;
 }
 
+// The replaced database goes into the slots as a save's would, so that the restore can be taken back.
+bool keepVersionAndReplace(const QString& fresh, const QString& databasePath, qint64 referenceTime)
+{
+    return bool(rotateVersionCopies(databasePath, fresh, referenceTime));
+}
+
 } // namespace
 
 QString versionCopyPath(const QString& databasePath, int slot)
@@ -68,15 +74,11 @@ bool restoreVersion(const QString& versionPath, const QString& databasePath, CAp
     if (!CDataFile::readsWhole(versionPath, settings))
         return false;
     // A damaged database would take the place of a sound version in the slots.
-    if (!CDataFile::readsWhole(databasePath, settings))
-        return copyFileAtomically(versionPath, databasePath);
+    const bool keepsReplaced = CDataFile::readsWhole(databasePath, settings);
+    return restoreCollection(databasePath, {versionPath, {}, keepsReplaced}, nullptr, keepVersionAndReplace);
+}
 
-    // The replaced database goes into the slots as a save's would, so that the restore can be taken back.
-    const QString fresh = databasePath + ".tmp";
-    const qint64 referenceTime = QFileInfo(databasePath).lastModified().toMSecsSinceEpoch();
-    QFile::remove(fresh); // a leftover might be a link to another file
-    if (copyFileAtomically(versionPath, fresh) && rotateVersionCopies(databasePath, fresh, referenceTime))
-        return true;
-    QFile::remove(fresh);
-    return false;
+std::optional<InterruptedRestore> completeInterruptedRestoreOf(const QString& databasePath)
+{
+    return completeInterruptedRestore(databasePath, keepVersionAndReplace);
 }

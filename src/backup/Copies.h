@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/backups/RestoreJournal.h"
 #include "database/file/DBFileInfo.h"
 
 #include <QList>
@@ -21,3 +22,6 @@ constexpr int kVersionCount = 14;
 // Puts a version in the place of the database, in one step, and only if all of it reads. A sound database that it
 // replaces becomes the version ".000".
 [[nodiscard]] bool restoreVersion(const QString& versionPath, const QString& databasePath, CAppSettings* settings);
+
+// Finishes or undoes a backup or version restore of the database that was under way when a program stopped.
+[[nodiscard]] std::optional<InterruptedRestore> completeInterruptedRestoreOf(const QString& databasePath);

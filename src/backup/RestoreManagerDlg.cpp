@@ -19,19 +19,21 @@ constexpr QRect kCancelButton(230, 410, 100, 20);
 } // namespace
 
 CRestoreManagerDlg::Result CRestoreManagerDlg::execRestoreDialog(CAppSettings* settings, const QString& databasePath,
-                                                                 const QString& message, QWidget* parent)
+                                                                 const QString& message, QWidget* parent,
+                                                                 const std::function<bool()>& mayReplace)
 {
     DialogWindow window(parent);
-    const auto* panel = new CRestoreManagerDlg(settings, databasePath, message, &window);
+    const auto* panel = new CRestoreManagerDlg(settings, databasePath, message, mayReplace, &window);
     window.exec();
     return panel->m_result;
 }
 
 CRestoreManagerDlg::CRestoreManagerDlg(CAppSettings* settings, const QString& databasePath, const QString& message,
-                                       QWidget* window)
+                                       const std::function<bool()>& mayReplace, QWidget* window)
     : DialogPanel(settings, window),
       m_databasePath(databasePath),
       m_message(message.isEmpty() ? translateText("Choose version to restore:") : message),
+      m_mayReplace(mayReplace),
       m_versionList(new CopyList(settings, translateText("There is no earlier version of this database."), this))
 {
     setUpWindow(translateText("Restore"), kWindowSize);
@@ -45,6 +47,9 @@ CRestoreManagerDlg::CRestoreManagerDlg(CAppSettings* settings, const QString& da
 
 void CRestoreManagerDlg::OnRestore()
 {
+    // Another program may have opened the database while the list was shown.
+    if (m_mayReplace && !m_mayReplace())
+        return;
     if (!restoreVersion(m_versionList->chosenPath(), m_databasePath, settings)) {
         showInfoMessage(translateText("Error"), translateText("Can't restore the database!"), settings, window());
         return;

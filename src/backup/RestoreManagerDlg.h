@@ -2,6 +2,8 @@
 
 #include "dialogs/DialogWindow.h"
 
+#include <functional>
+
 class CopyList;
 
 // Lists the earlier versions that saving keeps beside a database, and puts the chosen one in its place.
@@ -12,18 +14,22 @@ class CRestoreManagerDlg : public DialogPanel
 public:
     enum Result : int { NotRestored = 0, Restored = 1 };
 
-    // Runs the dialog modally. The message may be empty; the caller translates it.
+    // Runs the dialog modally. The message may be empty; the caller translates it. `mayReplace`, when given, is asked
+    // right before the chosen version is written, and says why when it refuses.
     [[nodiscard]] static Result execRestoreDialog(CAppSettings* settings, const QString& databasePath,
-                                                  const QString& message, QWidget* parent);
+                                                  const QString& message, QWidget* parent,
+                                                  const std::function<bool()>& mayReplace = {});
 
 private:
-    CRestoreManagerDlg(CAppSettings* settings, const QString& databasePath, const QString& message, QWidget* window);
+    CRestoreManagerDlg(CAppSettings* settings, const QString& databasePath, const QString& message,
+                       const std::function<bool()>& mayReplace, QWidget* window);
 
     void OnRestore();
     void paintCaptions(QPainter& painter) override;
 
     const QString m_databasePath;
     const QString m_message;
+    const std::function<bool()> m_mayReplace;
     CopyList* const m_versionList;
     Result m_result = NotRestored;
 };

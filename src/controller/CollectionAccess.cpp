@@ -1,5 +1,6 @@
 #include "controller/CollectionAccess.h"
 
+#include "backup/Copies.h"
 #include "backup/RestoreManagerDlg.h"
 #include "controller/DatabasePassword.h"
 #include "database/DataFile.h"
@@ -7,6 +8,7 @@
 #include "settings/Translation.h"
 #include "support/Files.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -30,6 +32,19 @@ QString nameOf(const QString& databasePath)
     return QFileInfo(databasePath).fileName();
 }
 
+// Says so when another program has the collection open.
+bool refusesRestoreInUse(const QString& databasePath, CAppSettings* settings, QWidget* parent)
+{
+    const std::optional<CollectionLock::Holder> holder = otherHolderOf(databasePath);
+    if (!holder)
+        return false;
+    showInfoMessage(translateText("Error"),
+                    translateText("Can't restore the database!") + "\r\n" +
+                        translateText("%1 is %2.").arg(nameOf(databasePath), describeHolder(*holder)),
+                    settings, parent);
+    return true;
+}
+
 } // namespace
 
 bool askToOpenInUse(const QString& databasePath, CAppSettings* settings, QWidget* parent)
@@ -45,13 +60,8 @@ bool askToOpenInUse(const QString& databasePath, CAppSettings* settings, QWidget
 
 bool mayRestoreOver(const QString& databasePath, bool passwordGiven, CDataFile* datafile, QWidget* parent)
 {
-    if (const std::optional<CollectionLock::Holder> holder = otherHolderOf(databasePath)) {
-        showInfoMessage(translateText("Error"),
-                        translateText("Can't restore the database!") + "\r\n" +
-                            translateText("%1 is %2.").arg(nameOf(databasePath), describeHolder(*holder)),
-                        datafile->settings, parent);
+    if (refusesRestoreInUse(databasePath, datafile->settings, parent))
         return false;
-    }
     const bool isOpenHere = !datafile->isNoDocument() && isSamePath(databasePath, datafile->databasePath());
     sDBFileInfo replaced;
     return passwordGiven || isOpenHere || !CDataFile::readFileHeader(databasePath, &replaced) ||
@@ -65,7 +75,8 @@ bool restoreVersionOver(const QString& databasePath, const QString& message, boo
         return false;
     sDBFileInfo replaced;
     const bool readable = CDataFile::readFileHeader(databasePath, &replaced);
-    if (CRestoreManagerDlg::execRestoreDialog(datafile->settings, databasePath, message, parent) !=
+    const auto mayReplace = [&] { return !refusesRestoreInUse(databasePath, datafile->settings, parent); };
+    if (CRestoreManagerDlg::execRestoreDialog(datafile->settings, databasePath, message, parent, mayReplace) !=
         CRestoreManagerDlg::Restored)
         return false;
 
@@ -75,4 +86,29 @@ bool restoreVersionOver(const QString& databasePath, const QString& message, boo
     const bool sameGuard =
         readable && restored.accessMode == replaced.accessMode && restored.password == replaced.password;
     return sameGuard || askDatabasePassword(restored, datafile, parent);
+}
+
+void completeInterruptedRestore(const QString& databasePath, CAppSettings* settings, QWidget* parent)
+{
+    // By InterruptedRestore::End.
+    static constexpr const char* kEnds[] = {
+        "The restore has been finished: the collection and its pictures are those of the copy.",
+        "The restore has been undone: the collection and its pictures are as they were before it.",
+        "It could be neither finished nor undone. What it brought and what it replaced are kept in %1.",
+    };
+    // Asking for the holder costs the lock a moment, so only where a journal lies.
+    if (!QFileInfo::exists(restoreJournalPath(databasePath)) || otherHolderOf(databasePath))
+        return;
+    const std::optional<InterruptedRestore> restore = completeInterruptedRestoreOf(databasePath);
+    if (!restore)
+        return;
+
+    const bool stuck = restore->end == InterruptedRestore::Stuck;
+    QString end = translateText(kEnds[restore->end]);
+    if (stuck)
+        end = end.arg(QDir::toNativeSeparators(restore->keptIn));
+    const QString text =
+        translateText("%1 was being restored from a copy when the program stopped.").arg(nameOf(databasePath)) +
+        "\r\n" + end;
+    showInfoMessage(translateText(stuck ? "Warning" : "Message"), text, settings, parent);
 }

@@ -310,6 +310,9 @@ private:
     [[nodiscard]] bool keepsCollectionLocked();
     [[nodiscard]] bool offerToSaveCopy();
     [[nodiscard]] bool mayReplaceOnDisk();
+    // Unless the user agrees, no save writes items whose picture files have gone from the folder since it was opened
+    // or saved here.
+    [[nodiscard]] bool mayLeavePicturesOut();
     // Marks an auto-save as due.
     void OnSaveAfterClosing();
     void resumeAutoSave();
@@ -322,6 +325,8 @@ private:
         int pauses = 0;
         bool heldByFastEdit = false;
     } m_autoSave;
+    // The pictures that the collection names and that its folder lacked when it was last opened or saved here.
+    QSet<int> m_picturesMissingBefore;
 
     // ---- commands/Selection.cpp: the current item, and which controls can be used
 public:

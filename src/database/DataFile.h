@@ -131,6 +131,8 @@ public:
     QStringList listUnusedImageFiles() const;
     // Those of them that the saved file does not need either: the user may yet discard the unsaved changes.
     QStringList listTrash() const;
+    // The numbers of the stored pictures that something refers to and whose files are not in the images folder.
+    QSet<int> missingPictures() const;
     static void removeFiles(const QStringList& paths);
     // Deletes the cached thumbnails of pictures that no item uses.
     void sweepThumbnailCache() const;

@@ -209,6 +209,18 @@ QStringList CDataFile::listUnusedImageFiles() const
     return unused;
 }
 
+QSet<int> CDataFile::missingPictures() const
+{
+    if (!m_pStorage)
+        return {};
+    QSet<int> missing = picturesInUse(doc);
+    if (missing.isEmpty())
+        return missing;
+    for (const QString& name : filesIn(m_pStorage->imageFolder(), QStringLiteral("img*.jpg")))
+        missing.remove(CStorage::imageNumberOf(name));
+    return missing;
+}
+
 QStringList CDataFile::listTrash() const
 {
     QStringList unused = listUnusedImageFiles();

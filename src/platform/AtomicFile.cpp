@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include <QDateTime>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -178,4 +179,23 @@ bool writeDisposableFile(const QString& path, const QByteArray& bytes)
         return false;
     file.close();
     return file.error() == QFile::NoError;
+}
+
+bool syncToDisk(const QString& path)
+{
+    return syncPath(path);
+}
+
+bool syncTreeToDisk(const QString& path)
+{
+    bool synced = syncPath(path);
+    if (QFileInfo(path).isDir()) {
+        constexpr auto kEntries = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        for (QDirIterator entries(path, kEntries, QDirIterator::Subdirectories); entries.hasNext();) {
+            entries.next();
+            if (!entries.fileInfo().isSymLink())
+                synced = syncPath(entries.filePath()) && synced;
+        }
+    }
+    return synced;
 }

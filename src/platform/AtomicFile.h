@@ -43,3 +43,8 @@ struct FileFailure {
 // The exception, for generated files that come by the thousand and can be made again: written in place, without
 // waiting for the disk. Failures are noticed all the same.
 [[nodiscard]] bool writeDisposableFile(const QString& path, const QByteArray& bytes);
+
+// Force a file or a folder's entries, or a folder with everything in it, to the disk, for steps that must outlast a
+// power cut.
+[[nodiscard]] bool syncToDisk(const QString& path);
+[[nodiscard]] bool syncTreeToDisk(const QString& path);

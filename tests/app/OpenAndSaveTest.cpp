@@ -395,6 +395,54 @@ private slots:
         QCOMPARE(firstTitleOnDisk(coins), "Shilling");
     }
 
+    void picturesRemovedFromOutsideAreCountedBeforeAnySave_data()
+    {
+        QTest::addColumn<QString>("removed"); // in the collection's folder; empty for that folder itself
+        QTest::addColumn<QStringList>("questions");
+        const QString both = "2 pictures that items of Coins.kz name have gone from";
+        QTest::newRow("picture folder") << "Coins" << QStringList{both};
+        QTest::newRow("one picture") << "Coins/img00000002.jpg"
+                                     << QStringList{"A picture that an item of Coins.kz names has gone from"};
+        QTest::newRow("collection folder") << "" << QStringList{"Coins.kz has changed on disk", both};
+    }
+
+    // The running program's items still name them, and a save would keep the items without them.
+    void picturesRemovedFromOutsideAreCountedBeforeAnySave()
+    {
+        QFETCH(QString, removed);
+        QFETCH(QStringList, questions);
+        Coins coins;
+        coins.addPicture(coins.doc.recordAt(1), Qt::blue);
+        QVERIFY(coins.save());
+        const QByteArray saved = contentOf(coins.path());
+        const TestProgram program(coins.path());
+        const QFileInfo gone(coins.folder.filePath(removed));
+        QVERIFY(gone.isDir() ? QDir(gone.filePath()).removeRecursively() : QFile::remove(gone.filePath()));
+        retitleFirstItem(program, "Florin");
+
+        const QString loss = questions.takeLast();
+        DialogDriver driver;
+        const auto expectQuestions = [&](const QString& answer) {
+            for (const QString& question : qAsConst(questions))
+                driver.expect(answerBox("Yes", question));
+            driver.expect(answerBox(answer, loss));
+        };
+        expectQuestions("Cancel");
+        makeAutoSaveDue(program);
+        QVERIFY(driver.isDone());
+        QCOMPARE(contentOf(coins.path()), removed.isEmpty() ? QByteArray() : saved);
+        QVERIFY(showsModified(program));
+
+        expectQuestions("Save anyway");
+        program.click(program->leftSaveButton);
+        QVERIFY(driver.isDone() && !showsModified(program));
+        QCOMPARE(firstTitleOnDisk(coins), "Florin");
+        // Accepted once, the same loss is not asked about again.
+        retitleFirstItem(program, "Groat");
+        program.click(program->leftSaveButton);
+        QCOMPARE(firstTitleOnDisk(coins), "Groat");
+    }
+
     void saveAsMovesOnToTheCopyAndATemplateDoesNot()
     {
         Coins coins;

@@ -1,5 +1,6 @@
 // One collection opened by two programs, each with a home of its own, as two users of one machine would.
 
+#include "controller/CollectionAccess.h"
 #include "database/images/Storage.h"
 #include "database/text/CustomFiles.h"
 #include "designer/ReportDocument.h"
@@ -183,6 +184,28 @@ private slots:
         retitleFirstItem(program, "Crown");
         program.click(program->leftSaveButton);
         QVERIFY(contentOf(coins.path()) != saved && QFileInfo::exists(coins.path() + ".000"));
+    }
+
+    // The versions were listed before the other program opened the collection: the one chosen then is not written.
+    void noVersionIsRestoredOverACollectionOpenedMeanwhile()
+    {
+        Coins coins;
+        QVERIFY(QFile::copy(coins.path(), coins.path() + ".000"));
+        coins.addItem("Shilling");
+        QVERIFY(coins.save());
+        const QByteArray saved = contentOf(coins.path());
+        const TestProgram program;
+
+        std::optional<OtherUser> other;
+        DialogDriver driver;
+        driver.expect([&](QWidget* versions) {
+            other.emplace(coins.path());
+            clickButton(versions, "Restore");
+        });
+        driver.expect(answerBox("Ok", "Coins.kz is in use by"));
+        QVERIFY(!restoreVersionOver(coins.path(), {}, true, program->datafile, &program.window()));
+        QVERIFY(driver.isDone());
+        QCOMPARE(contentOf(coins.path()), saved);
     }
 
     // The holder's reports, pictures and copied files lie in the collection's folder: the report designer, the report

@@ -2,6 +2,7 @@
 #include "backup/VersionCopies.h"
 #include "dialogs/MessageBoxes.h"
 #include "support/FileSizeLimit.h"
+#include "support/KilledRun.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -10,10 +11,6 @@
 #include <QLoggingCategory>
 
 #include <cerrno>
-
-#include <sys/ptrace.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -54,31 +51,6 @@ struct Coins : TestCollection {
         return found.join(' ');
     }
 };
-
-enum class Run { Killed, Finished, NotTraceable };
-
-// Does the work in a child process, which is killed as it enters or leaves a system call for the `stops`th time.
-Run runAndKill(int stops, const std::function<void()>& work)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 && raise(SIGSTOP) == 0)
-            work();
-        _exit(0);
-    }
-
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFSTOPPED(status))
-        return Run::NotTraceable;
-    for (int stop = 0; stop < stops; ++stop) {
-        ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
-        if (waitpid(child, &status, 0) < 0 || !WIFSTOPPED(status))
-            return Run::Finished;
-    }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return Run::Killed;
-}
 
 } // namespace
 

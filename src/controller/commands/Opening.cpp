@@ -225,6 +225,12 @@ bool CCollector::loadDatabase(bool showProgress)
         datafile->guard.close();
         return false;
     }
+    // Only the program that may write the collection finishes what an interrupted restore left; the file it leaves
+    // is the one read next.
+    if (!datafile->guard.isReadOnly()) {
+        completeInterruptedRestore(path, settings, this);
+        datafile->guard.saved(path);
+    }
 
     std::optional<CProgressDialog> progress;
     if (showProgress) {
@@ -248,6 +254,7 @@ bool CCollector::loadDatabase(bool showProgress)
         }
         return false;
     }
+    m_picturesMissingBefore = datafile->missingPictures();
 
     settings->addKnownDatabase(path, true);
     doc->dbSettings[DbSetting::kIgnoreDiaeresisAtLoad] = doc->dbSettings.value(DbSetting::kIgnoreDiaeresis);

@@ -111,6 +111,8 @@ bool CCollector::saveDatabase(bool templateOnly, bool notSetTableFocus)
         return false;
     if (!mayReplaceOnDisk())
         return false;
+    if (!templateOnly && !mayLeavePicturesOut())
+        return false;
     const SaveOutcome outcome = writeDatabase(*datafile, templateOnly);
     if (!outcome) {
         reportFailedSave(this, *outcome.failure);
@@ -254,6 +256,30 @@ bool CCollector::mayReplaceOnDisk()
         "\r\n" + translateText("Would you like to replace it?");
     return !datafile->guard.changedOnDisk(path) ||
            askYesNoQuestion(translateText("Warning"), question, settings, this) == CInfoDlg::Accepted;
+}
+
+bool CCollector::mayLeavePicturesOut()
+{
+    QSet<int> missing = datafile->missingPictures();
+    if (const int gone = int((missing - m_picturesMissingBefore).size()); gone > 0) {
+        const QString name = datafile->getCFileName();
+        const QString folder = QDir::toNativeSeparators(QDir::cleanPath(m_pStorage->imageFolder()));
+        const QString loss =
+            gone == 1
+                ? translateText("A picture that an item of %1 names has gone from its folder since the collection "
+                                "was opened or last saved here:")
+                      .arg(name)
+                : translateText("%1 pictures that items of %2 name have gone from their folder since the "
+                                "collection was opened or last saved here:")
+                      .arg(QString::number(gone), name);
+        const QString question =
+            loss + "\r\n" + folder + "\r\n" + translateText("Saving now keeps the items without them. Save anyway?");
+        if (askWithButtons(translateText("Warning"), question, translateText("Save anyway"), settings, this) !=
+            CInfoDlg::Accepted)
+            return false;
+    }
+    m_picturesMissingBefore = std::move(missing);
+    return true;
 }
 
 void CCollector::OnSaveAfterClosing()

@@ -1,6 +1,6 @@
 #include "database/DataFile.h"
 
-#include "database/FolderProgress.h"
+#include "database/backups/RestoreJournal.h"
 #include "dialogs/FileDialogs.h"
 #include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
@@ -12,7 +12,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -76,33 +75,10 @@ bool replaceDatabase(const QString& backupFile, const QString& target, CAppSetti
 
     // A backup that has no pictures of its own leaves those of the database.
     const FolderRelation relation = folderRelation(backupImages, images);
-    if (!QFileInfo::exists(backupImages) || relation == FolderRelation::Same)
-        return copyFileAtomically(backupFile, target);
-
-    QTemporaryDir staging(QFileInfo(target).absolutePath() + "/.restoring-XXXXXX");
-    if (relation == FolderRelation::Nested || !staging.isValid())
+    const bool bringsPictures = QFileInfo::exists(backupImages) && relation != FolderRelation::Same;
+    if (bringsPictures && relation == FolderRelation::Nested)
         return false;
-    const QString fresh = staging.filePath("new");
-    const QString replaced = staging.filePath("old");
-    if (!copyFolderWithProgress(backupImages, fresh, settings))
-        return false;
-
-    QDir dir;
-    const bool hadImages = QFileInfo(images).isDir();
-    if (hadImages && !dir.rename(images, replaced))
-        return false;
-    const bool swapped = dir.rename(fresh, images);
-    if (swapped && copyFileAtomically(backupFile, target)) {
-        removeFolderWithProgress(replaced, settings);
-        return true;
-    }
-
-    const bool undone = (!swapped || dir.rename(images, fresh)) && (!hadImages || dir.rename(replaced, images));
-    if (!undone) {
-        staging.setAutoRemove(false);
-        qWarning() << "The pictures of" << target << "are left in" << replaced;
-    }
-    return false;
+    return restoreCollection(target, {backupFile, bringsPictures ? backupImages : QString()}, settings);
 }
 
 } // namespace
