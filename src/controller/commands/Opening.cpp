@@ -220,8 +220,9 @@ bool CCollector::loadDatabase(bool showProgress)
     // One file, one collection: its lock, pictures, versions and backups go by its real name, whatever the link.
     const QString path = realFilePath(datafile->databasePath());
     closeDatabase();
-    // Before the file is read, so that nothing that another program saves meanwhile is missed.
-    if (!lockCollection(path)) {
+    // Before the file is read, so that nothing that another program saves meanwhile is missed. A file that is not
+    // there is not locked: reading it fails, and says so.
+    if (QFileInfo::exists(path) && !lockCollection(path)) {
         datafile->guard.close();
         return false;
     }
