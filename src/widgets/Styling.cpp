@@ -3,7 +3,12 @@
 #include "settings/AppSettings.h"
 #include "support/Diagnostics.h"
 
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,4 +72,32 @@ double textScaleOf(const QWidget* widget, const CAppSettings* settings)
             return own.toDouble();
     }
     return settings ? settings->textScale : 1.0;
+}
+
+double scaleToFitScreen(QSize normalSize, double textScale)
+{
+    constexpr int kScreenReserve = 100;
+    const QSize room = QGuiApplication::primaryScreen()->geometry().size() - QSize(kScreenReserve, kScreenReserve);
+    return std::min(
+        {textScale, double(room.width()) / normalSize.width(), double(room.height()) / normalSize.height()});
+}
+
+void scaleStyleSheetFonts(QWidget* widget, double scale)
+{
+    static const QRegularExpression fontSize(QStringLiteral("font-size:\\s*(\\d+)px"));
+    QList<QWidget*> styledWidgets = widget->findChildren<QWidget*>();
+    styledWidgets.append(widget);
+    for (QWidget* styled : qAsConst(styledWidgets)) {
+        const QString sheet = styled->styleSheet();
+        QString scaled;
+        int end = 0;
+        for (QRegularExpressionMatchIterator it = fontSize.globalMatch(sheet); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            scaled += sheet.midRef(end, match.capturedStart() - end) +
+                      QStringLiteral("font-size: %1px").arg(qRound(match.captured(1).toInt() * scale));
+            end = match.capturedEnd();
+        }
+        if (end > 0)
+            styled->setStyleSheet(scaled + sheet.midRef(end));
+    }
 }

@@ -39,6 +39,7 @@ CDataFilterDlg::CDataFilterDlg(CDataFile* datafile, CAppSettings* settings, QWid
     createButtons();
     fillFilterList(sViewState::NoFilter);
     filterList->setFocus();
+    scaleFixedLayout();
 }
 
 void CDataFilterDlg::setUpLists()
