@@ -3,10 +3,12 @@
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "widgets/EmptySpace.h"
+#include "widgets/Styling.h"
 #include "widgets/aweasome/AweasomeDoubleButtonVertical.h"
 #include "widgets/aweasome/AweasomeDropDownComboBox.h"
 #include "widgets/aweasome/AweasomeFastSearch.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -33,6 +35,8 @@ constexpr int kEmptySortComboWidth = 60;
 constexpr int kSortPanelMargin = 5;
 constexpr int kSearchBoxWidth = 150;
 constexpr int kDetailsMenuShift = 30;
+constexpr int kCaptionLift = 12; // puts a plain button's caption on the line of those in the split buttons
+constexpr char kCaptionLiftRules[] = "captionLift";
 
 constexpr int kCaretGlyph = 0xF0D7;
 constexpr int kCogsGlyph = 0xF085;
@@ -90,8 +94,8 @@ AweasomePushButton* ribbonButton(const QString& caption, int glyph, int width = 
 AweasomePushButton* addButton(AweasomeButtonBox& box, const QString& caption, int glyph, int width = 0)
 {
     AweasomePushButton* button = ribbonButton(caption, glyph, width);
-    // Lifts the caption to the line of those in the split buttons.
-    button->addStyleSheet("AweasomePushButton { padding-bottom: 12%; }");
+    replaceStyleRules(button, kCaptionLiftRules,
+                      QString("AweasomePushButton { padding-bottom: %1px; }").arg(kCaptionLift));
     box.addButton(button);
     return button;
 }
@@ -375,6 +379,75 @@ void CTab::updateColors(const QColor& color)
         button->setTextColor(color);
         button->setCheckedColors(button->checkedFillColor(), color);
     }
+}
+
+void CTab::applyTextScale()
+{
+    const QList<QLabel*> pages{m_pHomePage, m_pFilePage, m_pToolsPage, m_pSettingPage, m_pHelpPage};
+    // What each widget measured before the first scaling, so that a later scale starts from the plain sizes again.
+    static const char kPlainFont[] = "kzPlainFont";
+    static const char kPlainWidth[] = "kzPlainWidth";
+
+    // The widest page's row, measured once at the plain size.
+    if (!property(kPlainWidth).isValid()) {
+        int widest = 0;
+        for (QLabel* page : pages)
+            widest = std::max(widest, page->layout() ? page->layout()->sizeHint().width() : 0);
+        setProperty(kPlainWidth, widest);
+    }
+    const int widest = property(kPlainWidth).toInt();
+    const double scale =
+        widest > 0 ? scaleToFitScreen({widest, kControlHeight}, settings->textScale) : settings->textScale;
+    setOwnTextScale(this, scale);
+
+    const auto scaled = [scale](int length) { return qRound(length * scale); };
+    for (QWidget* widget : m_pPagesWidget->findChildren<QWidget*>()) {
+        if (!widget->testAttribute(Qt::WA_SetFont) && !widget->property(kPlainFont).isValid())
+            continue;
+        if (!widget->property(kPlainFont).isValid())
+            widget->setProperty(kPlainFont, widget->font());
+        QFont font = widget->property(kPlainFont).value<QFont>();
+        if (font.pixelSize() > 0)
+            font.setPixelSize(scaled(font.pixelSize()));
+        else
+            font.setPointSizeF(font.pointSizeF() * scale);
+        widget->setFont(font);
+    }
+    QFont pageFont = QApplication::font();
+    pageFont.setPointSizeF(pageFont.pointSizeF() * scale);
+    m_pPagesWidget->setFont(pageFont);
+
+    // The plain buttons of the pages; those of the split buttons and of the search box are their owners' to size.
+    for (AweasomePushButton* button : m_pPagesWidget->findChildren<AweasomePushButton*>()) {
+        if (!button->parentWidget() || button->parentWidget()->parentWidget() != m_pPagesWidget)
+            continue;
+        if (!button->property(kPlainWidth).isValid())
+            button->setProperty(kPlainWidth, button->width());
+        button->setMinimumIconHeight(scaled(kIconHeight));
+        button->setMaximumIconHeight(scaled(kIconHeight));
+        button->resize(scaled(button->property(kPlainWidth).toInt()), scaled(kControlHeight));
+        if (hasStyleRules(button, kCaptionLiftRules)) {
+            replaceStyleRules(button, kCaptionLiftRules,
+                              QString("AweasomePushButton { padding-bottom: %1px; }").arg(scaled(kCaptionLift)));
+        }
+    }
+    for (AweasomeDoubleButtonVertical* splitButton : m_pPagesWidget->findChildren<AweasomeDoubleButtonVertical*>()) {
+        for (AweasomePushButton* part : {splitButton->firstButton(), splitButton->secondButton()}) {
+            part->setMinimumIconHeight(scaled(kIconHeight));
+            part->setMaximumIconHeight(scaled(kIconHeight));
+        }
+        splitButton->resizeParts(0, scaled(kControlHeight));
+    }
+    for (AweasomeDropDownList* list : dropDownLists()) {
+        if (list->parentWidget() != m_pSortPanel)
+            list->setFixedHeight(scaled(kControlHeight));
+    }
+    m_pFastSearch->setFixedSize(scaled(kSearchBoxWidth), scaled(kControlHeight));
+}
+
+int CTab::heightAtScale(int plainHeight) const
+{
+    return qRound(plainHeight * textScaleOf(this, settings));
 }
 
 void CTab::updateBackground()

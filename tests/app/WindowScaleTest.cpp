@@ -1,9 +1,13 @@
 #include "controller/SettingsDlg.h"
+#include "controller/manager/DatabaseCardList.h"
+#include "controller/manager/DatabaseDetailsBand.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "views/filters/DataFilterDlg.h"
 #include "views/filters/TagsDlg.h"
 #include "widgets/Styling.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QScreen>
 
@@ -107,6 +111,33 @@ private slots:
             largestGrownFont = std::max(largestGrownFont, grown.controls[i].fontSize);
         }
         QVERIFY(qAbs(largestGrownFont - largestNormalFont * scale) <= 1);
+    }
+
+    // The ribbon and the database manager's page are parts of the main window, and grow with its text.
+    void theRibbonAndTheDatabaseManagerGrowWithTheTextScale()
+    {
+        const auto measure = [](double textScale) {
+            TestCollection collection;
+            collection.settings.textScale = textScale;
+            CTab ribbon(&collection.settings);
+            ribbon.applyTextScale();
+            ribbon.setFixedHeight(ribbon.heightAtScale(60));
+            ribbon.show();
+            const DatabaseCardList cards(&collection.settings, nullptr);
+            const DatabaseDetailsBand band(&collection.settings, nullptr);
+            return std::tuple(textScaleOf(&ribbon, nullptr), QFontInfo(ribbon.m_pRefreshButton->font()).pixelSize(),
+                              ribbon.m_pRefreshButton->height(), ribbon.m_pPagesWidget->width(), cards.cell(),
+                              band.heightAtScale());
+        };
+        const auto [normalScale, normalFont, normalHeight, normalWidth, normalCell, normalBand] = measure(1.0);
+        const auto [scale, font, height, width, cell, band] = measure(2.0);
+        QCOMPARE(normalScale, 1.0);
+        QVERIFY(scale > 1.4 && scale <= 2.0);
+        QVERIFY(qAbs(font - normalFont * scale) <= 1);
+        QVERIFY(qAbs(height - normalHeight * scale) <= 1);
+        QVERIFY(width <= QGuiApplication::primaryScreen()->geometry().width());
+        QCOMPARE(cell, normalCell * 2);
+        QCOMPARE(band, normalBand * 2);
     }
 };
 

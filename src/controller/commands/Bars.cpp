@@ -6,6 +6,7 @@
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 
@@ -160,6 +161,26 @@ void CCollector::initDatabaseManagerTopBar()
         layout->addWidget(this->*row.member);
     }
     layout->addStretch();
+}
+
+void CCollector::scaleDatabaseManagerTopBar(double scale)
+{
+    const int side = qRound(topBarHeight * scale);
+    dbManagerTopBar->setFixedHeight(side);
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    for (const ManagerButton& row : kManagerButtons) {
+        AweasomePushButton* button = this->*row.member;
+        button->setFont(font);
+        button->resize(side, side);
+    }
+    // The gaps come in the order of the buttons, then the stretch.
+    QLayout* layout = dbManagerTopBar->layout();
+    for (int i = 0, gap = 0; i < layout->count() && gap < int(std::size(kManagerButtons)); ++i) {
+        if (QSpacerItem* spacer = layout->itemAt(i)->spacerItem())
+            spacer->changeSize(qRound(kManagerButtons[gap++].gapBefore * scale), 0);
+    }
+    layout->invalidate();
 }
 
 void CCollector::wireBars()
