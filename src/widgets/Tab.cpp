@@ -401,6 +401,16 @@ void CTab::applyTextScale()
     setOwnTextScale(this, scale);
 
     const auto scaled = [scale](int length) { return qRound(length * scale); };
+    // The plain buttons of the pages; those of the split buttons and of the search box are their owners' to size.
+    QList<AweasomePushButton*> buttons;
+    for (AweasomePushButton* button : m_pPagesWidget->findChildren<AweasomePushButton*>()) {
+        if (!button->parentWidget() || button->parentWidget()->parentWidget() != m_pPagesWidget)
+            continue;
+        buttons.append(button);
+        if (!button->property(kPlainWidth).isValid())
+            button->setProperty(kPlainWidth, button->width()); // before a larger font widens it
+    }
+
     for (QWidget* widget : m_pPagesWidget->findChildren<QWidget*>()) {
         if (!widget->testAttribute(Qt::WA_SetFont) && !widget->property(kPlainFont).isValid())
             continue;
@@ -417,12 +427,7 @@ void CTab::applyTextScale()
     pageFont.setPointSizeF(pageFont.pointSizeF() * scale);
     m_pPagesWidget->setFont(pageFont);
 
-    // The plain buttons of the pages; those of the split buttons and of the search box are their owners' to size.
-    for (AweasomePushButton* button : m_pPagesWidget->findChildren<AweasomePushButton*>()) {
-        if (!button->parentWidget() || button->parentWidget()->parentWidget() != m_pPagesWidget)
-            continue;
-        if (!button->property(kPlainWidth).isValid())
-            button->setProperty(kPlainWidth, button->width());
+    for (AweasomePushButton* button : qAsConst(buttons)) {
         button->setMinimumIconHeight(scaled(kIconHeight));
         button->setMaximumIconHeight(scaled(kIconHeight));
         button->resize(scaled(button->property(kPlainWidth).toInt()), scaled(kControlHeight));
@@ -438,10 +443,8 @@ void CTab::applyTextScale()
         }
         splitButton->resizeParts(0, scaled(kControlHeight));
     }
-    for (AweasomeDropDownList* list : dropDownLists()) {
-        if (list->parentWidget() != m_pSortPanel)
-            list->setFixedHeight(scaled(kControlHeight));
-    }
+    for (AweasomeDropDownList* list : dropDownLists())
+        list->setFixedHeight(scaled(list->parentWidget() == m_pSortPanel ? kSortComboSize.height() : kControlHeight));
     m_pFastSearch->setFixedSize(scaled(kSearchBoxWidth), scaled(kControlHeight));
 }
 

@@ -174,11 +174,12 @@ void CCollector::scaleDatabaseManagerTopBar(double scale)
         button->setFont(font);
         button->resize(side, side);
     }
-    // The gaps come in the order of the buttons, then the stretch.
+    // The gaps come in the order of the buttons, then the stretch. In a window too narrow for the bar they give way
+    // first, so that the buttons keep their captions whole.
     QLayout* layout = dbManagerTopBar->layout();
     for (int i = 0, gap = 0; i < layout->count() && gap < int(std::size(kManagerButtons)); ++i) {
         if (QSpacerItem* spacer = layout->itemAt(i)->spacerItem())
-            spacer->changeSize(qRound(kManagerButtons[gap++].gapBefore * scale), 0);
+            spacer->changeSize(qRound(kManagerButtons[gap++].gapBefore * scale), 0, QSizePolicy::Preferred);
     }
     layout->invalidate();
 }
