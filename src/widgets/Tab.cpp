@@ -443,8 +443,21 @@ void CTab::applyTextScale()
         }
         splitButton->resizeParts(0, scaled(kControlHeight));
     }
-    for (AweasomeDropDownList* list : dropDownLists())
-        list->setFixedHeight(scaled(list->parentWidget() == m_pSortPanel ? kSortComboSize.height() : kControlHeight));
+    for (AweasomeDropDownList* list : dropDownLists()) {
+        if (list->parentWidget() == m_pSortPanel) {
+            list->setFixedHeight(scaled(kSortComboSize.height()));
+            list->setTitle(list->title()); // measured anew in its new font
+            continue;
+        }
+        if (!list->property(kPlainWidth).isValid())
+            list->setProperty(kPlainWidth, list->width());
+        list->setFixedHeight(scaled(kControlHeight));
+        // The caption shares the list's width with the arrow, which grows with the height.
+        const AweasomePushButton* title = list->titleButton();
+        const int captionWidth = title->fontMetrics().horizontalAdvance(list->title()) + title->iconSize().width() +
+                                 2 * scaled(kTitleMargin);
+        list->setFixedWidth(std::max(scaled(list->property(kPlainWidth).toInt()), captionWidth));
+    }
     m_pFastSearch->setFixedSize(scaled(kSearchBoxWidth), scaled(kControlHeight));
 }
 
