@@ -159,6 +159,74 @@ void widenTo(AweasomeDropDownList* list, int width)
         list->setFixedWidth(width);
 }
 
+// What a widget measured before the first scaling, so that every later scale starts from the plain sizes again.
+constexpr char kPlainFont[] = "kzPlainFont";
+constexpr char kPlainWidth[] = "kzPlainWidth";
+
+int scaled(int length, double scale)
+{
+    return qRound(length * scale);
+}
+
+void rememberPlainWidth(QWidget* widget)
+{
+    if (!widget->property(kPlainWidth).isValid())
+        widget->setProperty(kPlainWidth, widget->width());
+}
+
+int plainWidth(const QWidget* widget)
+{
+    return widget->property(kPlainWidth).toInt();
+}
+
+// The widgets inside that have a font of their own, such as the bold titles of the lists, and all the others.
+void scaleFonts(QWidget* pages, double scale)
+{
+    for (QWidget* widget : pages->findChildren<QWidget*>()) {
+        if (!widget->property(kPlainFont).isValid()) {
+            if (!widget->testAttribute(Qt::WA_SetFont))
+                continue;
+            widget->setProperty(kPlainFont, widget->font());
+        }
+        QFont font = widget->property(kPlainFont).value<QFont>();
+        if (font.pixelSize() > 0)
+            font.setPixelSize(scaled(font.pixelSize(), scale));
+        else
+            font.setPointSizeF(font.pointSizeF() * scale);
+        widget->setFont(font);
+    }
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    pages->setFont(font);
+}
+
+void setIconHeight(AweasomePushButton* button, int height)
+{
+    button->setMinimumIconHeight(height);
+    button->setMaximumIconHeight(height);
+}
+
+void scaleButton(AweasomePushButton* button, double scale)
+{
+    setIconHeight(button, scaled(kIconHeight, scale));
+    button->resize(scaled(plainWidth(button), scale), scaled(kControlHeight, scale));
+    if (hasStyleRules(button, kCaptionLiftRules)) {
+        replaceStyleRules(button, kCaptionLiftRules,
+                          QString("AweasomePushButton { padding-bottom: %1px; }").arg(scaled(kCaptionLift, scale)));
+    }
+}
+
+void scaleList(AweasomeDropDownList* list, double scale)
+{
+    rememberPlainWidth(list);
+    list->setFixedHeight(scaled(kControlHeight, scale));
+    // The caption shares the list's width with the arrow, which grows with the height.
+    const AweasomePushButton* title = list->titleButton();
+    const int captionWidth = title->fontMetrics().horizontalAdvance(list->title()) + title->iconSize().width() +
+                             2 * scaled(kTitleMargin, scale);
+    list->setFixedWidth(std::max(scaled(plainWidth(list), scale), captionWidth));
+}
+
 } // namespace
 
 CTab::CTab(CAppSettings* settings, QWidget* parent) : QWidget(parent), settings(settings), appstyle(settings->appstyle)
@@ -383,15 +451,10 @@ void CTab::updateColors(const QColor& color)
 
 void CTab::applyTextScale()
 {
-    const QList<QLabel*> pages{m_pHomePage, m_pFilePage, m_pToolsPage, m_pSettingPage, m_pHelpPage};
-    // What each widget measured before the first scaling, so that a later scale starts from the plain sizes again.
-    static const char kPlainFont[] = "kzPlainFont";
-    static const char kPlainWidth[] = "kzPlainWidth";
-
     // The widest page's row, measured once at the plain size.
     if (!property(kPlainWidth).isValid()) {
         int widest = 0;
-        for (QLabel* page : pages)
+        for (const QLabel* page : {m_pHomePage, m_pFilePage, m_pToolsPage, m_pSettingPage, m_pHelpPage})
             widest = std::max(widest, page->layout() ? page->layout()->sizeHint().width() : 0);
         setProperty(kPlainWidth, widest);
     }
@@ -400,65 +463,37 @@ void CTab::applyTextScale()
         widest > 0 ? scaleToFitScreen({widest, kControlHeight}, settings->textScale) : settings->textScale;
     setOwnTextScale(this, scale);
 
-    const auto scaled = [scale](int length) { return qRound(length * scale); };
-    // The plain buttons of the pages; those of the split buttons and of the search box are their owners' to size.
-    QList<AweasomePushButton*> buttons;
-    for (AweasomePushButton* button : m_pPagesWidget->findChildren<AweasomePushButton*>()) {
-        if (!button->parentWidget() || button->parentWidget()->parentWidget() != m_pPagesWidget)
-            continue;
-        buttons.append(button);
-        if (!button->property(kPlainWidth).isValid())
-            button->setProperty(kPlainWidth, button->width()); // before a larger font widens it
-    }
-
-    for (QWidget* widget : m_pPagesWidget->findChildren<QWidget*>()) {
-        if (!widget->testAttribute(Qt::WA_SetFont) && !widget->property(kPlainFont).isValid())
-            continue;
-        if (!widget->property(kPlainFont).isValid())
-            widget->setProperty(kPlainFont, widget->font());
-        QFont font = widget->property(kPlainFont).value<QFont>();
-        if (font.pixelSize() > 0)
-            font.setPixelSize(scaled(font.pixelSize()));
-        else
-            font.setPointSizeF(font.pointSizeF() * scale);
-        widget->setFont(font);
-    }
-    QFont pageFont = QApplication::font();
-    pageFont.setPointSizeF(pageFont.pointSizeF() * scale);
-    m_pPagesWidget->setFont(pageFont);
-
-    for (AweasomePushButton* button : qAsConst(buttons)) {
-        button->setMinimumIconHeight(scaled(kIconHeight));
-        button->setMaximumIconHeight(scaled(kIconHeight));
-        button->resize(scaled(button->property(kPlainWidth).toInt()), scaled(kControlHeight));
-        if (hasStyleRules(button, kCaptionLiftRules)) {
-            replaceStyleRules(button, kCaptionLiftRules,
-                              QString("AweasomePushButton { padding-bottom: %1px; }").arg(scaled(kCaptionLift)));
-        }
-    }
+    const QList<AweasomePushButton*> buttons = plainButtons();
+    for (AweasomePushButton* button : buttons)
+        rememberPlainWidth(button); // before a larger font widens it
+    scaleFonts(m_pPagesWidget, scale);
+    for (AweasomePushButton* button : buttons)
+        scaleButton(button, scale);
     for (AweasomeDoubleButtonVertical* splitButton : m_pPagesWidget->findChildren<AweasomeDoubleButtonVertical*>()) {
-        for (AweasomePushButton* part : {splitButton->firstButton(), splitButton->secondButton()}) {
-            part->setMinimumIconHeight(scaled(kIconHeight));
-            part->setMaximumIconHeight(scaled(kIconHeight));
-        }
-        splitButton->resizeParts(0, scaled(kControlHeight));
+        for (AweasomePushButton* part : {splitButton->firstButton(), splitButton->secondButton()})
+            setIconHeight(part, scaled(kIconHeight, scale));
+        splitButton->resizeParts(0, scaled(kControlHeight, scale));
     }
     for (AweasomeDropDownList* list : dropDownLists()) {
         if (list->parentWidget() == m_pSortPanel) {
-            list->setFixedHeight(scaled(kSortComboSize.height()));
+            list->setFixedHeight(scaled(kSortComboSize.height(), scale));
             list->setTitle(list->title()); // measured anew in its new font
-            continue;
+        } else {
+            scaleList(list, scale);
         }
-        if (!list->property(kPlainWidth).isValid())
-            list->setProperty(kPlainWidth, list->width());
-        list->setFixedHeight(scaled(kControlHeight));
-        // The caption shares the list's width with the arrow, which grows with the height.
-        const AweasomePushButton* title = list->titleButton();
-        const int captionWidth = title->fontMetrics().horizontalAdvance(list->title()) + title->iconSize().width() +
-                                 2 * scaled(kTitleMargin);
-        list->setFixedWidth(std::max(scaled(list->property(kPlainWidth).toInt()), captionWidth));
     }
-    m_pFastSearch->setFixedSize(scaled(kSearchBoxWidth), scaled(kControlHeight));
+    m_pFastSearch->setFixedSize(scaled(kSearchBoxWidth, scale), scaled(kControlHeight, scale));
+}
+
+// Those of the split buttons and of the search box are their owners' to size.
+QList<AweasomePushButton*> CTab::plainButtons() const
+{
+    QList<AweasomePushButton*> buttons;
+    for (AweasomePushButton* button : m_pPagesWidget->findChildren<AweasomePushButton*>()) {
+        if (button->parentWidget() && button->parentWidget()->parentWidget() == m_pPagesWidget)
+            buttons.append(button);
+    }
+    return buttons;
 }
 
 int CTab::heightAtScale(int plainHeight) const

@@ -143,6 +143,8 @@ private:
     void createHelpPage();
     void createLooseActions();
     QList<AweasomeDropDownList*> dropDownLists() const;
+    // The push buttons that stand on the pages themselves.
+    QList<AweasomePushButton*> plainButtons() const;
 
     const double m_iconScale = 0.8;
 };
