@@ -3,7 +3,7 @@
 #include "settings/AppSettings.h"
 #include "support/Diagnostics.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
@@ -80,6 +80,27 @@ double scaleToFitScreen(QSize normalSize, double textScale)
     const QSize room = QGuiApplication::primaryScreen()->geometry().size() - QSize(kScreenReserve, kScreenReserve);
     return std::min(
         {textScale, double(room.width()) / normalSize.width(), double(room.height()) / normalSize.height()});
+}
+
+void scaleFonts(QWidget* widget, double scale)
+{
+    constexpr char kPlainFont[] = "kzPlainFont"; // before the first scaling
+    for (QWidget* inside : widget->findChildren<QWidget*>()) {
+        if (!inside->property(kPlainFont).isValid()) {
+            if (!inside->testAttribute(Qt::WA_SetFont))
+                continue;
+            inside->setProperty(kPlainFont, inside->font());
+        }
+        QFont font = inside->property(kPlainFont).value<QFont>();
+        if (font.pixelSize() > 0)
+            font.setPixelSize(qRound(font.pixelSize() * scale));
+        else
+            font.setPointSizeF(font.pointSizeF() * scale);
+        inside->setFont(font);
+    }
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    widget->setFont(font);
 }
 
 void scaleStyleSheetFonts(QWidget* widget, double scale)

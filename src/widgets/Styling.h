@@ -28,5 +28,8 @@ void setOwnTextScale(QWidget* widget, double scale);
 // The text scale for a window that is this large at the normal text size: the settings' scale, lowered as far as the
 // window must to fit the primary screen, with room left for the desktop's own bars.
 [[nodiscard]] double scaleToFitScreen(QSize normalSize, double textScale);
+// Gives the widget and everything inside it their fonts at this scale of their plain ones: those with a font of their
+// own, and the rest through the widget's. Each call starts from the plain fonts again.
+void scaleFonts(QWidget* widget, double scale);
 // Multiplies the pixel font sizes that the style sheets of the widget and of everything inside it name.
 void scaleStyleSheetFonts(QWidget* widget, double scale);

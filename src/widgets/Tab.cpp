@@ -8,7 +8,6 @@
 #include "widgets/aweasome/AweasomeDropDownComboBox.h"
 #include "widgets/aweasome/AweasomeFastSearch.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -160,7 +159,6 @@ void widenTo(AweasomeDropDownList* list, int width)
 }
 
 // What a widget measured before the first scaling, so that every later scale starts from the plain sizes again.
-constexpr char kPlainFont[] = "kzPlainFont";
 constexpr char kPlainWidth[] = "kzPlainWidth";
 
 int scaled(int length, double scale)
@@ -177,27 +175,6 @@ void rememberPlainWidth(QWidget* widget)
 int plainWidth(const QWidget* widget)
 {
     return widget->property(kPlainWidth).toInt();
-}
-
-// The widgets inside that have a font of their own, such as the bold titles of the lists, and all the others.
-void scaleFonts(QWidget* pages, double scale)
-{
-    for (QWidget* widget : pages->findChildren<QWidget*>()) {
-        if (!widget->property(kPlainFont).isValid()) {
-            if (!widget->testAttribute(Qt::WA_SetFont))
-                continue;
-            widget->setProperty(kPlainFont, widget->font());
-        }
-        QFont font = widget->property(kPlainFont).value<QFont>();
-        if (font.pixelSize() > 0)
-            font.setPixelSize(scaled(font.pixelSize(), scale));
-        else
-            font.setPointSizeF(font.pointSizeF() * scale);
-        widget->setFont(font);
-    }
-    QFont font = QApplication::font();
-    font.setPointSizeF(font.pointSizeF() * scale);
-    pages->setFont(font);
 }
 
 void setIconHeight(AweasomePushButton* button, int height)

@@ -3,10 +3,10 @@
 #include "controller/OpenFileDlg.h"
 #include "settings/Translation.h"
 #include "widgets/EmptySpace.h"
+#include "widgets/Styling.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 
@@ -167,13 +167,9 @@ void CCollector::scaleDatabaseManagerTopBar(double scale)
 {
     const int side = qRound(topBarHeight * scale);
     dbManagerTopBar->setFixedHeight(side);
-    QFont font = QApplication::font();
-    font.setPointSizeF(font.pointSizeF() * scale);
-    for (const ManagerButton& row : kManagerButtons) {
-        AweasomePushButton* button = this->*row.member;
-        button->setFont(font);
-        button->resize(side, side);
-    }
+    scaleFonts(dbManagerTopBar, scale);
+    for (const ManagerButton& row : kManagerButtons)
+        (this->*row.member)->resize(side, side);
     // The gaps come in the order of the buttons, then the stretch. In a window too narrow for the bar they give way
     // first, so that the buttons keep their captions whole.
     QLayout* layout = dbManagerTopBar->layout();
