@@ -161,6 +161,10 @@ void CCategoryList::OnCatChange()
     const sFieldDesc* field = datafile->doc.fieldAt(fieldIndex);
     selectedFieldKey = field ? field->key : QString();
     m_pSortButton->setText(field ? QString(field->caption).replace('&', "&&") : QString());
+    // A value of the field shown before would go on narrowing the grid, while this tree shows nothing chosen.
+    const bool narrowedByAnotherField = selection.fieldIndex != -1 && selection.fieldIndex != fieldIndex;
+    if (narrowedByAnotherField)
+        selection = {};
 
     // Expanding by hand takes the focus; a rebuild must leave it where the user is typing.
     const QSignalBlocker blocker(tree);
@@ -170,6 +174,8 @@ void CCategoryList::OnCatChange()
     root->setExpanded(true);
     if (field)
         addValueNodes(root, fieldIndex);
+    if (narrowedByAnotherField)
+        emit itemSelected(-1);
 }
 
 void CCategoryList::addValueNodes(QTreeWidgetItem* root, int fieldIndex)

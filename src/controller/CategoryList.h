@@ -49,7 +49,8 @@ signals:
 
 public slots:
     void OnSort();
-    // Rebuilds the tree, and marks the database modified.
+    // Rebuilds the tree, and marks the database modified. A value chosen in another field than the one now shown
+    // stops narrowing the grid, and that is reported as a choice of the root.
     void OnCatChange();
     // Null selects nothing.
     void OnItemChanged(QTreeWidgetItem* item, int column = 0);

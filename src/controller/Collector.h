@@ -214,6 +214,8 @@ public:
 private:
     void initMainMenu_leftBar();
     void initDatabaseManagerTopBar();
+    // The bar grows with the ribbon in its place.
+    void scaleDatabaseManagerTopBar(double scale);
     void wireBars();
     void placeLeftBarButtons(int height);
     void showRibbonPage(int page);

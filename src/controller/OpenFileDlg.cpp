@@ -32,8 +32,6 @@ constexpr int kBusyGlyphPixelSize = 80;
 constexpr int kBusyGlyphSide = 85;
 constexpr int kQuarterTurnMs = 200;
 
-constexpr QSize kCell = DatabaseCardList::kCell;
-
 } // namespace
 
 COpenFileDlg::COpenFileDlg(CDataFile* datafile, CAppSettings* settings, QWidget* window)
@@ -107,16 +105,18 @@ void COpenFileDlg::showDatabaseList(bool show)
 
 void COpenFileDlg::repaintColicon()
 {
+    const QSize cell = cardList->cell();
     const int available = width() - kScrollBarRoom;
-    const int perRow = std::max(1, available / kCell.width());
+    const int perRow = std::max(1, available / cell.width());
     const int rows = (previews.size() + perRow - 1) / perRow;
-    const int indent = std::max(0, available - kCell.width() * std::min(perRow, previews.size()) - kSpareTrim) / 2;
-    const int bandTop = height() - DatabaseDetailsBand::kHeight;
+    const int indent = std::max(0, available - cell.width() * std::min(perRow, previews.size()) - kSpareTrim) / 2;
+    const int bandHeight = detailsBand->heightAtScale();
+    const int bandTop = height() - bandHeight;
 
     cardList->setItemsPerRow(perRow);
     m_scrollArea->setGeometry(indent, 0, width() - indent, bandTop);
-    m_scrollArea->widget()->setFixedSize(available - indent + 1, kTopMargin + rows * kCell.height());
-    detailsBand->setGeometry(0, bandTop, width(), DatabaseDetailsBand::kHeight);
+    m_scrollArea->widget()->setFixedSize(available - indent + 1, kTopMargin + rows * cell.height());
+    detailsBand->setGeometry(0, bandTop, width(), bandHeight);
     placeWaitLoadIcon();
 }
 
@@ -246,8 +246,9 @@ void COpenFileDlg::onSelectItem()
 
 void COpenFileDlg::scrollToCurrentCard()
 {
-    const int top = kTopMargin + cardList->currentRow() / cardList->itemsPerRow() * kCell.height();
-    m_scrollArea->ensureVisible(0, top + kCell.height() / 2, 0, kCell.height() / 2 + kTopMargin);
+    const QSize cell = cardList->cell();
+    const int top = kTopMargin + cardList->currentRow() / cardList->itemsPerRow() * cell.height();
+    m_scrollArea->ensureVisible(0, top + cell.height() / 2, 0, cell.height() / 2 + kTopMargin);
 }
 
 COpenFileDlgWin::COpenFileDlgWin(CDataFile* datafile, CAppSettings* settings, QWidget* parent)

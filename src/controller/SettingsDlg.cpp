@@ -91,6 +91,7 @@ CSettingsDlg::CSettingsDlg(CAppSettings* settings, CDataFile* datafile, QWidget*
     setUpWindow(translateText("Preferences"), kWindowSize);
     createControls();
     showSettings();
+    scaleFixedLayout();
 }
 
 void CSettingsDlg::createControls()

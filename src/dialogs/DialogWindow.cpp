@@ -3,6 +3,7 @@
 #include "settings/AppSettings.h"
 #include "settings/Geometry.h"
 #include "settings/Translation.h"
+#include "widgets/Styling.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -86,6 +87,30 @@ void DialogPanel::setUpWindow(const QString& title, QSize size, Sizing sizing)
     centreOverOwner(dialog);
 }
 
+void DialogPanel::scaleFixedLayout()
+{
+    const double scale = scaleToFitScreen(size(), settings->textScale);
+    setOwnTextScale(this, scale);
+    if (m_layoutScale != 1.0 || scale == 1.0)
+        return;
+    m_layoutScale = scale;
+    const auto scaled = [scale](int length) { return qRound(length * scale); };
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect place = child->geometry();
+        child->setGeometry(scaled(place.x()), scaled(place.y()), scaled(place.width()), scaled(place.height()));
+    }
+    scaleStyleSheetFonts(this, scale);
+
+    const QSize grown(scaled(width()), scaled(height()));
+    resize(grown);
+    if (QDialog* dialog = ownWindow()) {
+        if (dialog->minimumSize() == dialog->maximumSize())
+            dialog->setFixedSize(grown);
+        dialog->resize(grown);
+        centreOverOwner(dialog);
+    }
+}
+
 void DialogPanel::closeWindow()
 {
     if (QDialog* dialog = ownWindow())
@@ -115,6 +140,7 @@ void DialogPanel::paintEvent(QPaintEvent*)
     settings->appstyle->paintPanel(&painter, this, true, m_gripVisible);
     painter.restore();
     CAppStyle::setPainterFontArial(&painter);
+    painter.scale(m_layoutScale, m_layoutScale);
     paintCaptions(painter);
 }
 

@@ -89,6 +89,10 @@ protected:
     // Gives the panel the dialog style, and its window the title, the size, a title bar with a close button (and a
     // maximise button when resizable) and a place centred over the owner's window.
     void setUpWindow(const QString& title, QSize size, Sizing sizing = Sizing::Fixed);
+    // For a panel whose controls stand at fixed places for the normal text size, once they are made and placed: grows
+    // the window, every control's place and size, the painted captions and the fonts of the style sheets alike, by the
+    // settings' text scale, or as far as the window then fits the screen. That scale is the window's own from then on.
+    void scaleFixedLayout();
     void closeWindow();
     void setGripVisible(bool visible);
 
@@ -107,6 +111,7 @@ private:
     QDialog* ownWindow() const;
 
     bool m_gripVisible = false;
+    double m_layoutScale = 1.0;         // of the fixed places, the captions among them
     std::optional<QPoint> m_dragOffset; // from the window's corner to the pointer
 };
 

@@ -76,11 +76,14 @@ void MaterializeItemDelegate::paint(QPainter* painter, const QStyleOptionViewIte
 
     painter->setPen(option.state.testFlag(QStyle::State_Selected) ? kSelectedTitleColor : kTitleColor);
     painter->setFont(index.data(TitleFontRole).value<QFont>());
-    painter->drawText(card.topLeft() + kTitleBaseline, index.data(TitleRole).toString());
+    const QVariant storedScale = index.data(ScaleRole);
+    const double scale = storedScale.isValid() ? storedScale.toDouble() : 1.0;
+    painter->drawText(card.topLeft() + kTitleBaseline * scale, index.data(TitleRole).toString());
 
-    const QPoint pictureCorner = card.topLeft() + QPoint(card.width() - kPictureSide - kPictureMargin, kPictureMargin);
-    painter->drawImage(QRect(pictureCorner, QSize(kPictureSide, kPictureSide)),
-                       index.data(PictureRole).value<QImage>());
+    const int side = qRound(kPictureSide * scale);
+    const int margin = qRound(kPictureMargin * scale);
+    const QPoint pictureCorner = card.topLeft() + QPoint(card.width() - side - margin, margin);
+    painter->drawImage(QRect(pictureCorner, QSize(side, side)), index.data(PictureRole).value<QImage>());
     painter->restore();
 }
 

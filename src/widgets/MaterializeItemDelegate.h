@@ -13,6 +13,7 @@ public:
         TitleRole = 280,     // QString
         PictureRole = 282,   // QImage
         TitleFontRole = 283, // QFont
+        ScaleRole = 284,     // double: of the title's place and the picture, 1 when missing
     };
 
     // How far a shadow reaches beyond its card, at most.

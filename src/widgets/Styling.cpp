@@ -3,8 +3,13 @@
 #include "settings/AppSettings.h"
 #include "support/Diagnostics.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -83,4 +88,53 @@ double textScaleOf(const QWidget* widget, const CAppSettings* settings)
             return own.toDouble();
     }
     return settings ? settings->textScale : 1.0;
+}
+
+double scaleToFitScreen(QSize normalSize, double textScale)
+{
+    constexpr int kScreenReserve = 100;
+    const QSize room = QGuiApplication::primaryScreen()->geometry().size() - QSize(kScreenReserve, kScreenReserve);
+    return std::min(
+        {textScale, double(room.width()) / normalSize.width(), double(room.height()) / normalSize.height()});
+}
+
+void scaleFonts(QWidget* widget, double scale)
+{
+    constexpr char kPlainFont[] = "kzPlainFont"; // before the first scaling
+    for (QWidget* inside : widget->findChildren<QWidget*>()) {
+        if (!inside->property(kPlainFont).isValid()) {
+            if (!inside->testAttribute(Qt::WA_SetFont))
+                continue;
+            inside->setProperty(kPlainFont, inside->font());
+        }
+        QFont font = inside->property(kPlainFont).value<QFont>();
+        if (font.pixelSize() > 0)
+            font.setPixelSize(qRound(font.pixelSize() * scale));
+        else
+            font.setPointSizeF(font.pointSizeF() * scale);
+        inside->setFont(font);
+    }
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    widget->setFont(font);
+}
+
+void scaleStyleSheetFonts(QWidget* widget, double scale)
+{
+    static const QRegularExpression fontSize(QStringLiteral("font-size:\\s*(\\d+)px"));
+    QList<QWidget*> styledWidgets = widget->findChildren<QWidget*>();
+    styledWidgets.append(widget);
+    for (QWidget* styled : qAsConst(styledWidgets)) {
+        const QString sheet = styled->styleSheet();
+        QString scaled;
+        int end = 0;
+        for (QRegularExpressionMatchIterator it = fontSize.globalMatch(sheet); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            scaled += sheet.midRef(end, match.capturedStart() - end) +
+                      QStringLiteral("font-size: %1px").arg(qRound(match.captured(1).toInt() * scale));
+            end = match.capturedEnd();
+        }
+        if (end > 0)
+            styled->setStyleSheet(scaled + sheet.midRef(end));
+    }
 }

@@ -3,6 +3,7 @@
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "widgets/EmptySpace.h"
+#include "widgets/Styling.h"
 #include "widgets/aweasome/AweasomeDoubleButtonVertical.h"
 #include "widgets/aweasome/AweasomeDropDownComboBox.h"
 #include "widgets/aweasome/AweasomeFastSearch.h"
@@ -33,6 +34,8 @@ constexpr int kEmptySortComboWidth = 60;
 constexpr int kSortPanelMargin = 5;
 constexpr int kSearchBoxWidth = 150;
 constexpr int kDetailsMenuShift = 30;
+constexpr int kCaptionLift = 12; // puts a plain button's caption on the line of those in the split buttons
+constexpr char kCaptionLiftRules[] = "captionLift";
 
 constexpr int kCaretGlyph = 0xF0D7;
 constexpr int kCogsGlyph = 0xF085;
@@ -90,8 +93,8 @@ AweasomePushButton* ribbonButton(const QString& caption, int glyph, int width = 
 AweasomePushButton* addButton(AweasomeButtonBox& box, const QString& caption, int glyph, int width = 0)
 {
     AweasomePushButton* button = ribbonButton(caption, glyph, width);
-    // Lifts the caption to the line of those in the split buttons.
-    button->addStyleSheet("AweasomePushButton { padding-bottom: 12%; }");
+    replaceStyleRules(button, kCaptionLiftRules,
+                      QString("AweasomePushButton { padding-bottom: %1px; }").arg(kCaptionLift));
     box.addButton(button);
     return button;
 }
@@ -153,6 +156,52 @@ void widenTo(AweasomeDropDownList* list, int width)
 {
     if (list->width() < width)
         list->setFixedWidth(width);
+}
+
+// What a widget measured before the first scaling, so that every later scale starts from the plain sizes again.
+constexpr char kPlainWidth[] = "kzPlainWidth";
+
+int scaled(int length, double scale)
+{
+    return qRound(length * scale);
+}
+
+void rememberPlainWidth(QWidget* widget)
+{
+    if (!widget->property(kPlainWidth).isValid())
+        widget->setProperty(kPlainWidth, widget->width());
+}
+
+int plainWidth(const QWidget* widget)
+{
+    return widget->property(kPlainWidth).toInt();
+}
+
+void setIconHeight(AweasomePushButton* button, int height)
+{
+    button->setMinimumIconHeight(height);
+    button->setMaximumIconHeight(height);
+}
+
+void scaleButton(AweasomePushButton* button, double scale)
+{
+    setIconHeight(button, scaled(kIconHeight, scale));
+    button->resize(scaled(plainWidth(button), scale), scaled(kControlHeight, scale));
+    if (hasStyleRules(button, kCaptionLiftRules)) {
+        replaceStyleRules(button, kCaptionLiftRules,
+                          QString("AweasomePushButton { padding-bottom: %1px; }").arg(scaled(kCaptionLift, scale)));
+    }
+}
+
+void scaleList(AweasomeDropDownList* list, double scale)
+{
+    rememberPlainWidth(list);
+    list->setFixedHeight(scaled(kControlHeight, scale));
+    // The caption shares the list's width with the arrow, which grows with the height.
+    const AweasomePushButton* title = list->titleButton();
+    const int captionWidth = title->fontMetrics().horizontalAdvance(list->title()) + title->iconSize().width() +
+                             2 * scaled(kTitleMargin, scale);
+    list->setFixedWidth(std::max(scaled(plainWidth(list), scale), captionWidth));
 }
 
 } // namespace
@@ -375,6 +424,58 @@ void CTab::updateColors(const QColor& color)
         button->setTextColor(color);
         button->setCheckedColors(button->checkedFillColor(), color);
     }
+}
+
+void CTab::applyTextScale()
+{
+    // The widest page's row, measured once at the plain size.
+    if (!property(kPlainWidth).isValid()) {
+        int widest = 0;
+        for (const QLabel* page : {m_pHomePage, m_pFilePage, m_pToolsPage, m_pSettingPage, m_pHelpPage})
+            widest = std::max(widest, page->layout() ? page->layout()->sizeHint().width() : 0);
+        setProperty(kPlainWidth, widest);
+    }
+    const int widest = property(kPlainWidth).toInt();
+    const double scale =
+        widest > 0 ? scaleToFitScreen({widest, kControlHeight}, settings->textScale) : settings->textScale;
+    setOwnTextScale(this, scale);
+
+    const QList<AweasomePushButton*> buttons = plainButtons();
+    for (AweasomePushButton* button : buttons)
+        rememberPlainWidth(button); // before a larger font widens it
+    scaleFonts(m_pPagesWidget, scale);
+    for (AweasomePushButton* button : buttons)
+        scaleButton(button, scale);
+    for (AweasomeDoubleButtonVertical* splitButton : m_pPagesWidget->findChildren<AweasomeDoubleButtonVertical*>()) {
+        for (AweasomePushButton* part : {splitButton->firstButton(), splitButton->secondButton()})
+            setIconHeight(part, scaled(kIconHeight, scale));
+        splitButton->resizeParts(0, scaled(kControlHeight, scale));
+    }
+    for (AweasomeDropDownList* list : dropDownLists()) {
+        if (list->parentWidget() == m_pSortPanel) {
+            list->setFixedHeight(scaled(kSortComboSize.height(), scale));
+            list->setTitle(list->title()); // measured anew in its new font
+        } else {
+            scaleList(list, scale);
+        }
+    }
+    m_pFastSearch->setFixedSize(scaled(kSearchBoxWidth, scale), scaled(kControlHeight, scale));
+}
+
+// Those of the split buttons and of the search box are their owners' to size.
+QList<AweasomePushButton*> CTab::plainButtons() const
+{
+    QList<AweasomePushButton*> buttons;
+    for (AweasomePushButton* button : m_pPagesWidget->findChildren<AweasomePushButton*>()) {
+        if (button->parentWidget() && button->parentWidget()->parentWidget() == m_pPagesWidget)
+            buttons.append(button);
+    }
+    return buttons;
+}
+
+int CTab::heightAtScale(int plainHeight) const
+{
+    return qRound(plainHeight * textScaleOf(this, settings));
 }
 
 void CTab::updateBackground()

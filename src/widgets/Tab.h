@@ -32,6 +32,10 @@ public:
     // One colour for all glyphs and captions, in place of the pages' own.
     void updateColors(const QColor& color);
     void updateBackground();
+    // Grows the pages, their controls and captions by the settings' text scale, or as far as the widest page then fits
+    // the screen, and from the plain sizes each time. The owner gives the ribbon its new height().
+    void applyTextScale();
+    [[nodiscard]] int heightAtScale(int plainHeight) const;
 
     CAppSettings* const settings;
     CAppStyle* const appstyle;
@@ -139,6 +143,8 @@ private:
     void createHelpPage();
     void createLooseActions();
     QList<AweasomeDropDownList*> dropDownLists() const;
+    // The push buttons that stand on the pages themselves.
+    QList<AweasomePushButton*> plainButtons() const;
 
     const double m_iconScale = 0.8;
 };

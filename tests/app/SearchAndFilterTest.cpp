@@ -410,6 +410,36 @@ private slots:
         QVERIFY(isInSight(view));
     }
 
+    // The grid lists what the tree shows chosen: the field's root, once the tree shows another field.
+    void anotherFieldInTheTreeListsEveryItem()
+    {
+        Fixture coins;
+        TestProgram program(coins.path(), [](CAppSettings& settings) { settings.layoutIndex = 0; });
+        CCategoryList* panel = program->catList;
+        const QList<QTreeWidgetItem*> land = panel->tree->findItems("a land", Qt::MatchStartsWith | Qt::MatchRecursive);
+        QVERIFY(!land.isEmpty());
+        QTest::mouseClick(panel->tree->viewport(), Qt::LeftButton, {},
+                          panel->tree->visualItemRect(land.first()).center());
+        QCOMPARE(program.rowTitles(), QStringList{"cat"});
+
+        QTest::mouseClick(panel->m_pSortButton, Qt::LeftButton);
+        QTRY_VERIFY(panel->m_pPopupMenu->isVisible());
+        QTest::mousePress(panel->categoryActions[2]->rowWidget(), Qt::LeftButton); // Tags
+        QCOMPARE(panel->m_pSortButton->text(), coins.doc.docHeader[C::Tags].caption);
+        QCOMPARE(program.rowTitles(), QStringList({"ant", "box", "cat", "red"}));
+        QCOMPARE(currentTitle(program), "cat");
+        QTRY_COMPARE(previewedTitle(program), "cat");
+
+        // A value of the field shown still narrows, and outlives a rebuild.
+        const QList<QTreeWidgetItem*> blue = panel->tree->findItems("blue", Qt::MatchStartsWith | Qt::MatchRecursive);
+        QVERIFY(!blue.isEmpty());
+        QTest::mouseClick(panel->tree->viewport(), Qt::LeftButton, {},
+                          panel->tree->visualItemRect(blue.first()).center());
+        QCOMPARE(program.rowTitles(), QStringList({"box", "red"}));
+        program->refreshItemViews();
+        QCOMPARE(program.rowTitles(), QStringList({"box", "red"}));
+    }
+
     void subSortOutlivesRefillAndReopening()
     {
         Fixture coins;

@@ -3,6 +3,7 @@
 #include "controller/OpenFileDlg.h"
 #include "settings/Translation.h"
 #include "widgets/EmptySpace.h"
+#include "widgets/Styling.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
@@ -160,6 +161,23 @@ void CCollector::initDatabaseManagerTopBar()
         layout->addWidget(this->*row.member);
     }
     layout->addStretch();
+}
+
+void CCollector::scaleDatabaseManagerTopBar(double scale)
+{
+    const int side = qRound(topBarHeight * scale);
+    dbManagerTopBar->setFixedHeight(side);
+    scaleFonts(dbManagerTopBar, scale);
+    for (const ManagerButton& row : kManagerButtons)
+        (this->*row.member)->resize(side, side);
+    // The gaps come in the order of the buttons, then the stretch. In a window too narrow for the bar they give way
+    // first, so that the buttons keep their captions whole.
+    QLayout* layout = dbManagerTopBar->layout();
+    for (int i = 0, gap = 0; i < layout->count() && gap < int(std::size(kManagerButtons)); ++i) {
+        if (QSpacerItem* spacer = layout->itemAt(i)->spacerItem())
+            spacer->changeSize(qRound(kManagerButtons[gap++].gapBefore * scale), 0, QSizePolicy::Preferred);
+    }
+    layout->invalidate();
 }
 
 void CCollector::wireBars()

@@ -126,6 +126,8 @@ void stylePreviewPane(CItemPreview* pane, const CAppSettings* settings)
 void styleRibbon(CTab* ribbon, const CAppStyle& style, const QColor& accent)
 {
     style.applyWidgetStyle(ribbon, StyleKind::TabBar);
+    ribbon->applyTextScale();
+    ribbon->setFixedHeight(ribbon->heightAtScale(CCollector::topBarHeight));
     ribbon->setComboAccentColor(accent);
     // Buttons in the grey of the white scheme would look disabled.
     ribbon->updateColors(style.schemeColor == Qt::white ? CAppStyle::tintHexColorWith(QColor("#c8dcff"), "777777")
@@ -173,6 +175,7 @@ void CCollector::applyMainWindowStyle()
     styleListPane(listWidget, settings);
     stylePreviewPane(itemPreview, settings);
     styleRibbon(tab, style, accent);
+    scaleDatabaseManagerTopBar(textScaleOf(tab, settings));
 
     for (AweasomePopupMenuColumnar* menu : {catList->m_pPopupMenu, fieldListMenu}) {
         menu->setHighlightColor(accent);

@@ -5,6 +5,7 @@
 #include "settings/Translation.h"
 #include "support/Text.h"
 #include "widgets/MaterializeItemDelegate.h"
+#include "widgets/Styling.h"
 
 #include <QDrag>
 #include <QDropEvent>
@@ -25,18 +26,21 @@ QListWidget::item:hover { background: #AAAAAA; border-color: #CCCCCC; }
 QListWidget::item:selected { background: #888888; border-color: #AAAAAA; color: #FFFFFF; }
 )";
 
-void writeCard(QListWidgetItem* card, const sDBPreview& preview, int index)
+void writeCard(QListWidgetItem* card, const sDBPreview& preview, int index, double scale)
 {
-    const QFont nameFont("Tahoma", kNamePointSize, QFont::Bold);
+    QFont nameFont("Tahoma", -1, QFont::Bold);
+    nameFont.setPointSizeF(kNamePointSize * scale);
     QFont textFont = card->font();
-    textFont.setPixelSize(kTextPixelSize);
+    textFont.setPixelSize(qRound(kTextPixelSize * scale));
 
     // The empty first line is where the delegate draws the name.
     card->setText('\n' + translateText("Items") + ": " + QString::number(preview.itemCount) + '\n' +
                   translateText("Size") + ": " + preview.sizeText);
     card->setFont(textFont);
-    card->setSizeHint(kCardSize);
-    card->setData(MaterializeItemDelegate::TitleRole, elideTextToWidth(preview.docName, kNameWidth, nameFont));
+    card->setSizeHint(kCardSize * scale);
+    card->setData(MaterializeItemDelegate::TitleRole,
+                  elideTextToWidth(preview.docName, qRound(kNameWidth * scale), nameFont));
+    card->setData(MaterializeItemDelegate::ScaleRole, scale);
     card->setData(MaterializeItemDelegate::TitleFontRole, nameFont);
     card->setData(MaterializeItemDelegate::PictureRole, preview.icon);
     card->setData(DatabaseCardList::kIndexRole, index);
@@ -45,7 +49,7 @@ void writeCard(QListWidgetItem* card, const sDBPreview& preview, int index)
 } // namespace
 
 DatabaseCardList::DatabaseCardList(CAppSettings* settings, QWidget* parent)
-    : CEListWidget(settings, "COpenFileDlg", parent)
+    : CEListWidget(settings, "COpenFileDlg", parent), m_settings(settings)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -54,7 +58,7 @@ DatabaseCardList::DatabaseCardList(CAppSettings* settings, QWidget* parent)
     setResizeMode(Adjust);
     setSelectionMode(SingleSelection);
     setSelectionRectVisible(false);
-    setGridSize(kCell);
+    setGridSize(cell());
     setDragDropMode(DragDrop);
     setItemDelegate(new MaterializeItemDelegate(this));
 
@@ -64,10 +68,17 @@ DatabaseCardList::DatabaseCardList(CAppSettings* settings, QWidget* parent)
 
 void DatabaseCardList::showCards(const QList<sDBPreview>& previews)
 {
+    setGridSize(cell());
     while (count() > previews.size())
         delete takeItem(count() - 1);
     for (int row = 0; row < previews.size(); ++row)
-        writeCard(row < count() ? item(row) : new QListWidgetItem(this), previews[row], row);
+        writeCard(row < count() ? item(row) : new QListWidgetItem(this), previews[row], row,
+                  textScaleOf(this, m_settings));
+}
+
+QSize DatabaseCardList::cell() const
+{
+    return kCell * textScaleOf(this, m_settings);
 }
 
 // Qt's own drag in icon mode would move the card to any free spot.

@@ -4,6 +4,7 @@
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "support/Text.h"
+#include "widgets/Styling.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QFileInfo>
@@ -59,9 +60,6 @@ DatabaseDetailsBand::DatabaseDetailsBand(CAppSettings* settings, QWidget* parent
     m_restoreButton->setAutoRaise(true);
     m_restoreButton->setTextColor(Qt::white);
     m_restoreButton->setHoverColors(kBandColor, kBandColor, kRestoreHoverColor);
-    m_restoreButton->setMinimumIconHeight(kRestoreIconHeight);
-    m_restoreButton->setMaximumIconHeight(kRestoreIconHeight);
-    m_restoreButton->resize(kRestoreSize);
     m_restoreButton->setText(translateText("Restore"));
     m_restoreButton->hide();
     connect(m_restoreButton, &QToolButton::clicked, this, &DatabaseDetailsBand::restoreRequested);
@@ -72,6 +70,13 @@ void DatabaseDetailsBand::showDetails(const std::optional<sDBPreview>& preview, 
     m_preview = preview;
     m_modifiedText = modifiedText;
     m_restoreButton->setVisible(preview.has_value());
+    const double scale = this->scale();
+    m_restoreButton->setMinimumIconHeight(qRound(kRestoreIconHeight * scale));
+    m_restoreButton->setMaximumIconHeight(qRound(kRestoreIconHeight * scale));
+    QFont caption = font();
+    caption.setPointSizeF(font().pointSizeF() * scale);
+    m_restoreButton->setFont(caption);
+    m_restoreButton->resize(kRestoreSize * scale);
     placeRestoreButton();
     update();
 }
@@ -79,7 +84,19 @@ void DatabaseDetailsBand::showDetails(const std::optional<sDBPreview>& preview, 
 // The button takes the width of its caption when it is shown.
 void DatabaseDetailsBand::placeRestoreButton()
 {
-    m_restoreButton->move(width() - m_restoreButton->width() - kRestoreMargin, kRestoreTop);
+    const double scale = this->scale();
+    m_restoreButton->move(width() - m_restoreButton->width() - qRound(kRestoreMargin * scale),
+                          qRound(kRestoreTop * scale));
+}
+
+double DatabaseDetailsBand::scale() const
+{
+    return textScaleOf(this, m_settings);
+}
+
+int DatabaseDetailsBand::plainWidth() const
+{
+    return qRound(width() / scale());
 }
 
 void DatabaseDetailsBand::resizeEvent(QResizeEvent*)
@@ -98,7 +115,7 @@ QString DatabaseDetailsBand::pathLinkText() const
 {
     if (!m_preview || m_settings->hideDatabasePath)
         return {};
-    return elideTextToWidth(m_preview->fileName, width() - kLinkMargins, linkFont());
+    return elideTextToWidth(m_preview->fileName, plainWidth() - kLinkMargins, linkFont());
 }
 
 QRect DatabaseDetailsBand::linkArea() const
@@ -107,10 +124,11 @@ QRect DatabaseDetailsBand::linkArea() const
     return {kTextLeft, kLinkTop, metrics.horizontalAdvance(pathLinkText()), metrics.height()};
 }
 
-DatabaseDetailsBand::Spot DatabaseDetailsBand::spotAt(const QPoint& point) const
+DatabaseDetailsBand::Spot DatabaseDetailsBand::spotAt(const QPoint& shown) const
 {
     if (!m_preview)
         return Spot::None;
+    const QPoint point = shown / scale();
     if (kPicture.contains(point))
         return kOpenHalf.contains(point) ? Spot::Open : Spot::Restore;
     const QRect link = linkArea();
@@ -152,6 +170,7 @@ void DatabaseDetailsBand::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), kBandColor);
     if (!m_preview)
         return;
+    painter.scale(scale(), scale());
 
     painter.setPen(Qt::white);
     paintPicture(painter);
@@ -194,7 +213,8 @@ void DatabaseDetailsBand::paintFigures(QPainter& painter) const
     };
 
     const QString size = " (" + m_preview->sizeText + ')';
-    const int nameWidth = m_restoreButton->x() - kColumnGap - kTextLeft - metrics.horizontalAdvance(size);
+    const int nameWidth =
+        qRound(m_restoreButton->x() / scale()) - kColumnGap - kTextLeft - metrics.horizontalAdvance(size);
     const QString items = translateText("Items") + ": " + QString::number(m_preview->itemCount);
     drawLine(kTextLeft, 0, elideTextToWidth(m_preview->docName, nameWidth, details) + size);
     drawLine(kTextLeft, 1, items);

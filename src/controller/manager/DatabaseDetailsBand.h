@@ -13,7 +13,10 @@ class DatabaseDetailsBand : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int kHeight = 95;
+    static constexpr int kHeight = 95; // at the normal text scale
+
+    // The band and everything on it grow with the text scale in force.
+    [[nodiscard]] int heightAtScale() const { return qRound(kHeight * scale()); }
 
     DatabaseDetailsBand(CAppSettings* settings, QWidget* parent);
 
@@ -33,6 +36,10 @@ protected:
 
 private:
     enum class Spot { None, Open, Restore, Link };
+
+    [[nodiscard]] double scale() const;
+    // The width in the places of the normal text scale, which the painter is scaled from.
+    [[nodiscard]] int plainWidth() const;
 
     Spot spotAt(const QPoint& point) const;
     void setHovered(Spot spot);

@@ -36,7 +36,6 @@ constexpr int kScrollingTabListWidth = 130;
 constexpr QSize kTabIconSize(100, 48);
 constexpr int kStripHeight = 128;
 
-constexpr int kScreenReserve = 100;
 constexpr int kGap = 10;
 constexpr int kButtonMargin = 15;
 constexpr int kScrollBarWidth = 12;
@@ -49,13 +48,6 @@ constexpr int kFixedPageCount = 2;
 constexpr QColor kCurrentTabColor(0xE2, 0xE2, 0xE2);
 constexpr int kPreviousGlyph = 0xF104;
 constexpr int kNextGlyph = 0xF105;
-
-// The text scale, lowered until the window fits the screen.
-double scaleForScreen(double textScale)
-{
-    const int height = QGuiApplication::primaryScreen()->geometry().height() - kScreenReserve;
-    return std::min(textScale, double(height) / kStandardSize.height());
-}
 
 const char* arrowFontRule(int uiScalePercent)
 {
@@ -80,7 +72,7 @@ CEntryDlg::CEntryDlg(QWidget* parent, CStorage* storage, CAppSettings* settings,
     : DialogPanel(settings, parent),
       m_storage(storage),
       m_defaultsMode(defaultsMode),
-      m_scale(scaleForScreen(settings->textScale))
+      m_scale(scaleToFitScreen(kStandardSize, settings->textScale))
 {
     setOwnTextScale(this, m_scale);
     setUpWindow(translateText("Edit Item"), {scaled(kStandardSize.width()), scaled(kStandardSize.height())},

@@ -40,6 +40,7 @@ CDataFilterDlg::CDataFilterDlg(CDataFile* datafile, CAppSettings* settings, QWid
     createButtons();
     fillFilterList(sViewState::NoFilter);
     filterList->setFocus();
+    scaleFixedLayout();
 }
 
 void CDataFilterDlg::setUpLists()

@@ -65,6 +65,7 @@ CTagsDlg::CTagsDlg(CDataFile* datafile, CAppSettings* settings, QWidget* window)
     addButton(translateText("Clear"), StyleKind::Button, {10, 470, 185, 20}, &CTagsDlg::OnAll);
     addButton(translateText("Done"), StyleKind::Button, {205, 470, 185, 20}, &CTagsDlg::OnExit);
     updateList();
+    scaleFixedLayout();
 }
 
 void CTagsDlg::updateList()

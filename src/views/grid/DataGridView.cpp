@@ -1,7 +1,10 @@
 #include "views/grid/DataGridView.h"
 
+#include "database/DataFile.h"
 #include "settings/AppSettings.h"
+#include "support/PackedDate.h"
 #include "views/grid/DataGridModel.h"
+#include "views/grid/GridDelegate.h"
 #include "views/grid/SidewaysKeys.h"
 #include "views/grid/SortFilterDataGridModel.h"
 
@@ -9,6 +12,26 @@
 #include <numeric>
 
 #include <QScrollBar>
+
+namespace {
+
+// Dates are written in digits, whatever the pattern, so the widest digit in every place makes the widest date.
+QString widestDate(const QString& pattern, const QFontMetrics& metrics)
+{
+    QChar widestDigit('0');
+    for (QChar digit('1'); digit <= QChar('9'); digit = QChar(digit.unicode() + 1)) {
+        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = digit;
+    }
+    QString text = formatDate(2000, 12, 28, pattern); // every part known, so none is written as "-"
+    for (QChar& character : text) {
+        if (character.isDigit())
+            character = widestDigit;
+    }
+    return text;
+}
+
+} // namespace
 
 CDataGridView::CDataGridView(CDataFile* dataFile, CAppSettings* settings, const QString& styleId, QWidget* parent)
     : AweasomeTableView(settings, styleId, parent),
@@ -215,7 +238,28 @@ void CDataGridView::applyColumnWidths()
     if (!dataModel)
         return;
     for (int column = 0; column < columnCount(); ++column)
-        setColumnWidth(column, shownColumnWidth(dataModel->columnWidth(column)));
+        setColumnWidth(column, std::max(shownColumnWidth(dataModel->columnWidth(column)), wholeColumnWidth(column)));
+}
+
+int CDataGridView::wholeColumnWidth(int column) const
+{
+    const sGridColumn* entry = m_dataFile && column >= 0 && column < m_dataFile->viewState.gridColumns.size()
+                                   ? &m_dataFile->viewState.gridColumns[column]
+                                   : nullptr;
+    if (!entry || (entry->type != FIELD_DATE && entry->type != FIELD_ICON))
+        return 0;
+
+    const double scale = m_settings->textScale;
+    const QFontMetrics metrics(CGridDelegate::fontAt(scale));
+    // The header cuts a caption to its section less twice the margins on either side, measured in its own font, and
+    // draws it in the font of its style sheet, which is the cells' font.
+    const int captionWidth =
+        std::max(metrics.horizontalAdvance(entry->caption), header->fontMetrics().horizontalAdvance(entry->caption)) +
+        4 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    if (entry->type != FIELD_DATE)
+        return captionWidth;
+    return std::max(captionWidth,
+                    CGridDelegate::fittingWidth(widestDate(m_dataFile->doc.curSettings.dateFormat, metrics), scale));
 }
 
 int CDataGridView::shownColumnWidth(int storedWidth) const

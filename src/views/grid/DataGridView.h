@@ -32,6 +32,9 @@ public:
     // A database stores its column widths for the normal text scale; the grid shows them at the current one.
     [[nodiscard]] int shownColumnWidth(int storedWidth) const;
     [[nodiscard]] int storedColumnWidth(int shownWidth) const;
+    // The least width that shows a column of dates or pictures whole, at the current text scale: its caption, and
+    // the widest date. 0 for the columns whose texts wrap or end in an ellipsis.
+    [[nodiscard]] int wholeColumnWidth(int column) const;
 
     // Of all rows, in pixels.
     void setRowHeight(int height);

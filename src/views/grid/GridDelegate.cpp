@@ -6,6 +6,8 @@
 #include "views/grid/DataGridView.h"
 #include "views/grid/SelectionFill.h"
 
+#include <QApplication>
+
 namespace {
 
 constexpr int kFontPixelSize = 12;
@@ -42,7 +44,8 @@ void CGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->save();
     painter->setClipRect(option.rect, Qt::IntersectClip);
     painter->setPen(Qt::black);
-    textOf(cell).draw(painter, option.rect - kTextMargins, fontOf(cell), horizontalAlignmentOf(cell));
+    textOf(cell).draw(painter, option.rect - kTextMargins, fontAt(cell.dataFile()->settings->textScale),
+                      horizontalAlignmentOf(cell));
     painter->restore();
 }
 
@@ -51,8 +54,7 @@ QSize CGridDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& in
     const CTableWidgetItem cell = m_view->cellItem(index.row(), index.column());
     if (!cell.isValid())
         return {0, m_view->rowHeight()};
-    const int textWidth = QFontMetrics(fontOf(cell)).size(0, textOf(cell).text).width();
-    return {textWidth + kTextMargins.left() + kTextMargins.right() + 1, m_view->rowHeight()};
+    return {fittingWidth(textOf(cell).text, cell.dataFile()->settings->textScale), m_view->rowHeight()};
 }
 
 CellText CGridDelegate::textOf(const CTableWidgetItem& cell) const
@@ -83,9 +85,14 @@ bool CGridDelegate::isSearched(const CTableWidgetItem& cell) const
     return key == searched->key || (!key.isEmpty() && m_fastSearch->fieldList.contains(key));
 }
 
-QFont CGridDelegate::fontOf(const CTableWidgetItem& cell) const
+QFont CGridDelegate::fontAt(double textScale)
 {
-    QFont font = cell.font();
-    font.setPixelSize(int(kFontPixelSize * cell.dataFile()->settings->textScale));
+    QFont font = QApplication::font(); // what every cell's font role holds
+    font.setPixelSize(int(kFontPixelSize * textScale));
     return font;
+}
+
+int CGridDelegate::fittingWidth(const QString& text, double textScale)
+{
+    return QFontMetrics(fontAt(textScale)).size(0, text).width() + kTextMargins.left() + kTextMargins.right() + 1;
 }

@@ -22,10 +22,13 @@ public:
 
     // What a valid cell shows, before it is fitted.
     [[nodiscard]] CellText textOf(const CTableWidgetItem& cell) const;
+    // The font of every cell, and of the header's captions, at the text scale.
+    [[nodiscard]] static QFont fontAt(double textScale);
+    // The width of a cell that shows this plain text on one line, at the text scale.
+    [[nodiscard]] static int fittingWidth(const QString& text, double textScale);
 
 private:
     [[nodiscard]] bool isSearched(const CTableWidgetItem& cell) const;
-    [[nodiscard]] QFont fontOf(const CTableWidgetItem& cell) const;
 
     const CDataGridView* const m_view;
     const sFormulaElement* const m_fastSearch;

@@ -1,9 +1,11 @@
 #include "support/DialogDriver.h"
+#include "support/PackedDate.h"
 #include "support/TestMain.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/views/TestItemList.h"
 #include "views/grid/DataGrid.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -91,6 +93,45 @@ private slots:
         QCOMPARE(t.grid.columnWidth(t.columnOf(Field::Price)), 246);
         QCOMPARE(t.grid.storedColumnWidth(301), 151);
         QCOMPARE(t.grid.storedColumnWidth(3), CDataGridView::kMinColumnWidth);
+    }
+
+    void columnsOfDatesAndPicturesShowThemWhole_data()
+    {
+        QTest::addColumn<double>("textScale");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("Normal") << 1.0 << "DD/MM/YYYY";
+        QTest::newRow("Large, year first") << 1.5 << "YYYY/MM/DD";
+        QTest::newRow("Big") << 2.0 << "MM/DD/YYYY";
+    }
+    void columnsOfDatesAndPicturesShowThemWhole()
+    {
+        QFETCH(double, textScale);
+        QFETCH(QString, pattern);
+        TestItemList t;
+        t.settings.textScale = textScale;
+        t.doc.curSettings.dateFormat = pattern;
+        t.doc.docHeader[Field::Date].gridWidth = 40; // stored for a narrower font
+        t.doc.docHeader[Field::Icon].gridWidth = 30;
+        t.doc.docHeader[Field::Icon].caption = "Thumbnail";
+        t.data.rebuildIconFieldList();
+        t.addItems({"a", "b"});
+        t.doc.records[0]->setDate(Field::Date, packDate(1978, 9, 9));
+        t.doc.records[1]->setDate(Field::Date, packDate(2008, 10, 28));
+
+        // The cells' font, which the header's style sheet gives its captions too.
+        QFont font = QApplication::font();
+        font.setPixelSize(int(12 * textScale));
+        const QFontMetrics metrics(font);
+        const int dateWidth = t.grid.columnWidth(t.columnOf(Field::Date));
+        for (const auto& item : t.doc.records) {
+            const QString date = t.data.getFieldValueText(item.get(), Field::Date, false, false);
+            QVERIFY2(metrics.horizontalAdvance(date) + 5 < dateWidth, qPrintable(date)); // the delegate's margins
+        }
+        // The header leaves twice its margin on either side of a caption, else it cuts it.
+        const int margins = 4 * t.grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, t.grid.header);
+        QVERIFY(metrics.horizontalAdvance("Thumbnail") + margins <= t.grid.columnWidth(t.columnOf(Field::Icon)));
+        QVERIFY(metrics.horizontalAdvance("Date") + margins <= dateWidth);
+        QCOMPARE(t.doc.docHeader[Field::Date].gridWidth, 40); // what is stored stays the user's
     }
 
     void selectionFollowsASortAndComesInDisplayOrder()

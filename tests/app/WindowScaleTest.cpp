@@ -1,0 +1,145 @@
+#include "controller/SettingsDlg.h"
+#include "controller/manager/DatabaseCardList.h"
+#include "controller/manager/DatabaseDetailsBand.h"
+#include "support/TestMain.h"
+#include "support/database/TestCollection.h"
+#include "views/filters/DataFilterDlg.h"
+#include "views/filters/TagsDlg.h"
+#include "widgets/Styling.h"
+#include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomePushButton.h"
+
+#include <QScreen>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What one control of a window measures.
+struct Control {
+    QRect place;
+    int fontSize;
+};
+
+using WindowMaker = std::function<std::unique_ptr<QDialog>(TestCollection&)>;
+
+template <typename Window>
+WindowMaker maker()
+{
+    return [](TestCollection& collection) {
+        return std::make_unique<Window>(&collection.data, &collection.settings, nullptr);
+    };
+}
+
+const std::map<QString, WindowMaker> kWindows{
+    {"preferences",
+     [](TestCollection& collection) {
+         return std::make_unique<CSettingsDlgWin>(&collection.settings, &collection.data, nullptr);
+     }},
+    {"tag dialog", maker<CTagsDlgWin>()},
+    {"filter editor", maker<CDataFilterDlgWin>()},
+};
+
+struct Measured {
+    QSize size;
+    double ownScale;
+    std::vector<Control> controls; // the panel's own children, in the order made
+};
+
+Measured measure(const QString& name, double textScale)
+{
+    TestCollection collection;
+    collection.addFullItem("Crown");
+    collection.settings.textScale = textScale;
+    const std::unique_ptr<QDialog> window = kWindows.at(name)(collection);
+    window->show();
+    QWidget* panel = window->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    Measured measured{window->size(), textScaleOf(panel, nullptr), {}};
+    for (QWidget* child : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        child->ensurePolished();
+        measured.controls.push_back({child->geometry(), QFontInfo(child->font()).pixelSize()});
+    }
+    return measured;
+}
+
+} // namespace
+
+class WindowScaleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The window, the places and sizes of its controls and their texts grow by one factor: the text scale, or what
+    // lets the window fit the screen.
+    void aWindowOfFixedPlacesGrowsWholeWithTheTextScale_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<double>("textScale");
+        for (const auto& [name, make] : kWindows) {
+            QTest::newRow(qPrintable(name + ", Large")) << name << 1.5;
+            QTest::newRow(qPrintable(name + ", Big")) << name << 2.0;
+        }
+    }
+    void aWindowOfFixedPlacesGrowsWholeWithTheTextScale()
+    {
+        QFETCH(QString, window);
+        QFETCH(double, textScale);
+        const Measured normal = measure(window, 1.0);
+        const Measured grown = measure(window, textScale);
+        QCOMPARE(normal.ownScale, 1.0);
+
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        const double scale = grown.ownScale;
+        QVERIFY(scale > 1.4);
+        QVERIFY(scale <= textScale);
+        QVERIFY(scale == textScale || grown.size.height() > screen.height() * 0.85 ||
+                grown.size.width() > screen.width() * 0.85);
+        QVERIFY(grown.size.width() <= screen.width() && grown.size.height() <= screen.height());
+        QCOMPARE(grown.size, QSize(qRound(normal.size.width() * scale), qRound(normal.size.height() * scale)));
+
+        QCOMPARE(grown.controls.size(), normal.controls.size());
+        int largestNormalFont = 0;
+        int largestGrownFont = 0;
+        for (size_t i = 0; i < normal.controls.size(); ++i) {
+            const QRect before = normal.controls[i].place;
+            const QRect after = grown.controls[i].place;
+            QVERIFY2(qAbs(after.left() - before.left() * scale) <= 1 && qAbs(after.top() - before.top() * scale) <= 1 &&
+                         qAbs(after.width() - before.width() * scale) <= 1,
+                     qPrintable(QString("control %1").arg(i)));
+            largestNormalFont = std::max(largestNormalFont, normal.controls[i].fontSize);
+            largestGrownFont = std::max(largestGrownFont, grown.controls[i].fontSize);
+        }
+        QVERIFY(qAbs(largestGrownFont - largestNormalFont * scale) <= 1);
+    }
+
+    // The ribbon and the database manager's page are parts of the main window, and grow with its text.
+    void theRibbonAndTheDatabaseManagerGrowWithTheTextScale()
+    {
+        const auto measure = [](double textScale) {
+            TestCollection collection;
+            collection.settings.textScale = textScale;
+            CTab ribbon(&collection.settings);
+            ribbon.applyTextScale();
+            ribbon.setFixedHeight(ribbon.heightAtScale(60));
+            ribbon.show();
+            const DatabaseCardList cards(&collection.settings, nullptr);
+            const DatabaseDetailsBand band(&collection.settings, nullptr);
+            return std::tuple(textScaleOf(&ribbon, nullptr), QFontInfo(ribbon.m_pRefreshButton->font()).pixelSize(),
+                              ribbon.m_pRefreshButton->height(), ribbon.m_pPagesWidget->width(), cards.cell(),
+                              band.heightAtScale());
+        };
+        const auto [normalScale, normalFont, normalHeight, normalWidth, normalCell, normalBand] = measure(1.0);
+        const auto [scale, font, height, width, cell, band] = measure(2.0);
+        QCOMPARE(normalScale, 1.0);
+        QVERIFY(scale > 1.4 && scale <= 2.0);
+        QVERIFY(qAbs(font - normalFont * scale) <= 1);
+        QVERIFY(qAbs(height - normalHeight * scale) <= 1);
+        QVERIFY(width <= QGuiApplication::primaryScreen()->geometry().width());
+        QCOMPARE(cell, normalCell * 2);
+        QCOMPARE(band, normalBand * 2);
+    }
+};
+
+KZ_TEST_MAIN(WindowScaleTest)
+#include "WindowScaleTest.moc"
