@@ -1,12 +1,12 @@
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/InfoDlg.h"
+#include "support/OpenedUrls.h"
 #include "support/TestMain.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/settings/TestSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionButton>
@@ -16,7 +16,6 @@ class MessageBoxesTest : public QObject
     Q_OBJECT
 
     TestSettings m_settings;
-    QList<QUrl> m_opened;
 
     // Clicks the buttons in turn. With none that closes it, the driver closes the window.
     static DialogDriver::Step clicks(const QStringList& buttons)
@@ -26,9 +25,6 @@ class MessageBoxesTest : public QObject
                 clickButton(box, button);
         };
     }
-
-public slots:
-    void noteUrl(const QUrl& url) { m_opened += url; }
 
 private slots:
     void longWordsWrapInsideTheBox_data()
@@ -213,12 +209,11 @@ private slots:
     void whatsNewLeavesTheBoxOpen()
     {
         const TestServices services({{"maker/website", "https://example.org"}});
-        QDesktopServices::setUrlHandler("https", this, "noteUrl");
+        const OpenedUrls opened;
         DialogDriver driver;
         driver.expect(clicks({"What's New?", "Update Now"}));
         QCOMPARE(showUpdateAvailable("T", "text", &m_settings, nullptr), 1);
-        QDesktopServices::unsetUrlHandler("https");
-        QCOMPARE(m_opened, QList<QUrl>{QUrl("https://example.org/curatorixsuite-log.html")});
+        QCOMPARE(opened.urls(), QStringList{"https://example.org/curatorixsuite-log.html"});
     }
 
     void boxIsCentredOverTheWindowOfANestedParent()
