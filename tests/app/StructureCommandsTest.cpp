@@ -84,8 +84,8 @@ private slots:
         program->m_pStorage->setImageFolder(disk.path() + "/Coins/");
 
         DialogDriver driver;
-        driver.expect(answerBox("Ok", "The file " + files[0] +
-                                          " corrupted or is too large!\nThere is not enough free space on the disk"));
+        driver.expect(
+            answerBox("Ok", "The picture " + files[0] + " was not added.\nThere is not enough free space on the disk"));
         emit program->listWidget->pleaseCrateItemsFromImages(files);
         QVERIFY(driver.isDone());
         QCOMPARE(program->doc->recordCount(), 0);

@@ -203,7 +203,7 @@ private slots:
         const QStringList copies = QDir(backups.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
         QCOMPARE(copies.size(), 1);
         QVERIFY2(copies.first().startsWith("extra"), qPrintable(copies.first()));
-        QCOMPARE(told.value(0).value(0).toString(), "Backing up database...done");
+        QCOMPARE(told.value(0).value(0).toString(), "Backup written: " + backups.filePath(copies.first()));
 
         // A failed one tells of itself, and nothing follows.
         QVERIFY(QDir().mkpath(imagesFolderOf(extra)));

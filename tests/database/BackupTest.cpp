@@ -128,12 +128,15 @@ private slots:
         QVERIFY(QFile::remove(collection.path()));
 
         DialogDriver driver;
-        driver.expect(message("Can't create Backup!"));
+        const QString cause = "Can't create Backup!\n" + collection.path() + " could not be written.";
+        driver.expect(message(cause + "\nNo such file or directory"));
         QVERIFY(!collection.data.createBackup());
         QCOMPARE(snapshotOf(collection.backups.path()), before);
 
-        driver.expect(message("Can't create Backup!"));
+        // Nor are the pictures left there without their items.
+        driver.expect(message(cause + "\nNo such file or directory"));
         QVERIFY(!collection.data.createBackupIn(collection.backups.path()));
+        QCOMPARE(snapshotOf(collection.backups.path()), before);
     }
 
     void refusesWrongFolders()
