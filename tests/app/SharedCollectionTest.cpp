@@ -7,6 +7,7 @@
 #include "editing/fields/TextEdit.h"
 #include "editing/pictures/ImageManager.h"
 #include "platform/CollectionLock.h"
+#include "reports/csv/CsvExport.h"
 #include "reports/custom/CustomReport.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -227,6 +228,40 @@ private slots:
         QVERIFY(program->m_pStorage->getImagePath(strip.images.value(0).number).startsWith(target.path()));
         QVERIFY(QFileInfo::exists(target.filePath("mine.kz/mine/report1.kzr")));
         QCOMPARE(filesUnder(folder), before);
+    }
+
+    // The pictures of an import that a read-only program refuses are named, and the reason once.
+    void theRefusedPicturesOfAnImportAreNamedWithTheReasonOnce()
+    {
+        const Coins coins;
+        TestCollection source;
+        QVector<int> records;
+        for (int i = 0; i < 13; ++i) {
+            source.addPicture(source.addItem(QString("Coin%1").arg(i)));
+            records.append(i);
+        }
+        const QTemporaryDir out;
+        const QString csv = out.filePath("coins.csv");
+        QCOMPARE(exportCsv(csv, source.data, records, CsvFormat(), CsvStar::Asterisk, [](double) { return true; }),
+                 CsvExportResult::Written);
+
+        OtherUser other(coins.path());
+        const TestProgram program;
+        DialogDriver driver;
+        driver.expect(answerBox("Open read-only"));
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        QString refused;
+        driver.expect([](QWidget* format) { clickButton(format, "Ok"); })
+            .expect(typeFileName(csv))
+            .expect([&refused](QWidget* box) {
+                refused = boxText(box);
+                clickButton(box, "Ok");
+            })
+            .expect(answerBox("Ok", "13 items successfully imported"));
+        program.choose(program->tab->m_pImportList, "Import from .CSV");
+        QVERIFY2(refused.startsWith("These pictures were not added:\n" + out.filePath("img00000001.jpg") + '\n'),
+                 qPrintable(refused));
+        QVERIFY2(refused.contains("\nand 3 more\n") && refused.count("is in use by") == 1, qPrintable(refused));
     }
 
     void aFileSavedElsewhereIsNotReplacedUnasked()
