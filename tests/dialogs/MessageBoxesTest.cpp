@@ -1,5 +1,6 @@
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/InfoDlg.h"
+#include "platform/AtomicFile.h"
 #include "support/OpenedUrls.h"
 #include "support/TestMain.h"
 #include "support/dialogs/BoxAnswers.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionButton>
+
+#include <cerrno>
 
 class MessageBoxesTest : public QObject
 {
@@ -27,6 +30,26 @@ class MessageBoxesTest : public QObject
     }
 
 private slots:
+    // A read-only medium is no matter of permission: no right that the user could be given would help.
+    void aFailedWriteIsWordedByItsCause_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("text");
+        const QString path = "/media/card/coins.csv";
+        QTest::newRow("a full disk") << ENOSPC << "There is not enough free space on the disk for " + path + ".";
+        QTest::newRow("a read-only file system")
+            << EROFS << path + " lies on a read-only file system, where nothing can be written.";
+        QTest::newRow("no permission") << EACCES << "There is no permission to write " + path + ".";
+        QTest::newRow("any other cause in the system's words")
+            << EIO << path + " could not be written.\n" + qt_error_string(EIO);
+    }
+    void aFailedWriteIsWordedByItsCause()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, text);
+        QCOMPARE(fileFailureText({"/media/card/coins.csv", qt_error_string(error), error}), text);
+    }
+
     void longWordsWrapInsideTheBox_data()
     {
         QTest::addColumn<double>("scale");

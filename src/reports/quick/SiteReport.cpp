@@ -32,6 +32,11 @@ const QString kIndexStart =
                    "<tr>%2</tr></thead>\r\n<tbody>");
 constexpr char kIndexEnd[] = "\r\n</tbody></table>\r\n</body>\r\n</html>";
 
+bool writeUtf8TextFile(const QString& path, const QString& text, FileFailure* failure)
+{
+    return writeDisposableFile(path, text.toUtf8(), failure);
+}
+
 bool copyOver(const QString& source, const QString& target, FileFailure* failure = nullptr)
 {
     if (isSameFile(source, target))
@@ -210,7 +215,7 @@ bool SiteWriter::writeItemPages(const SitePageTemplate& pageTemplate)
             return false;
         const slinedata& record = *m_database.doc.recordAt(m_table.records[row]);
         const SitePageTemplate::Page page = pageTemplate.pageOf(record);
-        if (FileFailure failure; !writeDisposableFile(m_folder + itemPageFile(record), page.html.toUtf8(), &failure))
+        if (FileFailure failure; !writeUtf8TextFile(m_folder + itemPageFile(record), page.html, &failure))
             miss(itemPageFile(record), failure);
         for (const QString& path : page.picturePaths) {
             // A picture that the collection itself lacks is no failure of the site.
