@@ -4,6 +4,7 @@
 #include "support/Files.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
+#include "support/dialogs/BoxAnswers.h"
 
 #include <QDirIterator>
 #include <QFileDialog>
@@ -129,12 +130,12 @@ private slots:
 
         DialogDriver driver;
         const QString cause = "Can't create Backup!\n" + collection.path() + " could not be written.";
-        driver.expect(message(cause + "\nNo such file or directory"));
+        driver.expect(answerBox("Ok", cause + "\nNo such file or directory"));
         QVERIFY(!collection.data.createBackup());
         QCOMPARE(snapshotOf(collection.backups.path()), before);
 
         // Nor are the pictures left there without their items.
-        driver.expect(message(cause + "\nNo such file or directory"));
+        driver.expect(answerBox("Ok", cause + "\nNo such file or directory"));
         QVERIFY(!collection.data.createBackupIn(collection.backups.path()));
         QCOMPARE(snapshotOf(collection.backups.path()), before);
     }
