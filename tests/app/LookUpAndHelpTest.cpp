@@ -150,15 +150,15 @@ private slots:
         const QString mail = "mailto:help@maker.test?Subject=";
         const QString product = "%20request%20for%20Bravik%20CuratorixSuite%20for%20Win";
         QCOMPARE(opened.urls(), QStringList({
-                                  "https://maker.test/quick-start",
-                                  mail + "Support" + product,
-                                  mail + "New%20feature" + product,
-                                  mail + "New%20feature" + product +
-                                      "&body=Hello%2C%0D%0AI%20would%20like%20to%20request%20new%20features%3A",
-                                  "https://maker.test/",
-                                  // The left bar's help, with no database manager page shown yet
-                                  "https://maker.test/quick-start",
-                              }));
+                                    "https://maker.test/quick-start",
+                                    mail + "Support" + product,
+                                    mail + "New%20feature" + product,
+                                    mail + "New%20feature" + product +
+                                        "&body=Hello%2C%0D%0AI%20would%20like%20to%20request%20new%20features%3A",
+                                    "https://maker.test/",
+                                    // The left bar's help, with no database manager page shown yet
+                                    "https://maker.test/quick-start",
+                                }));
 
         const RefusingDesktop desktop;
         driver.expect(answerBox("Ok", "No e-mail program could write to this address:\nhelp@maker.test"))
