@@ -82,8 +82,10 @@ bool handToOpener(const QString& opener, const QUrl& url)
 
 bool openOnDesktop(const QUrl& url, CAppSettings* settings, QWidget* parent)
 {
+    // Without a scheme it is no address, and the opener could take it for one of its options.
+    const bool isAddress = url.isValid() && !url.scheme().isEmpty();
     const QString opener = QStandardPaths::findExecutable(kOpener);
-    if (opener.isEmpty() ? QDesktopServices::openUrl(url) : handToOpener(opener, url))
+    if (isAddress && (opener.isEmpty() ? QDesktopServices::openUrl(url) : handToOpener(opener, url)))
         return true;
     qWarning() << "The desktop did not open" << url;
     showInfoMessage(translateText("Warning"), refusalText(url), settings, parent);

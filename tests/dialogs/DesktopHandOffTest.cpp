@@ -52,6 +52,9 @@ private slots:
                                                           << "No program could open this file:";
         QTest::newRow("a program that fails on the folder") << int(ProgramFails) << ""
                                                             << "No program could open this folder:";
+        QTest::newRow("a text without a scheme, which the opener would take for an option")
+            << int(TakesIt) << "--version"
+            << "No program could open this address:";
         QTest::newRow("a file that the desktop takes") << int(TakesIt) << "report.kzx"
                                                        << "";
         QTest::newRow("an opener that stays with its program") << int(KeepsRunning) << "report.kzx"
@@ -62,7 +65,7 @@ private slots:
         QFETCH(int, desktop);
         QFETCH(QString, address);
         QFETCH(QString, message);
-        const bool local = !address.contains(':');
+        const bool local = !address.contains(':') && !address.startsWith('-');
         const QString path = m_folder.filePath(address);
         if (local && !address.isEmpty())
             QVERIFY(QFile(path).open(QIODevice::WriteOnly));
@@ -79,8 +82,11 @@ private slots:
         QCOMPARE(openOnDesktop(url, &m_settings, nullptr), message.isEmpty());
         QVERIFY(driver.isDone());
         QVERIFY2(clock.elapsed() < 6000, "an opener that keeps running is not waited for");
-        if (desktop == TakesIt)
-            QCOMPARE(static_cast<OpenedUrls*>(opener.get())->urls(), QStringList{url.toString(QUrl::FullyEncoded)});
+        if (desktop == TakesIt) {
+            const QStringList expected =
+                message.isEmpty() ? QStringList{url.toString(QUrl::FullyEncoded)} : QStringList();
+            QCOMPARE(static_cast<OpenedUrls*>(opener.get())->urls(), expected);
+        }
     }
 };
 
