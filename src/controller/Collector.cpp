@@ -17,6 +17,7 @@
 #include "widgets/aweasome/AweasomePopupMenuColumnar.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QSplitter>
 
 namespace {
@@ -137,7 +138,7 @@ void CCollector::createPageLayout()
 
     // Made last, so that it lies over the right end of the ribbon.
     stat = new CStatusWidget(this);
-    stat->setFixedSize(kStatusSize);
+    stat->setMinimumSize(kStatusSize); // it widens for a long line
     stat->setStyleSheet("QWidget { background: transparent; border: none; }");
     stat->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -159,6 +160,11 @@ void CCollector::addWidgetRedesignContentLayput(QWidget* page)
 void CCollector::showError(const char* text)
 {
     showInfoMessage(translateText("Error"), translateText(text), settings, this);
+}
+
+void CCollector::tellWritten(const QString& what, const QString& path)
+{
+    stat->updateMessage(what + ' ' + QDir::toNativeSeparators(path));
 }
 
 void CCollector::storeWindowState()

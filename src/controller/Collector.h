@@ -41,6 +41,7 @@ class SecondStartListener;
 enum class CsvStar : char16_t;
 enum class Service;
 struct Command;
+struct FileFailure;
 struct sCollectionTemplate;
 struct sDocument;
 struct slinedata;
@@ -93,6 +94,8 @@ private:
     void storeWindowState();
     // Translates the text.
     void showError(const char* text);
+    // Says in the status line what a command has written, and where: `what` is translated and ends with a colon.
+    void tellWritten(const QString& what, const QString& path);
 
     std::unique_ptr<CStorage> m_ownedStorage;
     std::unique_ptr<CDataFile> m_ownedDataFile;
@@ -553,6 +556,8 @@ public:
 
 private:
     void wireMaintenance();
+    // Runs `makeBackup` with notices before and after; it is given where to put the backup's folder.
+    void reportBackup(const std::function<bool(QString* writtenTo)>& makeBackup);
 
     // ---- commands/Reports.cpp: reports and printing
 public:
@@ -576,8 +581,10 @@ public:
 private:
     void wireReports();
     void printInBrowser(const QVector<int>& records, Viewports viewports);
-    // Runs `write` behind a progress window with a "Cancel" button, and gives its result. A failure is shown.
-    bool writeWithProgress(const QString& label, const std::function<bool(const ReportProgress&)>& write);
+    // Runs `write` behind a progress window with a "Cancel" button, and gives its result. A failure is shown, with the
+    // file and the cause that `write` fills in.
+    bool writeWithProgress(const QString& label,
+                           const std::function<bool(const ReportProgress&, FileFailure* failure)>& write);
 
     bool stopRequested = false;
 

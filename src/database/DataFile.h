@@ -213,13 +213,14 @@ public:
     static QString genStyledHTML(const QString& html, const QFont& font, const QColor& color, int alignment,
                                  bool fullPage);
 
-    // Backup copies and the password. The three that make a copy show their own error messages.
+    // Backup copies and the password. The three that make a copy show their own error messages, naming the cause, and
+    // give the copy's folder to `writtenTo`, if given.
     // The rotating copies in the backup folder of the settings, one a day.
     bool isBackupDue();
-    [[nodiscard]] bool createBackup();
+    [[nodiscard]] bool createBackup(QString* writtenTo = nullptr);
     // A time-stamped copy of the open database, or of any database file.
-    [[nodiscard]] bool createBackupIn(const QString& folder);
-    [[nodiscard]] bool createBackupOfFile(const QString& file, const QString& folder);
+    [[nodiscard]] bool createBackupIn(const QString& folder, QString* writtenTo = nullptr);
+    [[nodiscard]] bool createBackupOfFile(const QString& file, const QString& folder, QString* writtenTo = nullptr);
     // Puts a backup in the place of the known database with its identifier, or asks for a folder when there is none
     // (cancelling that gives RESTORE_CANCELLED). Changes nothing unless it succeeds, and shows no error.
     // `restoredPath` receives the database that was written. `mayReplace`, when given, is asked first about the

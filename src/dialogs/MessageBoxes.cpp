@@ -144,6 +144,8 @@ QString fileFailureText(const FileFailure& failure)
     switch (cause) {
     case WriteFailure::NoSpace:
         return translateText("There is not enough free space on the disk for %1.").arg(shown);
+    case WriteFailure::ReadOnlyDisk:
+        return translateText("%1 lies on a read-only file system, where nothing can be written.").arg(shown);
     case WriteFailure::NoPermission:
         return translateText("There is no permission to write %1.").arg(shown);
     case WriteFailure::Other:

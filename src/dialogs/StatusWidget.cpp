@@ -1,5 +1,6 @@
 #include "dialogs/StatusWidget.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOption>
 #include <QTimer>
@@ -7,49 +8,98 @@
 namespace {
 
 constexpr int kRestMs = 1000;
-constexpr int kLifeMs = 2000;
+constexpr int kFadeMs = 1000;       // from the end of the rest to the line's removal, which is one tick later
+constexpr int kMsPerCharacter = 40; // reading 25 characters a second
+constexpr int kLongestRestMs = 8000;
 constexpr int kMsPerPixel = CStatusWidget::interval / 4;
 constexpr int kFadePerPixel = 6;
 constexpr int kFontPixelSize = 13;
 constexpr int kSideMargin = 3;
+constexpr int kPlatePadding = 4;
 constexpr int kDescenderRoom = 2;
 
+QFont statusFont()
+{
+    QFont font("Arial");
+    font.setPixelSize(kFontPixelSize);
+    return font;
+}
+
 } // namespace
+
+// Opaque and far apart: the text keeps a contrast of more than 15 to 1 at rest, whatever the scheme's colours.
+const QColor CStatusWidget::plateColor(255, 255, 255);
+const QColor CStatusWidget::textColor(0, 0, 0);
 
 CStatusWidget::CStatusWidget(QWidget* parent) : QWidget(parent), timer(new QTimer(this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents); // it lies over other controls
     timer->setInterval(interval);
     connect(timer, &QTimer::timeout, this, &CStatusWidget::OnPTmr);
+    if (parent)
+        parent->installEventFilter(this); // to keep to its corner
+}
+
+int CStatusWidget::restMsOf(const QString& text)
+{
+    return qBound(kRestMs, int(text.size()) * kMsPerCharacter, kLongestRestMs);
 }
 
 void CStatusWidget::addMessage(const QString& text)
 {
     messages.prepend({text, 0});
+    fit();
     if (!timer->isActive())
         timer->start();
 }
 
 void CStatusWidget::updateMessage(const QString& text)
 {
-    if (messages.isEmpty() || messages.first().ageMs >= kRestMs)
+    if (messages.isEmpty() || messages.first().ageMs >= kRestMs) {
         addMessage(text);
-    else
-        messages.first() = {text, 0};
+        return;
+    }
+    messages.first() = {text, 0};
+    fit();
 }
 
 void CStatusWidget::OnPTmr()
 {
     for (sStatusMessage& message : messages)
         message.ageMs += interval;
-    while (!messages.isEmpty() && messages.last().ageMs > kLifeMs)
-        messages.removeLast();
+    const auto expired = [](const sStatusMessage& message) { return message.ageMs > restMsOf(message.text) + kFadeMs; };
+    messages.erase(std::remove_if(messages.begin(), messages.end(), expired), messages.end());
 
     // The last line has faded completely by the time it is removed, so nothing is left to erase.
-    if (messages.isEmpty())
+    if (messages.isEmpty()) {
         timer->stop();
-    else
+        fit();
+    } else {
         repaint();
+    }
+}
+
+void CStatusWidget::fit()
+{
+    const QFontMetrics metrics(statusFont());
+    int widest = 0;
+    for (const sStatusMessage& message : messages)
+        widest = qMax(widest, metrics.horizontalAdvance(message.text));
+    QSize size = minimumSize().expandedTo(
+        {widest + 2 * (kSideMargin + kPlatePadding), int(messages.size()) * lineHeight + kDescenderRoom});
+    if (const QWidget* owner = parentWidget()) {
+        size = size.boundedTo(owner->size());
+        setGeometry(owner->width() - size.width(), 0, size.width(), size.height());
+    } else {
+        resize(size);
+    }
+}
+
+bool CStatusWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        fit();
+    return QWidget::eventFilter(watched, event);
 }
 
 void CStatusWidget::paintEvent(QPaintEvent*)
@@ -59,18 +109,31 @@ void CStatusWidget::paintEvent(QPaintEvent*)
     option.initFrom(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 
-    QFont font("Arial");
-    font.setPixelSize(kFontPixelSize);
-    painter.setFont(font);
+    painter.setFont(statusFont());
     painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics metrics(painter.font());
 
+    // The oldest first, so that a rising line passes behind the newer ones.
     const int bottom = height() - kDescenderRoom;
-    for (int row = 0; row < messages.size(); ++row) {
+    for (int row = int(messages.size()) - 1; row >= 0; --row) {
         const sStatusMessage& message = messages.at(row);
-        const int rise = qMax(0, message.ageMs - kRestMs) / kMsPerPixel;
-        const QRect line(kSideMargin, bottom - (row + 1) * lineHeight - rise, width() - 2 * kSideMargin, lineHeight);
-        painter.setPen(QColor(0, 0, 0, qMax(0, 255 - rise * kFadePerPixel)));
-        // The letters are taller than their row.
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, message.text);
+        const int restTop = bottom - (row + 1) * lineHeight;
+        // A line rises until it is a pixel from the top edge, and fades there.
+        const int rise = qMax(0, message.ageMs - restMsOf(message.text)) / kMsPerPixel;
+        const int alpha = qMax(0, 255 - rise * kFadePerPixel);
+        if (alpha == 0)
+            continue;
+        const QRect plate(kSideMargin, restTop - qBound(0, rise, restTop - 1),
+                          metrics.horizontalAdvance(message.text) + 2 * kPlatePadding, lineHeight);
+        QColor back = plateColor;
+        back.setAlpha(alpha);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(back);
+        painter.drawRoundedRect(plate, kPlatePadding, kPlatePadding);
+        QColor ink = textColor;
+        ink.setAlpha(alpha);
+        painter.setPen(ink);
+        painter.drawText(plate.adjusted(kPlatePadding, 0, -kPlatePadding, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         message.text);
     }
 }

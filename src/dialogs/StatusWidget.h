@@ -10,14 +10,17 @@ struct sStatusMessage {
     int ageMs = 0;
 };
 
-// Short status lines over the main window. A line rests for a second, then rises and fades, and is gone after two.
+// Short status lines over the main window. A line rests for a second, longer when it has more to read, then rises
+// and fades, and is gone a second later. Each line lies on a plate of its own, so that it reads alike over any colour
+// scheme and over whatever lies beneath; it never leaves the widget, which keeps to the top right corner of its parent
+// and widens for a long line.
 class CStatusWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int lineHeight = 11;
-    static constexpr int interval = 60; // of the ageing timer, in milliseconds
+    static constexpr int lineHeight = 17; // the font's 13 pixels and the plate's edges
+    static constexpr int interval = 60;   // of the ageing timer, in milliseconds
 
     explicit CStatusWidget(QWidget* parent = nullptr);
 
@@ -25,6 +28,12 @@ public:
     void addMessage(const QString& text);
     // Replaces the newest line while that still rests, and adds a line otherwise.
     void updateMessage(const QString& text);
+
+    // How long a line stays at full strength: a second, and for a long text the time to read it.
+    [[nodiscard]] static int restMsOf(const QString& text);
+    // The plate's colour and the text's, at full strength.
+    static const QColor plateColor;
+    static const QColor textColor;
 
     // Newest first.
     QVector<sStatusMessage> messages;
@@ -34,7 +43,11 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Its minimum size, widened and heightened for the lines, and placed in the parent's top right corner.
+    void fit();
+
     QTimer* const timer;
 };

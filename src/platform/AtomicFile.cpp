@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/WriteFailure.h"
+
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -114,6 +116,21 @@ bool copyContent(QFile& from, QFileDevice& to)
 
 } // namespace
 
+FileFailure failureAt(const QString& path, qint64 bytes)
+{
+    switch (causeOfWriteFailure(path, bytes)) {
+    case WriteFailure::NoSpace:
+        return {path, qt_error_string(ENOSPC), ENOSPC};
+    case WriteFailure::ReadOnlyDisk:
+        return {path, qt_error_string(EROFS), EROFS};
+    case WriteFailure::NoPermission:
+        return {path, qt_error_string(EACCES), EACCES};
+    case WriteFailure::Other:
+        break;
+    }
+    return {path, {}, 0};
+}
+
 FileFailure writeFailureOf(QFileDevice& file)
 {
     if (const int error = probeWrite(file); error != 0)
@@ -172,13 +189,18 @@ bool copyFileAtomically(const QString& source, const QString& target, FileFailur
         failure);
 }
 
-bool writeDisposableFile(const QString& path, const QByteArray& bytes)
+bool writeDisposableFile(const QString& path, const QByteArray& bytes, FileFailure* failure)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size())
-        return false;
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()) {
+        file.close();
+        if (file.error() == QFile::NoError)
+            return true;
+    }
+    const int error = errno;
     file.close();
-    return file.error() == QFile::NoError;
+    return error != 0 ? failWithError(failure, path, error) : fail(failure, failureAt(path, bytes.size()));
 }
 
 bool syncToDisk(const QString& path)

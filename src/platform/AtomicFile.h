@@ -24,6 +24,10 @@ struct FileFailure {
 // Why writing to the open file failed. It may write to the file, which is to be thrown away.
 [[nodiscard]] FileFailure writeFailureOf(QFileDevice& file);
 
+// Why a file or folder could not be made at `path` by a writer that passed no error on, told from the state of its disk
+// now, before anything written is cleared away: `bytes` is what the writer needed, at least.
+[[nodiscard]] FileFailure failureAt(const QString& path, qint64 bytes = 1);
+
 // Each function below that is given a FileFailure fills it when it fails.
 
 // `write` fills the device and returns false to give up. Errors of the device are noticed without its help. The folder
@@ -42,7 +46,7 @@ struct FileFailure {
 
 // The exception, for generated files that come by the thousand and can be made again: written in place, without
 // waiting for the disk. Failures are noticed all the same.
-[[nodiscard]] bool writeDisposableFile(const QString& path, const QByteArray& bytes);
+[[nodiscard]] bool writeDisposableFile(const QString& path, const QByteArray& bytes, FileFailure* failure = nullptr);
 
 // Force a file or a folder's entries, or a folder with everything in it, to the disk, for steps that must outlast a
 // power cut.

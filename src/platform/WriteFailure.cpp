@@ -14,6 +14,8 @@ WriteFailure causeOfWriteFailure(const QString& path, qint64 bytes)
         folder.setFile(folder.absolutePath());
 
     const QStorageInfo disk(folder.absoluteFilePath());
+    if (disk.isValid() && disk.isReadOnly())
+        return WriteFailure::ReadOnlyDisk;
     if (disk.isValid() && disk.bytesAvailable() < qMax<qint64>(bytes, 1))
         return WriteFailure::NoSpace;
     const QFileInfo file(path);
@@ -28,9 +30,10 @@ WriteFailure causeOfError(int error)
     case ENOSPC:
     case EDQUOT:
         return WriteFailure::NoSpace;
+    case EROFS:
+        return WriteFailure::ReadOnlyDisk;
     case EACCES:
     case EPERM:
-    case EROFS:
         return WriteFailure::NoPermission;
     default:
         return WriteFailure::Other;

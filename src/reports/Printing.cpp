@@ -84,14 +84,17 @@ bool askPrinter(QPrinter& printer, const CAppSettings* settings, const Paper& pa
 }
 
 bool writePdf(const QString& path, const QPageLayout& layout, const QString& title,
-              const std::function<bool(QPagedPaintDevice&)>& paint)
+              const std::function<bool(QPagedPaintDevice&)>& paint, FileFailure* failure)
 {
-    return writeFileAtomically(path, [&](QIODevice& file) {
-        QPdfWriter writer(&file);
-        writer.setTitle(title);
-        writer.setCreator(QCoreApplication::applicationName());
-        writer.setResolution(kPrintResolution);
-        writer.setPageLayout(layout);
-        return paint(writer);
-    });
+    return writeFileAtomically(
+        path,
+        [&](QIODevice& file) {
+            QPdfWriter writer(&file);
+            writer.setTitle(title);
+            writer.setCreator(QCoreApplication::applicationName());
+            writer.setResolution(kPrintResolution);
+            writer.setPageLayout(layout);
+            return paint(writer);
+        },
+        FileAccess::Default, failure);
 }

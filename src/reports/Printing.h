@@ -6,6 +6,7 @@
 #include <optional>
 
 class CAppSettings;
+struct FileFailure;
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
@@ -30,6 +31,7 @@ struct Paper {
 // Runs the print dialog on a printer with the margins of the settings. False when cancelled.
 [[nodiscard]] bool askPrinter(QPrinter& printer, const CAppSettings* settings, const Paper& paper, QWidget* parent);
 
-// `paint` draws the pages, and returns false to give up. The file is replaced by a whole PDF or not at all.
+// `paint` draws the pages, and returns false to give up. The file is replaced by a whole PDF or not at all; `failure`,
+// if given, says why not.
 [[nodiscard]] bool writePdf(const QString& path, const QPageLayout& layout, const QString& title,
-                            const std::function<bool(QPagedPaintDevice&)>& paint);
+                            const std::function<bool(QPagedPaintDevice&)>& paint, FileFailure* failure = nullptr);

@@ -66,10 +66,10 @@ private slots:
             if (action->isEnabled())
                 action->trigger();
         }
-        QCOMPARE(opened.urls.value(0).section("&_trksid=p", 0, 0),
+        QCOMPARE(opened.urls().value(0).section("&_trksid=p", 0, 0),
                  "https://ebay.test/sch/i.html?_nkw=" + eBayWords + "&_sacat=See-All-Categories");
-        QCOMPARE(opened.urls.value(1), "https://delcampe.test/en_US/collections/search?" + delcampeQuery);
-        QCOMPARE(opened.urls.mid(2), others);
+        QCOMPARE(opened.urls().value(1), "https://delcampe.test/en_US/collections/search?" + delcampeQuery);
+        QCOMPARE(opened.urls().mid(2), others);
 
         // The commands of one kind of collection are off in the others.
         QCOMPARE(program->tab->m_pAuthorsButton->isEnabled(), type == kBooks);
@@ -90,12 +90,12 @@ private slots:
 
         OpenedUrls opened;
         program.chooseFromItemMenu(program->itemActions.findOnDelcampe);
-        QCOMPARE(opened.urls.replaceInStrings(QRegularExpression(".*="), ""), program.rowTitles().mid(1, 10));
+        QCOMPARE(opened.urls().replaceInStrings(QRegularExpression(".*="), ""), program.rowTitles().mid(1, 10));
 
         DialogDriver driver;
         driver.expect(answerBox("Ok", "not configured"));
         program.chooseFromItemMenu(program->itemActions.findOnEBay[0]);
-        QCOMPARE(opened.urls.size(), 10);
+        QCOMPARE(opened.urls().size(), 10);
     }
 
     void theStampProgramGetsThePictureAsOneArgument()
@@ -113,7 +113,7 @@ private slots:
         DialogDriver driver;
         driver.expect(answerBox("View", "Philafind is not installed!")).expect(answerBox("Ok", "No image!"));
         program->itemActions.philafind->trigger();
-        QCOMPARE(opened.urls, QStringList{"https://find.test/a"});
+        QCOMPARE(opened.urls(), QStringList{"https://find.test/a"});
         putFile(stampProgram, "#!/bin/sh\nprintf '[%s]' \"$@\" > \"$0.got\"\n");
         QVERIFY(QFile::setPermissions(stampProgram, QFile::ReadOwner | QFile::ExeOwner));
         program->itemActions.philafind->trigger();
@@ -149,16 +149,16 @@ private slots:
 
         const QString mail = "mailto:help@maker.test?Subject=";
         const QString product = "%20request%20for%20Bravik%20CuratorixSuite%20for%20Win";
-        QCOMPARE(opened.urls, QStringList({
-                                  "https://maker.test/quick-start",
-                                  mail + "Support" + product,
-                                  mail + "New%20feature" + product,
-                                  mail + "New%20feature" + product +
-                                      "&body=Hello%2C%0D%0AI%20would%20like%20to%20request%20new%20features%3A",
-                                  "https://maker.test/",
-                                  // The left bar's help, with no database manager page shown yet
-                                  "https://maker.test/quick-start",
-                              }));
+        QCOMPARE(opened.urls(), QStringList({
+                                    "https://maker.test/quick-start",
+                                    mail + "Support" + product,
+                                    mail + "New%20feature" + product,
+                                    mail + "New%20feature" + product +
+                                        "&body=Hello%2C%0D%0AI%20would%20like%20to%20request%20new%20features%3A",
+                                    "https://maker.test/",
+                                    // The left bar's help, with no database manager page shown yet
+                                    "https://maker.test/quick-start",
+                                }));
 
         const RefusingDesktop desktop;
         driver.expect(answerBox("Ok", "No e-mail program could write to this address:\nhelp@maker.test"))

@@ -111,15 +111,15 @@ private slots:
             .expect(answerBox("Selected"))
             .expect(acceptPageSetUp);
         coins.chooseReport("PDF List Report");
-        QCOMPARE(coins.opened.paths, QStringList(coins.folder.filePath("list.pdf")));
-        QCOMPARE(coinsIn(pdfTexts(coins.opened.paths.last()).value(0)), "13 11");
+        QCOMPARE(coins.opened.paths(), QStringList(coins.folder.filePath("list.pdf")));
+        QCOMPARE(coinsIn(pdfTexts(coins.opened.paths().last()).value(0)), "13 11");
 
         coins.program->click(coins->tab->m_pPrintButton);
-        QCOMPARE(coinsIn(contentOf(coins.opened.paths.last())), "13 11");
+        QCOMPARE(coinsIn(contentOf(coins.opened.paths().last())), "13 11");
 
         driver.expect(answerBox("Visible"));
         coins.chooseReport(kFullReport);
-        QCOMPARE(coinsIn(contentOf(coins.opened.paths.last())), "13 12 11 10");
+        QCOMPARE(coinsIn(contentOf(coins.opened.paths().last())), "13 12 11 10");
 
         driver.expect(typeFileName(coins.folder.path()));
         coins.program->chooseFromItemMenu(coins->itemActions.saveToHtml);
@@ -141,7 +141,7 @@ private slots:
             driver.expect(answerBox("Ok", "Can't create file!"));
             coins.chooseReport(kFullReport);
         }
-        QVERIFY(coins.opened.paths.isEmpty() && !QFile::exists(browserPrintPath()));
+        QVERIFY(coins.opened.paths().isEmpty() && !QFile::exists(browserPrintPath()));
     }
 
     void aWrittenFileThatTheDesktopCannotOpenIsNamed()
@@ -216,7 +216,7 @@ private slots:
             .expect(typeFileName(coins.folder.filePath("checklist")))
             .expect(acceptPageSetUp);
         coins.chooseReport("Checklist Wizard");
-        QCOMPARE(pdfPages(coins.opened.paths.value(0), 20).size(), 2);
+        QCOMPARE(pdfPages(coins.opened.paths().value(0), 20).size(), 2);
     }
 };
 

@@ -79,7 +79,7 @@ private slots:
         program.choose(program->tab->m_pReportList, "Advanced Report");
 
         QStringList codes;
-        for (const QImage& page : pdfPages(opened.paths.value(0), 72))
+        for (const QImage& page : pdfPages(opened.paths().value(0), 72))
             codes.append(scanBarcodes(page));
         QCOMPARE(codes, QStringList({program.rowTitles().first(), program.rowTitles().last()}));
     }
@@ -164,7 +164,7 @@ private slots:
         program.choose(program->tab->m_pReportList, "Advanced Report");
 
         QVERIFY(QFile::exists(coins.storage.imageFolder() + "report1.kzr"));
-        const QList<QImage> pages = pdfPages(opened.paths.value(0), 200);
+        const QList<QImage> pages = pdfPages(opened.paths().value(0), 200);
         QCOMPARE(pages.size(), 2);
         QCOMPARE(scanBarcodes(pages[0]), codes[0] + '\n' + codes[1]);
         QCOMPARE(scanBarcodes(pages[1]), codes[2]);

@@ -10,6 +10,7 @@
 #include "editing/fields/TextEdit.h"
 #include "editing/pictures/ImageManager.h"
 #include "platform/CollectionLock.h"
+#include "reports/csv/CsvExport.h"
 #include "reports/custom/CustomReport.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -426,6 +427,22 @@ private slots:
     void aReadOnlyProgramIsLeftWithoutSaving()
     {
         const Coins coins;
+
+    // The pictures of an import that a read-only program refuses are named, and the reason once.
+    void theRefusedPicturesOfAnImportAreNamedWithTheReasonOnce()
+    {
+        const Coins coins;
+        TestCollection source;
+        QVector<int> records;
+        for (int i = 0; i < 13; ++i) {
+            source.addPicture(source.addItem(QString("Coin%1").arg(i)));
+            records.append(i);
+        }
+        const QTemporaryDir out;
+        const QString csv = out.filePath("coins.csv");
+        QCOMPARE(exportCsv(csv, source.data, records, CsvFormat(), CsvStar::Asterisk, [](double) { return true; }),
+                 CsvExportResult::Written);
+
         OtherUser other(coins.path());
         const TestProgram program;
         DialogDriver driver;
@@ -439,6 +456,19 @@ private slots:
         driver.expect(answerBox("Don't save",
                                 "Your changes cannot be saved to it, only to a copy of your own, with \"Save as\"."));
         QVERIFY(program.window().close());
+
+        QString refused;
+        driver.expect([](QWidget* format) { clickButton(format, "Ok"); })
+            .expect(typeFileName(csv))
+            .expect([&refused](QWidget* box) {
+                refused = boxText(box);
+                clickButton(box, "Ok");
+            })
+            .expect(answerBox("Ok", "13 items successfully imported"));
+        program.choose(program->tab->m_pImportList, "Import from .CSV");
+        QVERIFY2(refused.startsWith("These pictures were not added:\n" + out.filePath("img00000001.jpg") + '\n'),
+                 qPrintable(refused));
+        QVERIFY2(refused.contains("\nand 3 more\n") && refused.count("is in use by") == 1, qPrintable(refused));
     }
 
     void aFileSavedElsewhereIsNotReplacedUnasked()

@@ -2,6 +2,7 @@
 #include "structure/DBStructureDlg.h"
 #include "structure/TmplEditor.h"
 #include "support/FileSizeLimit.h"
+#include "support/OpenedUrls.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/SampleFile.h"
@@ -16,7 +17,6 @@
 #include "widgets/aweasome/AweasomeItemViews.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
-#include <QDesktopServices>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QTest>
@@ -38,9 +38,6 @@ QSet<quint64> staticIdsOf(const sDocument& doc)
 class StructureCommandsTest : public QObject
 {
     Q_OBJECT
-
-public slots:
-    void noteOpened(const QUrl& url) { m_opened.append(url.toLocalFile()); }
 
 private slots:
     void droppedPicturesBecomeItems()
@@ -87,8 +84,8 @@ private slots:
         program->m_pStorage->setImageFolder(disk.path() + "/Coins/");
 
         DialogDriver driver;
-        driver.expect(answerBox("Ok", "The file " + files[0] +
-                                          " corrupted or is too large!\nThere is not enough free space on the disk"));
+        driver.expect(
+            answerBox("Ok", "The picture " + files[0] + " was not added.\nThere is not enough free space on the disk"));
         emit program->listWidget->pleaseCrateItemsFromImages(files);
         QVERIFY(driver.isDone());
         QCOMPARE(program->doc->recordCount(), 0);
@@ -229,18 +226,16 @@ private slots:
         putFile(folder + "run.sh", "exit");
         const TestProgram program(coins.path());
 
-        QDesktopServices::setUrlHandler("file", this, "noteOpened");
+        const OpenedFiles opened;
         for (const QString& path : {stored, outside, folder + "../" + QFileInfo(stored).fileName(), folder + "run.sh",
                                     coins.storage.getImagePath(77), coins.storage.getImagePath(78), folder}) {
             for (const char* scheme : {"data://", "file://"})
                 emit program->itemPreview->imageClicked({}, scheme + path);
         }
-        QDesktopServices::unsetUrlHandler("file");
-        QCOMPARE(m_opened, QStringList({stored, stored}));
+        QCOMPARE(opened.paths(), QStringList({stored, stored}));
     }
 
 private:
-    QStringList m_opened;
 };
 
 KZ_TEST_MAIN(StructureCommandsTest)

@@ -438,7 +438,7 @@ private slots:
         QVERIFY(program->stat->messages.value(0).text != "Backing up database...done");
         driver.expect(typeFileName(backups.path()));
         program.click(program->tab->m_pBackupButton);
-        QCOMPARE(program->stat->messages.value(0).text, "Backing up database...done");
+        QVERIFY(program->stat->messages.value(0).text.startsWith("Backup written: " + backups.path() + "/Coins"));
 
         driver.expect(answerBox("Yes"));
         program->itemActions.remove->trigger();

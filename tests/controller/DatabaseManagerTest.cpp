@@ -3,13 +3,13 @@
 #include "controller/manager/DatabaseCardList.h"
 #include "controller/manager/DatabaseDetailsBand.h"
 #include "support/FileSizes.h"
+#include "support/OpenedUrls.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "widgets/MaterializeItemDelegate.h"
 
-#include <QDesktopServices>
 #include <QSignalSpy>
 
 namespace {
@@ -68,9 +68,6 @@ DialogDriver::Step press(const QString& button)
 class DatabaseManagerTest : public QObject
 {
     Q_OBJECT
-
-public slots:
-    void noteUrl(const QUrl& url) { m_openedUrls.append(url); }
 
 private slots:
     void cardsFollowTheFiles()
@@ -206,7 +203,7 @@ private slots:
         const QStringList copies = QDir(backups.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
         QCOMPARE(copies.size(), 1);
         QVERIFY2(copies.first().startsWith("extra"), qPrintable(copies.first()));
-        QCOMPARE(told.value(0).value(0).toString(), "Backing up database...done");
+        QCOMPARE(told.value(0).value(0).toString(), "Backup written: " + backups.filePath(copies.first()));
 
         // A failed one tells of itself, and nothing follows.
         QVERIFY(QDir().mkpath(imagesFolderOf(extra)));
@@ -219,13 +216,12 @@ private slots:
     {
         Manager manager;
         QVERIFY(manager.show());
-        QDesktopServices::setUrlHandler("file", this, "noteUrl");
+        const OpenedFiles opened;
         for (const bool hidden : {false, true}) {
             manager.settings.hideDatabasePath = hidden;
             QTest::mouseClick(manager.page->detailsBand, Qt::LeftButton, {}, {100, 76});
-            QCOMPARE(m_openedUrls, {QUrl::fromLocalFile(manager.folder.path())});
+            QCOMPARE(opened.paths(), QStringList{manager.folder.path()});
         }
-        QDesktopServices::unsetUrlHandler("file");
 
         QTest::mouseClick(manager.page->detailsBand, Qt::LeftButton, {}, {40, 30});
         QCOMPARE(manager.page->selectedPath, manager.pathOf(0));
@@ -270,7 +266,6 @@ private slots:
     }
 
 private:
-    QList<QUrl> m_openedUrls;
 };
 
 KZ_TEST_MAIN(DatabaseManagerTest)

@@ -4,6 +4,7 @@
 #include "support/Files.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
+#include "support/dialogs/BoxAnswers.h"
 
 #include <QDirIterator>
 #include <QFileDialog>
@@ -128,12 +129,15 @@ private slots:
         QVERIFY(QFile::remove(collection.path()));
 
         DialogDriver driver;
-        driver.expect(message("Can't create Backup!"));
+        const QString cause = "Can't create Backup!\n" + collection.path() + " could not be written.";
+        driver.expect(answerBox("Ok", cause + "\nNo such file or directory"));
         QVERIFY(!collection.data.createBackup());
         QCOMPARE(snapshotOf(collection.backups.path()), before);
 
-        driver.expect(message("Can't create Backup!"));
+        // Nor are the pictures left there without their items.
+        driver.expect(answerBox("Ok", cause + "\nNo such file or directory"));
         QVERIFY(!collection.data.createBackupIn(collection.backups.path()));
+        QCOMPARE(snapshotOf(collection.backups.path()), before);
     }
 
     void refusesWrongFolders()

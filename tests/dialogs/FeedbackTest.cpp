@@ -24,6 +24,21 @@ class FeedbackTest : public QObject
         int darkest = 255;
     };
 
+    // The contrast ratio of two colours, from 1 to 21, as accessibility guidelines reckon it.
+    static double contrast(const QColor& first, const QColor& second)
+    {
+        const auto luminance = [](const QColor& colour) {
+            const auto channel = [](double value) {
+                return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+                   0.0722 * channel(colour.blueF());
+        };
+        const double a = luminance(first) + 0.05;
+        const double b = luminance(second) + 0.05;
+        return qMax(a, b) / qMin(a, b);
+    }
+
     static Ink inkOf(QWidget& page)
     {
         const QImage image = page.grab().toImage();
@@ -129,7 +144,7 @@ private slots:
         page.setStyleSheet("background: white");
         page.resize(220, 120);
         auto* status = new CStatusWidget(&page);
-        status->resize(page.size());
+        status->setMinimumSize(page.size());
 
         status->addMessage("Saving database...");
         const Ink atRest = inkOf(page);
@@ -143,7 +158,7 @@ private slots:
             QVERIFY(shown.rows.isEmpty());
             return;
         }
-        constexpr int kRowHeight = 11;
+        constexpr int kRowHeight = CStatusWidget::lineHeight;
         const int top = atRest.rows.first() - rise - (lines - 1) * kRowHeight;
         const int bottom = atRest.rows.last() - rise;
         // The faint edges of the letters may vanish into the white.
@@ -152,6 +167,63 @@ private slots:
         QVERIFY2(shown.rows.last() <= bottom && shown.rows.last() >= bottom - lost,
                  qPrintable(QString::number(bottom)));
         QVERIFY2(qAbs(shown.darkest - (255 - alpha)) <= 3, qPrintable(QString::number(shown.darkest)));
+    }
+
+    // A notice must read as well over a dark ribbon, an icon or a label as over white, stay until it can be read,
+    // and never be cut by the edges of its widget or of the window.
+    void statusLinesAreLegibleAndWhole_data()
+    {
+        QTest::addColumn<QColor>("beneath");
+        QTest::addColumn<QString>("text");
+        const QString path = "CSV file written: /home/someone/Documents/Bravik CuratorixSuite Docs/My Coins.csv";
+        QTest::newRow("a short line over white") << QColor(Qt::white) << "Auto saving...done";
+        QTest::newRow("a short line over a pale scheme") << QColor(125, 200, 250) << "Auto saving...done";
+        QTest::newRow("a short line over a dark ribbon") << QColor(40, 40, 40) << "Auto saving...done";
+        QTest::newRow("a path over a dark ribbon") << QColor(40, 40, 40) << path;
+        QTest::newRow("a path over black labels") << QColor(Qt::black) << path;
+    }
+    void statusLinesAreLegibleAndWhole()
+    {
+        QFETCH(QColor, beneath);
+        QFETCH(QString, text);
+        QWidget window;
+        window.setStyleSheet("background: " + beneath.name());
+        window.resize(800, 300);
+        auto* status = new CStatusWidget(&window);
+        status->setMinimumSize(220, 44); // as the main window makes it
+        status->addMessage(text);
+
+        const QRect area = status->geometry();
+        QVERIFY2(window.rect().contains(area), "the notice lies within the window");
+        QCOMPARE(area.topRight(), window.rect().topRight());
+        const int restTicks = CStatusWidget::restMsOf(text) / CStatusWidget::interval;
+        QVERIFY2(restTicks * CStatusWidget::interval >= text.size() * 40, "time to read at 25 characters a second");
+
+        for (int ticks = 0; !status->messages.isEmpty(); tick(*status, 1), ++ticks) {
+            const QImage image = window.grab(area).toImage();
+            QRect shown; // what differs from the window beneath
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y) != beneath)
+                        shown |= QRect(x, y, 1, 1);
+                }
+            }
+            if (shown.isEmpty()) // faded away
+                continue;
+            QVERIFY2(QRect(1, 1, image.width() - 2, image.height() - 2).contains(shown),
+                     qPrintable(QString("cut at tick %1").arg(ticks)));
+            if (ticks > restTicks)
+                continue;
+            // Against the colour that surrounds the letters, left of the first one.
+            const QColor around = image.pixelColor(shown.left() + 2, shown.center().y());
+            double strongest = 0;
+            for (int y = shown.top(); y <= shown.bottom(); ++y) {
+                for (int x = shown.left(); x <= shown.right(); ++x)
+                    strongest = qMax(strongest, contrast(around, image.pixelColor(x, y)));
+            }
+            QVERIFY2(strongest >= 7, qPrintable(QString("a contrast of %1 at tick %2").arg(strongest).arg(ticks)));
+        }
+        QVERIFY(status->messages.isEmpty());
     }
 };
 

@@ -1,22 +1,24 @@
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/InfoDlg.h"
+#include "platform/AtomicFile.h"
+#include "support/OpenedUrls.h"
 #include "support/TestMain.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/settings/TestSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionButton>
+
+#include <cerrno>
 
 class MessageBoxesTest : public QObject
 {
     Q_OBJECT
 
     TestSettings m_settings;
-    QList<QUrl> m_opened;
 
     // Clicks the buttons in turn. With none that closes it, the driver closes the window.
     static DialogDriver::Step clicks(const QStringList& buttons)
@@ -27,10 +29,27 @@ class MessageBoxesTest : public QObject
         };
     }
 
-public slots:
-    void noteUrl(const QUrl& url) { m_opened += url; }
-
 private slots:
+    // A read-only medium is no matter of permission: no right that the user could be given would help.
+    void aFailedWriteIsWordedByItsCause_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("text");
+        const QString path = "/media/card/coins.csv";
+        QTest::newRow("a full disk") << ENOSPC << "There is not enough free space on the disk for " + path + ".";
+        QTest::newRow("a read-only file system")
+            << EROFS << path + " lies on a read-only file system, where nothing can be written.";
+        QTest::newRow("no permission") << EACCES << "There is no permission to write " + path + ".";
+        QTest::newRow("any other cause in the system's words")
+            << EIO << path + " could not be written.\n" + qt_error_string(EIO);
+    }
+    void aFailedWriteIsWordedByItsCause()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, text);
+        QCOMPARE(fileFailureText({"/media/card/coins.csv", qt_error_string(error), error}), text);
+    }
+
     void longWordsWrapInsideTheBox_data()
     {
         QTest::addColumn<double>("scale");
@@ -262,12 +281,11 @@ private slots:
     void whatsNewLeavesTheBoxOpen()
     {
         const TestServices services({{"maker/website", "https://example.org"}});
-        QDesktopServices::setUrlHandler("https", this, "noteUrl");
+        const OpenedUrls opened;
         DialogDriver driver;
         driver.expect(clicks({"What's New?", "Update Now"}));
         QCOMPARE(showUpdateAvailable("T", "text", &m_settings, nullptr), 1);
-        QDesktopServices::unsetUrlHandler("https");
-        QCOMPARE(m_opened, QList<QUrl>{QUrl("https://example.org/curatorixsuite-log.html")});
+        QCOMPARE(opened.urls(), QStringList{"https://example.org/curatorixsuite-log.html"});
     }
 
     void boxIsCentredOverTheWindowOfANestedParent()

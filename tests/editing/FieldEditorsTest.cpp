@@ -5,6 +5,7 @@
 #include "editing/fields/LocationWidget.h"
 #include "editing/fields/SLManager.h"
 #include "editing/fields/TextEdit.h"
+#include "support/OpenedUrls.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -16,7 +17,6 @@
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QMimeData>
 #include <QSignalSpy>
 
@@ -63,9 +63,6 @@ void focus(QWidget* widget)
 class FieldEditorsTest : public QObject
 {
     Q_OBJECT
-
-public slots:
-    void openUrl(const QUrl& url) { m_opened = url; }
 
 private slots:
     void untouchedTextComesBackExactly()
@@ -223,10 +220,11 @@ private slots:
         editor.setLocation(48.858370, 2.294481);
         focus(&editor);
 
-        QDesktopServices::setUrlHandler("https", this, "openUrl");
-        QTest::mouseClick(editor.mapButton(), Qt::LeftButton);
-        QDesktopServices::unsetUrlHandler("https");
-        QCOMPARE(m_opened.toString(), "https://maps.example.org/maps?f=q&q=48.85837,2.294481");
+        {
+            const OpenedUrls opened;
+            QTest::mouseClick(editor.mapButton(), Qt::LeftButton);
+            QCOMPARE(opened.urls(), QStringList{"https://maps.example.org/maps?f=q&q=48.85837,2.294481"});
+        }
 
         editor.longitudeEdit()->setFocus();
         QVERIFY(left.count() > 0);
@@ -306,7 +304,6 @@ private slots:
     }
 
 private:
-    QUrl m_opened;
 };
 
 KZ_TEST_MAIN(FieldEditorsTest)

@@ -146,7 +146,7 @@ private slots:
         const QList<QImage> pages = manager.makePdf(300);
         QCOMPARE(pages.size(), 1);
         QCOMPARE(scanBarcodes(pages.first()), expected.join('\n'));
-        QCOMPARE(manager.opened.paths, QStringList{manager.pdf});
+        QCOMPARE(manager.opened.paths(), QStringList{manager.pdf});
     }
 
     void blocksAreFilledInTheOrderOfTheGrid()
@@ -263,7 +263,7 @@ private slots:
         putFile(manager.reportPath(1), contentOf(manager.reportPath(1)).chopped(9));
         driver.expect(answerBox("Ok", "Can't open file!"));
         manager.click("PDF");
-        QVERIFY(manager.opened.paths.isEmpty());
+        QVERIFY(manager.opened.paths().isEmpty());
     }
 };
 

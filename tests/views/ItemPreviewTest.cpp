@@ -2,6 +2,7 @@
 
 #include "database/layouts/PreviewSettings.h"
 #include "stats/Stats.h"
+#include "support/OpenedUrls.h"
 #include "support/ProcessMemory.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -16,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -66,9 +66,6 @@ class ItemPreviewTest : public QObject
 {
     Q_OBJECT
 
-public slots:
-    void noteUrl(const QUrl& url) { m_opened.append(url); }
-
 private slots:
     void init()
     {
@@ -100,10 +97,9 @@ private slots:
         QVERIFY(clickUntil(view, ".thumbnail > img", Qt::RightButton, [&] { return !clicked.isEmpty(); }));
         QCOMPARE(clicked.first(), QVariantList({"", "file://" + m_coins->storage.getImagePath(picture.number)}));
 
-        QDesktopServices::setUrlHandler("https", this, "noteUrl");
-        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("https"); });
-        QVERIFY(clickUntil(view, "a[href*=\"x.org\"]", Qt::LeftButton, [&] { return !m_opened.isEmpty(); }));
-        QCOMPARE(m_opened.first(), QUrl("https://x.org/a"));
+        const OpenedUrls opened;
+        QVERIFY(clickUntil(view, "a[href*=\"x.org\"]", Qt::LeftButton, [&] { return !opened.urls().isEmpty(); }));
+        QCOMPARE(opened.urls().first(), "https://x.org/a");
     }
 
     void aLongPageScrollsInsideTheView()
@@ -301,7 +297,6 @@ private:
 
     std::unique_ptr<TestCollection> m_coins;
     std::unique_ptr<CItemPreview> m_pane;
-    QList<QUrl> m_opened;
 };
 
 KZ_TEST_MAIN(ItemPreviewTest)

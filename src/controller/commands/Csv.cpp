@@ -48,16 +48,37 @@ auto withProgress(const QString& label, CCollector* owner, Work work)
     return work([&progress](double done) { progress.report(done * kPercent); });
 }
 
-// The last box counts the files that get none.
+// A picture that could not be read has a box of its own, and the last such box counts the files that get none. Those
+// that could not be written share a box for each cause, which names it once.
 void showFailedPictures(const CsvImportResult& result, CCollector* owner)
 {
-    const QStringList& paths = result.failedPictures;
-    const int shown = qMin(paths.size(), kMostPictureMessages);
+    QStringList unreadable;
+    QStringList causes;
+    QVector<QStringList> unwritten; // for each cause
+    for (int i = 0; i < result.failedPictures.size(); ++i) {
+        const QString& path = result.failedPictures[i];
+        const QString cause = result.failureCauses.value(i);
+        if (cause.isEmpty()) {
+            unreadable.append(path);
+            continue;
+        }
+        if (!causes.contains(cause)) {
+            causes.append(cause);
+            unwritten.append(QStringList());
+        }
+        unwritten[causes.indexOf(cause)].append(path);
+    }
+
+    const int shown = qMin(unreadable.size(), kMostPictureMessages);
     for (int i = 0; i < shown; ++i) {
-        QString text = pictureFailureText(paths[i], result.failureCauses.value(i));
-        if (i == shown - 1 && shown < paths.size())
-            text += QStringLiteral(" (+%1)").arg(paths.size() - shown);
+        QString text = pictureFailureText(unreadable[i]);
+        if (i == shown - 1 && shown < unreadable.size())
+            text += QStringLiteral(" (+%1)").arg(unreadable.size() - shown);
         showInfoMessage(QCoreApplication::applicationName(), text, owner->settings, owner);
+    }
+    for (int i = 0; i < causes.size(); ++i) {
+        const QString text = fileListText(translateText("These pictures were not added:"), unwritten[i]);
+        showInfoMessage(QCoreApplication::applicationName(), text + '\n' + causes[i], owner->settings, owner);
     }
 }
 
@@ -98,15 +119,20 @@ void CCollector::exportRecords(const QVector<int>& records, CsvStar star, const 
     if (path.isEmpty())
         return;
     QStringList missing;
-    const bool written = writeWithProgress(translateText("Export") + "...", [&](const ReportProgress& progress) {
-        return exportCsv(path, *datafile, records, *format, star, progress, &missing) != CsvExportResult::NotWritten;
-    });
+    const bool written =
+        writeWithProgress(translateText("Export") + "...", [&](const ReportProgress& progress, FileFailure* failure) {
+            return exportCsv(path, *datafile, records, *format, star, progress, &missing, failure) !=
+                   CsvExportResult::NotWritten;
+        });
+    if (!written)
+        return;
     // An import of the file would lack them.
-    if (written && !missing.isEmpty()) {
+    if (!missing.isEmpty()) {
         showInfoMessage(translateText("Warning"),
                         fileListText(translateText("The file was written, but without these pictures:"), missing),
                         settings, this);
     }
+    tellWritten(translateText("CSV file written:"), path);
 }
 
 void CCollector::OnImportCSV()

@@ -118,7 +118,6 @@ void CCollector::paintEvent(QPaintEvent*)
 void CCollector::resizeEvent(QResizeEvent* event)
 {
     placeLeftBarButtons(event->size().height());
-    stat->move(event->size().width() - stat->width(), 0);
     // The panes follow the window once its layout has run.
     QTimer::singleShot(0, this, [this] { keepFastEditWhole(CategoryTree::MayFold); });
 }

@@ -17,16 +17,16 @@
 
 namespace {
 
-// A backup that fails shows its own message.
-void reportBackup(CStatusWidget* status, const std::function<bool()>& makeBackup)
-{
-    const QString message = translateText("Backing up database...");
-    status->addMessage(message);
-    if (makeBackup())
-        status->updateMessage(message + translateText("done"));
-}
-
 } // namespace
+
+// A backup that fails shows its own message.
+void CCollector::reportBackup(const std::function<bool(QString* writtenTo)>& makeBackup)
+{
+    stat->addMessage(translateText("Backing up database..."));
+    stat->repaint(); // copying processes no events
+    if (QString backup; makeBackup(&backup))
+        tellWritten(translateText("Backup written:"), backup);
+}
 
 void CCollector::wireMaintenance()
 {
@@ -42,7 +42,7 @@ void CCollector::wireMaintenance()
 void CCollector::autoBackupNow()
 {
     const AutoSavePause pause(*this);
-    reportBackup(stat, [this] { return datafile->createBackup(); });
+    reportBackup([this](QString* backup) { return datafile->createBackup(backup); });
 }
 
 void CCollector::manualBackupNow()
@@ -52,7 +52,7 @@ void CCollector::manualBackupNow()
     const AutoSavePause pause(*this);
     const QString folder = askFolder(window(), translateText("Backup"), settings->backupFolder);
     if (!folder.isEmpty())
-        reportBackup(stat, [&] { return datafile->createBackupIn(folder); });
+        reportBackup([&](QString* backup) { return datafile->createBackupIn(folder, backup); });
 }
 
 void CCollector::OnBackupManager()
@@ -84,7 +84,9 @@ void CCollector::OnSetPassword()
 
     datafile->setPassword(newPassword);
     docView->modified = true; // should the save fail
-    OnSaveDoc();
+    if (OnSaveDoc())
+        tellWritten(translateText(newPassword.isEmpty() ? "Password removed from:" : "New password saved in:"),
+                    datafile->databasePath());
 }
 
 void CCollector::OnLayoutManager()

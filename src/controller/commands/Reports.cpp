@@ -125,9 +125,10 @@ void CCollector::genPDFReport()
         return;
 
     const ItemTable table = ItemTable::ofGrid(*listWidget->dataGrid, *records);
-    const auto write = [&](const ReportProgress& progress) {
-        return writePdf(path, *layout, doc->docName,
-                        [&](QPagedPaintDevice& device) { return printItemTable(device, table, progress); });
+    const auto write = [&](const ReportProgress& progress, FileFailure* failure) {
+        return writePdf(
+            path, *layout, doc->docName,
+            [&](QPagedPaintDevice& device) { return printItemTable(device, table, progress); }, failure);
     };
     if (writeWithProgress(reportLabel(), write))
         openOnDesktop(QUrl::fromLocalFile(path), settings, this);
@@ -147,12 +148,18 @@ void CCollector::genHTMLReport(bool isSelected)
 
     const ItemTable table = ItemTable::ofGrid(grid, *records);
     SiteResult site;
-    const bool written = writeWithProgress(reportLabel(), [&](const ReportProgress& progress) {
+    const bool written = writeWithProgress(reportLabel(), [&](const ReportProgress& progress, FileFailure* failure) {
         site = writeSite(folder, table, itemPreview->pageTemplate, progress);
+        *failure = site.failure;
         return site.written;
     });
-    if (written && !site.missing.isEmpty())
-        showInfoMessage(translateText("Warning"), missingFilesText(folder, site.missing), settings, this);
+    if (!written)
+        return;
+    if (!site.missing.isEmpty()) {
+        const QString cause = site.failure.path.isEmpty() ? QString() : '\n' + fileFailureText(site.failure);
+        showInfoMessage(translateText("Warning"), missingFilesText(folder, site.missing) + cause, settings, this);
+    }
+    tellWritten(translateText("HTML site written:"), QDir(folder).filePath("index.html"));
 }
 
 void CCollector::OnSaveHTMLItem()
@@ -182,15 +189,17 @@ void CCollector::printInBrowser(const QVector<int>& records, Viewports viewports
                                  /*useCharaterStar*/ true, /*highlightSearch*/ false, /*fullHeight*/ false);
         return html;
     };
-    const auto write = [&](const ReportProgress& progress) {
-        return writeBrowserPrint(records, pageOf, viewports, progress);
+    const auto write = [&](const ReportProgress& progress, FileFailure* failure) {
+        return writeBrowserPrint(records, pageOf, viewports, progress, failure);
     };
     if (!records.isEmpty() && writeWithProgress(reportLabel(), write))
         openOnDesktop(QUrl::fromLocalFile(browserPrintPath()), settings, this);
 }
 
-bool CCollector::writeWithProgress(const QString& label, const std::function<bool(const ReportProgress&)>& write)
+bool CCollector::writeWithProgress(const QString& label,
+                                   const std::function<bool(const ReportProgress&, FileFailure* failure)>& write)
 {
+    FileFailure failure;
     stopRequested = false;
     CProgressDialog dialog(label, translateText("Cancel"), 0, kPercent, this);
     dialog.applyStandardLook(settings, CProgressDialog::Cancel::Offered);
@@ -198,15 +207,17 @@ bool CCollector::writeWithProgress(const QString& label, const std::function<boo
     dialog.showAndPaint();
 
     ThrottledProgress throttled(&dialog);
-    const bool written = write([&](double done) {
-        if (done < 1)
-            throttled.report(done * kPercent);
-        else
-            dialog.setValueWait(kPercent); // which also takes a "Cancel" pressed since the last update
-        return !stopRequested;
-    });
+    const bool written = write(
+        [&](double done) {
+            if (done < 1)
+                throttled.report(done * kPercent);
+            else
+                dialog.setValueWait(kPercent); // which also takes a "Cancel" pressed since the last update
+            return !stopRequested;
+        },
+        &failure);
     dialog.close();
     if (!written && !stopRequested)
-        showInfoMessage(translateText("Error"), translateText("Can't create file!"), settings, this);
+        showFileFailure(translateText("Can't create file!"), failure, settings, this);
     return written;
 }

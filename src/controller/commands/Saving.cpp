@@ -201,7 +201,7 @@ void CCollector::OnSaveCopy(bool isTemplate)
         removeFolderRecursively(folder);
         return;
     }
-    stat->updateMessage(translateText("Saving database...") + translateText("done"));
+    tellWritten(translateText(isTemplate ? "Template written:" : "Saved as:"), path);
     if (!isTemplate) {
         settings->addKnownDatabase(path, true);
         itemPreview->refresh(); // its pictures are those of the copy now

@@ -141,6 +141,6 @@ void COpenFileDlg::manualBackupNow()
     if (!listed)
         return;
     const QString folder = askFolder(window(), translateText("Backup"), settings->backupFolder);
-    if (!folder.isEmpty() && datafile->createBackupOfFile(listed->fileName, folder))
-        emit statusMessage(translateText("Backing up database...") + translateText("done"));
+    if (QString backup; !folder.isEmpty() && datafile->createBackupOfFile(listed->fileName, folder, &backup))
+        emit statusMessage(translateText("Backup written:") + ' ' + QDir::toNativeSeparators(backup));
 }

@@ -43,9 +43,10 @@ bool refuseFolder(CAppSettings* settings)
     return refuse("Wrong backup folder!", settings);
 }
 
-bool reportFailure(CAppSettings* settings)
+bool reportFailure(const FileFailure& failure, CAppSettings* settings)
 {
-    return refuse("Can't create Backup!", settings);
+    showFileFailure(translateText("Can't create Backup!"), failure, settings, nullptr);
+    return false;
 }
 
 // A copy must not lie among the pictures that it copies, nor take the place of a folder that the database is in.
@@ -56,23 +57,36 @@ bool isWrongPlace(const QString& backup, const QString& database)
            folderRelation(backup, images) != FolderRelation::Separate;
 }
 
-bool copyPictures(const QString& database, const QString& backup, const QString& name, CAppSettings* settings)
+// Each of these fills `failure` when it fails, while what it wrote is still there to tell the cause.
+bool copyPictures(const QString& database, const QString& backup, const QString& name, CAppSettings* settings,
+                  FileFailure* failure)
 {
-    return copyFolderWithProgress(imagesFolderOf(database), backup + '/' + name, settings);
+    const QString pictures = imagesFolderOf(database);
+    const QString copy = backup + '/' + name;
+    if (copyFolderWithProgress(pictures, copy, settings))
+        return true;
+    *failure = failureAt(copy, folderSize(pictures).bytes);
+    return false;
 }
 
-bool copyDatabase(const QString& database, const QString& backup, const QString& name)
+bool copyDatabase(const QString& database, const QString& backup, const QString& name, FileFailure* failure)
 {
-    return QDir().mkpath(backup) && copyFileAtomically(database, backup + '/' + name + kExtension);
+    if (QDir().mkpath(backup))
+        return copyFileAtomically(database, backup + '/' + name + kExtension, failure);
+    *failure = failureAt(backup);
+    return false;
 }
 
 // Makes `fresh` the first of the slots; the others move up and the last is dropped.
-bool rotate(const QString& fresh, const QStringList& slotPaths)
+bool rotate(const QString& fresh, const QStringList& slotPaths, FileFailure* failure)
 {
     removeFolderWithProgress(slotPaths.last());
     for (int i = slotPaths.size() - 2; i >= 0; --i)
         QDir().rename(slotPaths[i], slotPaths[i + 1]);
-    return QDir().rename(fresh, slotPaths.first());
+    if (QDir().rename(fresh, slotPaths.first()))
+        return true;
+    *failure = failureAt(slotPaths.first());
+    return false;
 }
 
 } // namespace
@@ -93,7 +107,7 @@ bool CDataFile::isBackupDue()
     });
 }
 
-bool CDataFile::createBackup()
+bool CDataFile::createBackup(QString* writtenTo)
 {
     if (isNoDocument())
         return false;
@@ -110,19 +124,26 @@ bool CDataFile::createBackup()
 
     // No older copy is touched before the new one is complete.
     const QString fresh = folder + '.' + name + ".incomplete";
-    if (removeFolderRecursively(fresh) && copyPictures(database, fresh, name, settings) &&
-        copyDatabase(database, fresh, name) && rotate(fresh, slotPaths))
+    FileFailure failure{fresh, {}, 0};
+    if (removeFolderRecursively(fresh) && copyPictures(database, fresh, name, settings, &failure) &&
+        copyDatabase(database, fresh, name, &failure) && rotate(fresh, slotPaths, &failure)) {
+        if (writtenTo)
+            *writtenTo = slotPaths.first();
         return true;
+    }
     removeFolderRecursively(fresh);
-    return reportFailure(settings);
+    // The user knows the copy by the name it would have had.
+    if (failure.path.startsWith(fresh))
+        failure.path.replace(0, fresh.size(), slotPaths.first());
+    return reportFailure(failure, settings);
 }
 
-bool CDataFile::createBackupIn(const QString& folder)
+bool CDataFile::createBackupIn(const QString& folder, QString* writtenTo)
 {
-    return !isNoDocument() && createBackupOfFile(databasePath(), folder);
+    return !isNoDocument() && createBackupOfFile(databasePath(), folder, writtenTo);
 }
 
-bool CDataFile::createBackupOfFile(const QString& file, const QString& folder)
+bool CDataFile::createBackupOfFile(const QString& file, const QString& folder, QString* writtenTo)
 {
     constexpr int kHex = 16;
     const QString name = QFileInfo(file).baseName() + '_' + QString::number(QDateTime::currentSecsSinceEpoch(), kHex);
@@ -130,10 +151,20 @@ bool CDataFile::createBackupOfFile(const QString& file, const QString& folder)
     if (isWrongPlace(backup, file))
         return refuseFolder(settings);
 
-    // The items are worth keeping even when their pictures cannot be copied.
-    const bool picturesCopied = copyPictures(file, backup, name, settings);
+    // The items are worth keeping even when their pictures cannot be copied; pictures without the items are not.
+    FileFailure failure;
+    const bool picturesCopied = copyPictures(file, backup, name, settings, &failure);
     if (!picturesCopied)
         removeFolderRecursively(backup + '/' + name); // restoring a part of them would delete the rest
-    const bool databaseCopied = copyDatabase(file, backup, name);
-    return (picturesCopied && databaseCopied) || reportFailure(settings);
+    FileFailure databaseFailure;
+    const bool databaseCopied = copyDatabase(file, backup, name, &databaseFailure);
+    if (!databaseCopied) {
+        removeFolderRecursively(backup);
+        failure = databaseFailure;
+    }
+    if (!picturesCopied || !databaseCopied)
+        return reportFailure(failure, settings);
+    if (writtenTo)
+        *writtenTo = backup;
+    return true;
 }

@@ -85,8 +85,10 @@ bool writePicture(const QString& path, const QImage& image, CStorageSettings::Im
 
 QString pictureFailureText(const QString& file, const QString& writeFailure)
 {
-    const QString text = translateText("The file %1 corrupted or is too large!").arg(file);
-    return writeFailure.isEmpty() ? text : text + '\n' + writeFailure;
+    // A picture that was read but not written is sound: only the cause is news.
+    if (!writeFailure.isEmpty())
+        return translateText("The picture %1 was not added.").arg(file) + '\n' + writeFailure;
+    return translateText("The file %1 corrupted or is too large!").arg(file);
 }
 
 CStorage::CStorage(QObject* parent, CStorageSettings settings) : QObject(parent), settings(std::move(settings)) {}

@@ -44,7 +44,8 @@ struct sStoredImage : sImageEntry {
     QString target; // the file or folder that could not be written
 };
 
-// The message for a picture that could not be added, naming its file, with the cause of a failed write below.
+// The message for a picture that could not be added, naming its file: the cause of a failed write, or that it could not
+// be read.
 [[nodiscard]] QString pictureFailureText(const QString& file, const QString& writeFailure = {});
 
 // What a thread-pool job needs to make the thumbnails of one item.

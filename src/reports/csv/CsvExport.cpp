@@ -44,6 +44,12 @@ public:
 
     bool copiedAllPictures() const { return m_copiedAll; }
     const QStringList& failedCopies() const { return m_failedCopies; }
+    // For an export that failed: what it put beside the file goes with it.
+    void removeCopies() const
+    {
+        for (const QString& copy : m_copies)
+            QFile::remove(copy);
+    }
 
 private:
     QString cellOf(const slinedata& record, int index);
@@ -57,6 +63,7 @@ private:
     FolderListing m_listing; // with the copies
     bool m_copiedAll = true;
     QStringList m_failedCopies; // their paths
+    QStringList m_copies;       // the paths that this export wrote
 };
 
 QString CellWriter::cellOf(const slinedata& record, int index)
@@ -113,7 +120,9 @@ QString CellWriter::copyPicture(const QString& source)
     }
     if (!original.exists()) {
         m_copiedAll = false;
-    } else if (!copyFileKeepingTime(source, m_folder + name)) {
+    } else if (copyFileKeepingTime(source, m_folder + name)) {
+        m_copies.append(m_folder + name);
+    } else {
         m_copiedAll = false;
         m_failedCopies.append(m_folder + name);
     }
@@ -144,30 +153,35 @@ QString headerRows(const sDocument& doc, QChar separator)
 
 CsvExportResult exportCsv(const QString& path, const CDataFile& data, const QVector<int>& records,
                           const CsvFormat& format, CsvStar star, const ReportProgress& progress,
-                          QStringList* missingPictures)
+                          QStringList* missingPictures, FileFailure* failure)
 {
     CellWriter writer(data, QFileInfo(path).absolutePath() + '/', star);
     QTextEncoder encoder(QTextCodec::codecForName(format.codec), QTextCodec::IgnoreHeader);
 
-    const bool written = writeFileAtomically(path, [&](QIODevice& file) {
-        QString text = headerRows(data.doc, format.separator);
-        const auto flush = [&] {
-            const QByteArray bytes = encoder.fromUnicode(text);
-            text.resize(0);
-            return file.write(bytes) == bytes.size();
-        };
-        for (int row = 0; row < records.size(); ++row) {
-            if (const slinedata* record = data.doc.recordAt(records[row]))
-                appendCsvRow(text, writer.cellsOf(*record), format.separator);
-            if (text.size() >= kBlockLength && !flush())
-                return false;
-            if (!progress(double(row + 1) / records.size()))
-                break;
-        }
-        return flush();
-    });
-    if (!written)
+    const bool written = writeFileAtomically(
+        path,
+        [&](QIODevice& file) {
+            QString text = headerRows(data.doc, format.separator);
+            const auto flush = [&] {
+                const QByteArray bytes = encoder.fromUnicode(text);
+                text.resize(0);
+                return file.write(bytes) == bytes.size();
+            };
+            for (int row = 0; row < records.size(); ++row) {
+                if (const slinedata* record = data.doc.recordAt(records[row]))
+                    appendCsvRow(text, writer.cellsOf(*record), format.separator);
+                if (text.size() >= kBlockLength && !flush())
+                    return false;
+                if (!progress(double(row + 1) / records.size()))
+                    break;
+            }
+            return flush();
+        },
+        FileAccess::Default, failure);
+    if (!written) {
+        writer.removeCopies();
         return CsvExportResult::NotWritten;
+    }
     if (missingPictures)
         *missingPictures = writer.failedCopies();
     return writer.copiedAllPictures() ? CsvExportResult::Written : CsvExportResult::PicturesMissing;

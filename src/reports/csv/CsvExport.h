@@ -7,6 +7,7 @@
 #include <QVector>
 
 class CDataFile;
+struct FileFailure;
 
 // The character that a Rating cell has once for each star.
 enum class CsvStar : char16_t { Asterisk = u'*', BlackStar = 0x2605 };
@@ -16,7 +17,8 @@ enum class CsvExportResult { Written, PicturesMissing, NotWritten };
 // Writes a row of field keys, a row of captions and a row for each of the records, and copies their pictures beside the
 // file. An export that `progress` stops leaves a valid file of the rows so far; one that cannot be written leaves an
 // older file as it was. `missingPictures`, if given, gets the paths beside the file of the pictures that could not be
-// copied there; a picture that the collection itself lacks is not among them.
+// copied there; a picture that the collection itself lacks is not among them. A file that is not written takes the
+// pictures copied for it away again, and fills `failure`, if given.
 [[nodiscard]] CsvExportResult exportCsv(const QString& path, const CDataFile& data, const QVector<int>& records,
                                         const CsvFormat& format, CsvStar star, const ReportProgress& progress,
-                                        QStringList* missingPictures = nullptr);
+                                        QStringList* missingPictures = nullptr, FileFailure* failure = nullptr);

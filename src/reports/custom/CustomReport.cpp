@@ -182,8 +182,11 @@ void CCustomReport::addCopyOf(const QString& path)
     if (refusesReadOnly(*datafile, this, translateText("Can't create file!")))
         return;
     const QString copy = reportFolder() + firstFreeReportName(reportFolder());
-    if (!QDir().mkpath(reportFolder()) || !copyFileAtomically(path, copy))
-        showError("Can't create file!");
+    FileFailure failure;
+    if (!QDir().mkpath(reportFolder()))
+        failure = failureAt(reportFolder());
+    if (!failure.path.isEmpty() || !copyFileAtomically(path, copy, &failure))
+        showFileFailure(translateText("Can't create file!"), failure, settings, this);
     else if (sDBFile entry; !readReportHeader(copy, entry, settings))
         showError("Can't open file!"); // it will not be listed
     scanReports();

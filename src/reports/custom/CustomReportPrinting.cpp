@@ -1,7 +1,9 @@
 #include "database/DataFile.h"
 #include "designer/ReportDocument.h"
 #include "dialogs/DesktopHandOff.h"
+#include "dialogs/MessageBoxes.h"
 #include "dialogs/ProgressDialog.h"
+#include "platform/AtomicFile.h"
 #include "reports/Printing.h"
 #include "reports/RecordScope.h"
 #include "reports/custom/CustomReport.h"
@@ -55,10 +57,10 @@ void CCustomReport::printToPdf(ReportDocument& report, const QString& path)
         return;
 
     const auto paint = [&](QPagedPaintDevice& device) { return printWithProgress(device, report) && !stopRequested; };
-    if (writePdf(path, *layout, datafile->doc.docName, paint))
+    if (FileFailure failure; writePdf(path, *layout, datafile->doc.docName, paint, &failure))
         openOnDesktop(QUrl::fromLocalFile(path), settings, this);
     else if (!stopRequested)
-        showError("Can't create file!");
+        showFileFailure(translateText("Can't create file!"), failure, settings, this);
 }
 
 bool CCustomReport::printWithProgress(QPagedPaintDevice& device, ReportDocument& report)

@@ -34,7 +34,7 @@ QString browserPrintPath()
 }
 
 bool writeBrowserPrint(const QVector<int>& records, const std::function<QString(int record)>& pageOf,
-                       Viewports viewports, const ReportProgress& progress)
+                       Viewports viewports, const ReportProgress& progress, FileFailure* failure)
 {
     const auto writePages = [&](QIODevice& file) {
         for (int i = 0; i < records.size(); ++i) {
@@ -50,5 +50,10 @@ bool writeBrowserPrint(const QVector<int>& records, const std::function<QString(
         return progress(1);
     };
     const QFileInfo target(browserPrintPath());
-    return QDir().mkpath(target.path()) && writeFileAtomically(target.filePath(), writePages);
+    if (!QDir().mkpath(target.path())) {
+        if (failure)
+            *failure = failureAt(target.path());
+        return false;
+    }
+    return writeFileAtomically(target.filePath(), writePages, FileAccess::Default, failure);
 }

@@ -32,17 +32,17 @@ const QString kIndexStart =
                    "<tr>%2</tr></thead>\r\n<tbody>");
 constexpr char kIndexEnd[] = "\r\n</tbody></table>\r\n</body>\r\n</html>";
 
-bool writeUtf8TextFile(const QString& path, const QString& text)
+bool writeUtf8TextFile(const QString& path, const QString& text, FileFailure* failure)
 {
-    return writeDisposableFile(path, text.toUtf8());
+    return writeDisposableFile(path, text.toUtf8(), failure);
 }
 
-bool copyOver(const QString& source, const QString& target)
+bool copyOver(const QString& source, const QString& target, FileFailure* failure = nullptr)
 {
     if (isSameFile(source, target))
         return true;
     const std::optional<QByteArray> bytes = readFile(source);
-    return bytes && writeDisposableFile(target, *bytes);
+    return bytes && writeDisposableFile(target, *bytes, failure);
 }
 
 // Merges, since the target lies in a folder of the user's that may hold anything.
@@ -86,26 +86,46 @@ private:
     void saveImage(const QImage& image, const QString& file);
     QString withOwnResources(QString pageTemplate);
     [[nodiscard]] bool writeItemPages(const SitePageTemplate& pageTemplate);
+    // Notes a file of the site that is missing, and the first cause.
+    void miss(const QString& file, const FileFailure& failure);
 
     const QString m_folder;
     const ItemTable& m_table;
     const CDataFile& m_database;
     const ReportProgress& m_progress;
+    bool m_stopped = false;
     QStringList m_missing;
+    FileFailure m_failure;
 };
 
 SiteResult SiteWriter::write(const QString& pageTemplate)
 {
-    if (!QDir().mkpath(m_folder + kImagesFolder))
-        return {};
+    SiteResult result;
+    const QString pages = m_folder + kItemsFolder;
+    const bool pagesWereThere = QFileInfo::exists(pages);
+    if (!QDir().mkpath(m_folder + kImagesFolder)) {
+        result.failure = failureAt(QDir::cleanPath(m_folder + kImagesFolder));
+        if (!pagesWereThere)
+            removeFolderRecursively(pages);
+        return result;
+    }
     if (const QImage& noImage = m_database.noImage; !noImage.isNull()) {
         constexpr int side = ItemTable::kThumbnailSide;
         saveImage(noImage.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation), kNoImageFile);
     }
-    const bool written =
-        writeFileAtomically(m_folder + "index.html", [this](QIODevice& file) { return writeIndex(file); }) &&
-        writeItemPages(SitePageTemplate(withOwnResources(pageTemplate), m_database));
-    return {written, m_missing};
+    const auto writeRows = [this](QIODevice& file) { return writeIndex(file); };
+    if (!writeFileAtomically(m_folder + "index.html", writeRows, FileAccess::Default, &result.failure)) {
+        if (m_stopped)
+            return {};
+        // Pages without an index are no site: they would only be in the way of the next try.
+        if (!pagesWereThere)
+            removeFolderRecursively(pages);
+        return result;
+    }
+    result.written = writeItemPages(SitePageTemplate(withOwnResources(pageTemplate), m_database));
+    result.missing = m_missing;
+    result.failure = m_failure;
+    return result;
 }
 
 bool SiteWriter::writeIndex(QIODevice& file)
@@ -117,7 +137,11 @@ bool SiteWriter::writeIndex(QIODevice& file)
 
     const int count = m_table.records.size();
     for (int row = 0; row < count; ++row) {
-        if (!m_progress(kIndexShare * row / count) || file.write(indexRow(m_table.records[row]).toUtf8()) < 0)
+        if (!m_progress(kIndexShare * row / count)) {
+            m_stopped = true;
+            return false;
+        }
+        if (file.write(indexRow(m_table.records[row]).toUtf8()) < 0)
             return false;
     }
     return file.write(kIndexEnd) > 0;
@@ -153,9 +177,17 @@ QString SiteWriter::saveThumbnails(int record)
 void SiteWriter::saveImage(const QImage& image, const QString& file)
 {
     QBuffer encoded;
+    FileFailure failure;
     if (!image.save(&encoded, qPrintable(QFileInfo(file).suffix())) ||
-        !writeDisposableFile(m_folder + file, encoded.data()))
-        m_missing.append(file);
+        !writeDisposableFile(m_folder + file, encoded.data(), &failure))
+        miss(file, failure);
+}
+
+void SiteWriter::miss(const QString& file, const FileFailure& failure)
+{
+    m_missing.append(file);
+    if (m_failure.path.isEmpty())
+        m_failure = failure;
 }
 
 // Copies the files of a user's template into the site, and has the template refer to the copies. When they cannot
@@ -183,14 +215,15 @@ bool SiteWriter::writeItemPages(const SitePageTemplate& pageTemplate)
             return false;
         const slinedata& record = *m_database.doc.recordAt(m_table.records[row]);
         const SitePageTemplate::Page page = pageTemplate.pageOf(record);
-        if (!writeUtf8TextFile(m_folder + itemPageFile(record), page.html))
-            m_missing.append(itemPageFile(record));
+        if (FileFailure failure; !writeUtf8TextFile(m_folder + itemPageFile(record), page.html, &failure))
+            miss(itemPageFile(record), failure);
         for (const QString& path : page.picturePaths) {
             // A picture that the collection itself lacks is no failure of the site.
             const QFileInfo picture(path);
             const QString copy = kImagesFolder + picture.fileName();
-            if (picture.exists() && !m_missing.contains(copy) && !copyOver(path, m_folder + copy))
-                m_missing.append(copy);
+            FileFailure failure;
+            if (picture.exists() && !m_missing.contains(copy) && !copyOver(path, m_folder + copy, &failure))
+                miss(copy, failure);
         }
     }
     return m_progress(1);

@@ -126,8 +126,8 @@ private slots:
         driver.expect(answerBox("Ok", strip.path()));
         QVERIFY(!strip.manager.addImageFile(strip.path()));
 
-        strip.breakStore();
-        driver.expect(answerBox("Ok", "corrupted"));
+        strip.breakStore(); // a sound picture that cannot be written is not called corrupted
+        driver.expect(answerBox("Ok", "b.png was not added.\n" + strip.path() + "/images/ could not be written."));
         QVERIFY(!strip.manager.addImageFile(strip.writePictureFile("b.png")));
         QCOMPARE(strip.names(), "a");
         QVERIFY(!QApplication::overrideCursor());
@@ -147,9 +147,8 @@ private slots:
         QVERIFY(noise.save(file));
 
         DialogDriver driver;
-        driver.expect(answerBox("Ok", "The file " + file +
-                                          " corrupted or is too large!\nThere is not enough free space "
-                                          "on the disk for " +
+        driver.expect(answerBox("Ok", "The picture " + file +
+                                          " was not added.\nThere is not enough free space on the disk for " +
                                           strip.storage.getImagePath(1)));
         QVERIFY(!strip.manager.addImageFile(file));
         QCOMPARE(strip.names(), "");
@@ -238,7 +237,8 @@ private slots:
             strip.breakStore();
             clickButton(editor, "Ok");
         });
-        driver.expect(answerBox("Ok", "corrupted"));
+        driver.expect(
+            answerBox("Ok", "The picture a was not added.\n" + strip.path() + "/images/ could not be written."));
         click(strip.manager.editButton);
         QCOMPARE(strip.manager.images[0], turned);
     }

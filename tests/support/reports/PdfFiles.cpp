@@ -1,6 +1,5 @@
 #include "support/reports/PdfFiles.h"
 
-#include <QDesktopServices>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -13,16 +12,6 @@ QList<QImage> pdfPages(const QString& path, int dotsPerInch)
     for (const QFileInfo& page : QDir(folder.path()).entryInfoList(QDir::Files, QDir::Name))
         pages.append(QImage(page.filePath()));
     return pages;
-}
-
-OpenedFiles::OpenedFiles()
-{
-    QDesktopServices::setUrlHandler("file", this, "note");
-}
-
-OpenedFiles::~OpenedFiles()
-{
-    QDesktopServices::unsetUrlHandler("file");
 }
 
 QStringList pdfTexts(const QString& path)
