@@ -125,7 +125,7 @@ private slots:
         program.choose(program->tab->m_pReportList, "Advanced Report");
 
         QStringList codes;
-        for (const QImage& page : pdfPages(opened.paths.value(0), 150))
+        for (const QImage& page : pdfPages(opened.paths().value(0), 150))
             codes.append(scanBarcodes(page, {"-Sqrcode.disable"}).split('\n'));
         codes.sort();
         QCOMPARE(codes, titles);

@@ -427,6 +427,20 @@ private slots:
     void aReadOnlyProgramIsLeftWithoutSaving()
     {
         const Coins coins;
+        OtherUser other(coins.path());
+        const TestProgram program;
+        DialogDriver driver;
+        driver.expect(answerBox("Open read-only"));
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        program.click(program->tab->m_pThumbSplitButton->firstButton());
+        QVERIFY(program->docView->modified);
+
+        driver.expect(answerBox("Cancel", "Coins.kz is in use by"));
+        QVERIFY(!program.window().close());
+        driver.expect(answerBox("Don't save",
+                                "Your changes cannot be saved to it, only to a copy of your own, with \"Save as\"."));
+        QVERIFY(program.window().close());
+    }
 
     // The pictures of an import that a read-only program refuses are named, and the reason once.
     void theRefusedPicturesOfAnImportAreNamedWithTheReasonOnce()
@@ -448,15 +462,6 @@ private slots:
         DialogDriver driver;
         driver.expect(answerBox("Open read-only"));
         QVERIFY(program->openDatabaseFile(coins.path()));
-        program.click(program->tab->m_pThumbSplitButton->firstButton());
-        QVERIFY(program->docView->modified);
-
-        driver.expect(answerBox("Cancel", "Coins.kz is in use by"));
-        QVERIFY(!program.window().close());
-        driver.expect(answerBox("Don't save",
-                                "Your changes cannot be saved to it, only to a copy of your own, with \"Save as\"."));
-        QVERIFY(program.window().close());
-
         QString refused;
         driver.expect([](QWidget* format) { clickButton(format, "Ok"); })
             .expect(typeFileName(csv))
