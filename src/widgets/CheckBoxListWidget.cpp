@@ -2,6 +2,8 @@
 
 #include "widgets/Styling.h"
 
+#include <QScrollBar>
+
 CheckBoxCEListWidget::CheckBoxCEListWidget(CAppSettings* settings, const bool* unmarkFlag, const QString& styleId,
                                            QWidget* parent, QWidget* owner)
     : CEListWidget(settings, styleId, unmarkFlag, parent, owner),
@@ -11,6 +13,7 @@ CheckBoxCEListWidget::CheckBoxCEListWidget(CAppSettings* settings, const bool* u
 {
     setProperty("CheckBoxCEListWidget_", true);
     connect(this, &QListWidget::itemClicked, this, &CheckBoxCEListWidget::theItemClickedWrapper);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CheckBoxCEListWidget::makeVisibleRowWidgets);
 }
 
 CheckBoxCEListWidget::CheckBoxCEListWidget(CAppSettings* settings, QWidget* parent, const QString& styleId)
@@ -20,22 +23,60 @@ CheckBoxCEListWidget::CheckBoxCEListWidget(CAppSettings* settings, QWidget* pare
 
 void CheckBoxCEListWidget::addCheckboxItem(CheckboxListWidgetItem* item, bool blankText)
 {
+    if (count() == 0) {
+        setUniformItemSizes(false);
+        m_rowSize = {};
+    }
+    if (blankText)
+        item->setText(QString());
+    if (item->data(Qt::CheckStateRole).isValid())
+        item->setData(Qt::CheckStateRole, QVariant());
+    if (count() < kRowsMadeAtOnce) {
+        addItem(item);
+        return makeRowWidget(item);
+    }
+    setUniformItemSizes(true); // Qt takes the size of the last row for all
+    item->setSizeHint(m_rowSize);
+    addItem(item);
+}
+
+void CheckBoxCEListWidget::makeRowWidget(CheckboxListWidgetItem* item)
+{
     auto* row = new AweasomeListWidgetItemCheckbox(settings, this);
     row->setText(item->text());
     row->setChecked(item->isChecked(), false);
     connect(row, &AweasomeListWidgetItemCheckbox::valueCustomChanged, this, &CheckBoxCEListWidget::valuesCustomChanged);
-
     item->setRowWidget(row);
-    if (blankText)
-        item->setText(QString());
-    item->setData(Qt::CheckStateRole, QVariant());
-    addItem(item);
     setItemWidget(item, row);
+    if (uniformItemSizes())
+        return;
+
     // A row is as high as the list's font makes it, which is too low for the row widget's text at a larger scale. It
     // keeps its width, so that a larger text does not cost the list a horizontal scroll bar: the row elides it instead.
     const QSize natural = sizeHintForIndex(indexFromItem(item));
     if (const int needed = row->sizeHint().height(); needed > natural.height())
         item->setSizeHint({natural.width(), needed});
+    m_rowSize = m_rowSize.expandedTo(item->sizeHint().isValid() ? item->sizeHint() : natural);
+}
+
+void CheckBoxCEListWidget::makeVisibleRowWidgets()
+{
+    if (!uniformItemSizes() || !isVisible())
+        return;
+    for (int row = qMax(0, indexAt({}).row()); row < count(); ++row) {
+        if (isRowHidden(row))
+            continue;
+        if (visualItemRect(item(row)).top() >= viewport()->height())
+            return;
+        if (CheckboxListWidgetItem* entry = checkboxItem(row); entry && !entry->rowWidget())
+            makeRowWidget(entry);
+    }
+}
+
+void CheckBoxCEListWidget::updateGeometries()
+{
+    CEListWidget::updateGeometries();
+    makeVisibleRowWidgets();
 }
 
 CheckboxListWidgetItem* CheckBoxCEListWidget::checkboxItem(int row) const

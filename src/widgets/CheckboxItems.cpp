@@ -1,5 +1,7 @@
 #include "widgets/CheckboxItems.h"
 
+#include "widgets/CheckBoxListWidget.h"
+
 void CheckboxItemState::storeChecked(bool value, bool notify)
 {
     checked = value;
@@ -7,23 +9,27 @@ void CheckboxItemState::storeChecked(bool value, bool notify)
         m_rowWidget->setChecked(value, notify);
 }
 
-CheckboxListWidgetItem::CheckboxListWidgetItem(const QString& text) : QListWidgetItem(text) {}
+CheckboxListWidgetItem::CheckboxListWidgetItem(const QString& text) : QListWidgetItem(text), m_label(text) {}
 
 void CheckboxListWidgetItem::setChecked(bool value, bool notify)
 {
     setCheckLocked(true);
-    storeChecked(value, notify);
+    storeAndNotify(value, notify);
 }
 
 void CheckboxListWidgetItem::setCheckState(int state, bool notify)
 {
     if (!isCheckLocked())
-        storeChecked(state != Qt::Unchecked, notify);
+        storeAndNotify(state != Qt::Unchecked, notify);
 }
 
-QString CheckboxListWidgetItem::text() const
+void CheckboxListWidgetItem::storeAndNotify(bool value, bool notify)
 {
-    return rowWidget() ? rowWidget()->text() : QListWidgetItem::text();
+    if (rowWidget())
+        return storeChecked(value, notify);
+    storeChecked(value, false);
+    if (auto* list = qobject_cast<CheckBoxCEListWidget*>(listWidget()); list && notify)
+        emit list->valuesCustomChanged();
 }
 
 void CheckboxTreeWidgetItem::setChecked(bool value)

@@ -36,8 +36,14 @@ public:
     void setChecked(bool value, bool notify = true);
     // Does nothing while the item is locked.
     void setCheckState(int state, bool notify = true);
-    // The row widget's text, since the item's own may have been blanked.
-    [[nodiscard]] QString text() const;
+    // The text that the row widget shows, since the item's own may have been blanked.
+    [[nodiscard]] QString text() const { return m_label; }
+
+private:
+    // A row that has no widget yet tells its list itself.
+    void storeAndNotify(bool value, bool notify);
+
+    QString m_label;
 };
 
 // A tree row with a lockable check state.

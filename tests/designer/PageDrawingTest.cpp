@@ -1,4 +1,5 @@
 #include "designer/Pagination.h"
+#include "designer/cards/CardDrawing.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/designer/TestLayouts.h"
@@ -50,6 +51,31 @@ bool endsWithEllipsis(const QImage& line)
         return dot.height() * 4 < ink.height() && qAbs(dot.bottom() - dots[0].bottom()) <= 1 &&
                qAbs(dot.width() - dots[0].width()) <= 1;
     });
+}
+
+// The zooms of the card view, in percent.
+constexpr int kSmallestZoom = 25;
+constexpr int kLargestZoom = 400;
+constexpr int kZoomStep = 10;
+
+// The item's record as a card at that zoom.
+QImage cardAt(ReportDocument& card, int percent, int recordIndex = 0)
+{
+    QImage image(cardSize(card) * percent / 100, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    renderCard(painter, image.rect(), card, recordIndex);
+    return image;
+}
+
+bool hasInk(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+        }
+    }
+    return false;
 }
 
 // A page of 300 x 200, and one record.
@@ -246,6 +272,56 @@ private slots:
         const QRect firstField(2, 2, 196, 36); // within the outlines
         QCOMPARE(pageImage(*report.page, report.layout.drawMode).copy(firstField),
                  pageImage(*label, blockInEditor).copy(firstField));
+}
+
+    // Qt draws small glyphs from pictures, which FreeType cannot make of a glyph squeezed into a long line: a card with
+    // such a text crashed the program at 25 %.
+    void textSqueezedIntoALineIsLeftOut_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("stretch");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("typed text") << int(Item::TextOrVariable) << ItemKey::kText << 1.0 << true;
+        QTest::newRow("typed text, widened 8 times") << int(Item::TextOrVariable) << ItemKey::kText << 8.0 << true;
+        QTest::newRow("typed text squeezed into a line")
+            << int(Item::TextOrVariable) << ItemKey::kText << 4000.0 << false;
+        QTest::newRow("field text squeezed into a line") << int(Item::FieldText) << "title" << 4000.0 << false;
+    }
+
+    void textSqueezedIntoALineIsLeftOut()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, key);
+        QFETCH(double, stretch);
+        Report report;
+        report.record->setText(Report::Title, "Wax seal", FIELD_STRING);
+        Item* item = addItemTo(report.page, Item::ItemKind(kind), key, {0, 0, 60, 20});
+        item->setText("Wax seal");
+        item->font.setPointSize(2);
+        item->frame->transform.scale(stretch, 1);
+
+        QImage largest;
+        for (int percent = kSmallestZoom; percent <= kLargestZoom; percent += kZoomStep)
+            largest = cardAt(report.layout, percent);
+        QTEST(hasInk(largest), "drawn"); // 2 points are too small to be seen at the other zooms
+    }
+
+    // One found by the layout fuzzer: a 2-point text in a block that is stretched 262144 times along its lines.
+    void aReceivedCardIsDrawnAtEveryZoom()
+    {
+        TestCollection coins;
+        coins.addFullItem("Penny");
+        ReportDocument card(&coins.data, &coins.settings);
+        QFile file(QCoreApplication::applicationDirPath() + "/corpus/designer_LayoutFuzzer/squeezed-tiny-text");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(card.loadBytes(file.readAll()));
+
+        for (int percent = kSmallestZoom; percent <= kLargestZoom; percent += kZoomStep)
+            QVERIFY(hasInk(cardAt(card, percent)));
+        QImage thumbnail(64, 64, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&thumbnail);
+        renderCard(painter, thumbnail.rect(), card, 0);
     }
 
     void aBlockWithoutARecordStaysEmpty()

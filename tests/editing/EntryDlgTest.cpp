@@ -15,10 +15,12 @@
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/editing/EntryForm.h"
+#include "widgets/CheckBoxListWidget.h"
 #include "widgets/LineEdit.h"
 #include "widgets/ScrollArea.h"
 #include "widgets/WheelRule.h"
 #include "widgets/aweasome/AweasomeItemViews.h"
+#include "widgets/aweasome/AweasomeListWidgetItemCheckbox.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QApplication>
@@ -384,6 +386,32 @@ private slots:
         });
         QCOMPARE(f.doc.docHeader[C::Tags].values.indexOf("red"), 2);
         QCOMPARE(item->getTags(C::Tags), QList<int>{2});
+    }
+
+    // A million tags froze the dialog, with a widget for each row, and it kept their memory after it closed.
+    void tagRowsCostOnlyWhatIsShownAndWhileOpen()
+    {
+        constexpr int kTagCount = 20000;
+        Fixture f;
+        QStringList& tags = f.doc.docHeader[C::Tags].values;
+        while (tags.size() < kTagCount)
+            tags << QString("tag %1").arg(tags.size());
+        slinedata* item = f.addItem("Red");
+        item->setTags(C::Tags, {1, kTagCount - 1});
+
+        CheckBoxCEListWidget* list = nullptr;
+        f.run(item, Mode::Edit, [&](CEntryDlg& form) {
+            list = editor<CCategoryManager>(form, C::Tags)->list;
+            QCOMPARE(list->count(), kTagCount);
+            QVERIFY(list->findChildren<AweasomeListWidgetItemCheckbox*>().size() <
+                    2 * CheckBoxCEListWidget::kRowsMadeAtOnce);
+            list->scrollToBottom();
+            QVERIFY(list->checkboxItem(kTagCount - 1)->isChecked());
+            clickTag(form, C::Tags, kTagCount - 1);
+            clickButton(&form, "Ok");
+        });
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(item->getTags(C::Tags), QList<int>{1});
     }
 
     void massEditIsNotMarkedByADialogThatChangedNoValue()

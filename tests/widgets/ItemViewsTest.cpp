@@ -116,6 +116,32 @@ private slots:
         m_settings.textScale = 1;
     }
 
+    // Rows beyond the first get their widgets as they come into view, and tell their list of a change themselves.
+    void aLongCheckListWorksInEveryRow()
+    {
+        constexpr int kRows = 3 * CheckBoxCEListWidget::kRowsMadeAtOnce;
+        CheckBoxCEListWidget list(&m_settings, nullptr, "");
+        for (int row = 0; row < kRows; ++row)
+            list.addCheckboxItem(new CheckboxListWidgetItem(QString("Tag %1").arg(row)), false);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QSignalSpy changed(&list, &CheckBoxCEListWidget::valuesCustomChanged);
+
+        CheckboxListWidgetItem* last = list.checkboxItem(kRows - 1);
+        QVERIFY(!last->rowWidget());
+        list.scrollToBottom();
+        QVERIFY(last->rowWidget());
+        QCOMPARE(list.visualItemRect(last).height(), list.visualItemRect(list.item(0)).height());
+        QTest::mouseClick(last->rowWidget(), Qt::LeftButton);
+        QVERIFY(last->isChecked() && last->rowWidget()->isChecked());
+
+        CheckboxListWidgetItem* hidden = list.checkboxItem(kRows / 2);
+        QVERIFY(!hidden->rowWidget());
+        hidden->setChecked(true);
+        QCOMPARE(hidden->text(), QString("Tag %1").arg(kRows / 2));
+        QCOMPARE(changed.count(), 2);
+    }
+
     void listenerMayRefillTheCheckList()
     {
         CheckBoxCEListWidget list(&m_settings, nullptr, "");

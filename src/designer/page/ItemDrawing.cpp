@@ -86,6 +86,7 @@ struct ItemPainter {
     const CStyle& style;
     const sFormulaElement* search;
     bool isSelMode;
+    bool writesText = canDrawText(painter); // the transform stays the same for the whole item
 
     void draw() const;
 
@@ -157,6 +158,8 @@ void ItemPainter::drawFrame() const
 
 void ItemPainter::drawCaption() const
 {
+    if (!writesText)
+        return;
     painter.setFont(item.font);
     painter.setPen(item.color);
     QRectF area = painter.boundingRect(QRectF(), item.alignment, item.text).adjusted(-1, -1, 1, 1);
@@ -173,6 +176,8 @@ void ItemPainter::drawFilledShape() const
 
 void ItemPainter::drawText(const QRectF& area, const QFont& font) const
 {
+    if (!writesText)
+        return;
     painter.setFont(font);
     painter.setPen(item.color);
     painter.drawText(area, item.alignment, fittedLines(item.text, font, painter.device(), area.size()));
@@ -180,6 +185,8 @@ void ItemPainter::drawText(const QRectF& area, const QFont& font) const
 
 void ItemPainter::drawNumber(const QString& number, int points) const
 {
+    if (!writesText)
+        return;
     painter.setFont(QFont(QStringLiteral("Arial"), points));
     painter.setPen(kNumberColor);
     painter.drawText(box(), number, QTextOption());
@@ -200,7 +207,7 @@ void ItemPainter::drawFieldText() const
         drawText(box().adjusted(kMarkerWidth, 0, 0, 0), pageFont(item.font));
     } else if (mode.insideBlock) {
         drawText(box().adjusted(0, 0, -kMarkerWidth, 0), item.font);
-    } else {
+    } else if (writesText) {
         drawRichText(painter, item, mode.previewMode, marksHits());
     }
 }

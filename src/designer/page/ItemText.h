@@ -11,3 +11,7 @@ class QPainter;
 // Draws the text of a field item with its markup, and with the formatting of a Text field. `onlyWhatFits` saves laying
 // out the rest of a long text; `markHits` marks those of the quick search.
 void drawRichText(QPainter& painter, const CREPageItem& item, bool onlyWhatFits, bool markHits);
+
+// False where the painter stretches one direction so much more than the other that text would be squeezed into
+// lines: it could not be read, and Qt cannot draw all of it. Every text of a page is drawn only where this holds.
+[[nodiscard]] bool canDrawText(const QPainter& painter);

@@ -63,26 +63,36 @@ void CCategoryManager::setCategories(const QStringList& names, const QList<int>&
 {
     list->clear();
     checkedIndexes = m_givenIndexes = ticked;
+    const QSet<int> isTicked(ticked.begin(), ticked.end());
     QFont font;
     font.setPixelSize(int(kFontSize * scale));
     for (int position = 0; position < names.size(); ++position) {
         auto* row = new CheckboxListWidgetItem(newItem ? names[position] : names[position] + kRoomForTick);
         row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        row->setChecked(m_givenIndexes.contains(position));
+        row->setChecked(isTicked.contains(position), false);
         row->setFont(font);
         list->addCheckboxItem(row, newItem);
     }
+}
+
+void CCategoryManager::clearCategories()
+{
+    record = nullptr;
+    list->clear();
+    checkedIndexes.clear();
+    m_givenIndexes.clear();
 }
 
 void CCategoryManager::updateCheckedList()
 {
     QList<int> ticked;
     bool changed = false;
+    const QSet<int> given(m_givenIndexes.begin(), m_givenIndexes.end());
     for (int row = 0; row < list->count(); ++row) {
         const bool isTicked = list->checkboxItem(row)->isChecked();
         if (isTicked)
             ticked << row;
-        changed = changed || isTicked != m_givenIndexes.contains(row);
+        changed = changed || isTicked != given.contains(row);
     }
     checkedIndexes = changed ? ticked : m_givenIndexes;
 }

@@ -19,6 +19,8 @@ public:
                      double scale);
 
     void setCategories(const QStringList& names, const QList<int>& ticked, bool newItem);
+    // Lets go of the rows and the record, until setCategories() fills the list again.
+    void clearCategories();
     // Reads the ticked rows into `checkedIndexes`. While they are those of setCategories(), that list stays as it
     // was given, with its order and the ids that name no row.
     void updateCheckedList();

@@ -54,6 +54,8 @@ public:
     void OnCancel();
     // Closes without writing or restoring anything.
     void OnExit();
+    // Once the window has closed: the editors let go of what they show, and their memory goes back to the system.
+    void unloadItem();
     void OnEditTemplate();
     void OnFormulaUpdated();
     // Stores the picture and appends it to the image strip. Says so when it cannot.

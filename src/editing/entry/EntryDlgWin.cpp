@@ -96,4 +96,5 @@ void CEntryDlgWin::done(int result)
         content->webPage->stop();
     setFocus();
     DialogWindow::done(result);
+    content->unloadItem();
 }

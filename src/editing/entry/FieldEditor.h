@@ -50,6 +50,8 @@ public:
     [[nodiscard]] virtual QString refusal() const { return {}; }
     // Brings up to date what is computed from the record.
     virtual void showResult(const slinedata&) {}
+    // Lets go of what the widget holds for the record once the form has closed; the next load() fills it again.
+    virtual void unload() {}
 
     [[nodiscard]] QWidget* widget() const { return m_widget; }
     [[nodiscard]] virtual bool isInKeyboardOrder() const { return true; }

@@ -7,6 +7,7 @@
 #include "editing/entry/FieldEditor.h"
 #include "editing/entry/WebSearchPage.h"
 #include "editing/pictures/ImageManager.h"
+#include "platform/FreedMemory.h"
 #include "settings/Translation.h"
 #include "support/Diagnostics.h"
 #include "widgets/MassEdit.h"
@@ -53,6 +54,14 @@ void CEntryDlg::updateLayout(slinedata* cld, int id, Mode mode, bool isFirstTab)
     previousButton->setEnabled(isItemListed());
     nextButton->setEnabled(isItemListed());
     setButtonsVisible(m_buttonsVisible);
+}
+
+void CEntryDlg::unloadItem()
+{
+    currentItem = nullptr;
+    for (const auto& editor : m_editors)
+        editor->unload();
+    returnFreedMemory();
 }
 
 bool CEntryDlg::isItemListed() const

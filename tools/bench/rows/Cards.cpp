@@ -36,6 +36,7 @@ void measureCards(Bench& bench)
     measure("cards, select all", 0, [&] { list.thumbview->selectAll(); });
     measure("cards, paint all selected", 0, [] {});
     measure("cards, zoom", 0, [&] { list.setZoom(2 * CListWidget::kNormalZoom); });
+    measure("cards, smallest zoom", 0, [&] { list.setZoom(CListWidget::kMinZoom); });
 }
 
 const BenchRow row("cards", 42, measureCards);
