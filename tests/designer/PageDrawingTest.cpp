@@ -272,7 +272,7 @@ private slots:
         const QRect firstField(2, 2, 196, 36); // within the outlines
         QCOMPARE(pageImage(*report.page, report.layout.drawMode).copy(firstField),
                  pageImage(*label, blockInEditor).copy(firstField));
-}
+    }
 
     // Qt draws small glyphs from pictures, which FreeType cannot make of a glyph squeezed into a long line: a card with
     // such a text crashed the program at 25 %.
