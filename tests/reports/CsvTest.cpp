@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(target.loadFile(sourcePath), CDataFile::LOAD_OK);
         target.doc.records.clear();
         for (sFieldDesc& field : target.doc.docHeader) {
-            if (field.type == FIELD_TAGS)
+            if (field.type == FIELD_TAGS || field.type == FIELD_CATEGORY)
                 field.values.clear();
         }
         QVERIFY(QDir().mkpath(books.folder.filePath("New.kz")));
@@ -232,12 +232,20 @@ private slots:
         QVERIFY(told.startsWith(QString::number(source.doc.recordCount()) + " items successfully imported\n"));
         int added = 0;
         for (int field = 0; field < target.doc.fieldCount(); ++field) {
-            const sFieldDesc& tags = target.doc.docHeader[field];
-            if (tags.type == FIELD_TAGS && !tags.values.isEmpty()) {
-                QCOMPARE(result.addedTags.value(field), tags.values);
+            const sFieldDesc& list = target.doc.docHeader[field];
+            if (list.type == FIELD_CATEGORY) {
+                for (const auto& record : target.doc.records) {
+                    const QString category = record->getString(field, list.type, list.key);
+                    QVERIFY(category.isEmpty() || category.size() >= 128 || list.values.contains(category));
+                }
+            }
+            if ((list.type == FIELD_TAGS || list.type == FIELD_CATEGORY) && !list.values.isEmpty()) {
+                QCOMPARE(result.addedNames.value(field), list.values);
+                const char* names = list.values.size() == 1 ? "name" : "names";
                 QVERIFY(told.contains(
-                    QString("%1 new names added to the list of %2: ").arg(tags.values.size()).arg(tags.caption)));
-                added += tags.values.size();
+                    QString("%1 new %2 added to the list of %3: ").arg(list.values.size()).arg(names, list.caption)));
+                if (list.type == FIELD_TAGS)
+                    added += list.values.size();
             }
         }
         QCOMPARE(added > 0, true);
@@ -339,6 +347,39 @@ private slots:
         const QString text = "unknown\t" + coins.doc.fieldKey(field) + "\nskipped\tline\ntoo short\nx\t" + cell;
         QCOMPARE(importBytes(coins, text.toUtf8(), {"UTF-8", '\t'}).itemCount, 1);
         QTEST(textsOf(coins, 0).at(field), "shown");
+    }
+
+    // As when they are chosen in the entry dialog, so that they stay on offer once no item has them.
+    void categoriesThatTheListLacksJoinIt_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<QString>("told"); // after the count of items
+        const QStringList known{"UK", "US", "France"};
+        const QString long128(128, 'x');
+        QTest::newRow("listed already") << QStringList{"US", "UK"} << known << "";
+        QTest::newRow("one new") << QStringList{"Peru", "UK", "Peru"} << known + QStringList{"Peru"}
+                                 << "\n1 new name added to the list of %1: Peru";
+        QTest::newRow("new ones, in the order and spelling met")
+            << QStringList{"peru", "Chile", "Peru"} << known + QStringList{"peru", "Chile", "Peru"}
+            << "\n3 new names added to the list of %1: peru, Chile, Peru";
+        QTest::newRow("too long to be offered") << QStringList{long128} << known << "";
+        QTest::newRow("empty") << QStringList{""} << known << "";
+    }
+
+    void categoriesThatTheListLacksJoinIt()
+    {
+        QFETCH(QStringList, cells);
+        TestCollection coins;
+        const QString text = coins.doc.fieldKey(Field::Country) + "\ncaption\n\"" + cells.join("\"\n\"") + '"';
+        const CsvImportResult result = importBytes(coins, text.toUtf8(), {"UTF-8", '\t'});
+        QCOMPARE(result.itemCount, cells.size());
+        for (int item = 0; item < cells.size(); ++item)
+            QCOMPARE(coins.doc.recordAt(item)->getString(Field::Country, FIELD_CATEGORY), cells[item]);
+        QTEST(coins.doc.docHeader[Field::Country].values, "list");
+        QFETCH(QString, told);
+        QCOMPARE(importResultText(result, coins.data), QString::number(cells.size()) + " items successfully imported" +
+                                                           told.arg(coins.doc.docHeader[Field::Country].caption));
     }
 
     void picturesAreFoundOrReported()

@@ -3,20 +3,21 @@
 #include "database/DataFile.h"
 #include "database/PersonFinder.h"
 #include "database/images/Storage.h"
+#include "database/search/Categories.h"
 #include "reports/csv/CsvValues.h"
 #include "settings/Translation.h"
 #include "support/Files.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <algorithm>
 
 namespace {
 
 constexpr qint64 kLargestFile = 1'000'000'000; // a QString ends just short of 2^30 characters
-constexpr int kPictureLimit = 50;
-constexpr int kMostNamesShown = 10; // of those added to a list, in the message              // an item that has this
-                                    // many takes no further cell of pictures
+constexpr int kPictureLimit = 50;              // an item that has this many takes no further cell of pictures
+constexpr int kMostNamesShown = 10;            // of those added to a list, in the message
 constexpr const char* kPictureEndings[] = {"bmp", "gif", "png", "jpg", "jpeg"};
 
 // The parts between semicolons, simplified, without the empty ones.
@@ -56,10 +57,11 @@ public:
 
     QStringList failedPictures;
     QStringList failureCauses;
-    QMap<int, QStringList> addedTags;
+    QMap<int, QStringList> addedNames;
 
 private:
     void storeCell(slinedata& record, int index, const QString& cell);
+    void keepOnList(int index, const QString& category);
     void addTags(slinedata& record, int index, const QString& cell);
     void addAuthors(slinedata& record, int index, const QString& cell);
     void addPictures(slinedata& record, int index, const QString& cell);
@@ -70,6 +72,7 @@ private:
     const FolderListing m_listing;                // of m_folder, where most pictures are named
     QVector<int> m_columns;                       // the field of each column, or -1
     QHash<int, QHash<QString, int>> m_tagsByName; // for each Tags field; the names are case-folded
+    QHash<int, QSet<QString>> m_listedCategories; // for each Category field, its list
     QHash<QString, QString> m_authorNames;        // so that every mention gives the same display name
     PersonFinder m_persons;
 };
@@ -82,6 +85,8 @@ RowBuilder::RowBuilder(CDataFile& data, const QStringList& keys, const QString& 
 
     for (int index = 0; index < data.doc.fieldCount(); ++index) {
         const sFieldDesc& field = data.doc.docHeader.at(index);
+        if (field.type == FIELD_CATEGORY)
+            m_listedCategories.insert(index, QSet<QString>(field.values.cbegin(), field.values.cend()));
         if (field.type != FIELD_TAGS)
             continue;
         for (int tag = field.values.size() - 1; tag >= 0; --tag) // backwards, so that the first of equal names stays
@@ -120,9 +125,11 @@ void RowBuilder::storeCell(slinedata& record, int index, const QString& cell)
         return record.setInt(index, integerOfCell(cell), type);
     case FIELD_RATING:
         return record.setRating(index, ratingOfCell(cell));
+    case FIELD_CATEGORY:
+        keepOnList(index, cell);
+        [[fallthrough]];
     case FIELD_STRING:
     case FIELD_TEXT:
-    case FIELD_CATEGORY:
     case FIELD_FIXED_CATEGORY:
         return record.setText(index, cell, type);
     case FIELD_TAGS:
@@ -146,6 +153,17 @@ void RowBuilder::storeCell(slinedata& record, int index, const QString& cell)
     }
 }
 
+// As when it is chosen in the entry dialog: the list keeps the text on offer once no item has it any more.
+void RowBuilder::keepOnList(int index, const QString& category)
+{
+    QSet<QString>& listed = m_listedCategories[index];
+    if (category.size() >= kOfferedCategoryLength || listed.contains(category))
+        return;
+    listed.insert(category);
+    m_data.doc.docHeader[index].values.append(category);
+    addedNames[index].append(category);
+}
+
 void RowBuilder::addTags(slinedata& record, int index, const QString& cell)
 {
     QHash<QString, int>& tags = m_tagsByName[index];
@@ -156,7 +174,7 @@ void RowBuilder::addTags(slinedata& record, int index, const QString& cell)
             // As when it is typed in the entry dialog: the list gains the name, in the spelling met first.
             known = tags.insert(name.toCaseFolded(), values.size());
             values.append(name);
-            addedTags[index].append(name);
+            addedNames[index].append(name);
         }
         if (!record.getTags(index).contains(*known))
             record.addTag(index, *known);
@@ -229,24 +247,23 @@ CsvImportResult importCsv(CDataFile& data, const QByteArray& bytes, const CsvFor
         progress(reader.shareRead());
     }
     data.assignStaticIds();
-    if (!builder.addedTags.isEmpty())
+    if (!builder.addedNames.isEmpty())
         data.rebuildIconFieldList(); // the grid's columns hold copies of the lists
-    return {data.doc.recordCount() - countBefore, builder.failedPictures, builder.failureCauses, builder.addedTags};
+    return {data.doc.recordCount() - countBefore, builder.failedPictures, builder.failureCauses, builder.addedNames};
 }
 
 QString importResultText(const CsvImportResult& result, const CDataFile& data)
 {
     QString text = QString::number(result.itemCount) + ' ' + translateText("items successfully imported");
-    for (auto added = result.addedTags.cbegin(); added != result.addedTags.cend(); ++added) {
+    for (auto added = result.addedNames.cbegin(); added != result.addedNames.cend(); ++added) {
         const sFieldDesc* field = data.doc.fieldAt(added.key());
         QStringList names = added.value().mid(0, kMostNamesShown);
         if (added.value().size() > kMostNamesShown)
             names.append(QStringLiteral("..."));
-        text += '\n' +
-                translateText("%1 new names added to the list of %2:")
-                    .arg(added.value().size())
-                    .arg(field ? field->caption : QString()) +
-                ' ' + names.join(QLatin1String(", "));
+        const char* told = added.value().size() == 1 ? "%1 new name added to the list of %2:"
+                                                     : "%1 new names added to the list of %2:";
+        text += '\n' + translateText(told).arg(added.value().size()).arg(field ? field->caption : QString()) + ' ' +
+                names.join(QLatin1String(", "));
     }
     return text;
 }
