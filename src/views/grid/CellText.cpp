@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar kEllipsis(0x2026);
@@ -115,6 +117,9 @@ CellText CellText::elided(int width, QFont font) const
 
 QVector<CellText> CellText::linesWithin(QSize box, const QFont& font) const
 {
+    // A number, a date or a single word broken over two lines reads as two; cut, it ends in an ellipsis instead.
+    if (std::none_of(text.begin(), text.end(), [](QChar letter) { return letter.isSpace(); }))
+        return {elided(box.width(), font)};
     const int lineCount = qMax(1, box.height() / QFontMetrics(font).lineSpacing());
     const int longestLine = qMax(1, box.width() / kNarrowestLetter);
 

@@ -11,7 +11,8 @@ struct CellText {
     // dropped, so that all lines of the grid are alike. No file is ever read. For the GUI thread only.
     [[nodiscard]] static CellText fromHtml(const QString& html);
 
-    // The lines that show in a box, wrapped at words: at least one, the last ending in an ellipsis if there is more.
+    // The lines that show in a box, wrapped at words: at least one, the last ending in an ellipsis if there is more. A
+    // text without spaces, such as a number or a date, keeps to one line.
     [[nodiscard]] QVector<CellText> linesWithin(QSize box, const QFont& font) const;
     // Draws those lines in the middle of the box's height, with the painter's pen.
     void draw(QPainter* painter, const QRect& box, const QFont& font, Qt::Alignment alignment) const;

@@ -111,6 +111,9 @@ private slots:
         QCOMPARE(fitted("word word word", 3), "word word/word");
         QCOMPARE(fitted("a<br>b<br>c", 2), "a/b c");
         QCOMPARE(fitted("", 2), "");
+        // A number is not broken over lines, where its halves would read as two numbers.
+        const QString number = fitted("1234567890123456789.25", 2);
+        QVERIFY2(number.startsWith("123") && number.endsWith("…") && !number.contains('/'), qPrintable(number));
         QVERIFY(fitted(QString("word ").repeated(5000), 0).endsWith("…"));
 
         const QString cut = fitted("word word <b>word word word</b>", 2);
