@@ -1,6 +1,7 @@
 #include "controller/SettingsDlg.h"
 #include "controller/manager/DatabaseCardList.h"
 #include "controller/manager/DatabaseDetailsBand.h"
+#include "editing/categories/CatManagerDlg.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "views/filters/DataFilterDlg.h"
@@ -39,6 +40,7 @@ const std::map<QString, WindowMaker> kWindows{
      }},
     {"tag dialog", maker<CTagsDlgWin>()},
     {"filter editor", maker<CDataFilterDlgWin>()},
+    {"category manager", maker<CCatManagerDlgWin>()},
 };
 
 struct Measured {
