@@ -7,6 +7,7 @@
 #include "widgets/aweasome/AweasomeDoubleButtonVertical.h"
 #include "widgets/aweasome/AweasomeDropDownComboBox.h"
 #include "widgets/aweasome/AweasomeFastSearch.h"
+#include "widgets/aweasome/AweasomePopupMenuColumnar.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -202,6 +203,36 @@ void scaleList(AweasomeDropDownList* list, double scale)
     const int captionWidth = title->fontMetrics().horizontalAdvance(list->title()) + title->iconSize().width() +
                              2 * scaled(kTitleMargin, scale);
     list->setFixedWidth(std::max(scaled(plainWidth(list), scale), captionWidth));
+}
+
+// A menu's rows before the first scaling, for the same reason.
+constexpr char kPlainItemHeight[] = "kzPlainItemHeight";
+constexpr char kPlainItemFont[] = "kzPlainItemFont";
+
+QFont scaledFont(QFont font, double scale)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(scaled(font.pixelSize(), scale));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
+void scaleMenu(AweasomePopupMenuColumnar* menu, double scale)
+{
+    if (!menu->property(kPlainItemHeight).isValid()) {
+        menu->setProperty(kPlainItemHeight, menu->itemHeight());
+        menu->setProperty(kPlainItemFont, menu->itemFont());
+    }
+    menu->setItemFont(scaledFont(menu->property(kPlainItemFont).value<QFont>(), scale));
+    menu->setItemHeight(scaled(menu->property(kPlainItemHeight).toInt(), scale));
+}
+
+void scaleEntry(AweasomeAction* entry, double scale)
+{
+    if (!entry->property(kPlainItemFont).isValid())
+        entry->setProperty(kPlainItemFont, entry->font());
+    entry->setFont(scaledFont(entry->property(kPlainItemFont).value<QFont>(), scale));
 }
 
 } // namespace
@@ -460,6 +491,12 @@ void CTab::applyTextScale()
         }
     }
     m_pFastSearch->setFixedSize(scaled(kSearchBoxWidth, scale), scaled(kControlHeight, scale));
+    // The lists' and split buttons' menus, whose rows are laid out anew from their fonts as they open.
+    for (AweasomePopupMenuColumnar* menu : findChildren<AweasomePopupMenuColumnar*>())
+        scaleMenu(menu, scale);
+    // These are shown in the owner's menus, whose rows are as high as those of the Details menu.
+    for (AweasomeAction* entry : {m_pThumbSetAction, m_pThumbScaleAction, m_pLayoutManagerAction})
+        scaleEntry(entry, scale);
 }
 
 // Those of the split buttons and of the search box are their owners' to size.

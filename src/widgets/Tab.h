@@ -32,8 +32,8 @@ public:
     // One colour for all glyphs and captions, in place of the pages' own.
     void updateColors(const QColor& color);
     void updateBackground();
-    // Grows the pages, their controls and captions by the settings' text scale, or as far as the widest page then fits
-    // the screen, and from the plain sizes each time. The owner gives the ribbon its new height().
+    // Grows the pages, their controls, captions and menus by the settings' text scale, or as far as the widest page
+    // then fits the screen, and from the plain sizes each time. The owner gives the ribbon its new height().
     void applyTextScale();
     [[nodiscard]] int heightAtScale(int plainHeight) const;
 

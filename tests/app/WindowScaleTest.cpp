@@ -1,12 +1,15 @@
 #include "controller/SettingsDlg.h"
 #include "controller/manager/DatabaseCardList.h"
 #include "controller/manager/DatabaseDetailsBand.h"
+#include "editing/categories/CatManagerDlg.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "views/filters/DataFilterDlg.h"
 #include "views/filters/TagsDlg.h"
 #include "widgets/Styling.h"
 #include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomeDropDownComboBox.h"
+#include "widgets/aweasome/AweasomePopupMenuColumnar.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QScreen>
@@ -39,6 +42,7 @@ const std::map<QString, WindowMaker> kWindows{
      }},
     {"tag dialog", maker<CTagsDlgWin>()},
     {"filter editor", maker<CDataFilterDlgWin>()},
+    {"category manager", maker<CCatManagerDlgWin>()},
 };
 
 struct Measured {
@@ -138,6 +142,49 @@ private slots:
         QVERIFY(width <= QGuiApplication::primaryScreen()->geometry().width());
         QCOMPARE(cell, normalCell * 2);
         QCOMPARE(band, normalBand * 2);
+    }
+
+    // The entries that the ribbon's lists and split buttons open grow with its captions, and again from their plain
+    // sizes when the text scale changes back; so do those that the card layout menu shows, in rows as high as the
+    // Details menu's.
+    void theRibbonsMenusGrowWithItsCaptions_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("sort list") << "sort";
+        QTest::newRow("drop-down list") << "layout";
+        QTest::newRow("split button") << "details";
+        QTest::newRow("card layout menu") << "cards";
+    }
+    void theRibbonsMenusGrowWithItsCaptions()
+    {
+        QFETCH(QString, menu);
+        TestCollection collection;
+        CTab ribbon(&collection.settings);
+        const auto rowsOf = [](const AweasomePopupMenuColumnar* popup) {
+            return std::pair(popup->itemHeight(), QFontInfo(popup->itemFont()).pixelSize());
+        };
+        const std::map<QString, std::function<std::pair<int, int>()>> rows{
+            {"sort", [&] { return rowsOf(ribbon.m_pSortCombo->popupMenu()); }},
+            {"layout", [&] { return rowsOf(ribbon.m_pLayoutList->popupMenu()); }},
+            {"details", [&] { return rowsOf(ribbon.m_pDetailsMenu); }},
+            {"cards",
+             [&] {
+                 return std::pair(ribbon.m_pDetailsMenu->itemHeight(),
+                                  QFontInfo(ribbon.m_pThumbSetAction->font()).pixelSize());
+             }},
+        };
+        const auto measure = [&](double textScale) {
+            collection.settings.textScale = textScale;
+            ribbon.applyTextScale();
+            return rows.at(menu)();
+        };
+        const auto [normalHeight, normalFont] = measure(1.0);
+        const auto [height, font] = measure(2.0);
+        const double scale = textScaleOf(&ribbon, nullptr);
+        QVERIFY(scale > 1.4);
+        QVERIFY(qAbs(height - normalHeight * scale) <= 1);
+        QVERIFY(qAbs(font - normalFont * scale) <= 1);
+        QCOMPARE(measure(1.0), std::pair(normalHeight, normalFont));
     }
 };
 

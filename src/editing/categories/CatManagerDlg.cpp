@@ -60,6 +60,7 @@ CCatManagerDlg::CCatManagerDlg(CDataFile* datafile, CAppSettings* settings, QWid
     // Names typed one after another each end with Enter, which adds them as "Add" does.
     connect(nameEdit, &QLineEdit::returnPressed, this, &CCatManagerDlg::OnAddCat);
     setUpWindow(translateText("Category Manager"), kSize);
+    scaleFixedLayout();
     nameEdit->setFocus();
 }
 
