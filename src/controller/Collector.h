@@ -2,6 +2,7 @@
 
 #include "controller/CollectionAccess.h"
 #include "controller/PaneSizes.h"
+#include "database/CollectionGuard.h"
 #include "database/model/Filter.h"
 #include "reports/ReportProgress.h"
 #include "views/grid/CategorySelection.h"
@@ -257,6 +258,9 @@ public:
     // Opens a file named from outside the program, after asking for its password if it has one. False when it was
     // not opened.
     bool openDatabaseFile(const QString& path);
+    // Reads the open collection again, after a command changed its file: what the user answered when it was opened
+    // holds.
+    void rereadDatabase();
     void updateGrid(bool keepSort, bool showProgress = false, const QString& title = {});
     void updateGridRow(int row);
     bool selectFirsItem();
@@ -287,6 +291,7 @@ private:
 
     bool dbPreviewsStale = true;
     bool m_managerPageShown = false;
+    CollectionGuard::Reading m_reading = CollectionGuard::Reading::Opening;
 
     // ---- commands/Saving.cpp: saving, copies, auto-save
 public:

@@ -13,12 +13,16 @@ CollectionGuard::Stamp::Stamp(const QString& path)
     }
 }
 
-void CollectionGuard::open(const QString& databasePath)
+void CollectionGuard::open(const QString& databasePath, Reading reading)
 {
     if (!isOpen(databasePath) || !m_lock->isHeld()) {
+        const bool readAgain = reading == Reading::Again && isOpen(databasePath);
+        const CollectionLock::State before = lockState();
         m_lock.reset(); // before the new one, which may be the same file
         m_lock = std::make_unique<CollectionLock>(databasePath);
-        m_readOnlyChosen.reset();
+        m_toldAlready = readAgain && m_lock->state() == before;
+        if (!m_toldAlready)
+            m_readOnlyChosen.reset();
     }
     m_stamp.emplace(databasePath);
 }
@@ -28,6 +32,7 @@ void CollectionGuard::close()
     m_lock.reset();
     m_stamp.reset();
     m_readOnlyChosen.reset();
+    m_toldAlready = false;
 }
 
 void CollectionGuard::saved(const QString& databasePath)

@@ -12,15 +12,23 @@
 class CollectionGuard
 {
 public:
+    // How a collection comes to be read.
+    enum class Reading {
+        Opening, // asked for by the user, who may answer anew about a lock that cannot be made
+        Again,   // of the open collection, by a command that changed it: the answer given at its opening holds
+    };
+
     // Before the collection is read: its lock, then its file's size and time, so that a save that lands during the
-    // read is seen. The lock stays when it is held already.
-    void open(const QString& databasePath);
+    // read is seen. The lock stays when it is held already; one that could not be made is tried for once more.
+    void open(const QString& databasePath, Reading reading = Reading::Opening);
     void close();
     // After this program wrote the file.
     void saved(const QString& databasePath);
     // The user's answer when no lock could be made: read-only, or written to all the same.
     void chooseReadOnly(bool readOnly) { m_readOnlyChosen = readOnly; }
 
+    // The collection is read again and its lock is as it was: the user heard why, and answered, when it was opened.
+    [[nodiscard]] bool isToldAlready() const { return m_toldAlready; }
     [[nodiscard]] CollectionLock::State lockState() const;
     [[nodiscard]] int lockError() const { return m_lock ? m_lock->error() : 0; }
     [[nodiscard]] bool isReadOnly() const;
@@ -50,4 +58,5 @@ private:
     std::unique_ptr<CollectionLock> m_lock;
     std::optional<Stamp> m_stamp;
     std::optional<bool> m_readOnlyChosen; // asked only when no lock could be made at open
+    bool m_toldAlready = false;
 };

@@ -332,6 +332,41 @@ private slots:
         QVERIFY(!program->isReadOnly());
     }
 
+    void aLockThatCannotBeMadeIsAskedAboutOnceWhileTheCollectionIsOpen_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("opened all the same") << "Open anyway" << false;
+        QTest::newRow("opened read-only") << "Open read-only" << true;
+    }
+
+    // The template editor, a restore and a new collection's captions read the open collection again: no question
+    // that the user has answered comes back, and a Cancel there would close the collection.
+    void aLockThatCannotBeMadeIsAskedAboutOnceWhileTheCollectionIsOpen()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, readOnly);
+        const Coins coins;
+        const QString lock = CollectionLock::lockPathOf(coins.path());
+        QVERIFY(QDir().mkdir(lock));
+        const TestProgram program;
+        {
+            DialogDriver driver;
+            driver.expect(answerBox(answer, "No lock can be made for Coins.kz (Is a directory)"));
+            QVERIFY(program->openDatabaseFile(coins.path()));
+        }
+        program->rereadDatabase();
+        QCOMPARE(program.rowTitles(), QStringList{"Penny"});
+        QCOMPARE(program->isReadOnly(), readOnly);
+
+        // Once a lock can be made, the collection read again is this program's.
+        QVERIFY(QDir().rmdir(lock));
+        program->rereadDatabase();
+        QVERIFY(!program->isReadOnly());
+        const std::optional<CollectionLock::Holder> holder = CollectionLock::holderOf(coins.path());
+        QVERIFY(holder && holder->isThisProgram());
+    }
+
     // Before each save the holder makes sure that the lock under the collection's name is still its own.
     void aLockRemovedFromOutsideIsTakenAgainOrNothingIsSaved()
     {

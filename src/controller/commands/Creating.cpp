@@ -107,7 +107,7 @@ void CCollector::OnNewDoc(const sCollectionTemplate* fromTemplate)
     if (localizeNewDatabase()) {
         if (!saveDatabase(false))
             return;
-        OnOpenDoc(true); // every view takes the new captions
+        rereadDatabase(); // every view takes the new captions
     }
     if (!datafile->isNoDocument())
         stat->addMessage("New document created");

@@ -69,7 +69,7 @@ void CCollector::OnBackupManager()
     dialog.exec();
     if (!dialog.mainWidget->restored)
         return;
-    OnOpenDoc(true);
+    rereadDatabase();
     if (!datafile->isNoDocument())
         stat->addMessage(translateText("Backup database restored!"));
 }

@@ -100,6 +100,12 @@ bool CCollector::openDatabaseFile(const QString& path)
     return !datafile->isNoDocument();
 }
 
+void CCollector::rereadDatabase()
+{
+    const QScopedValueRollback again(m_reading, CollectionGuard::Reading::Again);
+    OnOpenDoc(true);
+}
+
 void CCollector::showManagerPage()
 {
     if (settings->firstRun)
@@ -192,7 +198,9 @@ bool CCollector::isReadOnly() const
 bool CCollector::lockCollection(const QString& path)
 {
     CollectionGuard& guard = datafile->guard;
-    guard.open(path);
+    guard.open(path, m_reading);
+    if (guard.isToldAlready())
+        return true;
     switch (guard.lockState()) {
     case CollectionLock::State::Held:
     case CollectionLock::State::HeldElsewhere: // asked before, by askToOpenInUse

@@ -203,7 +203,7 @@ void CCollector::OnEditTemplate()
         return;
 
     const bool wasFastEdit = m_autoSave.heldByFastEdit;
-    OnOpenDoc(true);
+    rereadDatabase();
     if (wasFastEdit && !datafile->isNoDocument())
         OnFastEdit();
 }
