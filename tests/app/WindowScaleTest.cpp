@@ -1,9 +1,11 @@
+#include "controller/CategoryList.h"
 #include "controller/SettingsDlg.h"
 #include "controller/manager/DatabaseCardList.h"
 #include "controller/manager/DatabaseDetailsBand.h"
 #include "editing/categories/CatManagerDlg.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
+#include "support/shell/TestProgram.h"
 #include "views/filters/DataFilterDlg.h"
 #include "views/filters/TagsDlg.h"
 #include "widgets/Styling.h"
@@ -142,6 +144,20 @@ private slots:
         QVERIFY(width <= QGuiApplication::primaryScreen()->geometry().width());
         QCOMPARE(cell, normalCell * 2);
         QCOMPARE(band, normalBand * 2);
+    }
+
+    // The category tree's field menu and the grid header's field list have the rows of the ribbon's sort lists.
+    void theTreeAndHeaderMenusGrowWithTheRibbon()
+    {
+        TestCollection coins;
+        QVERIFY(coins.save());
+        const TestProgram program(coins.path(), [](CAppSettings& settings) { settings.textScale = 2.0; });
+        const AweasomeDropDownComboBox* sortList = program->tab->m_pSortCombo;
+        QVERIFY(textScaleOf(program->tab, nullptr) > 1.4);
+        for (const AweasomePopupMenuColumnar* menu : {program->catList->m_pPopupMenu, program->fieldListMenu}) {
+            QCOMPARE(menu->itemHeight(), sortList->itemHeight());
+            QCOMPARE(QFontInfo(menu->itemFont()).pixelSize(), QFontInfo(sortList->font()).pixelSize());
+        }
     }
 
     // The entries that the ribbon's lists and split buttons open grow with its captions, and again from their plain

@@ -177,7 +177,10 @@ void CCollector::applyMainWindowStyle()
     styleRibbon(tab, style, accent);
     scaleDatabaseManagerTopBar(textScaleOf(tab, settings));
 
+    // The tree's and the grid header's field lists look like the ribbon's sort lists, at the ribbon's text scale.
     for (AweasomePopupMenuColumnar* menu : {catList->m_pPopupMenu, fieldListMenu}) {
+        menu->setItemFont(tab->m_pSortCombo->font());
+        menu->setItemHeight(tab->m_pSortCombo->itemHeight());
         menu->setHighlightColor(accent);
         menu->setBorderColor(style.schemeColor);
     }

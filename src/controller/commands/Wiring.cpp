@@ -152,11 +152,6 @@ void CCollector::createRibbonMenus()
     thumbSelMenu = m_ownedThumbSelMenu.get();
     thumbSelMenu->setItemStyle(true);
     thumbSelMenu->copyStyleFrom(tab->m_pStyleList->popupMenu());
-
-    for (AweasomePopupMenuColumnar* menu : {fieldListMenu, catList->m_pPopupMenu}) {
-        menu->setItemFont(tab->m_pSortCombo->font());
-        menu->setItemHeight(tab->m_pSortCombo->itemHeight());
-    }
 }
 
 // The modifiers are read from the event: a window manager may swallow the release of Alt.
