@@ -275,31 +275,47 @@ private slots:
     }
 
     // Qt draws small glyphs from pictures, which FreeType cannot make of a glyph squeezed into a long line: a card with
-    // such a text crashed the program at 25 %.
+    // such a text crashed the program at 25 %. A text that is only turned, mirrored or stretched by hand is drawn.
     void textSqueezedIntoALineIsLeftOut_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("key");
-        QTest::addColumn<double>("stretch");
+        QTest::addColumn<QTransform>("stretch");
+        QTest::addColumn<int>("points");
         QTest::addColumn<bool>("drawn");
-        QTest::newRow("typed text") << int(Item::TextOrVariable) << ItemKey::kText << 1.0 << true;
-        QTest::newRow("typed text, widened 8 times") << int(Item::TextOrVariable) << ItemKey::kText << 8.0 << true;
+        const auto typed = int(Item::TextOrVariable);
+        QTest::newRow("typed text") << typed << ItemKey::kText << QTransform() << 2 << true;
+        QTest::newRow("typed text, widened 8 times")
+            << typed << ItemKey::kText << QTransform::fromScale(8, 1) << 2 << true;
         QTest::newRow("typed text squeezed into a line")
-            << int(Item::TextOrVariable) << ItemKey::kText << 4000.0 << false;
-        QTest::newRow("field text squeezed into a line") << int(Item::FieldText) << "title" << 4000.0 << false;
+            << typed << ItemKey::kText << QTransform::fromScale(4000, 1) << 2 << false;
+        QTest::newRow("field text squeezed into a line")
+            << int(Item::FieldText) << "title" << QTransform::fromScale(4000, 1) << 2 << false;
+        QTest::newRow("typed text turned a quarter") << typed << ItemKey::kText << QTransform().rotate(90) << 2 << true;
+        QTest::newRow("typed text mirrored") << typed << ItemKey::kText << QTransform::fromScale(-1, 1) << 2 << true;
+        QTest::newRow("field text turned a quarter")
+            << int(Item::FieldText) << "title" << QTransform().rotate(90) << 2 << true;
+        QTest::newRow("field text mirrored upside down")
+            << int(Item::FieldText) << "title" << QTransform::fromScale(1, -1) << 2 << true;
+        QTest::newRow("typed text in a box made 20 times taller")
+            << typed << ItemKey::kText << QTransform::fromScale(1, 20) << 10 << true;
+        QTest::newRow("field text in a box made 20 times narrower")
+            << int(Item::FieldText) << "title" << QTransform::fromScale(0.05, 1) << 10 << true;
     }
 
     void textSqueezedIntoALineIsLeftOut()
     {
         QFETCH(int, kind);
         QFETCH(QString, key);
-        QFETCH(double, stretch);
+        QFETCH(QTransform, stretch);
+        QFETCH(int, points);
         Report report;
         report.record->setText(Report::Title, "Wax seal", FIELD_STRING);
         Item* item = addItemTo(report.page, Item::ItemKind(kind), key, {0, 0, 60, 20});
         item->setText("Wax seal");
-        item->font.setPointSize(2);
-        item->frame->transform.scale(stretch, 1);
+        item->font.setPointSize(points);
+        // From the card's centre, so that a turned or mirrored text stays on the card.
+        item->frame->transform = stretch * QTransform::fromTranslate(150, 100);
 
         QImage largest;
         for (int percent = kSmallestZoom; percent <= kLargestZoom; percent += kZoomStep)

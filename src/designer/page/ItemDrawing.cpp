@@ -86,7 +86,6 @@ struct ItemPainter {
     const CStyle& style;
     const sFormulaElement* search;
     bool isSelMode;
-    bool writesText = canDrawText(painter); // the transform stays the same for the whole item
 
     void draw() const;
 
@@ -158,7 +157,7 @@ void ItemPainter::drawFrame() const
 
 void ItemPainter::drawCaption() const
 {
-    if (!writesText)
+    if (!canDrawText(painter, item.font))
         return;
     painter.setFont(item.font);
     painter.setPen(item.color);
@@ -176,7 +175,7 @@ void ItemPainter::drawFilledShape() const
 
 void ItemPainter::drawText(const QRectF& area, const QFont& font) const
 {
-    if (!writesText)
+    if (!canDrawText(painter, font))
         return;
     painter.setFont(font);
     painter.setPen(item.color);
@@ -185,9 +184,10 @@ void ItemPainter::drawText(const QRectF& area, const QFont& font) const
 
 void ItemPainter::drawNumber(const QString& number, int points) const
 {
-    if (!writesText)
+    const QFont font(QStringLiteral("Arial"), points);
+    if (!canDrawText(painter, font))
         return;
-    painter.setFont(QFont(QStringLiteral("Arial"), points));
+    painter.setFont(font);
     painter.setPen(kNumberColor);
     painter.drawText(box(), number, QTextOption());
 }
@@ -207,7 +207,7 @@ void ItemPainter::drawFieldText() const
         drawText(box().adjusted(kMarkerWidth, 0, 0, 0), pageFont(item.font));
     } else if (mode.insideBlock) {
         drawText(box().adjusted(0, 0, -kMarkerWidth, 0), item.font);
-    } else if (writesText) {
+    } else if (canDrawText(painter, pageFont(item.font))) { // the pixel size that the drawing scales to the text's
         drawRichText(painter, item, mode.previewMode, marksHits());
     }
 }
@@ -340,6 +340,8 @@ void ItemPainter::drawBlockBadge() const
     QPainterPath ground;
     ground.addRoundedRect(badge, kBadgePadding, kBadgePadding);
     painter.fillPath(ground, kBadgeGround);
+    if (!canDrawText(painter, font))
+        return;
     painter.setFont(font);
     painter.setPen(kNumberColor);
     painter.drawText(badge, Qt::AlignCenter, number);

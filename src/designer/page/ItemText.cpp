@@ -188,20 +188,26 @@ void drawRichText(QPainter& painter, const CREPageItem& item, bool onlyWhatFits,
 namespace {
 
 // Qt draws a glyph from a picture in its cache whenever the glyph covers at most 64 x 64 pixels on the device, however
-// stretched it is. FreeType cannot make the picture of a glyph squeezed into a line some 1000 pixels long (its
-// rasteriser overflows), and Qt then copies a picture that was never made. Under a stretch no greater than this a
-// cached glyph is at most 256 pixels long.
-constexpr double kMaxTextStretch = 16;
+// stretched it is, and as an outline otherwise. FreeType cannot make the picture of a glyph squeezed into a line some
+// 1000 pixels long (its rasteriser overflows), and Qt then copies a picture that was never made. A cached glyph no
+// longer than this is safe; the cache's bound is taken twice over, as Qt rounds the size it compares.
+constexpr double kLongestCachedGlyph = 256;
+constexpr double kLargestCachedGlyphArea = 4 * 64 * 64;
 
 } // namespace
 
-bool canDrawText(const QPainter& painter)
+bool canDrawText(const QPainter& painter, const QFont& font)
 {
     // How far the transform stretches its most and its least stretched directions.
     const QTransform t = painter.deviceTransform();
     const double squares = t.m11() * t.m11() + t.m12() * t.m12() + t.m21() * t.m21() + t.m22() * t.m22();
     const double area = std::abs(t.m11() * t.m22() - t.m12() * t.m21());
     const double longest = std::sqrt((squares + std::sqrt(std::max(0.0, squares * squares - 4 * area * area))) / 2);
-    const double shortest = area / longest;
-    return shortest > 0 && longest <= kMaxTextStretch * shortest; // also false for what is not a number
+    const QPaintDevice* device = painter.device();
+    const double pixels =
+        font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * (device ? device->logicalDpiY() : 96) / 72;
+    if (!(area > 0 && pixels > 0))
+        return false; // also for what is not a number
+    const bool outlined = pixels * pixels * area > kLargestCachedGlyphArea;
+    return outlined || pixels * longest <= kLongestCachedGlyph;
 }
