@@ -323,6 +323,21 @@ private slots:
         QTEST(hasInk(largest), "drawn"); // 2 points are too small to be seen at the other zooms
     }
 
+    // A Text field's markup may ask for a size of its own, which Qt draws from its cache where it draws the item's own
+    // size as an outline: squeezed into a line, that part crashed the program at 25 %.
+    void aTinySizeInATextFieldIsLeftOutWhereItIsSqueezed()
+    {
+        Report report;
+        report.record->setText(Report::Notes, "<span style=\"font-size:2pt\">Wax seal</span>", FIELD_TEXT);
+        Item* item = addItemTo(report.page, Item::FieldText, "notes", {0, 0, 60, 20});
+        item->font.setPointSize(10);
+        item->frame->transform = QTransform::fromTranslate(150, 100);
+        QVERIFY(hasInk(cardAt(report.layout, kLargestZoom))); // the value reaches the card
+        item->frame->transform = QTransform::fromScale(4000, 1) * QTransform::fromTranslate(150, 100);
+        for (int percent = kSmallestZoom; percent <= kLargestZoom; percent += kZoomStep)
+            cardAt(report.layout, percent);
+    }
+
     // One found by the layout fuzzer: a 2-point text in a block that is stretched 262144 times along its lines.
     void aReceivedCardIsDrawnAtEveryZoom()
     {

@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -150,6 +151,22 @@ void markCutText(QTextDocument& document, double cut)
     fits(fitting);
 }
 
+// Whether every font in the document can be drawn: a Text field's markup, from wherever it came, may ask for sizes of
+// its own, and a small one is drawn from Qt's cache where the item's own size is drawn as an outline.
+bool canDrawEveryFont(const QPainter& painter, const QTextDocument& document)
+{
+    QSet<QString> seen;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QFont font = fragment.fragment().charFormat().font();
+            if (!seen.contains(font.key()) && !canDrawText(painter, font))
+                return false;
+            seen.insert(font.key());
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QFont pageFont(QFont font, double scale)
@@ -179,6 +196,10 @@ void drawRichText(QPainter& painter, const CREPageItem& item, bool onlyWhatFits,
     painter.save();
     painter.scale(1 / item.textScale, 1 / item.textScale);
     painter.translate(-kDocumentMargin, -kDocumentMargin);
+    if (!canDrawEveryFont(painter, document)) {
+        painter.restore();
+        return;
+    }
     const double bottom = cleanCut(document, int(area.height()) + kDocumentMargin);
     markCutText(document, bottom);
     document.drawContents(&painter, QRectF(0, 0, int(area.width()) + kDocumentMargin, bottom));
