@@ -5,6 +5,27 @@
 #include <QProcess>
 #include <QSysInfo>
 
+namespace {
+
+// A collection whose lock file, holding `holder`, another program holds with `flock` (exclusively, or shared with
+// "-s") and then sleeps for `seconds`; the shell itself holds the lock, and becomes the sleep.
+struct LockHeldElsewhere {
+    LockHeldElsewhere(const QByteArray& holder, const QString& sharing, const QString& seconds)
+    {
+        putFile(lockFile, holder);
+        other.start("sh",
+                    {"-c", R"(exec 9<"$0" && flock $1 9 && echo held && exec sleep "$2")", lockFile, sharing, seconds});
+    }
+    [[nodiscard]] bool isHeld() { return other.waitForReadyRead(10'000); }
+
+    const QTemporaryDir folder;
+    const QString database = folder.filePath("Coins.kz");
+    const QString lockFile = CollectionLock::lockPathOf(database);
+    QProcess other;
+};
+
+} // namespace
+
 class CollectionLockTest : public QObject
 {
     Q_OBJECT
@@ -45,14 +66,10 @@ private slots:
 
     void anotherProgramKeepsItUntilItDies()
     {
-        const QTemporaryDir folder;
-        const QString database = folder.filePath("Coins.kz");
-        const QString lockFile = CollectionLock::lockPathOf(database);
-        putFile(lockFile, "ann\nfar\n42\n");
-        QProcess other;
-        // The shell itself holds the lock, and becomes the sleep.
-        other.start("sh", {"-c", R"(exec 9<"$0" && flock 9 && echo held && exec sleep 60)", lockFile});
-        QVERIFY(other.waitForReadyRead(10'000));
+        LockHeldElsewhere held("ann\nfar\n42\n", "-x", "60");
+        QVERIFY(held.isHeld());
+        const QString& database = held.database;
+        QProcess& other = held.other;
 
         {
             const CollectionLock lock(database);
@@ -63,7 +80,7 @@ private slots:
             QVERIFY(!lock.holder()->isThisProgram());
             QCOMPARE(CollectionLock::holderOf(database)->user, "ann");
         }
-        QVERIFY(QFileInfo::exists(lockFile)); // not ours to remove
+        QVERIFY(QFileInfo::exists(held.lockFile)); // not ours to remove
 
         other.kill();
         QVERIFY(other.waitForFinished());
@@ -74,17 +91,12 @@ private slots:
     // Asking who holds a lock takes it for a moment, shared: an opener that meets that waits it out.
     void anOpenerWaitsForSomeoneAsking()
     {
-        const QTemporaryDir folder;
-        const QString database = folder.filePath("Coins.kz");
-        const QString lockFile = CollectionLock::lockPathOf(database);
-        putFile(lockFile, "");
-        QProcess asker;
-        asker.start("sh", {"-c", R"(exec 9<"$0" && flock -s 9 && echo asking && exec sleep 0.05)", lockFile});
-        QVERIFY(asker.waitForReadyRead(10'000));
+        LockHeldElsewhere asker({}, "-s", "0.05");
+        QVERIFY(asker.isHeld());
 
-        const CollectionLock lock(database);
+        const CollectionLock lock(asker.database);
         QVERIFY(lock.isHeld());
-        QVERIFY(asker.waitForFinished());
+        QVERIFY(asker.other.waitForFinished());
     }
 
     // A helper program or the web engine that outlived this program would keep the collection locked.
