@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -76,6 +77,38 @@ bool saveFile(const QString& path, const std::function<bool(QSaveFile&)>& write,
     }
     syncFolderOf(path);
     return true;
+}
+
+// The words for what lies where a regular file was expected.
+QString notAFileCause(mode_t type)
+{
+    if (S_ISLNK(type))
+        return QStringLiteral("It is a symbolic link, not a file.");
+    if (S_ISFIFO(type))
+        return QStringLiteral("It is a FIFO, not a file.");
+    if (S_ISDIR(type))
+        return QStringLiteral("It is a folder, not a file.");
+    if (S_ISSOCK(type))
+        return QStringLiteral("It is a socket, not a file.");
+    return QStringLiteral("It is a device, not a file.");
+}
+
+int openFlagsOf(QIODevice::OpenMode mode)
+{
+    const bool reads = mode & QIODevice::ReadOnly;
+    const bool writes = mode & QIODevice::WriteOnly;
+    int flags = reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY;
+    if (writes)
+        flags |= O_CREAT;
+    if (mode & QIODevice::Append)
+        flags |= O_APPEND;
+    // As QFile: writing alone truncates, unless asked to append or keep the content.
+    if ((mode & QIODevice::Truncate) ||
+        (writes && !reads && !(mode & (QIODevice::Append | QIODevice::ExistingOnly | QIODevice::NewOnly))))
+        flags |= O_TRUNC;
+    if (mode & QIODevice::NewOnly)
+        flags |= O_EXCL;
+    return flags;
 }
 
 enum class KernelCopy { Done, Failed, Unavailable };
@@ -156,6 +189,44 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAcces
 {
     return writeFileAtomically(
         path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, access, failure);
+}
+
+bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file, FileFailure* failure)
+{
+    constexpr mode_t kNewFileMode = 0666; // narrowed by the umask, as every other file the program makes
+    const QByteArray name = QFile::encodeName(path);
+    // Not blocking lets a FIFO be opened and seen for what it is; not following lets a link be refused.
+    const int descriptor =
+        ::open(name.constData(), openFlagsOf(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kNewFileMode);
+    if (descriptor < 0) {
+        const int error = errno;
+        struct stat named {
+        };
+        // A link fails with ELOOP, a FIFO that nobody reads with ENXIO, a folder opened to write with EISDIR.
+        if (::lstat(name.constData(), &named) == 0 && !S_ISREG(named.st_mode))
+            return fail(failure, {path, notAFileCause(named.st_mode), error});
+        return failWithError(failure, path, error);
+    }
+    struct stat opened {
+    };
+    if (::fstat(descriptor, &opened) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        return failWithError(failure, path, error);
+    }
+    if (!S_ISREG(opened.st_mode)) {
+        ::close(descriptor);
+        return fail(failure, {path, notAFileCause(opened.st_mode), 0});
+    }
+    // A regular file never blocks, but a descriptor left non-blocking would surprise whoever reads it.
+    if (const int flags = ::fcntl(descriptor, F_GETFL); flags >= 0)
+        ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+    file.setFileName(path);
+    if (!file.open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return fail(failure, {path, file.errorString()});
+    }
+    return true;
 }
 
 bool replaceFile(const QString& fresh, const QString& target, FileFailure* failure)

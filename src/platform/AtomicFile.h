@@ -5,8 +5,10 @@
 
 #include <functional>
 
+#include <QIODevice>
+
+class QFile;
 class QFileDevice;
-class QIODevice;
 
 // The one way to write a file: whatever goes wrong, a power cut included, the path holds either all of its old
 // content or all of the new.
@@ -36,6 +38,12 @@ struct FileFailure {
                                        FileAccess access = FileAccess::Default, FileFailure* failure = nullptr);
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes,
                                        FileAccess access = FileAccess::Default, FileFailure* failure = nullptr);
+
+// Opens a file that the program owns inside a collection folder, which may have come from someone else: a symbolic
+// link, FIFO, device, socket or folder in its place is refused, never followed or waited on. Writing modes create
+// the file when it is missing. On success `file` is open with `mode`.
+[[nodiscard]] bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file,
+                                 FileFailure* failure = nullptr);
 
 // Forces the finished file `fresh` to the disk and renames it over `target`, which need not exist and must lie on the
 // same file system. On failure both stay as they were.

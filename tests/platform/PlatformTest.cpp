@@ -6,6 +6,9 @@
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 class PlatformTest : public QObject
 {
     Q_OBJECT
@@ -52,6 +55,69 @@ private slots:
         QCOMPARE(contentOf(at("real")), "new");
         QVERIFY(isOwnerOnly(at("real")));
         QVERIFY(!QFile::exists(at("fresh")));
+    }
+
+    void ownedFileRefusesWhatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("cause");
+        constexpr int kRead = QIODevice::ReadOnly;
+        constexpr int kWrite = QIODevice::WriteOnly;
+        // A FIFO opened for reading would wait for a writer for good.
+        QTest::newRow("FIFO read") << "fifo" << kRead << "FIFO";
+        QTest::newRow("FIFO written") << "fifo" << kWrite << "FIFO";
+        QTest::newRow("link to a file read") << "link" << kRead << "symbolic link";
+        QTest::newRow("link to a file written") << "link" << kWrite << "symbolic link";
+        QTest::newRow("dangling link written") << "dangling" << kWrite << "symbolic link";
+        QTest::newRow("folder read") << "folder" << kRead << "folder";
+        QTest::newRow("device read") << "device" << kRead << "device";
+    }
+
+    void ownedFileRefusesWhatIsNotAFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, mode);
+        QFETCH(QString, cause);
+        putFile(at("outside"), "outside");
+        const QString name = at("owned");
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(name), 0600), 0);
+        else if (kind == "link")
+            QVERIFY(QFile::link(at("outside"), name));
+        else if (kind == "dangling")
+            QVERIFY(QFile::link(at("nowhere"), name));
+        else if (kind == "folder")
+            QVERIFY(QDir().mkdir(name));
+
+        const QString path = kind == "device" ? QStringLiteral("/dev/null") : name;
+        QFile file;
+        FileFailure failure;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write"));
+        QVERIFY(!openOwnedFile(path, QIODevice::OpenMode(mode), file, &failure));
+        QVERIFY2(failure.cause.contains(cause), qPrintable(failure.cause));
+        QCOMPARE(failure.path, path);
+        QVERIFY(!file.isOpen());
+        QCOMPARE(contentOf(at("outside")), "outside");
+        QVERIFY(!QFile::exists(at("nowhere")));
+    }
+
+    void ownedFileOpensAndCreates()
+    {
+        QFile file;
+        QVERIFY(openOwnedFile(at("new"), QIODevice::WriteOnly, file));
+        QCOMPARE(file.write("first"), 5);
+        file.close();
+        QVERIFY(openOwnedFile(at("new"), QIODevice::WriteOnly, file));
+        QCOMPARE(file.write("two"), 3);
+        file.close();
+        QCOMPARE(contentOf(at("new")), "two");
+
+        QVERIFY(openOwnedFile(at("new"), QIODevice::ReadOnly, file));
+        QCOMPARE(file.readAll(), "two");
+        QVERIFY(!(::fcntl(file.handle(), F_GETFL) & O_NONBLOCK));
+        file.close();
+        QVERIFY(!openOwnedFile(at("missing"), QIODevice::ReadOnly, file));
     }
 
     void atomicCopyReplacesAndKeepsTheTime()
