@@ -102,6 +102,13 @@ private slots:
         driver.expect(answerBox("Ok", "not configured"));
         program.chooseFromItemMenu(program->itemActions.findOnEBay[0]);
         QCOMPARE(opened.urls().size(), 10);
+
+        // A desktop that takes none is told of once, for the first, and the command has long returned by then.
+        const RefusingDesktop desktop;
+        driver.expect(answerBox("Ok", "No program could open this address:\nhttps://delcampe.test/"));
+        program.chooseFromItemMenu(program->itemActions.findOnDelcampe);
+        QTRY_VERIFY(driver.isDone());
+        QTest::qWait(500); // for a second word that must not come
     }
 
     void theStampProgramGetsThePictureAsOneArgument()
