@@ -8,7 +8,8 @@ class QWidget;
 
 // Hands a file, a folder or an address to the user's own programs, and returns at once. When the desktop cannot take
 // it, the user is told so later, with the path or the address, so that they can open it themselves; a window that has
-// closed meanwhile is told nothing, and the refusal is only logged. `settings` must outlive `parent`.
+// closed meanwhile is told nothing, and the refusal is only logged. `settings` must live as long as `parent`, or as
+// long as the program without one.
 //
 // Where the desktop's opener (xdg-open) exists, it is started and watched: its start only says that it is looking for
 // a program, and its exit status says whether it found one. An opener that is still running after a few seconds has
