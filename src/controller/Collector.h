@@ -105,8 +105,11 @@ private:
 
     // ---- commands/Lifecycle.cpp: start-up, second starts, the window, exit
 public:
-    // Once the event loop runs, opens the start file or, without one, the database manager.
-    void start(const QString& startFile = {});
+    // Takes the files of second starts from now on. The controller owns the listener.
+    void listenForSecondStarts(SecondStartListener* listener);
+    // Once the event loop runs, opens the start file or, without one, the database manager; then the file of a second
+    // start that came while the program was starting, such as `earlySecondStart`.
+    void start(const QString& startFile = {}, const QStringList& earlySecondStart = {});
     // False when the work was to be saved and could not be: the program must then go on.
     bool OnExit();
     void OnMaximize();
@@ -129,6 +132,11 @@ private:
     void openForSecondStart(const QString& file);
 
     SecondStartListener* secondStarts = nullptr;
+    // A second start that comes before the start is done waits for it; the last one counts.
+    struct StartUp {
+        bool done = false;
+        QString waitingFile;
+    } m_startUp;
 
     // ---- commands/Wiring.cpp: the menus, the lists of the ribbon, the keyboard
 public:

@@ -6,14 +6,16 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <QWidget>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -36,58 +38,104 @@ QString refusalText(const QUrl& url)
     return translateText("No program could open this address:") + '\n' + url.toString();
 }
 
-// Runs the opener on `url` and waits for its verdict, at most kHandOverMs.
-bool handToOpener(const QString& opener, const QUrl& url)
+// Who is told of a refusal.
+struct Asker {
+    QPointer<QWidget> window;
+    bool askedFromWindow; // so that a window that has closed is told apart from none
+    CAppSettings* settings;
+
+    [[nodiscard]] bool isGone() const { return askedFromWindow && !window; }
+};
+
+void tellRefused(const QUrl& url, const Asker& asker)
 {
-    auto process = std::make_unique<QProcess>();
+    qWarning() << "The desktop did not open" << url;
+    if (!asker.isGone())
+        showInfoMessage(translateText("Warning"), refusalText(url), asker.settings, asker.window);
+}
+
+void handOver(const QList<QUrl>& urls, const Asker& asker);
+
+// Starts the opener on the first of `urls` and returns; the rest follow once it has been handed over.
+void startOpener(const QString& opener, const QList<QUrl>& urls, const Asker& asker)
+{
+    const QUrl url = urls.first();
+    const QList<QUrl> rest = urls.mid(1);
+
+    // Owned by no window: a closed window must not end what the desktop was handed. It deletes itself when the
+    // opener ends; one still running when the program exits is left alone, since deleting it would end it.
+    auto* process = new QProcess;
+    // What the opener leaves running, as openers that stay in the background do, would otherwise hold a pipe of
+    // ours, and die of its first warning once nobody reads it.
+    process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
-    QEventLoop loop;
-    QTimer patience;
-    patience.setSingleShot(true);
-    QObject::connect(&patience, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(process.get(), qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop,
-                     &QEventLoop::quit);
-    QObject::connect(process.get(), &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    process->setStandardErrorFile(QProcess::nullDevice());
+
+    auto* patience = new QTimer(process);
+    patience->setSingleShot(true);
+    auto decided = std::make_shared<bool>(false);
+    const auto decide = [decided] { return !std::exchange(*decided, true); };
+
+    QObject::connect(patience, &QTimer::timeout, process, [rest, asker, decide] {
+        if (decide())
+            handOver(rest, asker);
+    });
+    QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process,
+                     [process, url, rest, asker, decide](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (!decide())
+                             return;
+                         if (status == QProcess::NormalExit && code == 0) {
+                             handOver(rest, asker);
+                             return;
+                         }
+                         qWarning() << "The desktop's opener ended with" << code << "on" << url;
+                         tellRefused(url, asker);
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, url, asker, decide](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         process->deleteLater();
+                         qWarning() << "The desktop's opener did not start:" << process->errorString();
+                         if (decide())
+                             tellRefused(url, asker);
+                     });
 
     // A path rather than a file address, which every opener reads without decoding.
     process->start(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
-    patience.start(kHandOverMs);
-    if (process->state() != QProcess::NotRunning)
-        loop.exec();
+    patience->start(kHandOverMs);
+}
 
-    if (process->state() != QProcess::NotRunning) {
-        // Let go: a process object kills its program when it is destroyed, and this opener may be the parent of
-        // the user's browser. It deletes itself when the opener ends; one still running at the exit is left alone.
-        QProcess* handedOver = process.release();
-        QObject::connect(handedOver, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), handedOver,
-                         &QObject::deleteLater);
-        QObject::connect(handedOver, &QProcess::readyReadStandardError, handedOver,
-                         [handedOver] { handedOver->readAllStandardError(); });
-        return true;
+void handOver(const QList<QUrl>& urls, const Asker& asker)
+{
+    if (urls.isEmpty() || asker.isGone())
+        return;
+    const QUrl& url = urls.first();
+    // Without a scheme it is no address, and the opener could take it for one of its options.
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        tellRefused(url, asker);
+        return;
     }
-    if (process->error() == QProcess::FailedToStart) {
-        qWarning() << "The desktop's opener did not start:" << process->errorString();
-        return false;
+    if (const QString opener = QStandardPaths::findExecutable(kOpener); !opener.isEmpty()) {
+        startOpener(opener, urls, asker);
+        return;
     }
-    if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0) {
-        // Its last line gives the reason ("no method available for opening ...").
-        const QList<QByteArray> said = process->readAllStandardError().trimmed().split('\n');
-        qWarning() << "The desktop's opener ended with" << process->exitCode() << "on" << url << said.last();
-        return false;
+    if (!QDesktopServices::openUrl(url)) {
+        tellRefused(url, asker);
+        return;
     }
-    return true;
+    handOver(urls.mid(1), asker);
 }
 
 } // namespace
 
-bool openOnDesktop(const QUrl& url, CAppSettings* settings, QWidget* parent)
+void openOnDesktop(const QUrl& url, CAppSettings* settings, QWidget* parent)
 {
-    // Without a scheme it is no address, and the opener could take it for one of its options.
-    const bool isAddress = url.isValid() && !url.scheme().isEmpty();
-    const QString opener = QStandardPaths::findExecutable(kOpener);
-    if (isAddress && (opener.isEmpty() ? QDesktopServices::openUrl(url) : handToOpener(opener, url)))
-        return true;
-    qWarning() << "The desktop did not open" << url;
-    showInfoMessage(translateText("Warning"), refusalText(url), settings, parent);
-    return false;
+    openOnDesktop(QList<QUrl>{url}, settings, parent);
+}
+
+void openOnDesktop(const QList<QUrl>& urls, CAppSettings* settings, QWidget* parent)
+{
+    handOver(urls, {parent, parent != nullptr, settings});
 }

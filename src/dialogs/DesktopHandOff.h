@@ -1,13 +1,22 @@
 #pragma once
 
+#include <QList>
+
 class CAppSettings;
 class QUrl;
 class QWidget;
 
-// Hands a file, a folder or an address to the user's own programs. When the desktop cannot take it, the user is told
-// so, with the path or the address, so that they can open it themselves. True when it was handed over.
+// Hands a file, a folder or an address to the user's own programs, and returns at once. When the desktop cannot take
+// it, the user is told so later, with the path or the address, so that they can open it themselves; a window that has
+// closed meanwhile is told nothing, and the refusal is only logged. `settings` must live as long as `parent`, or as
+// long as the program without one.
 //
 // Where the desktop's opener (xdg-open) exists, it is started and watched: its start only says that it is looking for
 // a program, and its exit status says whether it found one. An opener that is still running after a few seconds has
-// started the program and counts as handed over. Events are processed meanwhile.
-bool openOnDesktop(const QUrl& url, CAppSettings* settings, QWidget* parent);
+// started the program and counts as handed over; it is let go, never ended. Nothing that it starts shares a pipe with
+// this program.
+void openOnDesktop(const QUrl& url, CAppSettings* settings, QWidget* parent);
+
+// Hands the addresses over one after another, each once the one before has been handed over. The first that the
+// desktop refuses is told, and the rest are left, so that the user is told once.
+void openOnDesktop(const QList<QUrl>& urls, CAppSettings* settings, QWidget* parent);

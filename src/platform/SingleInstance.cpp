@@ -24,7 +24,12 @@ constexpr qint64 kMaxArgumentBytes = 64 * 1024;
 constexpr int kSendTimeoutMs = 2000;
 // A running instance that has only just started listens a moment later.
 constexpr int kListenerPatienceMs = 5000;
+// One that holds the lock listens from its first moments on. Silent for this long, it will not listen any more: it
+// hangs, or is a build that listens elsewhere.
+constexpr int kStartingPatienceMs = 20'000;
 constexpr int kListenerPollMs = 100;
+// A socket's name is a path of at most this many bytes (the size of sun_path, less its terminating zero).
+constexpr int kMaxSocketPathBytes = 107;
 
 // A machine's name, as a part of a file name.
 QString hostPart()
@@ -43,6 +48,11 @@ InstanceLock::InstanceLock() : m_file(getUserDataFolder() + "BRAVIK_KZ_STARTED_4
     QDir().mkpath(getUserDataFolder());
     m_file.setStaleLockTime(0); // age alone never makes it stale
     m_file.tryLock();
+}
+
+bool InstanceLock::tryAgain()
+{
+    return m_file.tryLock();
 }
 
 qint64 InstanceLock::holderPid() const
@@ -88,26 +98,44 @@ QStringList decodeArguments(const QByteArray& datagram)
 
 QString instanceChannelName()
 {
-    // Both folders are the user's own. Without a session's runtime folder the socket lies beside the lock, rather
-    // than in a folder of the system's temporary one. The hash keeps two data folders of one user apart, and two
-    // machines that share one, as the lock does, and the path within the length that a socket's name may have.
+    // Beside the lock, rather than in a folder that the session's environment names: a start from a terminal or a
+    // file manager that lacks it must find the same socket. The hash keeps two data folders of one user apart, and
+    // two machines that share one, as the lock does. Only a data folder too deep for a socket's name puts it in the
+    // user's runtime folder.
     const QString dataFolder = getUserDataFolder();
-    const QString folder = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
-                               ? dataFolder
-                               : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/';
     const QByteArray hash =
         QCryptographicHash::hash((dataFolder + '\n' + hostPart()).toUtf8(), QCryptographicHash::Sha1);
-    return folder + "curatorixsuite-" + QString::fromLatin1(hash.toHex().left(16));
+    const QString name = "curatorixsuite-" + QString::fromLatin1(hash.toHex().left(16));
+    if (QFile::encodeName(dataFolder + name).size() <= kMaxSocketPathBytes)
+        return dataFolder + name;
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' + name;
 }
 
 bool sendToRunningInstance(const QStringList& arguments)
 {
+    const QDeadlineTimer patience(kListenerPatienceMs);
+    return sendToRunningInstance(arguments, [&patience] { return !patience.hasExpired(); });
+}
+
+RunningInstance handToRunningInstance(const QStringList& arguments, InstanceLock& lock)
+{
+    const QDeadlineTimer patience(kStartingPatienceMs);
+    bool ended = false;
+    const bool taken = sendToRunningInstance(arguments, [&] {
+        ended = lock.tryAgain();
+        return !ended && !patience.hasExpired();
+    });
+    return taken ? RunningInstance::TookArguments : ended ? RunningInstance::Ended : RunningInstance::DoesNotAnswer;
+}
+
+bool sendToRunningInstance(const QStringList& arguments, const std::function<bool()>& keepTrying)
+{
     QLocalSocket socket;
-    for (const QDeadlineTimer patience(kListenerPatienceMs);;) {
+    for (;;) {
         socket.connectToServer(instanceChannelName(), QIODevice::WriteOnly);
         if (socket.waitForConnected(kSendTimeoutMs))
             break;
-        if (patience.hasExpired())
+        if (!keepTrying())
             return false;
         QThread::msleep(kListenerPollMs);
     }

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QLocalServer;
 
 // One instance of the program runs at a time for each user on each machine. A second start sends it its arguments,
@@ -17,6 +19,8 @@ public:
     InstanceLock();
 
     [[nodiscard]] bool isHeldByAnother() const { return m_file.error() == QLockFile::LockFailedError; }
+    // Tries once more to take it from another, who may have ended meanwhile. True when this one holds it now.
+    bool tryAgain();
     // The process that holds it, when another does.
     [[nodiscard]] qint64 holderPid() const;
 
@@ -31,15 +35,27 @@ private:
 // Empty for a datagram that is not a whole list of texts.
 [[nodiscard]] QStringList decodeArguments(const QByteArray& datagram);
 
-// The arguments travel over a local socket in the user's private runtime folder, so that only the same user's starts
-// reach the program. Its name follows the folder and the machine of the lock.
+// The arguments travel over a local socket beside the lock, which only its user may reach. It is found by the same
+// rule as the lock, whatever the start's environment: its name follows the lock's folder and machine.
 [[nodiscard]] QString instanceChannelName();
 
-// Hands the arguments to the running instance; false when none listens, also after a few seconds.
+// Hands the arguments to the running instance, trying again while `keepTrying` says so; false when none took them.
+bool sendToRunningInstance(const QStringList& arguments, const std::function<bool()>& keepTrying);
+// The same, for a few seconds: an instance that has only just started listens a moment later.
 bool sendToRunningInstance(const QStringList& arguments);
 
-// Held by the running instance: reports the arguments of every second start. When the name is taken, it hears
-// nothing and the program does without.
+// What a start learnt of the instance that holds the lock.
+enum class RunningInstance {
+    TookArguments,
+    Ended,        // the lock is this start's own now: it is the running instance
+    DoesNotAnswer // it holds the lock, alive, and has not listened for a long time
+};
+// Hands the arguments to the holder of `lock`, waiting while it lives and may still be starting.
+[[nodiscard]] RunningInstance handToRunningInstance(const QStringList& arguments, InstanceLock& lock);
+
+// Held by the running instance from the moment that it holds the lock: reports the arguments of every second start.
+// What arrives before the event loop runs waits in the socket. When the name is taken, it hears nothing and the
+// program does without.
 class SecondStartListener : public QObject
 {
     Q_OBJECT

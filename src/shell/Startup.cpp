@@ -5,6 +5,7 @@
 #include "platform/CrashHandler.h"
 #include "platform/Logging.h"
 #include "platform/ScreenScale.h"
+#include "platform/SingleInstance.h"
 #include "platform/UserFolders.h"
 #include "settings/AppSettings.h"
 #include "settings/Services.h"
@@ -88,11 +89,19 @@ bool isAgreementAccepted()
 
 } // namespace
 
-int runMainWindow(const QString& startFile)
+int runMainWindow(const QString& startFile, std::unique_ptr<SecondStartListener> secondStarts)
 {
     qDebug("Start KZ %x", getAppVersion());
     qDebug("openGLModuleType(): %d", QOpenGLContext::openGLModuleType());
 
+    // The agreement's event loop hears second starts before there is a window to open their files.
+    QStringList earlyStart;
+    const QMetaObject::Connection keeping =
+        QObject::connect(secondStarts.get(), &SecondStartListener::argumentsArrived, secondStarts.get(),
+                         [&earlyStart](const QStringList& arguments) {
+                             if (!startFileOf(arguments).isEmpty())
+                                 earlyStart = arguments;
+                         });
     if (!isAgreementAccepted()) {
         qDebug("CEulaDlg failed");
         saveLogsToFile();
@@ -100,10 +109,12 @@ int runMainWindow(const QString& startFile)
     }
 
     KZ window;
+    QObject::disconnect(keeping);
+    window.mainWidget->listenForSecondStarts(secondStarts.release());
     sendLogsIfDumpsExist(window.mainWidget);
     QObject::connect(&window, &KZ::closed, qApp, &QCoreApplication::quit);
     window.showAtStart();
-    window.mainWidget->start(startFile);
+    window.mainWidget->start(startFile, earlyStart);
 
     installCrashHandler(getUserDataFolder(), getAppVersion(), serviceAddress(Service::Reports), logFilePath());
     const int exitCode = QApplication::exec();

@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <memory>
+
 class CCollector;
 class QApplication;
+class SecondStartListener;
 
 // The steps of the start, in the order in which main() takes them.
 
@@ -22,5 +25,6 @@ void sendLogsIfDumpsExist(CCollector* controller);
 void tellInstanceDoesNotAnswer(qint64 pid);
 
 // Asks a new user to accept the agreement before anything is written, then runs the main window until it closes.
-// A refusal ends the program at once.
-[[nodiscard]] int runMainWindow(const QString& startFile);
+// A refusal ends the program at once. The file of a second start that came meanwhile is opened once the window has
+// opened its own.
+[[nodiscard]] int runMainWindow(const QString& startFile, std::unique_ptr<SecondStartListener> secondStarts);

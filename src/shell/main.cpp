@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace {
 
 // The start file is made absolute, since it may be opened by an instance that runs in another folder.
@@ -26,21 +28,27 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QStringList arguments = commandLine();
 
-    const InstanceLock lock;
+    InstanceLock lock;
     if (lock.isHeldByAnother()) {
         qDebug(R"(CreateMutex(0, true, TEXT("Global\BRAVIK_KZ_STARTED_4")) failed)");
-        if (sendToRunningInstance(arguments)) {
+        switch (handToRunningInstance(arguments, lock)) {
+        case RunningInstance::TookArguments:
             saveLogsToFile();
             return EXIT_SUCCESS;
+        case RunningInstance::DoesNotAnswer:
+            configureApplication(application);
+            tellInstanceDoesNotAnswer(lock.holderPid());
+            saveLogsToFile();
+            return EXIT_FAILURE;
+        case RunningInstance::Ended: // while this one waited: this one runs in its place
+            break;
         }
-        configureApplication(application);
-        tellInstanceDoesNotAnswer(lock.holderPid());
-        saveLogsToFile();
-        return EXIT_FAILURE;
     }
     // Only now: a second start appends its few lines to the running instance's log, and the last run's log stays.
     rotateLogFile();
 
+    // At once, so that a start that comes while the agreement is shown or the window is built is not turned away.
+    auto secondStarts = std::make_unique<SecondStartListener>();
     configureApplication(application);
-    return runMainWindow(startFileOf(arguments));
+    return runMainWindow(startFileOf(arguments), std::move(secondStarts));
 }

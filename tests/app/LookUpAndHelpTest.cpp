@@ -60,11 +60,17 @@ private slots:
 
         TestProgram program(collection.path());
         OpenedUrls opened;
+        // Each look-up once the one before has been handed over, so that they are seen in order.
         program.chooseFromItemMenu(program->itemActions.findOnEBay[3]);
+        QTRY_COMPARE(opened.urls().size(), 1);
         program.chooseFromItemMenu(program->itemActions.findOnDelcampe);
+        QTRY_COMPARE(opened.urls().size(), 2);
         for (QAction* action : {program->itemActions.findOnAmazon, program->itemActions.findOnSW}) {
-            if (action->isEnabled())
+            if (action->isEnabled()) {
+                const int before = opened.urls().size();
                 action->trigger();
+                QTRY_COMPARE(opened.urls().size(), before + 1);
+            }
         }
         QCOMPARE(opened.urls().value(0).section("&_trksid=p", 0, 0),
                  "https://ebay.test/sch/i.html?_nkw=" + eBayWords + "&_sacat=See-All-Categories");
@@ -90,12 +96,19 @@ private slots:
 
         OpenedUrls opened;
         program.chooseFromItemMenu(program->itemActions.findOnDelcampe);
-        QCOMPARE(opened.urls().replaceInStrings(QRegularExpression(".*="), ""), program.rowTitles().mid(1, 10));
+        QTRY_COMPARE(opened.urls().replaceInStrings(QRegularExpression(".*="), ""), program.rowTitles().mid(1, 10));
 
         DialogDriver driver;
         driver.expect(answerBox("Ok", "not configured"));
         program.chooseFromItemMenu(program->itemActions.findOnEBay[0]);
         QCOMPARE(opened.urls().size(), 10);
+
+        // A desktop that takes none is told of once, for the first, and the command has long returned by then.
+        const RefusingDesktop desktop;
+        driver.expect(answerBox("Ok", "No program could open this address:\nhttps://delcampe.test/"));
+        program.chooseFromItemMenu(program->itemActions.findOnDelcampe);
+        QTRY_VERIFY(driver.isDone());
+        QTest::qWait(500); // for a second word that must not come
     }
 
     void theStampProgramGetsThePictureAsOneArgument()
@@ -113,7 +126,7 @@ private slots:
         DialogDriver driver;
         driver.expect(answerBox("View", "Philafind is not installed!")).expect(answerBox("Ok", "No image!"));
         program->itemActions.philafind->trigger();
-        QCOMPARE(opened.urls(), QStringList{"https://find.test/a"});
+        QTRY_COMPARE(opened.urls(), QStringList{"https://find.test/a"});
         putFile(stampProgram, "#!/bin/sh\nprintf '[%s]' \"$@\" > \"$0.got\"\n");
         QVERIFY(QFile::setPermissions(stampProgram, QFile::ReadOwner | QFile::ExeOwner));
         program->itemActions.philafind->trigger();
@@ -141,11 +154,15 @@ private slots:
         driver.expect(answerBox("Ok", "Version 7.2.1")).expect(answerBox("Visit Bravik")).expect([](QWidget* dialog) {
             QVERIFY(qobject_cast<CPersonsDlgWin*>(dialog));
         });
-        for (AweasomePushButton* button :
-             {ribbon->m_pUserGuideButton, ribbon->m_pBugReportButton, ribbon->m_pContactButton,
-              ribbon->m_pFeatureRequestButton, ribbon->m_pAboutButton, ribbon->m_pAboutButton, ribbon->m_pAuthorsButton,
-              program->helpButton})
+        // Each once the one before has been handed over, so that they are seen in order.
+        const std::pair<AweasomePushButton*, int> clicks[] = {
+            {ribbon->m_pUserGuideButton, 1},      {ribbon->m_pBugReportButton, 2}, {ribbon->m_pContactButton, 3},
+            {ribbon->m_pFeatureRequestButton, 4}, {ribbon->m_pAboutButton, 4},     {ribbon->m_pAboutButton, 5},
+            {ribbon->m_pAuthorsButton, 5},        {program->helpButton, 6}};
+        for (const auto& [button, handedOver] : clicks) {
             program.click(button);
+            QTRY_COMPARE(opened.urls().size(), handedOver);
+        }
 
         const QString mail = "mailto:help@maker.test?Subject=";
         const QString product = "%20request%20for%20Bravik%20CuratorixSuite%20for%20Win";
@@ -161,10 +178,12 @@ private slots:
                                 }));
 
         const RefusingDesktop desktop;
-        driver.expect(answerBox("Ok", "No e-mail program could write to this address:\nhelp@maker.test"))
-            .expect(answerBox("Ok", "No program could open this address:\nhttps://maker.test/quick-start"));
+        driver.expect(answerBox("Ok", "No e-mail program could write to this address:\nhelp@maker.test"));
         program.click(ribbon->m_pBugReportButton);
+        QTRY_VERIFY(driver.isDone());
+        driver.expect(answerBox("Ok", "No program could open this address:\nhttps://maker.test/quick-start"));
         program.click(ribbon->m_pUserGuideButton);
+        QTRY_VERIFY(driver.isDone());
     }
 };
 

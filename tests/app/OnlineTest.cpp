@@ -140,7 +140,7 @@ private slots:
         const QDateTime longAgo({2020, 1, 1}, {0, 0});
         TestProgram program(at.coins.path(), [&](CAppSettings& settings) { settings.lastUpdateCheck = longAgo; });
         QTRY_VERIFY_WITH_TIMEOUT(program->settings->lastUpdateCheck > longAgo, kPatienceMs);
-        QCOMPARE(opened.urls(), QStringList{"https://e.test"});
+        QTRY_COMPARE(opened.urls(), QStringList{"https://e.test"});
 
         // Within the period even a newer version is not mentioned.
         at.server.serveFiles({{"/kzupd2.php", 'F' + reply + ";#OPENWEB,f,http://f.test"}});
@@ -165,7 +165,7 @@ private slots:
 
         at.server.serveFiles({{"/kzupd2.php", "70A0B;"}, {"/files/SetupBravikKZ.exe", "#!/bin/sh\n"}});
         checkForUpdates(program, driver.expect(answerBox("Manual Download", "Latest version: 7.10.11")));
-        QCOMPARE(opened.urls(), QStringList{"https://maker.test/get"});
+        QTRY_COMPARE(opened.urls(), QStringList{"https://maker.test/get"});
         checkForUpdates(program, driver.expect(answerBox("Update Now")).expect(answerBox("Ok", "Update error")));
         QCOMPARE(at.requestsFor("/files/SetupBravikKZ.exe"), 0); // plain HTTP
     }

@@ -111,14 +111,16 @@ private slots:
             .expect(answerBox("Selected"))
             .expect(acceptPageSetUp);
         coins.chooseReport("PDF List Report");
-        QCOMPARE(coins.opened.paths(), QStringList(coins.folder.filePath("list.pdf")));
+        QTRY_COMPARE(coins.opened.paths(), QStringList(coins.folder.filePath("list.pdf")));
         QCOMPARE(coinsIn(pdfTexts(coins.opened.paths().last()).value(0)), "13 11");
 
         coins.program->click(coins->tab->m_pPrintButton);
+        QTRY_COMPARE(coins.opened.paths().size(), 2);
         QCOMPARE(coinsIn(contentOf(coins.opened.paths().last())), "13 11");
 
         driver.expect(answerBox("Visible"));
         coins.chooseReport(kFullReport);
+        QTRY_COMPARE(coins.opened.paths().size(), 3);
         QCOMPARE(coinsIn(contentOf(coins.opened.paths().last())), "13 12 11 10");
 
         driver.expect(typeFileName(coins.folder.path()));
@@ -150,17 +152,22 @@ private slots:
         coins->listWidget->dataGrid->clearSelection();
         const RefusingDesktop desktop;
         const QString pdf = coins.folder.filePath("list.pdf");
+        // The desktop's word comes once the command has returned.
+        const auto refused = [](const QString& path) {
+            return answerBox("Ok", "No program could open this file:\n" + path);
+        };
         DialogDriver driver;
-        driver.expect(answerBox("Ok", "No program could open this file:\n" + browserPrintPath()))
-            .expect(answerBox("Ok", "No program could open this file:\n" + browserPrintPath()))
-            .expect(typeFileName(pdf))
-            .expect(acceptPageSetUp)
-            .expect(answerBox("Ok", "No program could open this file:\n" + pdf));
+        driver.expect(refused(browserPrintPath()));
         coins.program->clickRow(0);
         coins.program->click(coins->tab->m_pPrintButton);
+        QTRY_VERIFY(driver.isDone());
+        driver.expect(refused(browserPrintPath()));
         coins->listWidget->dataGrid->clearSelection();
         coins.chooseReport(kFullReport);
+        QTRY_VERIFY(driver.isDone());
+        driver.expect(typeFileName(pdf)).expect(acceptPageSetUp).expect(refused(pdf));
         coins.chooseReport("PDF List Report");
+        QTRY_VERIFY(driver.isDone());
         QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
@@ -216,6 +223,7 @@ private slots:
             .expect(typeFileName(coins.folder.filePath("checklist")))
             .expect(acceptPageSetUp);
         coins.chooseReport("Checklist Wizard");
+        QTRY_VERIFY(!coins.opened.paths().isEmpty());
         QCOMPARE(pdfPages(coins.opened.paths().value(0), 20).size(), 2);
     }
 };

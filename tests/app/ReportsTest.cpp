@@ -78,6 +78,7 @@ private slots:
             .expect(acceptPageSetUp);
         program.choose(program->tab->m_pReportList, "Advanced Report");
 
+        QTRY_VERIFY(!opened.paths().isEmpty());
         QStringList codes;
         for (const QImage& page : pdfPages(opened.paths().value(0), 72))
             codes.append(scanBarcodes(page));
@@ -124,6 +125,7 @@ private slots:
             .expect(acceptPageSetUp);
         program.choose(program->tab->m_pReportList, "Advanced Report");
 
+        QTRY_VERIFY(!opened.paths().isEmpty());
         QStringList codes;
         for (const QImage& page : pdfPages(opened.paths().value(0), 150))
             codes.append(scanBarcodes(page, {"-Sqrcode.disable"}).split('\n'));
@@ -164,6 +166,7 @@ private slots:
         program.choose(program->tab->m_pReportList, "Advanced Report");
 
         QVERIFY(QFile::exists(coins.storage.imageFolder() + "report1.kzr"));
+        QTRY_VERIFY(!opened.paths().isEmpty());
         const QList<QImage> pages = pdfPages(opened.paths().value(0), 200);
         QCOMPARE(pages.size(), 2);
         QCOMPARE(scanBarcodes(pages[0]), codes[0] + '\n' + codes[1]);

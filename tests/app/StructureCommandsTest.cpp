@@ -232,7 +232,7 @@ private slots:
             for (const char* scheme : {"data://", "file://"})
                 emit program->itemPreview->imageClicked({}, scheme + path);
         }
-        QCOMPARE(opened.paths(), QStringList({stored, stored}));
+        QTRY_COMPARE(opened.paths(), QStringList({stored, stored}));
     }
 
 private:

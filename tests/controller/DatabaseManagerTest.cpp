@@ -217,11 +217,12 @@ private slots:
         Manager manager;
         QVERIFY(manager.show());
         const OpenedFiles opened;
-        for (const bool hidden : {false, true}) {
+        // A hidden path is no link; the shown one is, and its folder is handed over after the click has returned.
+        for (const bool hidden : {true, false}) {
             manager.settings.hideDatabasePath = hidden;
             QTest::mouseClick(manager.page->detailsBand, Qt::LeftButton, {}, {100, 76});
-            QCOMPARE(opened.paths(), QStringList{manager.folder.path()});
         }
+        QTRY_COMPARE(opened.paths(), QStringList{manager.folder.path()});
 
         QTest::mouseClick(manager.page->detailsBand, Qt::LeftButton, {}, {40, 30});
         QCOMPARE(manager.page->selectedPath, manager.pathOf(0));

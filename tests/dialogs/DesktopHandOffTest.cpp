@@ -10,11 +10,22 @@
 
 #include <memory>
 
+namespace {
+
+// Long enough for an opener that has to start a program, short enough that a real refusal comes first.
+constexpr int kHandOverMs = 3000;
+constexpr int kQuickReturnMs = 500;
+
+// Notes that the opener has ended, so that a test knows when no further word can come.
+constexpr const char* kEnded = "touch \"$(dirname \"$0\")/ended\"\n";
+
+} // namespace
+
 class DesktopHandOffTest : public QObject
 {
     Q_OBJECT
 
-    enum Desktop { TakesIt, HasNoProgram, ProgramFails, KeepsRunning };
+    enum Desktop { TakesIt, HasNoProgram, ProgramFails, FailsAfterASecond, FailsAfterHandingOver, KeepsRunning };
 
     static std::unique_ptr<DesktopOpener> make(Desktop desktop)
     {
@@ -25,8 +36,12 @@ class DesktopHandOffTest : public QObject
             return std::make_unique<RefusingDesktop>(RefusingDesktop::NoProgram);
         case ProgramFails:
             return std::make_unique<RefusingDesktop>(RefusingDesktop::ProgramFails);
+        case FailsAfterASecond:
+            return std::make_unique<DesktopOpener>(QByteArray("sleep 1\n") + kEnded + "exit 4\n");
+        case FailsAfterHandingOver:
+            return std::make_unique<DesktopOpener>(QByteArray("sleep 4\n") + kEnded + "exit 4\n");
         case KeepsRunning:
-            return std::make_unique<DesktopOpener>("sleep 8\n");
+            return std::make_unique<DesktopOpener>("touch \"$(dirname \"$0\")/started\"\nsleep 8\n");
         }
         return {};
     }
@@ -35,7 +50,7 @@ class DesktopHandOffTest : public QObject
     QTemporaryDir m_folder;
 
 private slots:
-    // What the desktop's opener says decides, not that it started.
+    // What the desktop's opener says decides, not that it started; and the command does not wait for it.
     void theUserLearnsWhatTheDesktopCouldNotOpen_data()
     {
         QTest::addColumn<int>("desktop");
@@ -52,6 +67,9 @@ private slots:
                                                           << "No program could open this file:";
         QTest::newRow("a program that fails on the folder") << int(ProgramFails) << ""
                                                             << "No program could open this folder:";
+        QTest::newRow("an opener that fails after a second, as one that looked for a program")
+            << int(FailsAfterASecond) << "report.kzx"
+            << "No program could open this file:";
         QTest::newRow("a text without a scheme, which the opener would take for an option")
             << int(TakesIt) << "--version"
             << "No program could open this address:";
@@ -79,14 +97,69 @@ private slots:
             driver.expect(answerBox("Ok", message + '\n' + shown));
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(openOnDesktop(url, &m_settings, nullptr), message.isEmpty());
-        QVERIFY(driver.isDone());
-        QVERIFY2(clock.elapsed() < 6000, "an opener that keeps running is not waited for");
+        openOnDesktop(url, &m_settings, nullptr);
+        if (url.isValid() && !url.scheme().isEmpty())
+            QVERIFY2(clock.elapsed() < kQuickReturnMs, "the command waits for the opener");
+        QTRY_VERIFY_WITH_TIMEOUT(driver.isDone(), 2 * kHandOverMs);
         if (desktop == TakesIt) {
             const QStringList expected =
                 message.isEmpty() ? QStringList{url.toString(QUrl::FullyEncoded)} : QStringList();
-            QCOMPARE(static_cast<OpenedUrls*>(opener.get())->urls(), expected);
+            QTRY_COMPARE(static_cast<OpenedUrls*>(opener.get())->urls(), expected);
         }
+        if (desktop == KeepsRunning) // its folder must not go before it has started
+            QTRY_VERIFY(QFile::exists(opener->pathOf("started")));
+    }
+
+    // One that fails once it has had its time has started a program, which may have failed on its own; it is
+    // neither told nor ended. Nor is a window that has closed meanwhile told anything.
+    void anOpenerThatHasHadItsTimeIsLetGo_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<bool>("closeTheWindow");
+        QTest::newRow("it fails after handing over") << int(FailsAfterHandingOver) << false;
+        QTest::newRow("it fails in time, but the window has closed") << int(FailsAfterASecond) << true;
+    }
+    void anOpenerThatHasHadItsTimeIsLetGo()
+    {
+        QFETCH(int, desktop);
+        QFETCH(bool, closeTheWindow);
+        const std::unique_ptr<DesktopOpener> opener = make(Desktop(desktop));
+        auto window = std::make_unique<QWidget>();
+        DialogDriver driver; // fails on any message
+        openOnDesktop(QUrl::fromLocalFile(m_folder.path()), &m_settings, window.get());
+        if (closeTheWindow)
+            window.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(opener->pathOf("ended")), 3 * kHandOverMs);
+        QTest::qWait(200); // for the word that must not come
+        QVERIFY(driver.isDone());
+    }
+
+    // As openers that stay in the background do: the program that the opener starts outlives it, and its first
+    // warnings come once the opener has ended.
+    void whatTheOpenerLeavesRunningLives()
+    {
+        const DesktopOpener opener("dir=$(dirname \"$0\")\n"
+                                   "(sleep 1; echo 'a warning' >&2 && echo 'a line' && touch \"$dir/lived\") &\n"
+                                   "exit 0\n");
+        openOnDesktop(QUrl("https://maker.test/"), &m_settings, nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(opener.pathOf("lived")), 2 * kHandOverMs);
+    }
+
+    // The addresses of a look-up are handed over in their order, each once the one before has been taken; the
+    // first refusal is told once and ends it.
+    void aListEndsAtItsFirstRefusal()
+    {
+        const DesktopOpener opener("dir=$(dirname \"$0\")\n"
+                                   "printf '%s\\n' \"$1\" >>\"$dir/handed-over\"\n"
+                                   "case \"$1\" in *refused*) exit 3;; esac\n");
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", "No program could open this address:\nhttps://b.test/refused"));
+        openOnDesktop(QList<QUrl>{QUrl("https://a.test/"), QUrl("https://b.test/refused"), QUrl("https://c.test/")},
+                      &m_settings, nullptr);
+        QTRY_VERIFY(driver.isDone());
+        QFile log(opener.pathOf("handed-over"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll(), "https://a.test/\nhttps://b.test/refused\n");
     }
 };
 

@@ -285,7 +285,7 @@ private slots:
         DialogDriver driver;
         driver.expect(clicks({"What's New?", "Update Now"}));
         QCOMPARE(showUpdateAvailable("T", "text", &m_settings, nullptr), 1);
-        QCOMPARE(opened.urls(), QStringList{"https://example.org/curatorixsuite-log.html"});
+        QTRY_COMPARE(opened.urls(), QStringList{"https://example.org/curatorixsuite-log.html"});
     }
 
     void boxIsCentredOverTheWindowOfANestedParent()

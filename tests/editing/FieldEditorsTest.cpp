@@ -223,7 +223,7 @@ private slots:
         {
             const OpenedUrls opened;
             QTest::mouseClick(editor.mapButton(), Qt::LeftButton);
-            QCOMPARE(opened.urls(), QStringList{"https://maps.example.org/maps?f=q&q=48.85837,2.294481"});
+            QTRY_COMPARE(opened.urls(), QStringList{"https://maps.example.org/maps?f=q&q=48.85837,2.294481"});
         }
 
         editor.longitudeEdit()->setFocus();

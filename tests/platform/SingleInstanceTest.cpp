@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QScopeGuard>
 #include <QSignalSpy>
 
 class SingleInstanceTest : public QObject
@@ -54,22 +53,16 @@ private slots:
         QCOMPARE(arrived.first().first().toStringList(), QStringList({"p", "/x/ék.kz"}));
     }
 
-    void channelIsTheUsersOwn_data()
-    {
-        QTest::addColumn<bool>("sessionFolder");
-        QTest::newRow("in the session's runtime folder") << true;
-        QTest::newRow("beside the lock") << false;
-    }
-
+    // Found by the rule of the lock: a start from an environment without the session's runtime folder finds it too.
     void channelIsTheUsersOwn()
     {
-        QFETCH(bool, sessionFolder);
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-        if (!sessionFolder)
-            qunsetenv("XDG_RUNTIME_DIR");
-        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", runtime); });
-        QCOMPARE(instanceChannelName().startsWith(sessionFolder ? QFile::decodeName(runtime) : getUserDataFolder()),
-                 true);
+        const QString name = instanceChannelName();
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QString nameWithoutRuntimeFolder = instanceChannelName();
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        QCOMPARE(nameWithoutRuntimeFolder, name);
+        QVERIFY2(name.startsWith(getUserDataFolder()), qPrintable(name));
 
         const SecondStartListener listener;
         QVERIFY(listener.isListening());

@@ -146,7 +146,7 @@ private slots:
         const QList<QImage> pages = manager.makePdf(300);
         QCOMPARE(pages.size(), 1);
         QCOMPARE(scanBarcodes(pages.first()), expected.join('\n'));
-        QCOMPARE(manager.opened.paths(), QStringList{manager.pdf});
+        QTRY_COMPARE(manager.opened.paths(), QStringList{manager.pdf});
     }
 
     void blocksAreFilledInTheOrderOfTheGrid()

@@ -1,5 +1,6 @@
 #include "shell/AgreementDlg.h"
 
+#include "platform/SingleInstance.h"
 #include "platform/UserFolders.h"
 #include "settings/AppSettings.h"
 #include "shell/Startup.h"
@@ -30,7 +31,7 @@ private slots:
             QVERIFY(!QFile::exists(documents));
             clickButton(dialog, "Reject");
         });
-        QCOMPARE(runMainWindow({}), EXIT_SUCCESS);
+        QCOMPARE(runMainWindow({}, std::make_unique<SecondStartListener>()), EXIT_SUCCESS);
         QVERIFY(driver.isDone());
         QVERIFY(!QFile::exists(settingsFile));
         QVERIFY(!QFile::exists(documents));

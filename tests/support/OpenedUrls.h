@@ -13,6 +13,9 @@ public:
     ~DesktopOpener();
     Q_DISABLE_COPY_MOVE(DesktopOpener)
 
+    // A file beside the script, which the script finds as "$(dirname "$0")/name".
+    [[nodiscard]] QString pathOf(const QString& name) const { return m_folder.filePath(name); }
+
 protected:
     // One line for each thing that the program handed over, in order.
     [[nodiscard]] QStringList handedOver() const;

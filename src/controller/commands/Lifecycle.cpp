@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 void CCollector::wireLifecycle()
 {
     bindCommands({{tab->m_pRefreshDbButton, &CCollector::OnRefreshAll}});
@@ -29,14 +31,20 @@ void CCollector::wireLifecycle()
     const auto* dispatcher = QAbstractEventDispatcher::instance();
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CCollector::updateKzTitle);
     connect(dispatcher, &QAbstractEventDispatcher::awake, this, &CCollector::updateKzTitle);
+}
 
-    secondStarts = new SecondStartListener(this);
+void CCollector::listenForSecondStarts(SecondStartListener* listener)
+{
+    listener->setParent(this);
+    secondStarts = listener;
     connect(secondStarts, &SecondStartListener::argumentsArrived, this, &CCollector::listenUPDParam);
 }
 
-void CCollector::start(const QString& startFile)
+void CCollector::start(const QString& startFile, const QStringList& earlySecondStart)
 {
     QTimer::singleShot(0, this, [this, startFile] { OnBKTimer(startFile); });
+    if (!earlySecondStart.isEmpty())
+        listenUPDParam(earlySecondStart);
 }
 
 void CCollector::OnBKTimer(const QString& startFile)
@@ -48,13 +56,24 @@ void CCollector::OnBKTimer(const QString& startFile)
     if (startFile.isEmpty() || !openDatabaseFile(startFile))
         OnOpenDoc();
     checkForUpdatesAtStart();
+
+    m_startUp.done = true;
+    if (const QString file = std::exchange(m_startUp.waitingFile, {}); !file.isEmpty())
+        QTimer::singleShot(0, this, [this, file] { openForSecondStart(file); });
 }
 
 void CCollector::listenUPDParam(const QStringList& arguments)
 {
     const QString file = startFileOf(arguments);
+    if (file.isEmpty())
+        return;
+    // The start's own file opens first; its progress runs an event loop, in which a second start is heard.
+    if (!m_startUp.done) {
+        m_startUp.waitingFile = file;
+        return;
+    }
     // Later, because opening runs event loops, and the socket is still being handled.
-    if (!file.isEmpty() && acceptsSecondStart())
+    if (acceptsSecondStart())
         QTimer::singleShot(0, this, [this, file] { openForSecondStart(file); });
 }
 

@@ -53,7 +53,8 @@ QString allWords(const QString& main, const QString& extra)
     return queryWords(main, Qt::KeepEmptyParts) + furtherWords(extra, Qt::KeepEmptyParts);
 }
 
-// Opens the address that `addressOf` makes of the two texts of each record. The first that the desktop refuses ends
+// Opens the address that `addressOf` makes of the two texts of each record. The addresses are made at once, from the
+// collection as the user chose from it; the desktop takes them one after another, and the first that it refuses ends
 // the look-up, so that the user is told once.
 template <typename AddressOf>
 void lookUp(CCollector* collector, const QVector<int>& records, LookUpFields fields, AddressOf addressOf)
@@ -61,15 +62,15 @@ void lookUp(CCollector* collector, const QVector<int>& records, LookUpFields fie
     const CDataFile& database = *collector->datafile;
     if (fields.main < 0)
         return;
+    QList<QUrl> addresses;
     for (const int index : records.mid(0, kMostPages)) {
         const slinedata* record = database.doc.recordAt(index);
         if (!record)
             continue;
         const QString extra = fields.extra < 0 ? QString() : database.getFieldValueText(record, fields.extra);
-        const QUrl address(addressOf(database.getFieldValueText(record, fields.main), extra));
-        if (!openOnDesktop(address, collector->settings, collector))
-            return;
+        addresses.append(QUrl(addressOf(database.getFieldValueText(record, fields.main), extra)));
     }
+    openOnDesktop(addresses, collector->settings, collector);
 }
 
 QVector<int> selectedRecords(const CListWidget* list)

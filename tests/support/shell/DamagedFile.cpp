@@ -121,7 +121,7 @@ void exportEverything(const TestProgram& program, const QString& folder)
 
     driver.expect(typeFileName(folder + "/list")).expect(answerBox("Selected")).expect(acceptPageSetUp);
     program.choose(program->tab->m_pReportList, "PDF List Report");
-    QCOMPARE(opened.paths(), QStringList(folder + "/list.pdf"));
+    QTRY_COMPARE(opened.paths(), QStringList(folder + "/list.pdf"));
     QVERIFY(!pdfTexts(opened.paths().first()).isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "support/shell/TestProgram.h"
 
 #include "database/DataFile.h"
+#include "platform/SingleInstance.h"
 #include "settings/AppSettings.h"
 #include "shell/Startup.h"
 #include "views/grid/ListWidget.h"
@@ -48,6 +49,7 @@ void TestProgram::start(const QString& startFile)
     QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kStartTimeoutMs));
 
     const CCollector* collector = m_window->mainWidget;
+    m_window->mainWidget->listenForSecondStarts(new SecondStartListener);
     m_window->mainWidget->start(startFile);
     QTRY_VERIFY_WITH_TIMEOUT(collector->tab->isVisible() || collector->dbManagerWin, kStartTimeoutMs);
     QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kStartTimeoutMs));
