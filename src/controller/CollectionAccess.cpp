@@ -42,10 +42,11 @@ bool isOpenIn(const CDataFile& datafile, const QString& databasePath)
 bool refusesRestoreInUse(const QString& databasePath, const CDataFile& datafile, QWidget* parent,
                          std::unique_ptr<CollectionLock>& held)
 {
-    if (held && held->isHeld())
+    // Held already: for the restore, or by the collection that this program has open or could not read.
+    if ((held && held->isHeld()) || datafile.guard.holdsLockOf(databasePath))
         return false;
     std::optional<CollectionLock::Holder> holder;
-    if (isOpenIn(datafile, databasePath)) { // this program holds its lock, unless it is read-only here
+    if (isOpenIn(datafile, databasePath)) { // and read-only here
         holder = otherHolderOf(databasePath);
     } else {
         held = std::make_unique<CollectionLock>(databasePath);

@@ -43,6 +43,11 @@ public:
     [[nodiscard]] CollectionLock::State lockState() const;
     [[nodiscard]] int lockError() const { return m_lock ? m_lock->error() : 0; }
     [[nodiscard]] bool isReadOnly() const;
+    // This program holds the lock of the collection at this path.
+    [[nodiscard]] bool holdsLockOf(const QString& databasePath) const
+    {
+        return isOpen(databasePath) && m_lock->isHeld();
+    }
     // This program may not write the collection at this path: it is the open one, and it is read-only.
     [[nodiscard]] bool forbids(const QString& databasePath) const;
     // The open collection at this path is no longer the file that this program last read or wrote.

@@ -178,7 +178,11 @@ void dropFile(CTextEdit& edit, const QString& path)
     QApplication::sendEvent(edit.viewport(), &drop);
 }
 
+enum class Restore { Version, Backup, VersionOfBroken };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Restore)
 
 class SharedCollectionTest : public QObject
 {
@@ -227,50 +231,67 @@ private slots:
 
     void aRestoreHoldsTheCollectionToItsEnd_data()
     {
-        QTest::addColumn<bool>("fromBackup");
-        QTest::newRow("a version, chosen from its list") << false;
-        QTest::newRow("a backup, once it may replace the collection") << true;
+        QTest::addColumn<Restore>("restore");
+        QTest::newRow("a version, chosen from its list") << Restore::Version;
+        QTest::newRow("a backup, once it may replace the collection") << Restore::Backup;
+        QTest::newRow("a version of a collection that does not read, and its reading") << Restore::VersionOfBroken;
     }
 
     // From its first question to its end, a restore holds the lock of a collection that is not open here: another
-    // program that opens it meanwhile is told that it is in use, and the restore is carried out and lets go.
+    // program that opens it meanwhile is told that it is in use, and the restore is carried out and lets go. A
+    // collection that is offered its versions as it does not read is held until what was restored is read.
     void aRestoreHoldsTheCollectionToItsEnd()
     {
-        QFETCH(bool, fromBackup);
+        QFETCH(Restore, restore);
         Coins coins;
         const QTemporaryDir backups;
         QVERIFY(QFile::copy(coins.path(), coins.path() + ".000"));
         QVERIFY(coins.data.createBackupOfFile(coins.path(), backups.path()));
         const QString copy =
-            fromBackup ? QDirIterator(backups.path(), {"*.kz"}, QDir::Files, QDirIterator::Subdirectories).next()
-                       : coins.path() + ".000";
+            restore == Restore::Backup
+                ? QDirIterator(backups.path(), {"*.kz"}, QDir::Files, QDirIterator::Subdirectories).next()
+                : coins.path() + ".000";
         const QByteArray restored = contentOf(copy);
         coins.addItem("Shilling");
         QVERIFY(coins.save());
+        if (restore == Restore::VersionOfBroken)
+            putFile(coins.path(), "not a collection");
         const TestProgram program;
         program->settings->knownDatabases = QStringList{coins.path()};
 
         std::optional<OtherUser> other;
         const auto openElsewhere = [&] { other.emplace(coins.path(), OtherUser::Until::Warning); };
         DialogDriver driver;
-        if (fromBackup) {
+        const auto chooseVersion = [&](QWidget* versions) {
+            openElsewhere();
+            clickButton(versions, "Restore");
+        };
+        switch (restore) {
+        case Restore::Version:
+            driver.expect(chooseVersion);
+            QVERIFY(restoreVersionOver(coins.path(), {}, true, program->datafile, &program.window()));
+            break;
+        case Restore::Backup: {
             const auto mayReplace = [&](const QString& target, std::unique_ptr<CollectionLock>& held) {
                 const bool may = mayRestoreOver(target, false, program->datafile, &program.window(), held);
                 openElsewhere();
                 return may;
             };
             QCOMPARE(program->datafile->restoreBackupTo(copy, nullptr, mayReplace), CDataFile::RESTORE_OK);
-        } else {
-            driver.expect([&](QWidget* versions) {
-                openElsewhere();
-                clickButton(versions, "Restore");
-            });
-            QVERIFY(restoreVersionOver(coins.path(), {}, true, program->datafile, &program.window()));
+            break;
+        }
+        case Restore::VersionOfBroken:
+            driver.expect(chooseVersion);
+            QVERIFY(program->openDatabaseFile(coins.path()));
+            QCOMPARE(program.rowTitles(), QStringList{"Penny"});
+            break;
         }
         QVERIFY(driver.isDone());
         QVERIFY(other && other->warns());
         QCOMPARE(contentOf(coins.path()), restored);
-        QVERIFY(!CollectionLock::holderOf(coins.path()));
+        const std::optional<CollectionLock::Holder> holder = CollectionLock::holderOf(coins.path());
+        QCOMPARE(holder.has_value(), restore == Restore::VersionOfBroken);
+        QVERIFY(!holder || holder->isThisProgram());
     }
 
     // The holder's reports, pictures and copied files lie in the collection's folder: the report designer, the report
@@ -484,7 +505,7 @@ private slots:
         const OtherUser other(coins.path(), OtherUser::Until::HoldingUnseen);
         const QString picture = coins.writePictureFile("Coins/img0000002a.jpg"); // the other program's, new
         DialogDriver driver;
-        driver.expect(answerBox("Ok", "The lock of Coins.kz was removed, and another program has taken it.\r\n"
+        driver.expect(answerBox("Ok", "The lock of Coins.kz was removed from outside.\r\n"
                                       "Coins.kz is in use by"));
         QTRY_VERIFY(program->isReadOnly());
         QVERIFY(driver.isDone());

@@ -231,12 +231,12 @@ void CCollector::tellLockTaken()
     const QString reason = readOnlyReason(datafile->guard, datafile->databasePath());
     updateKzTitle();
     stat->addMessage(translateText("Read-only:") + ' ' + reason);
-    showInfoMessage(translateText("Warning"),
-                    translateText("The lock of %1 was removed, and another program has taken it.")
-                            .arg(QFileInfo(datafile->databasePath()).fileName()) +
-                        "\r\n" + reason + "\r\n" + translateText("Nothing more is written to it here.") + "\r\n" +
-                        translateText("Use \"Save as\" to work on a copy of your own."),
-                    settings, this);
+    showInfoMessage(
+        translateText("Warning"),
+        translateText("The lock of %1 was removed from outside.").arg(QFileInfo(datafile->databasePath()).fileName()) +
+            "\r\n" + reason + "\r\n" + translateText("Nothing more is written to it here.") + "\r\n" +
+            translateText("Use \"Save as\" to work on a copy of your own."),
+        settings, this);
 }
 
 bool CCollector::loadDatabase(bool showProgress)
@@ -268,8 +268,8 @@ bool CCollector::loadDatabase(bool showProgress)
 
     if (!loaded || datafile->isNoDocument()) {
         closeDatabase();
-        datafile->guard.close();
-        // Whoever opened it has just given its password.
+        // Whoever opened it has just given its password. Its lock is kept for the restore of a version, and for the
+        // reading of what it restored.
         if (findVersions(path, settings).isEmpty())
             showInfoMessage(translateText("Error"), translateText("Can't open file!"), settings, this);
         else if (restoreVersionOver(path, translateText("Database is broken. Choose version to restore:"), true,
@@ -277,6 +277,7 @@ bool CCollector::loadDatabase(bool showProgress)
             setDatabasePath(datafile, QFileInfo(path)); // a version that reads whole
             return loadDatabase(showProgress);
         }
+        datafile->guard.close();
         return false;
     }
     m_picturesMissingBefore = datafile->missingPictures();
