@@ -1,12 +1,10 @@
 #pragma once
 
+#include "database/DataFile.h"
 #include "database/file/DBFileInfo.h"
 #include "dialogs/DialogWindow.h"
 
-#include <functional>
-
 class AweasomeComboBox;
-class CDataFile;
 class CopyList;
 class QLineEdit;
 
@@ -24,7 +22,7 @@ public:
     // The open database's file was replaced: the caller must load it again before anything is saved.
     bool restored = false;
     // Asked before a backup replaces a database; it tells the user why when it refuses.
-    std::function<bool(const QString& target)> mayRestoreOver;
+    CDataFile::RestoreCheck mayRestoreOver;
 
     AweasomeComboBox* const databaseCombo;
     CopyList* const backupList;

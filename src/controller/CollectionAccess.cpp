@@ -32,12 +32,30 @@ QString nameOf(const QString& databasePath)
     return QFileInfo(databasePath).fileName();
 }
 
-// Says so when another program has the collection open.
-bool refusesRestoreInUse(const QString& databasePath, CAppSettings* settings, QWidget* parent)
+bool isOpenIn(const CDataFile& datafile, const QString& databasePath)
 {
-    const std::optional<CollectionLock::Holder> holder = otherHolderOf(databasePath);
-    if (!holder)
+    return !datafile.isNoDocument() && isSamePath(databasePath, datafile.databasePath());
+}
+
+// Says so when another program has the collection open. The lock of one that is not open here is taken, and kept in
+// `held` unless another program has it.
+bool refusesRestoreInUse(const QString& databasePath, const CDataFile& datafile, QWidget* parent,
+                         std::unique_ptr<CollectionLock>& held)
+{
+    // Held already: for the restore, or by the collection that this program has open or could not read.
+    if ((held && held->isHeld()) || datafile.guard.holdsLockOf(databasePath))
         return false;
+    std::optional<CollectionLock::Holder> holder;
+    if (isOpenIn(datafile, databasePath)) { // and read-only here
+        holder = otherHolderOf(databasePath);
+    } else {
+        held = std::make_unique<CollectionLock>(databasePath);
+        holder = held->holder();
+    }
+    if (!holder)
+        return false; // held, or a lock that cannot be made, where the restore fails or works as without one
+    held.reset();
+    CAppSettings* settings = datafile.settings;
     showInfoMessage(translateText("Error"),
                     translateText("Can't restore the database!") + "\r\n" +
                         translateText("%1 is %2.").arg(nameOf(databasePath), describeHolder(*holder)),
@@ -47,35 +65,46 @@ bool refusesRestoreInUse(const QString& databasePath, CAppSettings* settings, QW
 
 } // namespace
 
-bool askToOpenInUse(const QString& databasePath, CAppSettings* settings, QWidget* parent)
+bool askToOpenHeldBy(const CollectionLock::Holder& holder, const QString& databasePath, CAppSettings* settings,
+                     QWidget* parent)
 {
-    const std::optional<CollectionLock::Holder> holder = otherHolderOf(databasePath);
-    if (!holder)
-        return true;
-    const QString text = translateText("%1 is %2.").arg(nameOf(databasePath), describeHolder(*holder)) + "\r\n" +
+    const QString text = translateText("%1 is %2.").arg(nameOf(databasePath), describeHolder(holder)) + "\r\n" +
                          translateText("Read-only, nothing can be saved to it.");
     return askWithButtons(translateText("Warning"), text, translateText("Open read-only"), settings, parent) ==
            CInfoDlg::Accepted;
 }
 
-bool mayRestoreOver(const QString& databasePath, bool passwordGiven, CDataFile* datafile, QWidget* parent)
+bool askToOpenInUse(const QString& databasePath, CDataFile* datafile, QWidget* parent)
 {
-    if (refusesRestoreInUse(databasePath, datafile->settings, parent))
+    const std::optional<CollectionLock::Holder> holder = otherHolderOf(databasePath);
+    if (!holder)
+        return true;
+    if (!askToOpenHeldBy(*holder, databasePath, datafile->settings, parent))
         return false;
-    const bool isOpenHere = !datafile->isNoDocument() && isSamePath(databasePath, datafile->databasePath());
+    datafile->guard.agreeToReadOnly(databasePath);
+    return true;
+}
+
+bool mayRestoreOver(const QString& databasePath, bool passwordGiven, CDataFile* datafile, QWidget* parent,
+                    std::unique_ptr<CollectionLock>& held)
+{
+    if (refusesRestoreInUse(databasePath, *datafile, parent, held))
+        return false;
     sDBFileInfo replaced;
-    return passwordGiven || isOpenHere || !CDataFile::readFileHeader(databasePath, &replaced) ||
+    return passwordGiven || isOpenIn(*datafile, databasePath) || !CDataFile::readFileHeader(databasePath, &replaced) ||
            askDatabasePassword(replaced, datafile, parent);
 }
 
 bool restoreVersionOver(const QString& databasePath, const QString& message, bool passwordGiven, CDataFile* datafile,
                         QWidget* parent)
 {
-    if (!mayRestoreOver(databasePath, passwordGiven, datafile, parent))
+    std::unique_ptr<CollectionLock> held;
+    if (!mayRestoreOver(databasePath, passwordGiven, datafile, parent, held))
         return false;
     sDBFileInfo replaced;
     const bool readable = CDataFile::readFileHeader(databasePath, &replaced);
-    const auto mayReplace = [&] { return !refusesRestoreInUse(databasePath, datafile->settings, parent); };
+    // Asked again at the choice, for a collection whose lock is not held here.
+    const auto mayReplace = [&] { return !refusesRestoreInUse(databasePath, *datafile, parent, held); };
     if (CRestoreManagerDlg::execRestoreDialog(datafile->settings, databasePath, message, parent, mayReplace) !=
         CRestoreManagerDlg::Restored)
         return false;

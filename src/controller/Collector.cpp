@@ -86,6 +86,7 @@ void CCollector::createServices()
     m_pStorage = m_ownedStorage.get();
     m_ownedDataFile = std::make_unique<CDataFile>(m_pStorage, settings);
     datafile = m_ownedDataFile.get();
+    datafile->guard.lostToAnother = [this] { tellLockTaken(); };
     datafile->noImage.load(settings->imagesFolder + "noimage.png");
     doc = &datafile->doc;
     docView = &datafile->viewState;

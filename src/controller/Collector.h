@@ -286,9 +286,11 @@ private:
     void closeDatabase();
     // Locks the collection at this path before it is read, or once it was written as a copy; `datafile` is read-only
     // from then on when another program holds it or it cannot be written, so that the dialogs write nothing into its
-    // folder. Says why at once where no other program is the reason, and asks what to do when no lock can be made.
-    // False when the user would rather not open it so.
+    // folder. Says why at once, unless the user agreed to its holder just before, and asks what to do when no lock can
+    // be made. False when the user would rather not open it so; a copy that is open already stays read-only then.
     bool lockCollection(const QString& path);
+    // The lock was removed from outside and another program took it: the collection is read-only here from now on.
+    void tellLockTaken();
     // A failure is shown, and leaves no database open.
     [[nodiscard]] bool loadDatabase(bool showProgress);
     void showLoadedDatabase();

@@ -3,6 +3,7 @@
 #include "support/Files.h"
 
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 
 CollectionGuard::Stamp::Stamp(const QString& path)
 {
@@ -13,8 +14,18 @@ CollectionGuard::Stamp::Stamp(const QString& path)
     }
 }
 
+CollectionGuard::CollectionGuard() = default;
+
+CollectionGuard::~CollectionGuard() = default;
+
+void CollectionGuard::agreeToReadOnly(const QString& databasePath)
+{
+    m_readOnlyAgreedFor = realFilePath(databasePath);
+}
+
 void CollectionGuard::open(const QString& databasePath, Reading reading)
 {
+    m_readOnlyAgreed = std::exchange(m_readOnlyAgreedFor, {}) == realFilePath(databasePath);
     if (!isOpen(databasePath) || !m_lock->isHeld()) {
         const bool readAgain = reading == Reading::Again && isOpen(databasePath);
         const CollectionLock::State before = lockState();
@@ -23,12 +34,36 @@ void CollectionGuard::open(const QString& databasePath, Reading reading)
         m_toldAlready = readAgain && m_lock->state() == before;
         if (!m_toldAlready)
             m_readOnlyChosen.reset();
+        watchLock();
     }
     m_stamp.emplace(databasePath);
 }
 
+void CollectionGuard::watchLock()
+{
+    m_lockWatch.reset();
+    if (!m_lock->isHeld())
+        return;
+    // The folder, not the file: a name removed, or replaced by a rename, is a change of the folder, and a watch on the
+    // file would end with it.
+    m_lockWatch = std::make_unique<QFileSystemWatcher>(QStringList{QFileInfo(m_lock->databasePath()).path()});
+    QObject::connect(m_lockWatch.get(), &QFileSystemWatcher::directoryChanged, m_lockWatch.get(),
+                     [this] { checkLock(); });
+}
+
+void CollectionGuard::checkLock()
+{
+    if (!m_lock->isHeld() || m_lock->reassert())
+        return;
+    // Not deleted from within its own signal.
+    m_lockWatch.release()->deleteLater();
+    if (m_lock->state() == CollectionLock::State::HeldElsewhere && lostToAnother)
+        lostToAnother();
+}
+
 void CollectionGuard::close()
 {
+    m_lockWatch.reset();
     m_lock.reset();
     m_stamp.reset();
     m_readOnlyChosen.reset();

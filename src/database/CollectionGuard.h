@@ -4,7 +4,10 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <memory>
+
+class QFileSystemWatcher;
 
 // Keeps a second program from writing over the collection that this one has open, and this one from writing over
 // what another program saved meanwhile: the lock that marks the collection in use, and the size and time of its file
@@ -12,6 +15,10 @@
 class CollectionGuard
 {
 public:
+    CollectionGuard();
+    ~CollectionGuard();
+    Q_DISABLE_COPY_MOVE(CollectionGuard)
+
     // How a collection comes to be read.
     enum class Reading {
         Opening, // asked for by the user, who may answer anew about a lock that cannot be made
@@ -21,6 +28,8 @@ public:
     // Before the collection is read: its lock, then its file's size and time, so that a save that lands during the
     // read is seen. The lock stays when it is held already; one that could not be made is tried for once more.
     void open(const QString& databasePath, Reading reading = Reading::Opening);
+    // The user agreed, before opening the collection at this path, to open it read-only as another program has it.
+    void agreeToReadOnly(const QString& databasePath);
     void close();
     // After this program wrote the file.
     void saved(const QString& databasePath);
@@ -29,9 +38,16 @@ public:
 
     // The collection is read again and its lock is as it was: the user heard why, and answered, when it was opened.
     [[nodiscard]] bool isToldAlready() const { return m_toldAlready; }
+    // The collection opened last is held by another program, and the user agreed to that before the opening.
+    [[nodiscard]] bool isReadOnlyAgreed() const { return m_readOnlyAgreed; }
     [[nodiscard]] CollectionLock::State lockState() const;
     [[nodiscard]] int lockError() const { return m_lock ? m_lock->error() : 0; }
     [[nodiscard]] bool isReadOnly() const;
+    // This program holds the lock of the collection at this path.
+    [[nodiscard]] bool holdsLockOf(const QString& databasePath) const
+    {
+        return isOpen(databasePath) && m_lock->isHeld();
+    }
     // This program may not write the collection at this path: it is the open one, and it is read-only.
     [[nodiscard]] bool forbids(const QString& databasePath) const;
     // The open collection at this path is no longer the file that this program last read or wrote.
@@ -44,6 +60,11 @@ public:
     // made.
     [[nodiscard]] bool keepsLock(const QString& databasePath);
 
+    // While this program holds the lock, its folder is watched: a lock removed or replaced from outside is taken again
+    // at once when nobody else holds it. When another program took it meanwhile, the collection is read-only from then
+    // on, and this is called.
+    std::function<void()> lostToAnother;
+
 private:
     struct Stamp {
         explicit Stamp(const QString& path);
@@ -54,9 +75,14 @@ private:
     };
 
     [[nodiscard]] bool isOpen(const QString& databasePath) const;
+    void watchLock();
+    void checkLock();
 
     std::unique_ptr<CollectionLock> m_lock;
     std::optional<Stamp> m_stamp;
     std::optional<bool> m_readOnlyChosen; // asked only when no lock could be made at open
+    std::unique_ptr<QFileSystemWatcher> m_lockWatch;
+    QString m_readOnlyAgreedFor;
+    bool m_readOnlyAgreed = false;
     bool m_toldAlready = false;
 };

@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CAppSettings;
@@ -224,9 +225,11 @@ public:
     // Puts a backup in the place of the known database with its identifier, or asks for a folder when there is none
     // (cancelling that gives RESTORE_CANCELLED). Changes nothing unless it succeeds, and shows no error.
     // `restoredPath` receives the database that was written. `mayReplace`, when given, is asked first about the
-    // database that the backup would replace; false gives RESTORE_CANCELLED.
+    // database that the backup would replace; false gives RESTORE_CANCELLED. The lock that it hands back is held until
+    // the restore ends.
+    using RestoreCheck = std::function<bool(const QString& target, std::unique_ptr<CollectionLock>& held)>;
     RESTORE_RESULT restoreBackupTo(const QString& backupFile, QString* restoredPath = nullptr,
-                                   const std::function<bool(const QString& target)>& mayReplace = {});
+                                   const RestoreCheck& mayReplace = {});
     void setPassword(const QString& password);
     // An empty `stored` stands for the password of the open database.
     bool checkPassword(const QString& typed, const QString& stored = {}) const;

@@ -16,7 +16,6 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -65,12 +64,12 @@ bool isNamedFile(int fd, const QByteArray& path)
            open.st_ino == named.st_ino;
 }
 
-// Why no lock file could be made there, when nothing could be saved there either; 0 otherwise.
+// Why no lock file could be made there, when nothing could be saved there either; 0 otherwise. A read-only medium
+// refuses every write with EROFS before it looks at any right.
 int unwritableCause(const QByteArray& path, int error)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).path());
-    struct statvfs medium = {};
-    if (error == EROFS || (::statvfs(folder.constData(), &medium) == 0 && (medium.f_flag & ST_RDONLY)))
+    if (error == EROFS)
         return EROFS;
     if (::access(folder.constData(), W_OK) != 0)
         return errno == EROFS ? EROFS : EACCES;

@@ -23,14 +23,17 @@
 #include "widgets/aweasome/AweasomeDoubleButtonVertical.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QMimeData>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
 
 namespace {
 
 constexpr int kStartTimeoutMs = 60'000;
+constexpr int kPollMs = 20;
 
 struct Coins : TestCollection {
     Coins()
@@ -44,7 +47,14 @@ struct Coins : TestCollection {
 class OtherUser
 {
 public:
-    explicit OtherUser(const QString& collection)
+    // How far it has come when the test goes on.
+    enum class Until {
+        Holding,       // it holds the collection
+        HoldingUnseen, // it holds it, taken while this program handled no events, as during a long command
+        Warning,       // it warns, holding nothing, as about a collection that another program has open
+    };
+
+    explicit OtherUser(const QString& collection, Until until = Until::Holding)
     {
         const QString home = m_root.filePath("home");
         const QString data = home + "/.local/share";
@@ -65,7 +75,20 @@ public:
         m_program.setProcessEnvironment(environment);
         m_program.setProcessChannelMode(QProcess::ForwardedChannels);
         m_program.start(QCoreApplication::applicationDirPath() + "/../bin/curatorixsuite", {collection});
-        QTRY_VERIFY_WITH_TIMEOUT(holds(collection), kStartTimeoutMs);
+        switch (until) {
+        case Until::Holding:
+            QTRY_VERIFY_WITH_TIMEOUT(holds(collection), kStartTimeoutMs);
+            break;
+        case Until::HoldingUnseen:
+            for (const QDeadlineTimer patience(kStartTimeoutMs); !holds(collection) && !patience.hasExpired();)
+                QThread::msleep(kPollMs);
+            QVERIFY(holds(collection));
+            break;
+        case Until::Warning:
+            QTRY_VERIFY_WITH_TIMEOUT(holds(collection) || warns(), kStartTimeoutMs);
+            QVERIFY2(!holds(collection), "it took the collection");
+            break;
+        }
     }
 
     ~OtherUser() { crash(); }
@@ -74,6 +97,15 @@ public:
     {
         const std::optional<CollectionLock::Holder> holder = CollectionLock::holderOf(collection);
         return holder && holder->pid == m_program.processId();
+    }
+
+    // A box titled "Warning" of its own is on the screen.
+    bool warns() const
+    {
+        QProcess search;
+        search.start("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(m_program.processId()),
+                                 "--name", "^Warning$"});
+        return search.waitForFinished() && search.exitStatus() == QProcess::NormalExit && search.exitCode() == 0;
     }
 
     void crash()
@@ -91,6 +123,12 @@ QString firstTitleOf(TestCollection& collection)
 {
     return collection.reopen() ? collection.data.getFieldValueText(collection.doc.recordAt(0), TestCollection::Title)
                                : QString();
+}
+
+bool isThisProgramsLock(const QString& collection)
+{
+    const std::optional<CollectionLock::Holder> holder = CollectionLock::holderOf(collection);
+    return holder && holder->isThisProgram();
 }
 
 // Whatever it asks, the answer that writes nothing: the save refused, or not replacing what is on disk.
@@ -140,7 +178,11 @@ void dropFile(CTextEdit& edit, const QString& path)
     QApplication::sendEvent(edit.viewport(), &drop);
 }
 
+enum class Restore { Version, Backup, VersionOfBroken };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Restore)
 
 class SharedCollectionTest : public QObject
 {
@@ -187,26 +229,69 @@ private slots:
         QVERIFY(contentOf(coins.path()) != saved && QFileInfo::exists(coins.path() + ".000"));
     }
 
-    // The versions were listed before the other program opened the collection: the one chosen then is not written.
-    void noVersionIsRestoredOverACollectionOpenedMeanwhile()
+    void aRestoreHoldsTheCollectionToItsEnd_data()
     {
+        QTest::addColumn<Restore>("restore");
+        QTest::newRow("a version, chosen from its list") << Restore::Version;
+        QTest::newRow("a backup, once it may replace the collection") << Restore::Backup;
+        QTest::newRow("a version of a collection that does not read, and its reading") << Restore::VersionOfBroken;
+    }
+
+    // From its first question to its end, a restore holds the lock of a collection that is not open here: another
+    // program that opens it meanwhile is told that it is in use, and the restore is carried out and lets go. A
+    // collection that is offered its versions as it does not read is held until what was restored is read.
+    void aRestoreHoldsTheCollectionToItsEnd()
+    {
+        QFETCH(Restore, restore);
         Coins coins;
+        const QTemporaryDir backups;
         QVERIFY(QFile::copy(coins.path(), coins.path() + ".000"));
+        QVERIFY(coins.data.createBackupOfFile(coins.path(), backups.path()));
+        const QString copy =
+            restore == Restore::Backup
+                ? QDirIterator(backups.path(), {"*.kz"}, QDir::Files, QDirIterator::Subdirectories).next()
+                : coins.path() + ".000";
+        const QByteArray restored = contentOf(copy);
         coins.addItem("Shilling");
         QVERIFY(coins.save());
-        const QByteArray saved = contentOf(coins.path());
+        if (restore == Restore::VersionOfBroken)
+            putFile(coins.path(), "not a collection");
         const TestProgram program;
+        program->settings->knownDatabases = QStringList{coins.path()};
 
         std::optional<OtherUser> other;
+        const auto openElsewhere = [&] { other.emplace(coins.path(), OtherUser::Until::Warning); };
         DialogDriver driver;
-        driver.expect([&](QWidget* versions) {
-            other.emplace(coins.path());
+        const auto chooseVersion = [&](QWidget* versions) {
+            openElsewhere();
             clickButton(versions, "Restore");
-        });
-        driver.expect(answerBox("Ok", "Coins.kz is in use by"));
-        QVERIFY(!restoreVersionOver(coins.path(), {}, true, program->datafile, &program.window()));
+        };
+        switch (restore) {
+        case Restore::Version:
+            driver.expect(chooseVersion);
+            QVERIFY(restoreVersionOver(coins.path(), {}, true, program->datafile, &program.window()));
+            break;
+        case Restore::Backup: {
+            const auto mayReplace = [&](const QString& target, std::unique_ptr<CollectionLock>& held) {
+                const bool may = mayRestoreOver(target, false, program->datafile, &program.window(), held);
+                openElsewhere();
+                return may;
+            };
+            QCOMPARE(program->datafile->restoreBackupTo(copy, nullptr, mayReplace), CDataFile::RESTORE_OK);
+            break;
+        }
+        case Restore::VersionOfBroken:
+            driver.expect(chooseVersion);
+            QVERIFY(program->openDatabaseFile(coins.path()));
+            QCOMPARE(program.rowTitles(), QStringList{"Penny"});
+            break;
+        }
         QVERIFY(driver.isDone());
-        QCOMPARE(contentOf(coins.path()), saved);
+        QVERIFY(other && other->warns());
+        QCOMPARE(contentOf(coins.path()), restored);
+        const std::optional<CollectionLock::Holder> holder = CollectionLock::holderOf(coins.path());
+        QCOMPARE(holder.has_value(), restore == Restore::VersionOfBroken);
+        QVERIFY(!holder || holder->isThisProgram());
     }
 
     // The holder's reports, pictures and copied files lie in the collection's folder: the report designer, the report
@@ -340,13 +425,13 @@ private slots:
         QTest::newRow("opened read-only") << "Open read-only" << true;
     }
 
-    // The template editor, a restore and a new collection's captions read the open collection again: no question
-    // that the user has answered comes back, and a Cancel there would close the collection.
+    // The template editor, a restore, a new collection's captions and the save read the open collection again: no
+    // question that the user has answered comes back, and a Cancel there would close the collection.
     void aLockThatCannotBeMadeIsAskedAboutOnceWhileTheCollectionIsOpen()
     {
         QFETCH(QString, answer);
         QFETCH(bool, readOnly);
-        const Coins coins;
+        Coins coins;
         const QString lock = CollectionLock::lockPathOf(coins.path());
         QVERIFY(QDir().mkdir(lock));
         const TestProgram program;
@@ -358,6 +443,14 @@ private slots:
         program->rereadDatabase();
         QCOMPARE(program.rowTitles(), QStringList{"Penny"});
         QCOMPARE(program->isReadOnly(), readOnly);
+        // Nor does the save ask again: it saves, or says why it cannot.
+        retitleFirstItem(program, "Shilling");
+        DialogDriver driver;
+        if (readOnly)
+            driver.expect(answerBox("Ok", "Can't save DB!\r\nCoins.kz was opened read-only"));
+        program.click(program->leftSaveButton);
+        QVERIFY(driver.isDone());
+        QCOMPARE(firstTitleOf(coins), readOnly ? "Penny" : "Shilling");
 
         // Once a lock can be made, the collection read again is this program's.
         QVERIFY(QDir().rmdir(lock));
@@ -394,6 +487,129 @@ private slots:
         program.click(program->leftSaveButton);
         QCOMPARE(firstTitleOf(coins), "Shilling");
         QVERIFY(program->isReadOnly());
+    }
+
+    // The holder watches its lock: one removed from outside is taken again at once, without waiting for a save. When
+    // another program was quicker, the collection is read-only here from that moment, which is said, and nothing more
+    // is written: not even by the Trash, which would delete that program's new pictures.
+    void aLockRemovedFromOutsideIsTakenBackAtOnceOrGivenUpSayingSo()
+    {
+        Coins coins;
+        const TestProgram program(coins.path());
+        const QString lock = CollectionLock::lockPathOf(coins.path());
+        QVERIFY(QFile::remove(lock));
+        QTRY_VERIFY(isThisProgramsLock(coins.path()));
+        QVERIFY(!program->isReadOnly());
+
+        QVERIFY(QFile::remove(lock));
+        const OtherUser other(coins.path(), OtherUser::Until::HoldingUnseen);
+        const QString picture = coins.writePictureFile("Coins/img0000002a.jpg"); // the other program's, new
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", "The lock of Coins.kz was removed from outside.\r\n"
+                                      "Coins.kz is in use by"));
+        QTRY_VERIFY(program->isReadOnly());
+        QVERIFY(driver.isDone());
+        QVERIFY(program->stat->messages.value(0).text.startsWith("Read-only: Coins.kz is in use by"));
+        QVERIFY(program.window().windowTitle().contains("(read-only)"));
+        driver.expect(answerBox("Ok", "Coins.kz is in use by"));
+        program.click(program->tab->m_pTrashButton);
+        QVERIFY(QFileInfo::exists(picture));
+        QVERIFY(other.holds(coins.path()));
+    }
+
+    void aHolderThatCameAfterTheQuestionIsToldAtTheLock_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("another program, named") << true << "Coins.kz is in use by " + qEnvironmentVariable("USER");
+        QTest::newRow("one that has not written its name yet") << false << "Coins.kz is in use by another program.";
+    }
+
+    // Two programs that open one collection at once may both find it free when they ask: the one that loses the lock
+    // is told as every program that opens a collection in use, and may still cancel.
+    void aHolderThatCameAfterTheQuestionIsToldAtTheLock()
+    {
+        QFETCH(bool, named);
+        QFETCH(QString, told);
+        const Coins coins;
+        std::optional<OtherUser> other;
+        QProcess nameless;
+        if (named) {
+            other.emplace(coins.path());
+        } else {
+            const QString lock = CollectionLock::lockPathOf(coins.path());
+            putFile(lock, {});
+            nameless.start("sh", {"-c", R"(exec 9<"$0" && flock -x 9 && echo held && exec sleep 60)", lock});
+            QVERIFY(nameless.waitForReadyRead(kStartTimeoutMs));
+        }
+        const TestProgram program;
+        const auto openUnasked = [&] { // as the question found nobody
+            program->datafile->setCFileName("Coins.kz");
+            program->datafile->setCFilePath(coins.folder.path());
+            program->OnOpenDoc(true);
+        };
+
+        DialogDriver driver;
+        driver.expect(answerBox("Cancel", told));
+        openUnasked();
+        QVERIFY(driver.isDone());
+        QVERIFY(program->datafile->isNoDocument());
+        driver.expect(answerBox("Open read-only", told + (named ? QString() : "\r\nRead-only, nothing can be saved")));
+        openUnasked();
+        QVERIFY(driver.isDone());
+        QVERIFY(program->isReadOnly());
+        QCOMPARE(program.rowTitles(), QStringList{"Penny"});
+        nameless.kill();
+        nameless.waitForFinished();
+    }
+
+    void aCopyThatNoLockCanBeMadeForIsAskedAboutOnce_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("cancelled") << "Cancel" << true;
+        QTest::newRow("read-only") << "Open read-only" << true;
+        QTest::newRow("all the same") << "Open anyway" << false;
+    }
+
+    // "Save as" makes the copy the open collection. Where no lock can be made for it, the user is asked once, and a
+    // Cancel leaves it read-only rather than written to with nothing to keep other programs out.
+    void aCopyThatNoLockCanBeMadeForIsAskedAboutOnce()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, readOnly);
+        Coins coins;
+        coins.addPicture(coins.doc.recordAt(0));
+        QVERIFY(coins.save());
+        const TestProgram program(coins.path());
+        const QTemporaryDir target;
+        const QString copy = target.filePath("mine.kz/mine.kz");
+        // A folder in the lock's place, as soon as the copy's folder is there: while its pictures are copied.
+        QTimer blocker;
+        QObject::connect(&blocker, &QTimer::timeout, [&] {
+            if (QFileInfo::exists(target.filePath("mine.kz")) && QDir().mkdir(copy + ".lock"))
+                blocker.stop();
+        });
+        blocker.start(0);
+        DialogDriver driver;
+        driver.expect(typeFileName(target.filePath("mine")))
+            .expect(answerBox(answer, "No lock can be made for mine.kz (Is a directory)"));
+        program.choose(program->tab->m_pSaveAsList, "Save As");
+        QVERIFY(driver.isDone());
+        QCOMPARE(program->datafile->databasePath(), copy);
+        QCOMPARE(program->isReadOnly(), readOnly);
+        QCoreApplication::processEvents();
+        QCOMPARE(program.window().windowTitle().contains("(read-only)"), readOnly);
+
+        retitleFirstItem(program, "Shilling");
+        if (readOnly)
+            driver.expect(answerBox("Ok", "Can't save DB!\r\nmine.kz was opened read-only"));
+        program.click(program->leftSaveButton);
+        QVERIFY(driver.isDone());
+        TestCollection written;
+        QVERIFY(written.data.loadFile(copy) == CDataFile::LOAD_OK);
+        QCOMPARE(written.data.getFieldValueText(written.doc.recordAt(0), TestCollection::Title),
+                 readOnly ? "Penny" : "Shilling");
     }
 
     void aReadOnlyMediumOpensReadOnlySayingSo()

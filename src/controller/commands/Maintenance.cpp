@@ -62,8 +62,8 @@ void CCollector::OnBackupManager()
                      translateText("All unsaved data will be lost!")))
         return;
     CBackupManagerDlgWin dialog(datafile, settings, this);
-    dialog.mainWidget->mayRestoreOver = [this](const QString& target) {
-        return mayRestoreOver(target, false, datafile, this);
+    dialog.mainWidget->mayRestoreOver = [this](const QString& target, std::unique_ptr<CollectionLock>& held) {
+        return mayRestoreOver(target, false, datafile, this, held);
     };
     dialog.mainWidget->scanBackupFolder();
     dialog.exec();

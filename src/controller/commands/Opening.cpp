@@ -92,7 +92,7 @@ bool CCollector::openDatabaseFile(const QString& path)
     if (sDBFileInfo head;
         !isReload && CDataFile::readFileHeader(path, &head) && !askDatabasePassword(head, datafile, this))
         return false;
-    if (!askToOpenInUse(path, settings, this))
+    if (!askToOpenInUse(path, datafile, this))
         return false;
 
     setDatabasePath(datafile, file);
@@ -203,8 +203,10 @@ bool CCollector::lockCollection(const QString& path)
         return true;
     switch (guard.lockState()) {
     case CollectionLock::State::Held:
-    case CollectionLock::State::HeldElsewhere: // asked before, by askToOpenInUse
         return true;
+    case CollectionLock::State::HeldElsewhere: // asked before by askToOpenInUse, unless the holder came since
+        return guard.isReadOnlyAgreed() ||
+               askToOpenHeldBy(guard.holder().value_or(CollectionLock::Holder{}), path, settings, this);
     case CollectionLock::State::Unwritable:
         showInfoMessage(translateText("Warning"),
                         readOnlyReason(guard, path) + "\r\n" + translateText("Read-only, nothing can be saved to it."),
@@ -219,8 +221,22 @@ bool CCollector::lockCollection(const QString& path)
         "\r\n" + translateText("Open it read-only, or open it all the same?");
     const int answer =
         askThreeWays(translateText("Warning"), text, {"Open read-only", "Open anyway", "Cancel"}, settings, this);
-    guard.chooseReadOnly(answer == CInfoDlg::Accepted);
+    // Not written to unasked: a Cancel that cannot close it, as after "Save as", leaves it read-only.
+    guard.chooseReadOnly(answer != CInfoDlg::Middle);
     return answer == CInfoDlg::Accepted || answer == CInfoDlg::Middle;
+}
+
+void CCollector::tellLockTaken()
+{
+    const QString reason = readOnlyReason(datafile->guard, datafile->databasePath());
+    updateKzTitle();
+    stat->addMessage(translateText("Read-only:") + ' ' + reason);
+    showInfoMessage(
+        translateText("Warning"),
+        translateText("The lock of %1 was removed from outside.").arg(QFileInfo(datafile->databasePath()).fileName()) +
+            "\r\n" + reason + "\r\n" + translateText("Nothing more is written to it here.") + "\r\n" +
+            translateText("Use \"Save as\" to work on a copy of your own."),
+        settings, this);
 }
 
 bool CCollector::loadDatabase(bool showProgress)
@@ -252,8 +268,8 @@ bool CCollector::loadDatabase(bool showProgress)
 
     if (!loaded || datafile->isNoDocument()) {
         closeDatabase();
-        datafile->guard.close();
-        // Whoever opened it has just given its password.
+        // Whoever opened it has just given its password. Its lock is kept for the restore of a version, and for the
+        // reading of what it restored.
         if (findVersions(path, settings).isEmpty())
             showInfoMessage(translateText("Error"), translateText("Can't open file!"), settings, this);
         else if (restoreVersionOver(path, translateText("Database is broken. Choose version to restore:"), true,
@@ -261,6 +277,7 @@ bool CCollector::loadDatabase(bool showProgress)
             setDatabasePath(datafile, QFileInfo(path)); // a version that reads whole
             return loadDatabase(showProgress);
         }
+        datafile->guard.close();
         return false;
     }
     m_picturesMissingBefore = datafile->missingPictures();

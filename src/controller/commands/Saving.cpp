@@ -227,7 +227,7 @@ bool CCollector::saveCopyTo(const QString& path, bool isTemplate)
     if (isTemplate || !saved)
         savedLocation.putBack(*datafile);
     else
-        lockCollection(path); // the copy is the open collection now
+        lockCollection(path); // the copy is the open collection now, and read-only after a Cancel there
     return saved;
 }
 

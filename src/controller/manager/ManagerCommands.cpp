@@ -76,7 +76,7 @@ void COpenFileDlg::restoreAndOpen(const QString& path, const QString& message)
 
 void COpenFileDlg::openIfAllowed(const sDBFileInfo& head)
 {
-    if (askDatabasePassword(head, datafile, window()) && askToOpenInUse(head.fileName, settings, window()))
+    if (askDatabasePassword(head, datafile, window()) && askToOpenInUse(head.fileName, datafile, window()))
         finish(OpenSelected, head.fileName);
 }
 
@@ -123,8 +123,8 @@ void COpenFileDlg::OnBckManager()
 {
     const PageWindowRun run(this);
     CBackupManagerDlgWin manager(datafile, settings, window());
-    manager.mainWidget->mayRestoreOver = [this](const QString& target) {
-        return ::mayRestoreOver(target, false, datafile, window());
+    manager.mainWidget->mayRestoreOver = [this](const QString& target, std::unique_ptr<CollectionLock>& held) {
+        return ::mayRestoreOver(target, false, datafile, window(), held);
     };
     manager.mainWidget->scanBackupFolder();
     manager.exec();

@@ -91,7 +91,7 @@ bool CDataFile::readsWhole(const QString& path, CAppSettings* settings)
 }
 
 CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, QString* restoredPath,
-                                                     const std::function<bool(const QString& target)>& mayReplace)
+                                                     const RestoreCheck& mayReplace)
 {
     const QString identifier = identifierOf(backupFile);
     if (identifier.isEmpty() || !readsWhole(backupFile, settings))
@@ -115,7 +115,9 @@ CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, 
     // Without a base name the images folder would be the folder that the database is in.
     if (QFileInfo(target).baseName().isEmpty() || isSameFile(target, backupFile))
         return RESTORE_FAILED;
-    if (mayReplace && !mayReplace(target))
+    // Held to the end, so that no program opens the collection while it is replaced.
+    std::unique_ptr<CollectionLock> held;
+    if (mayReplace && !mayReplace(target, held))
         return RESTORE_CANCELLED;
     if (!replaceDatabase(backupFile, target, settings))
         return RESTORE_FAILED;
