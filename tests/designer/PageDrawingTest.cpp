@@ -323,19 +323,64 @@ private slots:
         QTEST(hasInk(largest), "drawn"); // 2 points are too small to be seen at the other zooms
     }
 
+    // Qt draws a glyph from its cache only while the pixel size squared, times the area by which the painter scales,
+    // stays within 64 x 64, and as an outline beyond: only a cached glyph that would be squeezed into a long line is
+    // left out. 12 points are 15 pixels: 15 x 15 x 18.2 is the bound.
+    void textIsLeftOutOnlyWhereQtWouldDrawItFromItsCacheSqueezed_data()
+    {
+        QTest::addColumn<QTransform>("stretch");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("widened 18 times: cached, 270 pixels long") << QTransform::fromScale(18, 1) << true;
+        QTest::newRow("widened 18.3 times: outlines") << QTransform::fromScale(18.3, 1) << true;
+        QTest::newRow("widened 30 times: outlines") << QTransform::fromScale(30, 1) << true;
+        QTest::newRow("widened 60 times: outlines") << QTransform::fromScale(60, 1) << true;
+        QTest::newRow("squeezed, cached, 900 pixels long") << QTransform::fromScale(60, 0.05) << false;
+        QTest::newRow("squeezed, just past the cache: outlines") << QTransform::fromScale(400, 0.05) << true;
+        QTest::newRow("squeezed and turned, cached")
+            << QTransform::fromScale(60, 0.05) * QTransform().rotate(30) << false;
+    }
+
+    void textIsLeftOutOnlyWhereQtWouldDrawItFromItsCacheSqueezed()
+    {
+        QFETCH(QTransform, stretch);
+        Report report;
+        Item* item = addItemTo(report.page, Item::TextOrVariable, ItemKey::kText, {0, 0, 60, 20});
+        item->setText("Wax seal");
+        item->font.setPointSize(12);
+        CDrawMode printing(&report.data);
+        printing.outputMode = true;
+
+        QImage line(2000, 200, QImage::Format_ARGB32_Premultiplied);
+        line.fill(Qt::white);
+        QPainter painter(&line);
+        painter.translate(10, 100);
+        painter.setTransform(stretch, true);
+        report.page->draw(painter, &printing, &report.layout.editorStyle, false, false);
+        painter.end();
+        QTEST(hasInk(line), "drawn");
+    }
+
     // A Text field's markup may ask for a size of its own, which Qt draws from its cache where it draws the item's own
-    // size as an outline: squeezed into a line, that part crashed the program at 25 %.
+    // size as an outline: squeezed into a line, that part crashed the program at 25 %, wherever it stands in the text.
+    void aTinySizeInATextFieldIsLeftOutWhereItIsSqueezed_data()
+    {
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("alone") << "<span style=\"font-size:2pt\">Wax seal</span>";
+        QTest::newRow("after text of the item's size") << "Wax <span style=\"font-size:2pt\">seal</span>";
+    }
+
     void aTinySizeInATextFieldIsLeftOutWhereItIsSqueezed()
     {
+        QFETCH(QString, notes);
         Report report;
-        report.record->setText(Report::Notes, "<span style=\"font-size:2pt\">Wax seal</span>", FIELD_TEXT);
+        report.record->setText(Report::Notes, notes, FIELD_TEXT);
         Item* item = addItemTo(report.page, Item::FieldText, "notes", {0, 0, 60, 20});
         item->font.setPointSize(10);
         item->frame->transform = QTransform::fromTranslate(150, 100);
         QVERIFY(hasInk(cardAt(report.layout, kLargestZoom))); // the value reaches the card
         item->frame->transform = QTransform::fromScale(4000, 1) * QTransform::fromTranslate(150, 100);
         for (int percent = kSmallestZoom; percent <= kLargestZoom; percent += kZoomStep)
-            cardAt(report.layout, percent);
+            QVERIFY(!hasInk(cardAt(report.layout, percent)));
     }
 
     // One found by the layout fuzzer: a 2-point text in a block that is stretched 262144 times along its lines.
