@@ -6,6 +6,8 @@
 
 using Item = CREPageItem;
 
+Q_DECLARE_METATYPE(BarcodeType)
+
 namespace {
 
 // The smallest rectangle around the pixels of nearly that colour.
@@ -118,6 +120,45 @@ private slots:
         QCOMPARE(drawn(background::Picture, Qt::red), QRect(0, 0, 64, 48));
         QCOMPARE(drawn(background::StretchedPicture, Qt::red), QRect(0, 0, 300, 200));
         QCOMPARE(drawn(background::ColorAfterStretch, Qt::blue), QRect(0, 0, 300, 200));
+    }
+
+    // Every module at least 0.75 units wide, with ten of them white on either side (QR Code: four all around). Code 128
+    // of "A": start, A, check and stop are 46 modules, and 3 of margin.
+    void aBarCodeTooSmallToScanIsMarkedInTheEditorAndNotPrinted_data()
+    {
+        QTest::addColumn<BarcodeType>("type");
+        QTest::addColumn<QSizeF>("box");
+        QTest::addColumn<QSizeF>("needed");
+        QTest::addColumn<bool>("scannable");
+        QTest::newRow("Code 128 just wide enough")
+            << BarcodeType::Code128 << QSizeF(51.75, 20) << QSizeF(51.75, 0) << true;
+        QTest::newRow("Code 128 a little narrower")
+            << BarcodeType::Code128 << QSizeF(51.5, 20) << QSizeF(51.75, 0) << false;
+        QTest::newRow("QR Code just large enough")
+            << BarcodeType::QrCode << QSizeF(21.75, 21.75) << QSizeF(21.75, 21.75) << true;
+        QTest::newRow("QR Code too low") << BarcodeType::QrCode << QSizeF(100, 21.5) << QSizeF(21.75, 21.75) << false;
+    }
+
+    void aBarCodeTooSmallToScanIsMarkedInTheEditorAndNotPrinted()
+    {
+        QFETCH(BarcodeType, type);
+        QFETCH(QSizeF, box);
+        QFETCH(bool, scannable);
+        Report report;
+        Item* code = addBarcodeTo(report.page, type, "A", {QPointF(100, 100), box});
+        QTEST(code->scannableSize(), "needed");
+
+        const QColor warning(220, 0, 0);
+        QCOMPARE(areaOf(pageImage(*report.page, report.layout.drawMode), warning).isNull(), scannable);
+        // On a sheet of about 300 dots to the inch.
+        QImage sheet(report.page->pageSize.toSize() * 3, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        CDrawMode printing(&report.data);
+        printing.outputMode = true;
+        report.page->draw(painter, sheet.rect(), &printing, &report.layout.editorStyle, true, false);
+        painter.end();
+        QCOMPARE(hasInk(sheet), scannable);
     }
 
     void theEditorsMarksAreNotPrinted()
