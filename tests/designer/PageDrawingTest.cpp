@@ -161,6 +161,21 @@ private slots:
         QCOMPARE(hasInk(sheet), scannable);
     }
 
+    // The editor shows the field's caption, and printing fills in each record's value: the box is judged by the
+    // longest.
+    void aBarCodeOfAFieldIsJudgedByItsLongestValue()
+    {
+        const QColor warning(220, 0, 0);
+        for (const bool withLongTitle : {false, true}) {
+            Report report;
+            if (withLongTitle)
+                report.addItem("Penny Black of 1840, plate 11");
+            Item* code = addItemTo(report.page, Item::Barcode, "title", {20, 20, 120, 25});
+            code->barcodeType = BarcodeType::Code128;
+            QCOMPARE(areaOf(pageImage(*report.page, report.layout.drawMode), warning).isNull(), !withLongTitle);
+        }
+    }
+
     void theEditorsMarksAreNotPrinted()
     {
         Report report;

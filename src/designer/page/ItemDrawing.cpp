@@ -110,6 +110,7 @@ private:
     void drawBarcode() const;
     bool drawBarcodeInDevicePixels(const BarcodeSymbol& symbol) const;
     void markUnscannable(const QSizeF& needed) const;
+    QSizeF scannableSizeForEveryRecord() const;
 
     QRectF box() const { return {QPointF(), item.size}; }
     void drawText(const QRectF& area, const QFont& font) const;
@@ -367,7 +368,9 @@ void ItemPainter::drawBarcode() const
     const BarcodeSymbol symbol = CREPageItem::barcodeSymbol(item.text, item.barcodeType);
     if (symbol.isNull())
         return;
-    const QSizeF needed = item.scannableSize();
+    // Printing fills the code with the value of each record; the editor shows the field's caption, and judges the box
+    // by the longest value.
+    const QSizeF needed = mode.outputMode ? item.scannableSize() : scannableSizeForEveryRecord();
     const bool scannable = needed.width() <= item.size.width() && needed.height() <= item.size.height();
     if (!scannable && mode.outputMode)
         return;
@@ -426,6 +429,28 @@ bool ItemPainter::drawBarcodeInDevicePixels(const BarcodeSymbol& symbol) const
     const int margin = zone * int(module);
     painter.drawImage(margin, symbol.isSquare() ? margin : 0, symbol.image(int(module), whole.height(), item.color));
     return true;
+}
+
+QSizeF ItemPainter::scannableSizeForEveryRecord() const
+{
+    const CDataFile* data = item.dataFile;
+    const int field = data && !item.fieldKey.isEmpty() ? data->fieldIndexByKey(item.fieldKey) : -1;
+    if (field < 0)
+        return item.scannableSize();
+    auto known = style.longestBarcodeValues.find(item.fieldKey);
+    if (known == style.longestBarcodeValues.end()) {
+        QString longest;
+        int bytes = -1;
+        for (int i = 0; i < data->doc.recordCount(); ++i) {
+            QString value = data->getFieldValueText(data->doc.recordAt(i), field, true);
+            if (const int size = value.toUtf8().size(); size > bytes) {
+                bytes = size;
+                longest = std::move(value);
+            }
+        }
+        known = style.longestBarcodeValues.insert(item.fieldKey, longest);
+    }
+    return CREPageItem::scannableBarcodeSize(known->isEmpty() ? item.text : *known, item.barcodeType);
 }
 
 // A red edge inside the frame's own outline, and the width that the code needs.
@@ -494,9 +519,9 @@ BarcodeSymbol CREPageItem::barcodeSymbol(const QString& text, BarcodeType type)
     return symbol;
 }
 
-QSizeF CREPageItem::scannableSize() const
+QSizeF CREPageItem::scannableBarcodeSize(const QString& text, BarcodeType type)
 {
-    const BarcodeSymbol symbol = barcodeSymbol(text, barcodeType);
+    const BarcodeSymbol symbol = barcodeSymbol(text, type);
     if (symbol.isNull())
         return {};
     const double side = (symbol.modules() + 2 * symbol.quietZone()) * kSmallestScannableModule;
