@@ -148,16 +148,23 @@ private slots:
         Item* code = addBarcodeTo(report.page, type, "A", {QPointF(100, 100), box});
         QTEST(code->scannableSize(), "needed");
 
-        const QColor warning(220, 0, 0);
-        QCOMPARE(areaOf(pageImage(*report.page, report.layout.drawMode), warning).isNull(), scannable);
-        // On a sheet of about 300 dots to the inch.
-        QImage sheet(report.page->pageSize.toSize() * 3, QImage::Format_RGB32);
-        sheet.fill(Qt::white);
-        QPainter painter(&sheet);
+        // At three pixels to the unit, as on a sheet of about 300 dots to the inch.
+        const auto drawn = [&](const CDrawMode& mode) {
+            QImage sheet(report.page->pageSize.toSize() * 3, QImage::Format_RGB32);
+            sheet.fill(Qt::white);
+            QPainter painter(&sheet);
+            report.page->draw(painter, sheet.rect(), &mode, &report.layout.editorStyle, true, false);
+            return sheet;
+        };
+        // The red edge runs inside the item's box, along its whole width.
+        const QRect marked = areaOf(drawn(report.layout.drawMode), QColor(220, 0, 0));
+        const QRect onSheet(QPoint(300, 300), (box * 3).toSize());
+        QCOMPARE(marked.isNull(), scannable);
+        QVERIFY(scannable || (onSheet.contains(marked) && marked.width() > onSheet.width() * 9 / 10));
+
         CDrawMode printing(&report.data);
         printing.outputMode = true;
-        report.page->draw(painter, sheet.rect(), &printing, &report.layout.editorStyle, true, false);
-        painter.end();
+        const QImage sheet = drawn(printing);
         QCOMPARE(hasInk(sheet), scannable);
     }
 

@@ -374,7 +374,10 @@ void ItemPainter::drawBarcode() const
     const bool scannable = needed.width() <= item.size.width() && needed.height() <= item.size.height();
     if (!scannable && mode.outputMode)
         return;
-    if (!drawBarcodeInDevicePixels(symbol) && !(mode.outputMode && !mode.previewMode)) {
+    painter.save();
+    const bool drawn = drawBarcodeInDevicePixels(symbol);
+    painter.restore();
+    if (!drawn && !(mode.outputMode && !mode.previewMode)) {
         // The screen at a small zoom: a likeness of the code.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         drawPicture(CREPageItem::renderBarcode(item.text, item.barcodeType, item.color), CREPageItem::Fitted);
@@ -383,7 +386,7 @@ void ItemPainter::drawBarcode() const
         markUnscannable(needed);
 }
 
-// False where the device has too few pixels for one to a module.
+// False where the device has too few pixels for one to a module. The painter is left changed.
 bool ItemPainter::drawBarcodeInDevicePixels(const BarcodeSymbol& symbol) const
 {
     // Device pixels to a page unit along the item's own axes.
