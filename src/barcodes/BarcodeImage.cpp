@@ -19,24 +19,24 @@ struct Symbology {
     QImage (*render)(const QByteArray& symbol, const QColor& barColor, const BarGeometry& geometry);
 };
 
-// Interleaved 2 of 5 prints the digits of the text, not of its symbol.
-constexpr Symbology kLinear[] = {
-    {nullptr, nullptr},                     // QR Code
-    {encodeCodabar, renderCodabarBarcode},  //
-    {encodeCode128B, renderCode128Barcode}, //
-    {encodeCode39, renderCode39Barcode},    //
-    {encodeCode93, renderCode93Barcode},    //
-    {encodeEan13, renderEanUpcBarcode},     //
-    {encodeEan8, renderEanUpcBarcode},      //
-    {encodeInterleaved2of5, nullptr},       //
-    {encodeMsi, renderMsiBarcode},          //
-    {encodePostnet, renderPostnetBarcode},  //
-    {encodeUpcA, renderEanUpcBarcode},      //
+// By BarcodeType. Interleaved 2 of 5 prints the digits of the text, not of its symbol.
+constexpr Symbology kSymbologies[] = {
+    {nullptr, nullptr}, // QR Code
+    {encodeCodabar, renderCodabarBarcode},
+    {encodeCode128B, renderCode128Barcode},
+    {encodeCode39, renderCode39Barcode},
+    {encodeCode93, renderCode93Barcode},
+    {encodeEan13, renderEanUpcBarcode},
+    {encodeEan8, renderEanUpcBarcode},
+    {encodeInterleaved2of5, nullptr},
+    {encodeMsi, renderMsiBarcode},
+    {encodePostnet, renderPostnetBarcode},
+    {encodeUpcA, renderEanUpcBarcode},
 };
 
 bool isKnown(BarcodeType type)
 {
-    return int(type) >= 0 && size_t(type) < std::size(kLinear);
+    return int(type) >= 0 && size_t(type) < std::size(kSymbologies);
 }
 
 } // namespace
@@ -53,7 +53,7 @@ BarcodeSymbol::BarcodeSymbol(const QString& text, BarcodeType type) : m_text(tex
         m_modules = m_qrSymbol.size();
         return;
     }
-    if (kLinear[int(type)].encode(text.toUtf8(), m_symbol) != EncodeStatus::Ok)
+    if (kSymbologies[int(type)].encode(text.toUtf8(), m_symbol) != EncodeStatus::Ok)
         return;
     m_modules = 1; // not null while it is measured
     m_modules = image(1, 1, Qt::black).width();
@@ -94,7 +94,7 @@ QImage BarcodeSymbol::image(int modulePixels, int height, const QColor& color) c
     const BarGeometry geometry{modulePixels, height};
     if (m_type == BarcodeType::Interleaved2of5)
         return renderInterleaved2of5Barcode(m_symbol, m_text, color, geometry);
-    return kLinear[int(m_type)].render(m_symbol, color, geometry);
+    return kSymbologies[int(m_type)].render(m_symbol, color, geometry);
 }
 
 QImage barcodeImage(const QString& text, BarcodeType type, const QColor& color)

@@ -1,6 +1,7 @@
 #include "designer/Pagination.h"
 #include "designer/cards/CardDrawing.h"
 #include "support/TestMain.h"
+#include "support/barcodes/Scanner.h"
 #include "support/database/TestCollection.h"
 #include "support/designer/TestLayouts.h"
 
@@ -166,6 +167,33 @@ private slots:
         printing.outputMode = true;
         const QImage sheet = drawn(printing);
         QCOMPARE(hasInk(sheet), scannable);
+    }
+
+    // White around the bars, on a page of any colour, and whole pixels along the item's turned axes too.
+    void aBarCodeScansOnADarkPageUprightOrTurned_data()
+    {
+        QTest::addColumn<QTransform>("turn");
+        QTest::newRow("upright") << QTransform();
+        QTest::newRow("a quarter") << QTransform().rotate(90);
+        QTest::newRow("upside down") << QTransform().rotate(180);
+    }
+
+    void aBarCodeScansOnADarkPageUprightOrTurned()
+    {
+        QFETCH(QTransform, turn);
+        Report report;
+        report.page->setPageSize({300, 300});
+        report.page->background = {Qt::darkBlue, {}, background::Color};
+        Item* code = addBarcodeTo(report.page, BarcodeType::Code128, "Penny", {-60, -15, 120, 30});
+        code->frame->transform = turn * QTransform::fromTranslate(150, 150);
+
+        QImage sheet(900, 900, QImage::Format_RGB32);
+        QPainter painter(&sheet);
+        CDrawMode printing(&report.data);
+        printing.outputMode = true;
+        report.page->draw(painter, sheet.rect(), &printing, &report.layout.editorStyle, true, false);
+        painter.end();
+        QCOMPARE(scanBarcodes(sheet), "Penny");
     }
 
     // The editor shows the field's caption, and printing fills in each record's value: the box is judged by the
