@@ -169,6 +169,47 @@ private slots:
         QCOMPARE(hasInk(sheet), scannable);
     }
 
+    // Also for the symbologies that no scanner of ours reads: every pixel across the bars is one of the two colours.
+    void everySymbologyIsDrawnInWholePixels_data()
+    {
+        QTest::addColumn<BarcodeType>("type");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("QR Code") << BarcodeType::QrCode << "Penny";
+        QTest::newRow("Codabar") << BarcodeType::Codabar << "40156";
+        QTest::newRow("Code 128") << BarcodeType::Code128 << "Penny";
+        QTest::newRow("Code 39") << BarcodeType::Code39 << "PENNY";
+        QTest::newRow("Code 93") << BarcodeType::Code93 << "PENNY";
+        QTest::newRow("EAN 13") << BarcodeType::Ean13 << "400638133393";
+        QTest::newRow("EAN 8") << BarcodeType::Ean8 << "9638507";
+        QTest::newRow("2 of 5") << BarcodeType::Interleaved2of5 << "123456";
+        QTest::newRow("MSI") << BarcodeType::Msi << "1234567";
+        QTest::newRow("Postnet") << BarcodeType::Postnet << "55555";
+        QTest::newRow("UPC") << BarcodeType::Upc << "03600029145";
+    }
+
+    void everySymbologyIsDrawnInWholePixels()
+    {
+        QFETCH(BarcodeType, type);
+        QFETCH(QString, text);
+        Report report;
+        addBarcodeTo(report.page, type, text, {20.2, 20.2, 250, 60})->color = Qt::darkRed;
+        QImage sheet(900, 600, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        CDrawMode printing(&report.data);
+        printing.outputMode = true;
+        report.page->draw(painter, sheet.rect(), &printing, &report.layout.editorStyle, true, false);
+        painter.end();
+
+        QSet<QRgb> colours;
+        const int rows = type == BarcodeType::QrCode ? 180 : 30; // the bars' upper half, above any printed line
+        for (int y = 61; y < 61 + rows; ++y) {
+            for (int x = 61; x < 61 + 750; ++x)
+                colours.insert(sheet.pixel(x, y));
+        }
+        QCOMPARE(colours, QSet<QRgb>({QColor(Qt::darkRed).rgb(), qRgb(255, 255, 255)}));
+    }
+
     // White around the bars, on a page of any colour, and whole pixels along the item's turned axes too.
     void aBarCodeScansOnADarkPageUprightOrTurned_data()
     {
