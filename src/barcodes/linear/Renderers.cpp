@@ -11,21 +11,15 @@ namespace {
 
 // All in pixels of the symbologies' own pictures, at two pixels a module. The last row of a bar is the first row of the
 // label box.
-constexpr int kOwnModule = kOwnModulePixels;
 constexpr int kLabelHeight = 20;
 constexpr double kLabelFontShare = 0.9; // of the label box
 constexpr double kGuardShare = 0.5;     // of the label box that guard bars reach into
 constexpr int kSmallestLabel = 5;       // below it nothing is printed
 constexpr int kLabelShareOfHeight = 3;  // at most a third of a low picture
 
-constexpr int kOwnHeight = kOwnPictureHeight;
 constexpr int kRightMargin = 5;
-
-constexpr int kInterleavedHeight = kInterleavedPictureHeight;
 constexpr int kInterleavedRightMargin = 2;
-
 constexpr int kPostnetModulesPerBar = 3; // a space, the bar and another space
-constexpr int kPostnetHeight = kPostnetPictureHeight;
 
 // How a symbology sets its characters side by side and prints their labels.
 struct CharacterLayout {
@@ -49,14 +43,14 @@ constexpr CharacterLayout kDiscreteLayout{2, 10, 8, Qt::AlignHCenter, 0, 0};
 struct Scale {
     Scale(const BarGeometry& geometry, int ownHeight)
         : module(qMax(1, geometry.module)),
-          height(geometry.height > 0 ? geometry.height : ownHeight * module / kOwnModule),
-          label(qMin(kLabelHeight * module / kOwnModule, height / kLabelShareOfHeight)),
+          height(geometry.height > 0 ? geometry.height : ownHeight * module / kOwnModulePixels),
+          label(qMin(kLabelHeight * module / kOwnModulePixels, height / kLabelShareOfHeight)),
           barBottom(height - label)
     {
     }
 
     // A length of the own pictures, which have two pixels a module.
-    double own(double pixels) const { return pixels * module / kOwnModule; }
+    double own(double pixels) const { return pixels * module / kOwnModulePixels; }
     int guardBottom() const { return barBottom + int(label * kGuardShare); }
 
     int module;
@@ -123,7 +117,7 @@ int advanceOf(const sBarPattern& pattern, const CharacterLayout& layout)
 QImage renderCharacters(const QByteArray& symbol, const BarPatternTable& table, const CharacterLayout& layout,
                         const QColor& barColor, const BarGeometry& geometry)
 {
-    const Scale scale(geometry, kOwnHeight);
+    const Scale scale(geometry, kOwnPictureHeight);
     int modules = 0;
     for (const char key : symbol)
         modules += advanceOf(table[key], layout);
@@ -184,7 +178,7 @@ QImage renderPostnetBarcode(const QByteArray& symbol, const QColor& barColor, co
     if (bars.isEmpty())
         return {};
 
-    const Scale scale(geometry, kPostnetHeight);
+    const Scale scale(geometry, kPostnetPictureHeight);
     const int pitch = kPostnetModulesPerBar * scale.module;
     BarCanvas canvas(bars.size() * pitch, scale, barColor);
     for (int i = 0; i < bars.size(); ++i) {
@@ -199,7 +193,7 @@ QImage renderInterleaved2of5Barcode(const QByteArray& modules, QString text, con
 {
     static const QRegularExpression nonDigit(QStringLiteral("[^0-9]"));
 
-    const Scale scale(geometry, kInterleavedHeight);
+    const Scale scale(geometry, kInterleavedPictureHeight);
     const int width = modules.size() * scale.module + int(std::ceil(scale.own(kInterleavedRightMargin)));
     BarCanvas canvas(width, scale, barColor);
     canvas.drawModules(0, modules, scale.barBottom);
