@@ -403,6 +403,8 @@ bool ItemPainter::drawBarcodeInDevicePixels(const BarcodeSymbol& symbol) const
 
     // Bars no longer than those of the symbology's own picture at that module.
     const int tall = symbol.isSquare() ? int(module) * modules : qMin(int(height), symbol.naturalHeight(int(module)));
+    if (tall < 1)
+        return true; // a line too low for any bar
     const QSize whole(int(module) * modules, tall);
     double left = 0;
     switch (item.alignment) {
