@@ -151,10 +151,11 @@ void markCutText(QTextDocument& document, double cut)
     fits(fitting);
 }
 
-// The raster engine's own bound: it draws a glyph from a picture in its glyph cache when the pixel size squared, times
-// the area by which the transform scales, stays within this squared (QT_MAX_CACHED_GLYPH_SIZE, or 64), however
-// stretched the glyph is, and as an outline otherwise. (Colour glyphs it caches at any size, but they are pictures
-// already, which no rasteriser makes.)
+// The raster engine's own bound (QPaintEngineEx::shouldDrawCachedGlyphs; with FreeType's own cache it asks nothing
+// else): it draws a glyph from a picture in its glyph cache when the pixel size squared, times the area by which the
+// transform scales, stays within this squared (QT_MAX_CACHED_GLYPH_SIZE, or 64), however stretched the glyph is, and as
+// an outline otherwise. (Colour glyphs it caches at any size, but they are pictures already, which no rasteriser
+// makes.)
 int largestCachedGlyph()
 {
     static const int largest = [] {
