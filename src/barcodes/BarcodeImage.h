@@ -1,5 +1,8 @@
 #pragma once
 
+#include "barcodes/qr/Symbol.h"
+
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -19,8 +22,39 @@ enum class BarcodeType : qint32 {
     Upc = 10,
 };
 
-// The symbol of `text` in `color` on white, without a quiet zone. Null when the text is empty or too long for the
-// symbology, or the type is unknown.
+// The encoded symbol of a text, drawn at any whole number of pixels a module: a scanner reads bars of whole pixels
+// only, which a picture scaled on its way to the device no longer has.
+class BarcodeSymbol
+{
+public:
+    BarcodeSymbol() = default;
+    // Null when the text is empty or too long for the symbology, or the type is unknown.
+    BarcodeSymbol(const QString& text, BarcodeType type);
+
+    bool isNull() const { return m_modules == 0; }
+    bool isSquare() const { return m_type == BarcodeType::QrCode; }
+    // Across the symbol, without its quiet zone.
+    int modules() const { return m_modules; }
+    // Of white on either side (QR Code: all around) that a scanner needs to find the symbol.
+    int quietZone() const;
+
+    // Of the symbology's own picture at that module, without the quiet zone.
+    int naturalHeight(int modulePixels) const;
+
+    // In `color` on white, without the quiet zone: each module `modulePixels` wide, and a linear symbol `height`
+    // pixels high (0: as high as the symbology's own picture at that module). A QR Code is square.
+    QImage image(int modulePixels, int height, const QColor& color) const;
+
+private:
+    QString m_text;
+    BarcodeType m_type = BarcodeType::QrCode;
+    QByteArray m_symbol; // the encoder's symbol text
+    qr::Symbol m_qrSymbol;
+    int m_modules = 0;
+};
+
+// The symbol of `text` in `color` on white, without a quiet zone, as the symbology's own picture: two pixels a module
+// (QR Code: ten). Null when the symbol is.
 QImage barcodeImage(const QString& text, BarcodeType type, const QColor& color);
 
 // What barcodeImage() gives for a QR Code: the smallest symbol of level L, at ten pixels a module.

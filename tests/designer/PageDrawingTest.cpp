@@ -1,10 +1,13 @@
 #include "designer/Pagination.h"
 #include "designer/cards/CardDrawing.h"
 #include "support/TestMain.h"
+#include "support/barcodes/Scanner.h"
 #include "support/database/TestCollection.h"
 #include "support/designer/TestLayouts.h"
 
 using Item = CREPageItem;
+
+Q_DECLARE_METATYPE(BarcodeType)
 
 namespace {
 
@@ -118,6 +121,135 @@ private slots:
         QCOMPARE(drawn(background::Picture, Qt::red), QRect(0, 0, 64, 48));
         QCOMPARE(drawn(background::StretchedPicture, Qt::red), QRect(0, 0, 300, 200));
         QCOMPARE(drawn(background::ColorAfterStretch, Qt::blue), QRect(0, 0, 300, 200));
+    }
+
+    // Every module at least 0.75 units wide, with ten of them white on either side (QR Code: four all around). Code 128
+    // of "A": start, A, check and stop are 46 modules, and 3 of margin.
+    void aBarCodeTooSmallToScanIsMarkedInTheEditorAndNotPrinted_data()
+    {
+        QTest::addColumn<BarcodeType>("type");
+        QTest::addColumn<QSizeF>("box");
+        QTest::addColumn<QSizeF>("needed");
+        QTest::addColumn<bool>("scannable");
+        QTest::newRow("Code 128 just wide enough")
+            << BarcodeType::Code128 << QSizeF(51.75, 20) << QSizeF(51.75, 0) << true;
+        QTest::newRow("Code 128 a little narrower")
+            << BarcodeType::Code128 << QSizeF(51.5, 20) << QSizeF(51.75, 0) << false;
+        QTest::newRow("QR Code just large enough")
+            << BarcodeType::QrCode << QSizeF(21.75, 21.75) << QSizeF(21.75, 21.75) << true;
+        QTest::newRow("QR Code too low") << BarcodeType::QrCode << QSizeF(100, 21.5) << QSizeF(21.75, 21.75) << false;
+    }
+
+    void aBarCodeTooSmallToScanIsMarkedInTheEditorAndNotPrinted()
+    {
+        QFETCH(BarcodeType, type);
+        QFETCH(QSizeF, box);
+        QFETCH(bool, scannable);
+        Report report;
+        Item* code = addBarcodeTo(report.page, type, "A", {QPointF(100, 100), box});
+        QTEST(code->scannableSize(), "needed");
+
+        // At three pixels to the unit, as on a sheet of about 300 dots to the inch.
+        const auto drawn = [&](const CDrawMode& mode) {
+            QImage sheet(report.page->pageSize.toSize() * 3, QImage::Format_RGB32);
+            sheet.fill(Qt::white);
+            QPainter painter(&sheet);
+            report.page->draw(painter, sheet.rect(), &mode, &report.layout.editorStyle, true, false);
+            return sheet;
+        };
+        // The red edge runs inside the item's box, along its whole width.
+        const QRect marked = areaOf(drawn(report.layout.drawMode), QColor(220, 0, 0));
+        const QRect onSheet(QPoint(300, 300), (box * 3).toSize());
+        QCOMPARE(marked.isNull(), scannable);
+        QVERIFY(scannable || (onSheet.contains(marked) && marked.width() > onSheet.width() * 9 / 10));
+
+        CDrawMode printing(&report.data);
+        printing.outputMode = true;
+        const QImage sheet = drawn(printing);
+        QCOMPARE(hasInk(sheet), scannable);
+    }
+
+    // Also for the symbologies that no scanner of ours reads: every pixel across the bars is one of the two colours.
+    void everySymbologyIsDrawnInWholePixels_data()
+    {
+        QTest::addColumn<BarcodeType>("type");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("QR Code") << BarcodeType::QrCode << "Penny";
+        QTest::newRow("Codabar") << BarcodeType::Codabar << "40156";
+        QTest::newRow("Code 128") << BarcodeType::Code128 << "Penny";
+        QTest::newRow("Code 39") << BarcodeType::Code39 << "PENNY";
+        QTest::newRow("Code 93") << BarcodeType::Code93 << "PENNY";
+        QTest::newRow("EAN 13") << BarcodeType::Ean13 << "400638133393";
+        QTest::newRow("EAN 8") << BarcodeType::Ean8 << "9638507";
+        QTest::newRow("2 of 5") << BarcodeType::Interleaved2of5 << "123456";
+        QTest::newRow("MSI") << BarcodeType::Msi << "1234567";
+        QTest::newRow("Postnet") << BarcodeType::Postnet << "55555";
+        QTest::newRow("UPC") << BarcodeType::Upc << "03600029145";
+    }
+
+    void everySymbologyIsDrawnInWholePixels()
+    {
+        QFETCH(BarcodeType, type);
+        QFETCH(QString, text);
+        Report report;
+        addBarcodeTo(report.page, type, text, {20.2, 20.2, 250, 60})->color = Qt::darkRed;
+        QImage sheet(900, 600, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        CDrawMode printing(&report.data);
+        printing.outputMode = true;
+        report.page->draw(painter, sheet.rect(), &printing, &report.layout.editorStyle, true, false);
+        painter.end();
+
+        QSet<QRgb> colours;
+        const int rows = type == BarcodeType::QrCode ? 180 : 30; // the bars' upper half, above any printed line
+        for (int y = 61; y < 61 + rows; ++y) {
+            for (int x = 61; x < 61 + 750; ++x)
+                colours.insert(sheet.pixel(x, y));
+        }
+        QCOMPARE(colours, QSet<QRgb>({QColor(Qt::darkRed).rgb(), qRgb(255, 255, 255)}));
+    }
+
+    // White around the bars, on a page of any colour, and whole pixels along the item's turned axes too.
+    void aBarCodeScansOnADarkPageUprightOrTurned_data()
+    {
+        QTest::addColumn<QTransform>("turn");
+        QTest::newRow("upright") << QTransform();
+        QTest::newRow("a quarter") << QTransform().rotate(90);
+        QTest::newRow("upside down") << QTransform().rotate(180);
+    }
+
+    void aBarCodeScansOnADarkPageUprightOrTurned()
+    {
+        QFETCH(QTransform, turn);
+        Report report;
+        report.page->setPageSize({300, 300});
+        report.page->background = {Qt::darkBlue, {}, background::Color};
+        Item* code = addBarcodeTo(report.page, BarcodeType::Code128, "Penny", {-60, -15, 120, 30});
+        code->frame->transform = turn * QTransform::fromTranslate(150, 150);
+
+        QImage sheet(900, 900, QImage::Format_RGB32);
+        QPainter painter(&sheet);
+        CDrawMode printing(&report.data);
+        printing.outputMode = true;
+        report.page->draw(painter, sheet.rect(), &printing, &report.layout.editorStyle, true, false);
+        painter.end();
+        QCOMPARE(scanBarcodes(sheet), "Penny");
+    }
+
+    // The editor shows the field's caption, and printing fills in each record's value: the box is judged by the
+    // longest.
+    void aBarCodeOfAFieldIsJudgedByItsLongestValue()
+    {
+        const QColor warning(220, 0, 0);
+        for (const bool withLongTitle : {false, true}) {
+            Report report;
+            if (withLongTitle)
+                report.addItem("Penny Black of 1840, plate 11");
+            Item* code = addItemTo(report.page, Item::Barcode, "title", {20, 20, 120, 25});
+            code->barcodeType = BarcodeType::Code128;
+            QCOMPARE(areaOf(pageImage(*report.page, report.layout.drawMode), warning).isNull(), !withLongTitle);
+        }
     }
 
     void theEditorsMarksAreNotPrinted()
@@ -323,19 +455,64 @@ private slots:
         QTEST(hasInk(largest), "drawn"); // 2 points are too small to be seen at the other zooms
     }
 
+    // Qt draws a glyph from its cache only while the pixel size squared, times the area by which the painter scales,
+    // stays within 64 x 64, and as an outline beyond: only a cached glyph that would be squeezed into a long line is
+    // left out. 12 points are 15 pixels: 15 x 15 x 18.2 is the bound.
+    void textIsLeftOutOnlyWhereQtWouldDrawItFromItsCacheSqueezed_data()
+    {
+        QTest::addColumn<QTransform>("stretch");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("widened 18 times: cached, 270 pixels long") << QTransform::fromScale(18, 1) << true;
+        QTest::newRow("widened 18.3 times: outlines") << QTransform::fromScale(18.3, 1) << true;
+        QTest::newRow("widened 30 times: outlines") << QTransform::fromScale(30, 1) << true;
+        QTest::newRow("widened 60 times: outlines") << QTransform::fromScale(60, 1) << true;
+        QTest::newRow("squeezed, cached, 900 pixels long") << QTransform::fromScale(60, 0.05) << false;
+        QTest::newRow("squeezed, just past the cache: outlines") << QTransform::fromScale(400, 0.05) << true;
+        QTest::newRow("squeezed and turned, cached")
+            << QTransform::fromScale(60, 0.05) * QTransform().rotate(30) << false;
+    }
+
+    void textIsLeftOutOnlyWhereQtWouldDrawItFromItsCacheSqueezed()
+    {
+        QFETCH(QTransform, stretch);
+        Report report;
+        Item* item = addItemTo(report.page, Item::TextOrVariable, ItemKey::kText, {0, 0, 60, 20});
+        item->setText("Wax seal");
+        item->font.setPointSize(12);
+        CDrawMode printing(&report.data);
+        printing.outputMode = true;
+
+        QImage line(2000, 200, QImage::Format_ARGB32_Premultiplied);
+        line.fill(Qt::white);
+        QPainter painter(&line);
+        painter.translate(10, 100);
+        painter.setTransform(stretch, true);
+        report.page->draw(painter, &printing, &report.layout.editorStyle, false, false);
+        painter.end();
+        QTEST(hasInk(line), "drawn");
+    }
+
     // A Text field's markup may ask for a size of its own, which Qt draws from its cache where it draws the item's own
-    // size as an outline: squeezed into a line, that part crashed the program at 25 %.
+    // size as an outline: squeezed into a line, that part crashed the program at 25 %, wherever it stands in the text.
+    void aTinySizeInATextFieldIsLeftOutWhereItIsSqueezed_data()
+    {
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("alone") << "<span style=\"font-size:2pt\">Wax seal</span>";
+        QTest::newRow("after text of the item's size") << "Wax <span style=\"font-size:2pt\">seal</span>";
+    }
+
     void aTinySizeInATextFieldIsLeftOutWhereItIsSqueezed()
     {
+        QFETCH(QString, notes);
         Report report;
-        report.record->setText(Report::Notes, "<span style=\"font-size:2pt\">Wax seal</span>", FIELD_TEXT);
+        report.record->setText(Report::Notes, notes, FIELD_TEXT);
         Item* item = addItemTo(report.page, Item::FieldText, "notes", {0, 0, 60, 20});
         item->font.setPointSize(10);
         item->frame->transform = QTransform::fromTranslate(150, 100);
         QVERIFY(hasInk(cardAt(report.layout, kLargestZoom))); // the value reaches the card
         item->frame->transform = QTransform::fromScale(4000, 1) * QTransform::fromTranslate(150, 100);
         for (int percent = kSmallestZoom; percent <= kLargestZoom; percent += kZoomStep)
-            cardAt(report.layout, percent);
+            QVERIFY(!hasInk(cardAt(report.layout, percent)));
     }
 
     // One found by the layout fuzzer: a 2-point text in a block that is stretched 262144 times along its lines.

@@ -1,6 +1,7 @@
 #include "designer/page/PageGeometry.h"
 #include "dialogs/ProgressDialog.h"
 #include "reports/custom/CustomReport.h"
+#include "reports/wizard/WizardLayout.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/barcodes/Scanner.h"
@@ -16,6 +17,8 @@
 #include <QToolButton>
 
 using Item = CREPageItem;
+
+Q_DECLARE_METATYPE(BarcodeType)
 
 namespace {
 
@@ -147,6 +150,66 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(scanBarcodes(pages.first()), expected.join('\n'));
         QTRY_COMPARE(manager.opened.paths(), QStringList{manager.pdf});
+    }
+
+    // The bar code of the designer's palette is 120 x 25 units. At 300 dots to the inch its modules are whole dots,
+    // two for each of these, black on white with the quiet zones: scaled as a picture they were grey and one dot wide.
+    void aCodeOfTheDefaultSizeScansFromThePdf_data()
+    {
+        QTest::addColumn<BarcodeType>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("scanned");
+        QTest::newRow("Code 128") << BarcodeType::Code128 << "Shilling"
+                                  << "Shilling";
+        QTest::newRow("Code 39") << BarcodeType::Code39 << "CROWN"
+                                 << "CROWN";
+        QTest::newRow("Code 93") << BarcodeType::Code93 << "FLORIN 93"
+                                 << "FLORIN 93";
+        QTest::newRow("Codabar") << BarcodeType::Codabar << "40156"
+                                 << "A40156B";
+        QTest::newRow("2 of 5") << BarcodeType::Interleaved2of5 << "12345670"
+                                << "12345670";
+        QTest::newRow("EAN 13") << BarcodeType::Ean13 << "400638133393"
+                                << "4006381333931";
+        QTest::newRow("EAN 8") << BarcodeType::Ean8 << "9638507"
+                               << "96385074";
+        QTest::newRow("UPC") << BarcodeType::Upc << "03600029145"
+                             << "0036000291452";
+        QTest::newRow("QR Code") << BarcodeType::QrCode << "Penny 1840"
+                                 << "Penny 1840";
+    }
+
+    void aCodeOfTheDefaultSizeScansFromThePdf()
+    {
+        QFETCH(BarcodeType, type);
+        QFETCH(QString, text);
+        Manager manager;
+        manager.addItems({"Penny"});
+        addBarcodeTo(manager.page, type, text, {40, 40, 120, 25});
+        const QList<QImage> pages = manager.makePdf(300);
+        QCOMPARE(pages.size(), 1);
+        QTEST(scanBarcodes(pages.first()), "scanned");
+    }
+
+    // A Code 128 of each title, dropped at the palette's size into the block of the cards wizard's layout.
+    void everyLabelOfTheCardsWizardScansFromThePdf()
+    {
+        Manager manager;
+        QStringList titles{"Angel", "Crown",  "Dime",  "Farthing", "Florin",
+                           "Groat", "Guinea", "Noble", "Penny",    "Shilling"};
+        manager.addItems(titles);
+        WizardChoices cards;
+        cards.mode = WizardMode::Cards;
+        cards.fields = {Manager::Title, Manager::Price};
+        layOutWizardReport(manager.layout, cards);
+        CREPage* label = manager.layout.blockPages.front().get();
+        CREPageItem* code = addItemTo(label, Item::Barcode, "title", {10, label->pageSize.height() - 35, 120, 25});
+        code->barcodeType = BarcodeType::Code128;
+
+        const QList<QImage> pages = manager.makePdf(300);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(manager.layout.currentPage->blockItemsInOrder().size(), titles.size());
+        QCOMPARE(scanBarcodes(pages.first()), titles.join('\n'));
     }
 
     void blocksAreFilledInTheOrderOfTheGrid()

@@ -73,11 +73,16 @@ void CQrEncoder::buildSymbol(qr::Level level, int maskPattern, const QByteArray&
 
 QImage CQrEncoder::toImage(const QColor& color, int modulePixels) const
 {
-    QImage image(m_symbol.size(), m_symbol.size(), QImage::Format_RGB32);
+    return qr::symbolImage(m_symbol, color, modulePixels);
+}
+
+QImage qr::symbolImage(const Symbol& symbol, const QColor& color, int modulePixels)
+{
+    QImage image(symbol.size(), symbol.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (m_symbol.isDark(x, y))
+            if (symbol.isDark(x, y))
                 image.setPixel(x, y, color.rgb());
         }
     }

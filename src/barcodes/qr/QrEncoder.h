@@ -32,3 +32,10 @@ private:
     int m_maskPattern = 0;
     qr::Symbol m_symbol;
 };
+
+namespace qr {
+
+// Dark modules in `color` on white, without a quiet zone.
+QImage symbolImage(const Symbol& symbol, const QColor& color, int modulePixels);
+
+} // namespace qr

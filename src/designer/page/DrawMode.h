@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
+#include <QString>
 
 #include <array>
 
@@ -27,6 +29,9 @@ struct CDrawMode {
 struct CStyle {
     QColor outlineColor{180, 180, 180};
     std::array<QImage, 8> images; // in the order of CAppStyle::pageEditorImages
+    // By field key, the longest value of the records, by which the editor judges a bar code bound to that field. A
+    // layout is edited in a modal window, while the records stay as they are.
+    mutable QHash<QString, QString> longestBarcodeValues;
 
     const QImage& scaleHandle() const { return images[0]; }
     const QImage& rotateHandle() const { return images[1]; }

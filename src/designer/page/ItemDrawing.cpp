@@ -2,14 +2,18 @@
 #include "database/images/Storage.h"
 #include "designer/page/ItemText.h"
 #include "designer/page/Page.h"
+#include "designer/page/PageGeometry.h"
 #include "designer/page/SmoothImage.h"
 #include "settings/Geometry.h"
+#include "settings/Translation.h"
 #include "support/PictureReading.h"
 
 #include <QCache>
 #include <QImageReader>
 #include <QPainter>
 #include <QTextLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -19,6 +23,11 @@ constexpr int kBlockNumberPoints = 24;
 constexpr double kBlockThumbnailOpacity = 0.8;
 constexpr double kBadgePadding = 3; // page units around a block's number
 constexpr int kBarcodeCacheBytes = 8 << 20;
+constexpr int kBarcodeSymbolsKept = 256;
+constexpr double kLargestBarcodePixels = 16384; // across; a larger code is drawn as a likeness
+const QColor kWarningColor(220, 0, 0);
+constexpr double kWarningPixels = 10; // page units, at most
+constexpr int kWarningLine = 2;       // device pixels
 const QColor kNumberColor(50, 50, 50);
 const QColor kBadgeGround(255, 255, 255, 225);
 
@@ -98,6 +107,10 @@ private:
     void drawImageListField() const;
     void drawBlock() const;
     void drawBlockBadge() const;
+    void drawBarcode() const;
+    bool drawBarcodeInDevicePixels(const BarcodeSymbol& symbol) const;
+    void markUnscannable(const QSizeF& needed) const;
+    QSizeF scannableSizeForEveryRecord() const;
 
     QRectF box() const { return {QPointF(), item.size}; }
     void drawText(const QRectF& area, const QFont& font) const;
@@ -132,8 +145,7 @@ void ItemPainter::draw() const
     case CREPageItem::IconField:
         return drawPicture(mode.outputMode ? recordIcons() : style.imagePlaceholder(), item.fitMode);
     case CREPageItem::Barcode:
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        return drawPicture(CREPageItem::renderBarcode(item.text, item.barcodeType, item.color), CREPageItem::Fitted);
+        return drawBarcode();
     default:
         return;
     }
@@ -347,6 +359,134 @@ void ItemPainter::drawBlockBadge() const
     painter.drawText(badge, Qt::AlignCenter, number);
 }
 
+// A scanner reads bars only as long as each module covers whole device pixels, of one colour, with white around the
+// symbol; a picture scaled on its way to the device turns them grey and uneven. On the printer and in a PDF the device
+// is the sheet, whose pixels are those of the print resolution, so a module of whole sheet pixels is one of whole
+// printer dots. A code too small for modules that a scanner reads is not printed; the editor marks it and says why.
+void ItemPainter::drawBarcode() const
+{
+    const BarcodeSymbol symbol = CREPageItem::barcodeSymbol(item.text, item.barcodeType);
+    if (symbol.isNull())
+        return;
+    // Printing fills the code with the value of each record; the editor shows the field's caption, and judges the box
+    // by the longest value.
+    const QSizeF needed = mode.outputMode ? item.scannableSize() : scannableSizeForEveryRecord();
+    const bool scannable = needed.width() <= item.size.width() && needed.height() <= item.size.height();
+    if (!scannable && mode.outputMode)
+        return;
+    painter.save();
+    const bool drawn = drawBarcodeInDevicePixels(symbol);
+    painter.restore();
+    if (!drawn && !(mode.outputMode && !mode.previewMode)) {
+        // The screen at a small zoom: a likeness of the code.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        drawPicture(CREPageItem::renderBarcode(item.text, item.barcodeType, item.color), CREPageItem::Fitted);
+    }
+    if (!scannable)
+        markUnscannable(needed);
+}
+
+// False where the device has too few pixels for one to a module. The painter is left changed.
+bool ItemPainter::drawBarcodeInDevicePixels(const BarcodeSymbol& symbol) const
+{
+    // Device pixels to a page unit along the item's own axes.
+    const QTransform device = painter.deviceTransform();
+    const double across = std::hypot(device.m11(), device.m12());
+    const double down = std::hypot(device.m21(), device.m22());
+    const double width = item.size.width() * across;
+    const double height = item.size.height() * down;
+    const int zone = symbol.quietZone();
+    const int modules = symbol.modules() + 2 * zone;
+    const double module = std::floor((symbol.isSquare() ? qMin(width, height) : width) / modules);
+    if (!(module >= 1 && module * modules <= kLargestBarcodePixels) || !device.isInvertible())
+        return false;
+
+    // Bars no longer than those of the symbology's own picture at that module.
+    const int tall = symbol.isSquare() ? int(module) * modules : qMin(int(height), symbol.naturalHeight(int(module)));
+    if (tall < 1)
+        return true; // a line too low for any bar
+    const QSize whole(int(module) * modules, tall);
+    double left = 0;
+    switch (item.alignment) {
+    case Qt::AlignLeft:
+        break;
+    case Qt::AlignHCenter:
+        left = (item.size.width() - whole.width() / across) / 2;
+        break;
+    case Qt::AlignRight:
+        left = item.size.width() - whole.width() / across;
+        break;
+    default:
+        return true; // an alignment that a picture cannot have
+    }
+
+    // From here one unit is one device pixel along the item's axes, from the corner of a whole pixel.
+    QPointF origin = device.map(QPointF(left, 0));
+    origin = {std::round(origin.x()), std::round(origin.y())};
+    const QTransform pixels(device.m11() / across, device.m12() / across, device.m21() / down, device.m22() / down,
+                            origin.x(), origin.y());
+    painter.setWorldTransform(pixels * device.inverted() * painter.worldTransform());
+    const bool upright = pixels.type() <= QTransform::TxScale || (pixels.m11() == 0 && pixels.m22() == 0);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !upright);
+    painter.setRenderHint(QPainter::Antialiasing, !upright);
+
+    painter.fillRect(QRect(QPoint(), whole), Qt::white);
+    const int margin = zone * int(module);
+    painter.drawImage(margin, symbol.isSquare() ? margin : 0, symbol.image(int(module), whole.height(), item.color));
+    return true;
+}
+
+QSizeF ItemPainter::scannableSizeForEveryRecord() const
+{
+    const CDataFile* data = item.dataFile;
+    const int field = data && !item.fieldKey.isEmpty() ? data->fieldIndexByKey(item.fieldKey) : -1;
+    if (field < 0)
+        return item.scannableSize();
+    auto known = style.longestBarcodeValues.find(item.fieldKey);
+    if (known == style.longestBarcodeValues.end()) {
+        QString longest;
+        int bytes = -1;
+        for (int i = 0; i < data->doc.recordCount(); ++i) {
+            QString value = data->getFieldValueText(data->doc.recordAt(i), field, true);
+            if (const int size = value.toUtf8().size(); size > bytes) {
+                bytes = size;
+                longest = std::move(value);
+            }
+        }
+        known = style.longestBarcodeValues.insert(item.fieldKey, longest);
+    }
+    return CREPageItem::scannableBarcodeSize(known->isEmpty() ? item.text : *known, item.barcodeType);
+}
+
+// A red edge inside the frame's own outline, and the width that the code needs.
+void ItemPainter::markUnscannable(const QSizeF& needed) const
+{
+    painter.save();
+    const QString millimetres = QString::number(needed.width() / kUnitsPerMillimetre, 'f', 1);
+    const QString why = needed.height() > 0 ? translateText("Too small to scan: at least %1 mm square").arg(millimetres)
+                                            : translateText("Too small to scan: at least %1 mm wide").arg(millimetres);
+    QFont font = pageFont(QFont(QStringLiteral("Arial")));
+    font.setPixelSize(qMax(1, int(qMin(kWarningPixels, item.size.height() / 3))));
+    if (canDrawText(painter, font)) {
+        painter.setFont(font);
+        painter.fillRect(painter.boundingRect(box(), Qt::AlignCenter | Qt::TextWordWrap, why), Qt::white);
+        painter.setPen(kWarningColor);
+        painter.drawText(box(), Qt::AlignCenter | Qt::TextWordWrap, why);
+    }
+
+    const QTransform device = painter.deviceTransform();
+    const double pixel = 1 / qMax(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
+    QPen edge(kWarningColor, kWarningLine);
+    edge.setCosmetic(true); // as wide at every zoom
+    edge.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(edge);
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const double inset = (kWarningLine + 1) * pixel;
+    painter.drawRect(box().adjusted(inset, inset, -inset, -inset));
+    painter.restore();
+}
+
 } // namespace
 
 void CREPageItem::draw(QPainter& painter, const CDrawMode* drawMode, const CStyle* style,
@@ -371,4 +511,24 @@ QImage CREPageItem::renderBarcode(const QString& text, BarcodeType type, const Q
     if (!symbol.isNull())
         cache.insert(key, new QImage(symbol), int(symbol.sizeInBytes()));
     return symbol;
+}
+
+BarcodeSymbol CREPageItem::barcodeSymbol(const QString& text, BarcodeType type)
+{
+    static QCache<QString, BarcodeSymbol> cache(kBarcodeSymbolsKept);
+    const QString key = QString::number(int(type)) + ':' + text;
+    if (const BarcodeSymbol* known = cache.object(key))
+        return *known;
+    const BarcodeSymbol symbol(text, type);
+    cache.insert(key, new BarcodeSymbol(symbol));
+    return symbol;
+}
+
+QSizeF CREPageItem::scannableBarcodeSize(const QString& text, BarcodeType type)
+{
+    const BarcodeSymbol symbol = barcodeSymbol(text, type);
+    if (symbol.isNull())
+        return {};
+    const double side = (symbol.modules() + 2 * symbol.quietZone()) * kSmallestScannableModule;
+    return {side, symbol.isSquare() ? side : 0};
 }

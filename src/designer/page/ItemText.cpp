@@ -151,6 +151,42 @@ void markCutText(QTextDocument& document, double cut)
     fits(fitting);
 }
 
+// The raster engine's own bound (QPaintEngineEx::shouldDrawCachedGlyphs; with FreeType's own cache it asks nothing
+// else): it draws a glyph from a picture in its glyph cache when the pixel size squared, times the area by which the
+// transform scales, stays within this squared (QT_MAX_CACHED_GLYPH_SIZE, or 64), however stretched the glyph is, and as
+// an outline otherwise. (Colour glyphs it caches at any size, but they are pictures already, which no rasteriser
+// makes.)
+int largestCachedGlyph()
+{
+    static const int largest = [] {
+        const int set = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+        return set ? set : 64;
+    }();
+    return largest;
+}
+
+// FreeType cannot make the picture of a glyph squeezed into a line much longer than this (its rasteriser overflows from
+// some 750 pixels on, in every installed face), and Qt then copies a picture that was never made.
+constexpr double kLongestCachedGlyph = 512;
+
+// Whether glyphs of `font`, as the drawing resolves it, can be drawn under `t`.
+bool canDrawGlyphs(const QTransform& t, const QFont& font)
+{
+    if (t.type() == QTransform::TxProject)
+        return true; // the raster engine draws outlines
+    const double area = std::abs(t.determinant());
+    const double pixels = QFontInfo(font).pixelSize(); // what the font engine compares, rounded as it rounds
+    if (!(area > 0 && pixels > 0))
+        return false; // also for what is not a number
+    const int largest = largestCachedGlyph();
+    if (pixels * pixels * area > largest * largest)
+        return true;
+    // How far the transform stretches its most stretched direction.
+    const double squares = t.m11() * t.m11() + t.m12() * t.m12() + t.m21() * t.m21() + t.m22() * t.m22();
+    const double longest = std::sqrt((squares + std::sqrt(std::max(0.0, squares * squares - 4 * area * area))) / 2);
+    return pixels * longest <= kLongestCachedGlyph;
+}
+
 // Whether every font in the document can be drawn: a Text field's markup, from wherever it came, may ask for sizes of
 // its own, and a small one is drawn from Qt's cache where the item's own size is drawn as an outline.
 bool canDrawEveryFont(const QPainter& painter, const QTextDocument& document)
@@ -159,7 +195,7 @@ bool canDrawEveryFont(const QPainter& painter, const QTextDocument& document)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QFont font = fragment.fragment().charFormat().font();
-            if (!seen.contains(font.key()) && !canDrawText(painter, font))
+            if (!seen.contains(font.key()) && !canDrawGlyphs(painter.deviceTransform(), font))
                 return false;
             seen.insert(font.key());
         }
@@ -206,29 +242,7 @@ void drawRichText(QPainter& painter, const CREPageItem& item, bool onlyWhatFits,
     painter.restore();
 }
 
-namespace {
-
-// Qt draws a glyph from a picture in its cache whenever the glyph covers at most 64 x 64 pixels on the device, however
-// stretched it is, and as an outline otherwise. FreeType cannot make the picture of a glyph squeezed into a line some
-// 1000 pixels long (its rasteriser overflows), and Qt then copies a picture that was never made. A cached glyph no
-// longer than this is safe; the cache's bound is taken twice over, as Qt rounds the size it compares.
-constexpr double kLongestCachedGlyph = 256;
-constexpr double kLargestCachedGlyphArea = 4 * 64 * 64;
-
-} // namespace
-
 bool canDrawText(const QPainter& painter, const QFont& font)
 {
-    // How far the transform stretches its most and its least stretched directions.
-    const QTransform t = painter.deviceTransform();
-    const double squares = t.m11() * t.m11() + t.m12() * t.m12() + t.m21() * t.m21() + t.m22() * t.m22();
-    const double area = std::abs(t.m11() * t.m22() - t.m12() * t.m21());
-    const double longest = std::sqrt((squares + std::sqrt(std::max(0.0, squares * squares - 4 * area * area))) / 2);
-    const QPaintDevice* device = painter.device();
-    const double pixels =
-        font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * (device ? device->logicalDpiY() : 96) / 72;
-    if (!(area > 0 && pixels > 0))
-        return false; // also for what is not a number
-    const bool outlined = pixels * pixels * area > kLargestCachedGlyphArea;
-    return outlined || pixels * longest <= kLongestCachedGlyph;
+    return canDrawGlyphs(painter.deviceTransform(), QFont(font, painter.device()));
 }

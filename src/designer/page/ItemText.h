@@ -12,7 +12,8 @@ class QPainter;
 // out the rest of a long text; `markHits` marks those of the quick search.
 void drawRichText(QPainter& painter, const CREPageItem& item, bool onlyWhatFits, bool markHits);
 
-// False where the painter stretches a text in `font` so much along one direction that Qt would have FreeType make
-// pictures of glyphs squeezed into long lines, which it cannot: they could not be read either. A text that a user
-// stretches into a tall or wide box is drawn. Every text of a page is drawn only where this holds.
+// False where the painter stretches a text in `font` so much along one direction that Qt, by its own rule, would draw
+// its glyphs from pictures that FreeType cannot make: squeezed into long lines, they could not be read either. Where Qt
+// draws the glyphs as outlines, however stretched, the text is drawn. Every text of a page is drawn only where this
+// holds.
 [[nodiscard]] bool canDrawText(const QPainter& painter, const QFont& font);
