@@ -90,10 +90,12 @@ double textScaleOf(const QWidget* widget, const CAppSettings* settings)
     return settings ? settings->textScale : 1.0;
 }
 
-double scaleToFitScreen(QSize normalSize, double textScale)
+double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScale)
 {
     constexpr int kScreenReserve = 100;
-    const QSize room = QGuiApplication::primaryScreen()->geometry().size() - QSize(kScreenReserve, kScreenReserve);
+    // A window not shown yet is on its owner's screen.
+    const QScreen* screen = widget->window()->screen();
+    const QSize room = screen->geometry().size() - QSize(kScreenReserve, kScreenReserve);
     return std::min(
         {textScale, double(room.width()) / normalSize.width(), double(room.height()) / normalSize.height()});
 }
@@ -121,7 +123,7 @@ void scaleFonts(QWidget* widget, double scale)
 
 void scaleStyleSheetFonts(QWidget* widget, double scale)
 {
-    static const QRegularExpression fontSize(QStringLiteral("font-size:\\s*(\\d+)px"));
+    static const QRegularExpression fontSize(QStringLiteral("font-size:\\s*(\\d+)(px|pt)"));
     QList<QWidget*> styledWidgets = widget->findChildren<QWidget*>();
     styledWidgets.append(widget);
     for (QWidget* styled : qAsConst(styledWidgets)) {
@@ -130,8 +132,9 @@ void scaleStyleSheetFonts(QWidget* widget, double scale)
         int end = 0;
         for (QRegularExpressionMatchIterator it = fontSize.globalMatch(sheet); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
-            scaled += sheet.midRef(end, match.capturedStart() - end) +
-                      QStringLiteral("font-size: %1px").arg(qRound(match.captured(1).toInt() * scale));
+            scaled +=
+                sheet.midRef(end, match.capturedStart() - end) +
+                QStringLiteral("font-size: %1%2").arg(qRound(match.captured(1).toInt() * scale)).arg(match.captured(2));
             end = match.capturedEnd();
         }
         if (end > 0)

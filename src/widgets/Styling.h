@@ -31,10 +31,10 @@ void markRefused(QLineEdit* edit, const QString& reason);
 void setOwnTextScale(QWidget* widget, double scale);
 [[nodiscard]] double textScaleOf(const QWidget* widget, const CAppSettings* settings);
 // The text scale for a window that is this large at the normal text size: the settings' scale, lowered as far as the
-// window must to fit the primary screen, with room left for the desktop's own bars.
-[[nodiscard]] double scaleToFitScreen(QSize normalSize, double textScale);
+// window must to fit the screen that `widget` is on, with room left for the desktop's own bars.
+[[nodiscard]] double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScale);
 // Gives the widget and everything inside it their fonts at this scale of their plain ones: those with a font of their
 // own, and the rest through the widget's. Each call starts from the plain fonts again.
 void scaleFonts(QWidget* widget, double scale);
-// Multiplies the pixel font sizes that the style sheets of the widget and of everything inside it name.
+// Multiplies the font sizes, in pixels or points, that the style sheets of the widget and of everything inside it name.
 void scaleStyleSheetFonts(QWidget* widget, double scale);

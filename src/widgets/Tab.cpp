@@ -468,7 +468,7 @@ void CTab::applyTextScale()
     }
     const int widest = property(kPlainWidth).toInt();
     const double scale =
-        widest > 0 ? scaleToFitScreen({widest, kControlHeight}, settings->textScale) : settings->textScale;
+        widest > 0 ? scaleToFitScreen(this, {widest, kControlHeight}, settings->textScale) : settings->textScale;
     setOwnTextScale(this, scale);
 
     const QList<AweasomePushButton*> buttons = plainButtons();
