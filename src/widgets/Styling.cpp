@@ -100,25 +100,34 @@ double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScal
         {textScale, double(room.width()) / normalSize.width(), double(room.height()) / normalSize.height()});
 }
 
+QVariant plainValue(QObject* object, const char* name, const QVariant& current)
+{
+    QVariant kept = object->property(name);
+    if (!kept.isValid()) {
+        object->setProperty(name, current);
+        kept = current;
+    }
+    return kept;
+}
+
+QFont scaledFont(QFont font, double scale)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qRound(font.pixelSize() * scale));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
 void scaleFonts(QWidget* widget, double scale)
 {
-    constexpr char kPlainFont[] = "kzPlainFont"; // before the first scaling
+    constexpr char kPlainFont[] = "kzPlainFont";
     for (QWidget* inside : widget->findChildren<QWidget*>()) {
-        if (!inside->property(kPlainFont).isValid()) {
-            if (!inside->testAttribute(Qt::WA_SetFont))
-                continue;
-            inside->setProperty(kPlainFont, inside->font());
-        }
-        QFont font = inside->property(kPlainFont).value<QFont>();
-        if (font.pixelSize() > 0)
-            font.setPixelSize(qRound(font.pixelSize() * scale));
-        else
-            font.setPointSizeF(font.pointSizeF() * scale);
-        inside->setFont(font);
+        // Those that take their font from their parent follow the widget's.
+        if (inside->property(kPlainFont).isValid() || inside->testAttribute(Qt::WA_SetFont))
+            inside->setFont(scaledFont(plainValue(inside, kPlainFont, inside->font()).value<QFont>(), scale));
     }
-    QFont font = QApplication::font();
-    font.setPointSizeF(font.pointSizeF() * scale);
-    widget->setFont(font);
+    widget->setFont(scaledFont(QApplication::font(), scale));
 }
 
 void scaleStyleSheetFonts(QWidget* widget, double scale)
