@@ -4,6 +4,7 @@
 #include "settings/Geometry.h"
 #include "settings/Translation.h"
 #include "widgets/Styling.h"
+#include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -87,25 +88,39 @@ void DialogPanel::setUpWindow(const QString& title, QSize size, Sizing sizing)
     centreOverOwner(dialog);
 }
 
-void DialogPanel::scaleFixedLayout()
+void DialogPanel::scaleFixedLayout(std::initializer_list<QWidget*> innerPanels)
 {
-    const double scale = scaleToFitScreen(size(), settings->textScale);
+    const double scale = scaleToFitScreen(this, size(), settings->textScale);
     setOwnTextScale(this, scale);
     if (m_layoutScale != 1.0 || scale == 1.0)
         return;
     m_layoutScale = scale;
-    const auto scaled = [scale](int length) { return qRound(length * scale); };
-    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const QRect place = child->geometry();
-        child->setGeometry(scaled(place.x()), scaled(place.y()), scaled(place.width()), scaled(place.height()));
-    }
+    // First, so that a button that fits its text measures it in the new font.
+    scaleFonts(this, scale);
     scaleStyleSheetFonts(this, scale);
+    QWidgetList controls = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QWidget* panel : innerPanels)
+        controls += panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* control : qAsConst(controls)) {
+        const QRect grown = scaled(control->geometry());
+        if (auto* kitButton = qobject_cast<AweasomePushButton*>(control)) {
+            kitButton->resize(grown.size()); // its glyph grows with it
+        } else {
+            if (control->minimumSize() == control->maximumSize())
+                control->setFixedSize(grown.size());
+            if (auto* button = qobject_cast<QAbstractButton*>(control); button && !button->icon().isNull())
+                button->setIconSize(button->iconSize() * scale);
+        }
+        control->setGeometry(grown);
+    }
 
-    const QSize grown(scaled(width()), scaled(height()));
+    const QSize grown = scaled(size());
     resize(grown);
     if (QDialog* dialog = ownWindow()) {
         if (dialog->minimumSize() == dialog->maximumSize())
             dialog->setFixedSize(grown);
+        else
+            dialog->setMinimumSize(scaled(dialog->minimumSize()).boundedTo(grown));
         dialog->resize(grown);
         centreOverOwner(dialog);
     }

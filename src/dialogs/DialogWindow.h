@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include <initializer_list>
 #include <optional>
 
 class CAppSettings;
@@ -92,7 +93,18 @@ protected:
     // For a panel whose controls stand at fixed places for the normal text size, once they are made and placed: grows
     // the window, every control's place and size, the painted captions and the fonts of the style sheets alike, by the
     // settings' text scale, or as far as the window then fits the screen. That scale is the window's own from then on.
-    void scaleFixedLayout();
+    // The controls placed inside `innerPanels`, children of the panel that hold controls of their own, grow alike.
+    void scaleFixedLayout(std::initializer_list<QWidget*> innerPanels = {});
+    // A length, size or place for the normal text size at the scale that scaleFixedLayout() gave the window, for a
+    // panel that places its controls anew as it is resized.
+    [[nodiscard]] int scaled(int length) const { return qRound(length * m_layoutScale); }
+    [[nodiscard]] QSize scaled(QSize size) const { return {scaled(size.width()), scaled(size.height())}; }
+    [[nodiscard]] QRect scaled(const QRect& place) const { return {scaled(place.topLeft()), scaled(place.size())}; }
+    [[nodiscard]] QPoint scaled(QPoint point) const { return {scaled(point.x()), scaled(point.y())}; }
+    [[nodiscard]] QMargins scaled(const QMargins& margins) const
+    {
+        return {scaled(margins.left()), scaled(margins.top()), scaled(margins.right()), scaled(margins.bottom())};
+    }
     void closeWindow();
     void setGripVisible(bool visible);
 

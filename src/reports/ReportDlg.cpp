@@ -47,6 +47,7 @@ CReportDlg::CReportDlg(CDataFile* datafile, CAppSettings* settings, QWidget* win
         button->setGeometry(QRect(entry.position, kButtonSize));
         connect(button, &QToolButton::clicked, this, [this, &entry] { choose(entry.choice, entry.modifiesDatabase); });
     }
+    scaleFixedLayout();
 }
 
 void CReportDlg::paintCaptions(QPainter& painter)

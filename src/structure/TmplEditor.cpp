@@ -57,6 +57,7 @@ CTmplEditor::CTmplEditor(CDataFile* datafile, CAppSettings* settings, QWidget* w
     }
     setAcceptDrops(true);
     setUpWindow(translateText("Template Editor"), kWindowSize);
+    scaleFixedLayout({m_sidePanel}); // the canvas keeps the page's own sizes, as stored
 }
 
 void CTmplEditor::createCanvas()
@@ -136,18 +137,18 @@ void CTmplEditor::createContextMenu()
 
 void CTmplEditor::resizeEvent(QResizeEvent*)
 {
-    const int sideWidth = kSidePanelSize.width();
-    m_okButton->move(width() / 2 - 90, height() - 30);
-    m_cancelButton->move(width() / 2 + 10, height() - 30);
+    const int sideWidth = scaled(kSidePanelSize.width());
+    m_okButton->move(width() / 2 - scaled(90), height() - scaled(30));
+    m_cancelButton->move(width() / 2 + scaled(10), height() - scaled(30));
     m_sideArea->setGeometry(width() - sideWidth, 0, sideWidth, height());
-    m_canvasArea->setGeometry(10, 0, width() - sideWidth - 20, height() - 35);
+    m_canvasArea->setGeometry(scaled(10), 0, width() - sideWidth - scaled(20), height() - scaled(35));
 
     // A taller window gives its extra height to the field list.
-    const int extra = qMax(0, height() - kWindowSize.height());
-    m_sidePanel->resize(sideWidth, kSidePanelSize.height() + extra);
-    fieldList->resize(kFieldListPlace.width(), kFieldListPlace.height() + extra);
+    const int extra = qMax(0, height() - scaled(kWindowSize.height()));
+    m_sidePanel->resize(sideWidth, scaled(kSidePanelSize.height()) + extra);
+    fieldList->resize(scaled(kFieldListPlace.width()), scaled(kFieldListPlace.height()) + extra);
     for (QPushButton* button : {m_editFieldButton, m_addFieldButton, m_deleteFieldButton})
-        button->move(button->x(), kFieldButtonsTop + extra);
+        button->move(button->x(), scaled(kFieldButtonsTop) + extra);
 }
 
 void CTmplEditor::useStockPagesAndKeys()

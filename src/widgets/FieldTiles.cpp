@@ -68,27 +68,37 @@ void FieldTile::readDragPayload(const QByteArray& payload)
     fieldIndex = index;
 }
 
+QPixmap FieldTile::picture() const
+{
+    const QPixmap& plain = settings->appstyle->fieldItemPixmap;
+    if (plain.isNull() || height() == kSize.height())
+        return plain;
+    return plain.scaled(plain.size() * (double(height()) / kSize.height()), Qt::IgnoreAspectRatio,
+                        Qt::SmoothTransformation);
+}
+
 QPixmap FieldTile::dragPixmap() const
 {
-    QPixmap picture = settings->appstyle->fieldItemPixmap;
-    if (!picture.isNull()) {
-        QPainter painter(&picture);
+    QPixmap shown = picture();
+    if (!shown.isNull()) {
+        QPainter painter(&shown);
         drawCaption(painter);
     }
-    return picture;
+    return shown;
 }
 
 void FieldTile::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, settings->appstyle->fieldItemPixmap);
+    painter.drawPixmap(0, 0, picture());
     drawCaption(painter);
 }
 
 void FieldTile::drawCaption(QPainter& painter) const
 {
+    // A tile grown with its window's text has its caption grown alike.
     QFont captionFont = font();
-    captionFont.setPixelSize(kFontPixels);
+    captionFont.setPixelSize(qRound(kFontPixels * double(height()) / kSize.height()));
     painter.setFont(captionFont);
     painter.setPen(m_selected ? kSelectedColor : kCaptionColor);
     const QRect area(1, 1, width() - 2, height() - 5);
@@ -123,9 +133,23 @@ void FieldTileColumn::clear()
     relayout();
 }
 
+void FieldTileColumn::setScale(double scale)
+{
+    m_scale = scale;
+    for (FieldTile* tile : qAsConst(m_tiles))
+        tile->resize(FieldTile::kSize * m_scale);
+    relayout();
+}
+
+int FieldTileColumn::rowHeight() const
+{
+    return qRound(kRowHeight * m_scale);
+}
+
 FieldTile* FieldTileColumn::insertTile(int row)
 {
     FieldTile* tile = m_makeTile ? m_makeTile(settings, this) : new FieldTile(settings, this);
+    tile->resize(FieldTile::kSize * m_scale);
     m_tiles.insert(qBound(0, row, m_tiles.size()), tile);
     relayout();
     tile->show();
@@ -140,10 +164,10 @@ void FieldTileColumn::setDropGap(std::optional<int> row)
 
 void FieldTileColumn::relayout()
 {
-    setMinimumHeight((m_tiles.size() + (m_gapRow ? 1 : 0) + 1) * kRowHeight);
+    setMinimumHeight((m_tiles.size() + (m_gapRow ? 1 : 0) + 1) * rowHeight());
     for (int i = 0; i < m_tiles.size(); ++i) {
         const int row = m_gapRow && i >= *m_gapRow ? i + 1 : i;
-        m_tiles[i]->slideTo(kFirstTile + QPoint(0, row * kRowHeight));
+        m_tiles[i]->slideTo(kFirstTile * m_scale + QPoint(0, row * rowHeight()));
     }
 }
 
@@ -155,7 +179,7 @@ FieldTile* FieldTileColumn::tileAt(const QPoint& point) const
 int FieldTileColumn::rowAt(const QPoint& point) const
 {
     // A point on the left or top edge is taken for the front.
-    return point.x() >= 1 && point.y() >= 1 ? qBound(0, point.y() / kRowHeight, m_tiles.size()) : 0;
+    return point.x() >= 1 && point.y() >= 1 ? qBound(0, point.y() / rowHeight(), m_tiles.size()) : 0;
 }
 
 void FieldTileColumn::mousePressEvent(QMouseEvent* event)

@@ -33,6 +33,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The colour scheme's tile picture, at the tile's size.
+    [[nodiscard]] QPixmap picture() const;
     void drawCaption(QPainter& painter) const;
 
     const CAppSettings* const settings;
@@ -59,6 +61,8 @@ public:
     [[nodiscard]] QList<int> fieldIndexes() const;
     FieldTile* appendTile(int fieldIndex, const QString& caption);
     void clear();
+    // Grows the tiles, their captions and their rows by the window's text scale.
+    void setScale(double scale);
 
 signals:
     // A tile was pressed; null after a drop, because the tile that was dragged is about to go.
@@ -77,6 +81,7 @@ protected:
 private:
     [[nodiscard]] FieldTile* tileAt(const QPoint& point) const;
     [[nodiscard]] int rowAt(const QPoint& point) const;
+    [[nodiscard]] int rowHeight() const;
     // A blank tile, put straight into its place.
     FieldTile* insertTile(int row);
     void setDropGap(std::optional<int> row);
@@ -89,6 +94,7 @@ private:
     const TileMaker m_makeTile;
     QList<FieldTile*> m_tiles;
     std::optional<int> m_gapRow;
+    double m_scale = 1.0;
     QPoint m_pressPoint;
     bool m_tileTaken = false; // by a column: another program may accept a drop too, but cannot keep the tile
 };

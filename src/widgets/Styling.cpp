@@ -90,38 +90,49 @@ double textScaleOf(const QWidget* widget, const CAppSettings* settings)
     return settings ? settings->textScale : 1.0;
 }
 
-double scaleToFitScreen(QSize normalSize, double textScale)
+double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScale)
 {
     constexpr int kScreenReserve = 100;
-    const QSize room = QGuiApplication::primaryScreen()->geometry().size() - QSize(kScreenReserve, kScreenReserve);
+    // A window not shown yet is on its owner's screen.
+    const QScreen* screen = widget->window()->screen();
+    const QSize room = screen->geometry().size() - QSize(kScreenReserve, kScreenReserve);
     return std::min(
         {textScale, double(room.width()) / normalSize.width(), double(room.height()) / normalSize.height()});
 }
 
+QVariant plainValue(QObject* object, const char* name, const QVariant& current)
+{
+    QVariant kept = object->property(name);
+    if (!kept.isValid()) {
+        object->setProperty(name, current);
+        kept = current;
+    }
+    return kept;
+}
+
+QFont scaledFont(QFont font, double scale)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qRound(font.pixelSize() * scale));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
 void scaleFonts(QWidget* widget, double scale)
 {
-    constexpr char kPlainFont[] = "kzPlainFont"; // before the first scaling
+    constexpr char kPlainFont[] = "kzPlainFont";
     for (QWidget* inside : widget->findChildren<QWidget*>()) {
-        if (!inside->property(kPlainFont).isValid()) {
-            if (!inside->testAttribute(Qt::WA_SetFont))
-                continue;
-            inside->setProperty(kPlainFont, inside->font());
-        }
-        QFont font = inside->property(kPlainFont).value<QFont>();
-        if (font.pixelSize() > 0)
-            font.setPixelSize(qRound(font.pixelSize() * scale));
-        else
-            font.setPointSizeF(font.pointSizeF() * scale);
-        inside->setFont(font);
+        // Those that take their font from their parent follow the widget's.
+        if (inside->property(kPlainFont).isValid() || inside->testAttribute(Qt::WA_SetFont))
+            inside->setFont(scaledFont(plainValue(inside, kPlainFont, inside->font()).value<QFont>(), scale));
     }
-    QFont font = QApplication::font();
-    font.setPointSizeF(font.pointSizeF() * scale);
-    widget->setFont(font);
+    widget->setFont(scaledFont(QApplication::font(), scale));
 }
 
 void scaleStyleSheetFonts(QWidget* widget, double scale)
 {
-    static const QRegularExpression fontSize(QStringLiteral("font-size:\\s*(\\d+)px"));
+    static const QRegularExpression fontSize(QStringLiteral("font-size:\\s*(\\d+)(px|pt)"));
     QList<QWidget*> styledWidgets = widget->findChildren<QWidget*>();
     styledWidgets.append(widget);
     for (QWidget* styled : qAsConst(styledWidgets)) {
@@ -130,8 +141,9 @@ void scaleStyleSheetFonts(QWidget* widget, double scale)
         int end = 0;
         for (QRegularExpressionMatchIterator it = fontSize.globalMatch(sheet); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
-            scaled += sheet.midRef(end, match.capturedStart() - end) +
-                      QStringLiteral("font-size: %1px").arg(qRound(match.captured(1).toInt() * scale));
+            scaled +=
+                sheet.midRef(end, match.capturedStart() - end) +
+                QStringLiteral("font-size: %1%2").arg(qRound(match.captured(1).toInt() * scale)).arg(match.captured(2));
             end = match.capturedEnd();
         }
         if (end > 0)

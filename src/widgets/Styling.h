@@ -3,11 +3,14 @@
 #include "support/Text.h"
 
 #include <QColor>
+#include <QFont>
 #include <QSize>
 #include <QString>
+#include <QVariant>
 
 class CAppSettings;
 class QLineEdit;
+class QObject;
 class QWidget;
 
 // Kit widgets style themselves by adding rules to their own style sheet: of two rules with the same selector the later
@@ -31,10 +34,15 @@ void markRefused(QLineEdit* edit, const QString& reason);
 void setOwnTextScale(QWidget* widget, double scale);
 [[nodiscard]] double textScaleOf(const QWidget* widget, const CAppSettings* settings);
 // The text scale for a window that is this large at the normal text size: the settings' scale, lowered as far as the
-// window must to fit the primary screen, with room left for the desktop's own bars.
-[[nodiscard]] double scaleToFitScreen(QSize normalSize, double textScale);
+// window must to fit the screen that `widget` is on, with room left for the desktop's own bars.
+[[nodiscard]] double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScale);
+// What the object had at the plain text size, kept under `name`: `current` the first time that name is asked for, the
+// kept value ever after, so that every later scaling starts from the plain value again.
+QVariant plainValue(QObject* object, const char* name, const QVariant& current);
+// The font at this scale of its size, in pixels or in points as it gives its size.
+[[nodiscard]] QFont scaledFont(QFont font, double scale);
 // Gives the widget and everything inside it their fonts at this scale of their plain ones: those with a font of their
 // own, and the rest through the widget's. Each call starts from the plain fonts again.
 void scaleFonts(QWidget* widget, double scale);
-// Multiplies the pixel font sizes that the style sheets of the widget and of everything inside it name.
+// Multiplies the font sizes, in pixels or points, that the style sheets of the widget and of everything inside it name.
 void scaleStyleSheetFonts(QWidget* widget, double scale);

@@ -167,15 +167,9 @@ int scaled(int length, double scale)
     return qRound(length * scale);
 }
 
-void rememberPlainWidth(QWidget* widget)
+int plainWidth(QWidget* widget)
 {
-    if (!widget->property(kPlainWidth).isValid())
-        widget->setProperty(kPlainWidth, widget->width());
-}
-
-int plainWidth(const QWidget* widget)
-{
-    return widget->property(kPlainWidth).toInt();
+    return plainValue(widget, kPlainWidth, widget->width()).toInt();
 }
 
 void setIconHeight(AweasomePushButton* button, int height)
@@ -196,43 +190,28 @@ void scaleButton(AweasomePushButton* button, double scale)
 
 void scaleList(AweasomeDropDownList* list, double scale)
 {
-    rememberPlainWidth(list);
+    const int width = plainWidth(list); // before the new font widens it
     list->setFixedHeight(scaled(kControlHeight, scale));
     // The caption shares the list's width with the arrow, which grows with the height.
     const AweasomePushButton* title = list->titleButton();
     const int captionWidth = title->fontMetrics().horizontalAdvance(list->title()) + title->iconSize().width() +
                              2 * scaled(kTitleMargin, scale);
-    list->setFixedWidth(std::max(scaled(plainWidth(list), scale), captionWidth));
+    list->setFixedWidth(std::max(scaled(width, scale), captionWidth));
 }
 
 // A menu's rows before the first scaling, for the same reason.
 constexpr char kPlainItemHeight[] = "kzPlainItemHeight";
 constexpr char kPlainItemFont[] = "kzPlainItemFont";
 
-QFont scaledFont(QFont font, double scale)
-{
-    if (font.pixelSize() > 0)
-        font.setPixelSize(scaled(font.pixelSize(), scale));
-    else
-        font.setPointSizeF(font.pointSizeF() * scale);
-    return font;
-}
-
 void scaleMenu(AweasomePopupMenuColumnar* menu, double scale)
 {
-    if (!menu->property(kPlainItemHeight).isValid()) {
-        menu->setProperty(kPlainItemHeight, menu->itemHeight());
-        menu->setProperty(kPlainItemFont, menu->itemFont());
-    }
-    menu->setItemFont(scaledFont(menu->property(kPlainItemFont).value<QFont>(), scale));
-    menu->setItemHeight(scaled(menu->property(kPlainItemHeight).toInt(), scale));
+    menu->setItemFont(scaledFont(plainValue(menu, kPlainItemFont, menu->itemFont()).value<QFont>(), scale));
+    menu->setItemHeight(scaled(plainValue(menu, kPlainItemHeight, menu->itemHeight()).toInt(), scale));
 }
 
 void scaleEntry(AweasomeAction* entry, double scale)
 {
-    if (!entry->property(kPlainItemFont).isValid())
-        entry->setProperty(kPlainItemFont, entry->font());
-    entry->setFont(scaledFont(entry->property(kPlainItemFont).value<QFont>(), scale));
+    entry->setFont(scaledFont(plainValue(entry, kPlainItemFont, entry->font()).value<QFont>(), scale));
 }
 
 } // namespace
@@ -459,21 +438,18 @@ void CTab::updateColors(const QColor& color)
 
 void CTab::applyTextScale()
 {
-    // The widest page's row, measured once at the plain size.
-    if (!property(kPlainWidth).isValid()) {
-        int widest = 0;
-        for (const QLabel* page : {m_pHomePage, m_pFilePage, m_pToolsPage, m_pSettingPage, m_pHelpPage})
-            widest = std::max(widest, page->layout() ? page->layout()->sizeHint().width() : 0);
-        setProperty(kPlainWidth, widest);
-    }
-    const int widest = property(kPlainWidth).toInt();
+    // The widest page's row at the plain size.
+    int measured = 0;
+    for (const QLabel* page : {m_pHomePage, m_pFilePage, m_pToolsPage, m_pSettingPage, m_pHelpPage})
+        measured = std::max(measured, page->layout() ? page->layout()->sizeHint().width() : 0);
+    const int widest = plainValue(this, kPlainWidth, measured).toInt();
     const double scale =
-        widest > 0 ? scaleToFitScreen({widest, kControlHeight}, settings->textScale) : settings->textScale;
+        widest > 0 ? scaleToFitScreen(this, {widest, kControlHeight}, settings->textScale) : settings->textScale;
     setOwnTextScale(this, scale);
 
     const QList<AweasomePushButton*> buttons = plainButtons();
     for (AweasomePushButton* button : buttons)
-        rememberPlainWidth(button); // before a larger font widens it
+        plainValue(button, kPlainWidth, button->width()); // before a larger font widens it
     scaleFonts(m_pPagesWidget, scale);
     for (AweasomePushButton* button : buttons)
         scaleButton(button, scale);

@@ -43,6 +43,14 @@ bool isChosenByTheUser(Qt::FocusReason reason)
            reason == Qt::ShortcutFocusReason;
 }
 
+// Qt has moved the focus already as it tells the widget that loses it.
+bool goesToAnotherWindow(const QFocusEvent& focusOut)
+{
+    const QWidget* focused = QApplication::focusWidget();
+    return focusOut.reason() == Qt::ActiveWindowFocusReason || focusOut.reason() == Qt::PopupFocusReason ||
+           (focused && focused->window()->windowType() == Qt::Popup);
+}
+
 class WheelRule : public QObject
 {
 public:
@@ -59,6 +67,12 @@ public:
                     control->setFocusPolicy(Qt::StrongFocus);
             }
             break;
+        case QEvent::FocusOut:
+            // Its own list opening, or another window coming to the front, keeps the choice; any other way ends it.
+            if (m_chosen && valueControlOf(watched) == m_chosen &&
+                !goesToAnotherWindow(*static_cast<QFocusEvent*>(event)))
+                m_chosen = nullptr;
+            break;
         case QEvent::FocusIn:
             // A control keeps the user's choice while its own list is open, and when its window comes back.
             if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window()->windowType() != Qt::Popup) {
@@ -69,10 +83,16 @@ public:
             }
             break;
         case QEvent::MouseButtonPress:
-        case QEvent::KeyPress:
             // Working in the control that has the focus already chooses it as well.
             if (QWidget* control = valueControlOf(watched))
                 m_chosen = control;
+            break;
+        case QEvent::KeyPress:
+            if (watched->isWidgetType()) // the window system's window sees the key first
+                takeKey(static_cast<QWidget*>(watched));
+            break;
+        case QEvent::KeyRelease:
+            m_keyTrial = {}; // the key has gone its whole way by now
             break;
         case QEvent::Wheel:
             if (holdsValue(watched) && !(watched == m_chosen && hasFocusWithin(m_chosen))) {
@@ -88,7 +108,31 @@ public:
     }
 
 private:
+    // A key chooses a control only once the control takes it, as it does a typed character or an arrow that moves the
+    // value. Which it does shows only as the key goes its way: a key that the control leaves, such as Shift or Ctrl
+    // alone, Escape or the Ctrl of a shortcut, is offered next to the widgets around the control. So a key chooses
+    // the control on trial, and the trial fails when the same key reaches a widget that holds the control.
+    void takeKey(QWidget* receiver)
+    {
+        if (QWidget* control = valueControlOf(receiver)) {
+            m_keyTrial = {};
+            if (control != m_chosen) {
+                m_keyTrial = {control, m_chosen};
+                m_chosen = control;
+            }
+        } else if (m_keyTrial.control && receiver->isAncestorOf(m_keyTrial.control)) {
+            m_chosen = m_keyTrial.chosenBefore;
+            m_keyTrial = {};
+        }
+    }
+
     QPointer<QWidget> m_chosen; // the value control into which the user last moved the keyboard focus
+
+    // A key pressed and not yet released, with the choice that it replaced.
+    struct KeyTrial {
+        QPointer<QWidget> control;
+        QPointer<QWidget> chosenBefore;
+    } m_keyTrial;
 };
 
 } // namespace

@@ -2,7 +2,14 @@
 #include "controller/SettingsDlg.h"
 #include "controller/manager/DatabaseCardList.h"
 #include "controller/manager/DatabaseDetailsBand.h"
+#include "designer/window/FieldPalette.h"
+#include "designer/window/PagesPanel.h"
+#include "designer/window/ReportCreator.h"
 #include "editing/categories/CatManagerDlg.h"
+#include "reports/ReportDlg.h"
+#include "reports/custom/CustomReport.h"
+#include "reports/wizard/WizardContentList.h"
+#include "structure/TmplEditor.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/shell/TestProgram.h"
@@ -10,7 +17,9 @@
 #include "views/filters/TagsDlg.h"
 #include "widgets/Styling.h"
 #include "widgets/Tab.h"
+#include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomeDropDownComboBox.h"
+#include "widgets/aweasome/AweasomeItemViews.h"
 #include "widgets/aweasome/AweasomePopupMenuColumnar.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
@@ -45,6 +54,18 @@ const std::map<QString, WindowMaker> kWindows{
     {"tag dialog", maker<CTagsDlgWin>()},
     {"filter editor", maker<CDataFilterDlgWin>()},
     {"category manager", maker<CCatManagerDlgWin>()},
+    {"report chooser", maker<CReportDlgWin>()},
+    {"Choose Report", maker<CCustomReportWin>()},
+    {"checklist wizard",
+     [](TestCollection& collection) {
+         return std::make_unique<CWizardContentListWin>(&collection.data, &collection.settings, WizardMode::Checklist,
+                                                        nullptr);
+     }},
+    {"cards wizard",
+     [](TestCollection& collection) {
+         return std::make_unique<CWizardContentListWin>(&collection.data, &collection.settings, WizardMode::Cards,
+                                                        nullptr);
+     }},
 };
 
 struct Measured {
@@ -117,6 +138,65 @@ private slots:
             largestGrownFont = std::max(largestGrownFont, grown.controls[i].fontSize);
         }
         QVERIFY(qAbs(largestGrownFont - largestNormalFont * scale) <= 1);
+    }
+
+    // A window that places its controls anew as it is resized grows whole as well: its size, and the places, sizes and
+    // texts of the controls that it places.
+    void aWindowThatPlacesItsControlsGrowsWithTheTextScale_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("template editor") << "template editor";
+        QTest::newRow("report designer") << "report designer";
+    }
+    void aWindowThatPlacesItsControlsGrowsWithTheTextScale()
+    {
+        QFETCH(QString, window);
+        struct Shown {
+            QSize window;
+            double scale;
+            std::vector<QSize> sizes; // of the controls placed
+            int fontSize;             // of the list that the window is for
+        };
+        const auto show = [&window](double textScale) {
+            TestCollection collection;
+            collection.settings.textScale = textScale;
+            std::unique_ptr<QDialog> dialog;
+            std::vector<QWidget*> placed;
+            QWidget* list = nullptr;
+            if (window == "template editor") {
+                auto* editor = new CTmplEditorWin(&collection.data, &collection.settings, nullptr);
+                dialog.reset(editor);
+                editor->mainWidget->refreshLists();
+                placed = {editor->mainWidget->pageCombo, editor->mainWidget->fieldList};
+                list = editor->mainWidget->fieldList;
+            } else {
+                auto* designer =
+                    new CReportCreatorWin(&collection.data, &collection.settings, nullptr, CReportCreator::Report);
+                dialog.reset(designer);
+                placed = {designer->creator->pagesWidget, designer->creator->fieldTree};
+                list = designer->creator->fieldTree;
+            }
+            dialog->show();
+            QWidget* panel = dialog->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            Shown shown{dialog->size(), textScaleOf(panel, nullptr), {}, 0};
+            for (QWidget* control : placed)
+                shown.sizes.push_back(control->size());
+            list->ensurePolished();
+            shown.fontSize = QFontInfo(list->font()).pixelSize();
+            return shown;
+        };
+        const Shown normal = show(1.0);
+        const Shown big = show(2.0);
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        QCOMPARE(normal.scale, 1.0);
+        QVERIFY(big.scale > 1.4 && big.scale <= 2.0);
+        QVERIFY(big.window.width() <= screen.width() && big.window.height() <= screen.height());
+        QVERIFY(qAbs(big.window.width() - normal.window.width() * big.scale) <= 1);
+        for (size_t i = 0; i < normal.sizes.size(); ++i) {
+            QVERIFY2(qAbs(big.sizes[i].width() - normal.sizes[i].width() * big.scale) <= 2,
+                     qPrintable(QString("control %1").arg(i)));
+        }
+        QVERIFY(qAbs(big.fontSize - normal.fontSize * big.scale) <= 1);
     }
 
     // The ribbon and the database manager's page are parts of the main window, and grow with its text.

@@ -2,6 +2,7 @@
 #include "support/TestMain.h"
 #include "support/Wheel.h"
 #include "support/database/TestCollection.h"
+#include "widgets/Styling.h"
 #include "widgets/WheelRule.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomeItemViews.h"
@@ -41,6 +42,28 @@ private slots:
         QVERIFY(grid.table->verticalScrollBar()->value() > 0);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(grid.items().at(1).index, 0);
+    }
+
+    // In a window grown with the text, the rows and the editors that each item brings grow alike.
+    void theRowsGrowWithTheirWindow()
+    {
+        TestCollection collection;
+        QVector<CPWItem> rows{CPWItem("Border", CPWItem::List)};
+        rows[0].values = QStringList{"None", "Solid"};
+        const auto measure = [&](double scale) {
+            QWidget window;
+            setOwnTextScale(&window, scale);
+            auto* grid = new CPropertiesWidget(&collection.data, &collection.settings, &window);
+            grid->setItems(rows);
+            window.show();
+            QWidget* list = grid->table->cellWidget(0, 1);
+            list->ensurePolished();
+            return std::pair(grid->table->rowHeight(0), QFontInfo(list->font()).pixelSize());
+        };
+        const auto [plainHeight, plainFont] = measure(1.0);
+        const auto [height, font] = measure(2.0);
+        QCOMPARE(height, plainHeight * 2);
+        QVERIFY(qAbs(font - plainFont * 2) <= 1);
     }
 };
 

@@ -20,3 +20,29 @@ void turnWheel(QWidget* widget, int notches)
 {
     turnWheel(widget, widget->rect().center(), notches);
 }
+
+namespace {
+
+void sendKey(QWidget* widget, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QWindowSystemInterface::handleKeyEvent(widget->window()->windowHandle(), type, key, modifiers, text);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+} // namespace
+
+void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    sendKey(widget, QEvent::KeyPress, key, modifiers, text);
+}
+
+void releaseKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    sendKey(widget, QEvent::KeyRelease, key, modifiers, text);
+}
+
+void typeKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    pressKey(widget, key, modifiers, text);
+    releaseKey(widget, key, modifiers, text);
+}

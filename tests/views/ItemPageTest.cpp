@@ -215,6 +215,14 @@ private slots:
                                R"(<td style="background-color: #00ff00; "><td>)");
 
         QVERIFY(builtIn.contains("background-color: #0000ff; width: 10px; "));
+
+        // A width in pixels grows with the text; a share of the page needs not.
+        TestSettings big;
+        big.textScale = 2.0;
+        QVERIFY(loadPageTemplate(coins.data, layout, big).html.contains("width: 40%; "));
+        layout.templateName = "default";
+        QVERIFY(loadPageTemplate(coins.data, layout, big).html.contains("background-color: #0000ff; width: 20px; "));
+        layout.templateName = "Own.html";
         for (const char* name : {"Missing.html", "../Outside.html"}) {
             layout.templateName = name;
             QVERIFY2(loadPageTemplate(coins.data, layout, settings).html.contains("class=\"testimonials\""), name);

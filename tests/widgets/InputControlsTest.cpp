@@ -343,6 +343,58 @@ private slots:
         QCOMPARE(kindOf.value(control) != value, kindOf.takesWheel);
     }
 
+    // Shift held in a control that the program gave the focus leaves it to the wheel rule; an arrow that it takes
+    // chooses it.
+    void onlyAKeyThatTheControlTakesChoosesIt_data() { wheelChangesOnlyTheFocusedValueAndElseScrolls_data(); }
+    void onlyAKeyThatTheControlTakesChoosesIt()
+    {
+        QFETCH(int, kind);
+        const ValueControl& kindOf = kValueControls[kind];
+        QWidget window;
+        QWidget* control = kindOf.make(&m_settings, &window);
+        control->setGeometry(10, 10, 200, 24);
+        window.resize(220, 44);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        control->setFocus();
+        const QString value = kindOf.value(control);
+
+        pressKey(&window, Qt::Key_Shift);
+        turnWheel(control, -1);
+        releaseKey(&window, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(kindOf.value(control), value);
+
+        typeKey(&window, Qt::Key_Up);
+        const QString keyed = kindOf.value(control);
+        turnWheel(control, -1);
+        QCOMPARE(kindOf.value(control) != keyed, kindOf.takesWheel);
+    }
+
+    // The choice lasts as long as the focus: gone, even for a moment, it is not the user's choice when it comes back.
+    void aControlLeftByTheFocusIsNoLongerChosen_data() { wheelChangesOnlyTheFocusedValueAndElseScrolls_data(); }
+    void aControlLeftByTheFocusIsNoLongerChosen()
+    {
+        QFETCH(int, kind);
+        const ValueControl& kindOf = kValueControls[kind];
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        before->setGeometry(10, 10, 200, 24);
+        QWidget* control = kindOf.make(&m_settings, &window);
+        control->setGeometry(10, 44, 200, 24);
+        window.resize(220, 78);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(control->hasFocus());
+
+        control->clearFocus();
+        control->setFocus(); // the program's, not the user's
+        const QString value = kindOf.value(control);
+        turnWheel(control, -1);
+        QCOMPARE(kindOf.value(control), value);
+    }
+
     // Only the user's own choice of a list lets the wheel change it: a click, which keeps it chosen while its
     // pop-up is open, and not the focus that the program or an opening window gives.
     void aListTakesTheWheelOnceTheUserChoseIt()

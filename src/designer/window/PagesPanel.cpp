@@ -17,11 +17,14 @@ constexpr int kButtonSide = 20;
 constexpr int kButtonGap = 5;
 constexpr int kButtonRowHeight = 35;
 
-void layOutHalf(const QRect& half, QWidget* list, const QWidgetList& buttons)
+void layOutHalf(const QRect& half, QWidget* list, const QWidgetList& buttons, double scale)
 {
-    list->setGeometry(half.adjusted(0, 0, 0, -kButtonRowHeight));
-    for (int i = 0; i < buttons.size(); ++i)
-        buttons[i]->move(i * (kButtonSide + kButtonGap), list->y() + list->height() + kButtonGap);
+    const auto scaled = [scale](int length) { return qRound(length * scale); };
+    list->setGeometry(half.adjusted(0, 0, 0, -scaled(kButtonRowHeight)));
+    for (int i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setGeometry(i * scaled(kButtonSide + kButtonGap), list->y() + list->height() + scaled(kButtonGap),
+                                scaled(kButtonSide), scaled(kButtonSide));
+    }
 }
 
 } // namespace
@@ -52,7 +55,9 @@ QPushButton* CReportPEPages::addButton(const CAppSettings* settings, int glyph, 
 
 void CReportPEPages::resizeEvent(QResizeEvent*)
 {
+    const double scale = textScaleOf(this, nullptr);
     const QRect upper(0, 0, width(), height() / 2);
-    layOutHalf(upper, pageList, {addPageButton, deletePageButton, pagePropButton});
-    layOutHalf(upper.translated(0, upper.height()), blockList, {addBlockButton, deleteBlockButton, blockPropButton});
+    layOutHalf(upper, pageList, {addPageButton, deletePageButton, pagePropButton}, scale);
+    layOutHalf(upper.translated(0, upper.height()), blockList, {addBlockButton, deleteBlockButton, blockPropButton},
+               scale);
 }

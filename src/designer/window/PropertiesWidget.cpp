@@ -4,6 +4,7 @@
 #include "dialogs/ColorDialog.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
+#include "widgets/Styling.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomeItemViews.h"
 
@@ -51,9 +52,18 @@ void CPropertiesWidget::setItems(const QVector<CPWItem>& rows)
     table->setRowCount(0);
 
     m_items = rows;
+    // The rows and their editors are made anew for each item, after their window has grown with the text.
+    const double scale = textScaleOf(this, settings);
+    table->verticalHeader()->setMinimumSectionSize(qRound(kRowHeight * scale));
+    table->verticalHeader()->setDefaultSectionSize(qRound(kRowHeight * scale));
     table->setRowCount(rows.size());
-    for (int row = 0; row < rows.size(); ++row)
+    for (int row = 0; row < rows.size(); ++row) {
         addRow(row);
+        if (QWidget* editor = table->cellWidget(row, ValueColumn); editor && scale != 1.0) {
+            scaleFonts(editor, scale);
+            scaleStyleSheetFonts(editor, scale);
+        }
+    }
 }
 
 void CPropertiesWidget::addRow(int row)

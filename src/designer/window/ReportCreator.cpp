@@ -65,24 +65,27 @@ CReportCreator::CReportCreator(CDataFile* datafile, CAppSettings* settings, QWid
     buildEditorPanel();
     buildToolButtons();
     buildFieldsPanel();
-    splitter->setSizes({kPagesWidth, kEditorWidth, kFieldsWidth});
+    scaleFixedLayout({editorPanel, fieldsPanel});
+    pagesPanel->setFixedWidth(scaled(kPagesWidth));
+    editorPanel->setMinimumWidth(scaled(kMinEditorWidth));
+    fieldsPanel->setMinimumWidth(scaled(kMinFieldsWidth));
+    fieldsPanel->setMaximumWidth(scaled(kMaxFieldsWidth));
+    splitter->setSizes({scaled(kPagesWidth), scaled(kEditorWidth), scaled(kFieldsWidth)});
     splitter->setStretchFactor(splitter->indexOf(editorPanel), 1);
     pageEditor->setFocus();
     updatePageLists();
 }
 
-CReportCreatorPanel* CReportCreator::addPanel(int minimumWidth, int maximumWidth)
+CReportCreatorPanel* CReportCreator::addPanel()
 {
     auto* panel = new CReportCreatorPanel(splitter);
-    panel->setMinimumWidth(minimumWidth);
-    panel->setMaximumWidth(maximumWidth);
     connect(panel, &CReportCreatorPanel::updateWidgetGeometry, this, &CReportCreator::OnUpdateWidgetGeometry);
     return panel;
 }
 
 void CReportCreator::buildPagesPanel()
 {
-    pagesPanel = addPanel(kPagesWidth, kPagesWidth);
+    pagesPanel = addPanel();
     if (mode == Cards)
         pagesPanel->hide();
     pagesWidget = new CReportPEPages(settings, this, pagesPanel);
@@ -106,7 +109,7 @@ void CReportCreator::buildPagesPanel()
 
 void CReportCreator::buildEditorPanel()
 {
-    editorPanel = addPanel(kMinEditorWidth, QWIDGETSIZE_MAX);
+    editorPanel = addPanel();
     pageEditor = new CReportPE(datafile, settings, editorPanel);
     applyStyle(pageEditor, StyleKind::List);
     setScrollAreaScrollBarStyle(pageEditor, settings, "CReportCreator");
@@ -142,7 +145,7 @@ void CReportCreator::buildToolButtons()
 
 void CReportCreator::buildFieldsPanel()
 {
-    fieldsPanel = addPanel(kMinFieldsWidth, kMaxFieldsWidth);
+    fieldsPanel = addPanel();
     const auto addHeading = [this](const char* text) {
         QLabel* label = addLabel(translateText(text), {{}, kLabelSize});
         label->setParent(fieldsPanel);
@@ -162,23 +165,25 @@ void CReportCreator::buildFieldsPanel()
 
 void CReportCreator::resizeEvent(QResizeEvent*)
 {
-    splitter->setGeometry(rect() - kSplitterMargins);
+    splitter->setGeometry(rect() - scaled(kSplitterMargins));
 }
 
 void CReportCreator::OnUpdateWidgetGeometry()
 {
     pagesWidget->setGeometry(pagesPanel->rect());
 
-    pageEditor->setGeometry(editorPanel->rect() - kEditorMargins);
-    const QRect middle({(editorPanel->width() - 10) / 2, editorPanel->height() - 30}, kDialogButtonSize);
-    saveButton->setGeometry(middle.translated(-90, 0));
-    closeButton->setGeometry(middle.translated(10, 0));
+    pageEditor->setGeometry(editorPanel->rect() - scaled(kEditorMargins));
+    const QRect middle({(editorPanel->width() - scaled(10)) / 2, editorPanel->height() - scaled(30)},
+                       scaled(kDialogButtonSize));
+    saveButton->setGeometry(middle.translated(-scaled(90), 0));
+    closeButton->setGeometry(middle.translated(scaled(10), 0));
 
-    const int gridHeight = qMax(kMinGridHeight, fieldsPanel->height() / 8 + 85);
-    const int gridTop = fieldsPanel->height() - gridHeight - 15;
+    const int gridHeight = qMax(scaled(kMinGridHeight), fieldsPanel->height() / 8 + scaled(85));
+    const int gridTop = fieldsPanel->height() - gridHeight - scaled(15);
+    const int labelHeight = scaled(kLabelSize.height());
     propertiesWidget->setGeometry(0, gridTop, fieldsPanel->width(), gridHeight);
-    propertiesLabel->move(0, gridTop - kLabelSize.height());
-    fieldTree->setGeometry(0, kLabelSize.height(), fieldsPanel->width(), gridTop - 2 * kLabelSize.height());
+    propertiesLabel->setGeometry({{0, gridTop - labelHeight}, scaled(kLabelSize)});
+    fieldTree->setGeometry(0, labelHeight, fieldsPanel->width(), gridTop - 2 * labelHeight);
 }
 
 void CReportCreator::updateCommandStates()

@@ -86,7 +86,7 @@ public slots:
 
 private:
     // ReportCreator.cpp
-    CReportCreatorPanel* addPanel(int minimumWidth, int maximumWidth);
+    CReportCreatorPanel* addPanel();
     void buildPagesPanel();
     void buildEditorPanel();
     void buildToolButtons();

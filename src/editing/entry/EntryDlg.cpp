@@ -72,7 +72,7 @@ CEntryDlg::CEntryDlg(QWidget* parent, CStorage* storage, CAppSettings* settings,
     : DialogPanel(settings, parent),
       m_storage(storage),
       m_defaultsMode(defaultsMode),
-      m_scale(scaleToFitScreen(kStandardSize, settings->textScale))
+      m_scale(scaleToFitScreen(this, kStandardSize, settings->textScale))
 {
     setOwnTextScale(this, m_scale);
     setUpWindow(translateText("Edit Item"), {scaled(kStandardSize.width()), scaled(kStandardSize.height())},

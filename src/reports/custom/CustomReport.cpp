@@ -51,6 +51,7 @@ CCustomReport::CCustomReport(CDataFile* datafile, CAppSettings* settings, QWidge
     m_preview->setStyleSheet("QLabel { background:transparent; border: none; }");
     buildCommands();
     addButton(translateText("Done"), StyleKind::OkButton, kDoneRect, &CCustomReport::OnOk);
+    scaleFixedLayout();
     scanReports();
 }
 

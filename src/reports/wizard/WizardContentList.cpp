@@ -10,6 +10,7 @@
 #include "reports/custom/ReportFiles.h"
 #include "settings/Translation.h"
 #include "widgets/FieldTiles.h"
+#include "widgets/Styling.h"
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomeSpinBox.h"
@@ -64,6 +65,9 @@ CWizardContentList::CWizardContentList(CDataFile* dataFile, CAppSettings* settin
     const QRect okRect(size.width() / 2 - 90, size.height() - 30, 80, 20);
     addButton(translateText("Ok"), StyleKind::OkButton, okRect, &CWizardContentList::OnOk)->setDefault(true);
     addButton(translateText("Cancel"), StyleKind::CancelButton, okRect.translated(100, 0), &CWizardContentList::OnExit);
+    scaleFixedLayout();
+    for (FieldTileColumn* column : {fieldOrder, availableFields})
+        column->setScale(textScaleOf(this, settings));
 }
 
 void CWizardContentList::createLists()

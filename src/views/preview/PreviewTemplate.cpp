@@ -89,17 +89,23 @@ PageTemplate readTemplate(const QString& name, const CAppSettings& settings)
     return {html, QUrl::fromLocalFile(folder)};
 }
 
-// The setting comes from the database file, so only a plain colour and a plain width are taken.
-QString zoneStyleAttribute(const QString& setting)
+// The setting comes from the database file, so only a plain colour and a plain width are taken. A width in pixels is
+// stored for the plain text size, and grows with the text that the zone holds.
+QString zoneStyleAttribute(const QString& setting, double textScale)
 {
     static const QRegularExpression plainColor(QRegularExpression::anchoredPattern("#[0-9A-Fa-f]{6}"));
-    static const QRegularExpression plainWidth(QRegularExpression::anchoredPattern("[0-9]+(px|%)?"));
+    static const QRegularExpression plainWidth(QRegularExpression::anchoredPattern("([0-9]+)(px|%)?"));
 
     QString style;
     if (const QString color = getItemPreviewColor(setting, false); color.contains(plainColor))
         style += "background-color: " + color + "; ";
-    if (const QString width = getItemPreviewWidth(setting, false); width.contains(plainWidth))
-        style += "width: " + width + "; ";
+    if (const QRegularExpressionMatch width = plainWidth.match(getItemPreviewWidth(setting, false)); width.hasMatch()) {
+        const bool share = width.captured(2) == QLatin1String("%");
+        style += "width: " +
+                 (share ? width.captured(0)
+                        : QString::number(qRound(width.captured(1).toDouble() * textScale)) + width.captured(2)) +
+                 "; ";
+    }
     return style.isEmpty() ? style : " style=\"" + style + '"';
 }
 
@@ -127,7 +133,8 @@ PageTemplate loadPageTemplate(const CDataFile& database, const layoutType& layou
     for (const PreviewZone& zone : kPreviewZones) {
         const QString position = "POS" + QString::number(zone.number);
         const QString style = zoneStyleAttribute(
-            getItemPreviewSetting(database.doc.dbSettings, layout.name, layout.templateName, zone.key));
+            getItemPreviewSetting(database.doc.dbSettings, layout.name, layout.templateName, zone.key),
+            settings.textScale);
         page.html.replace("<!--" + position + "_DIV-->", style);
         page.html.replace("<!--" + position + "_TAB-->", style);
         page.html.replace("%%" + position + "%%", zoneHtml(database, layout, zone.number, settings.textScale));
