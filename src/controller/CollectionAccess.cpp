@@ -76,8 +76,8 @@ bool restoreVersionOver(const QString& databasePath, const QString& message, boo
     sDBFileInfo replaced;
     const bool readable = CDataFile::readFileHeader(databasePath, &replaced);
     const auto mayReplace = [&] { return !refusesRestoreInUse(databasePath, datafile->settings, parent); };
-    if (CRestoreManagerDlg::execRestoreDialog(datafile->settings, databasePath, message, parent, mayReplace) !=
-        CRestoreManagerDlg::Restored)
+    if (CRestoreManagerDlg::execRestoreDialog(datafile->settings, databasePath, message, parent, mayReplace,
+                                              restoreWarning(databasePath, datafile)) != CRestoreManagerDlg::Restored)
         return false;
 
     sDBFileInfo restored;

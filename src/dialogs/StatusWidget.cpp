@@ -63,6 +63,20 @@ void CStatusWidget::updateMessage(const QString& text)
     fit();
 }
 
+void CStatusWidget::finishMessage(const QString& started, const QString& outcome)
+{
+    const auto line = std::find_if(messages.begin(), messages.end(),
+                                   [&](const sStatusMessage& message) { return message.text == started; });
+    if (line == messages.end()) {
+        addMessage(outcome);
+        return;
+    }
+    *line = {outcome, 0};
+    fit();
+    if (!timer->isActive())
+        timer->start();
+}
+
 void CStatusWidget::OnPTmr()
 {
     for (sStatusMessage& message : messages)
@@ -95,6 +109,34 @@ void CStatusWidget::fit()
     }
 }
 
+int CStatusWidget::alphaOf(const sStatusMessage& message)
+{
+    return qMax(0, 255 - riseOf(message) * kFadePerPixel);
+}
+
+int CStatusWidget::riseOf(const sStatusMessage& message)
+{
+    return qMax(0, message.ageMs - restMsOf(message.text)) / kMsPerPixel;
+}
+
+QVector<QRect> CStatusWidget::plates() const
+{
+    const QFontMetrics metrics(statusFont());
+    const int bottom = height() - kDescenderRoom;
+    QVector<QRect> shown(messages.size());
+    // From the oldest, at the top, down: each line rises until it is a pixel from the top edge or from the line
+    // above it.
+    int highest = 0;
+    for (int row = int(messages.size()) - 1; row >= 0; --row) {
+        const sStatusMessage& message = messages.at(row);
+        const int restTop = bottom - (row + 1) * lineHeight;
+        const int top = qMax(restTop - riseOf(message), qMin(restTop, highest + 1));
+        shown[row] = QRect(kSideMargin, top, metrics.horizontalAdvance(message.text) + 2 * kPlatePadding, lineHeight);
+        highest = top + lineHeight - 1;
+    }
+    return shown;
+}
+
 bool CStatusWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
@@ -111,20 +153,14 @@ void CStatusWidget::paintEvent(QPaintEvent*)
 
     painter.setFont(statusFont());
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetrics metrics(painter.font());
 
-    // The oldest first, so that a rising line passes behind the newer ones.
-    const int bottom = height() - kDescenderRoom;
-    for (int row = int(messages.size()) - 1; row >= 0; --row) {
+    const QVector<QRect> shown = plates();
+    for (int row = 0; row < shown.size(); ++row) {
         const sStatusMessage& message = messages.at(row);
-        const int restTop = bottom - (row + 1) * lineHeight;
-        // A line rises until it is a pixel from the top edge, and fades there.
-        const int rise = qMax(0, message.ageMs - restMsOf(message.text)) / kMsPerPixel;
-        const int alpha = qMax(0, 255 - rise * kFadePerPixel);
+        const int alpha = alphaOf(message);
         if (alpha == 0)
             continue;
-        const QRect plate(kSideMargin, restTop - qBound(0, rise, restTop - 1),
-                          metrics.horizontalAdvance(message.text) + 2 * kPlatePadding, lineHeight);
+        const QRect& plate = shown[row];
         QColor back = plateColor;
         back.setAlpha(alpha);
         painter.setPen(Qt::NoPen);
