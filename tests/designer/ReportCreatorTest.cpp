@@ -3,6 +3,7 @@
 #include "designer/window/IconList.h"
 #include "designer/window/PagesPanel.h"
 #include "dialogs/ColorDialog.h"
+#include "dialogs/StatusWidget.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -257,6 +258,8 @@ private slots:
         QCOMPARE(frame->boundingRect().left(), 104.0);
 
         clickButton(&designer.window, "Save");
+        QCOMPARE(designer.creator->statusLine->messages.value(0).text,
+                 "Report saved: " + QDir::toNativeSeparators(designer.filePath()));
         ReportDocument saved(&designer.data, nullptr);
         QVERIFY(saved.loadFile(designer.filePath()));
         QVERIFY(!saved.showGrid && !saved.snapToGrid && !saved.drawMode.showBoundaries);
@@ -301,6 +304,7 @@ private slots:
             clickButton(&designer.window, "Close");
         }
         QVERIFY(designer.window.isVisible());
+        QVERIFY(designer.creator->statusLine->messages.isEmpty());
         QCOMPARE(designer.creator->notSaved, -1);
         QCOMPARE(contentOf(designer.filePath()), "older");
     }
@@ -322,6 +326,8 @@ private slots:
         });
         clickTool(&designer.window, "Card Properties");
         clickButton(&designer.window, "Save");
+        QCOMPARE(designer.creator->statusLine->messages.value(0).text,
+                 "Card template stored in the collection, to be written when the collection is saved");
 
         QCOMPARE(designer.doc.cardTemplates.size(), 2);
         QVERIFY(designer.editor->loadBytes(designer.doc.cardTemplates.last()));

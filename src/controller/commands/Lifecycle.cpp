@@ -98,6 +98,8 @@ void CCollector::OnRefreshAll()
     OnChangeStructure(true);
     if (!selectFirsItem())
         listWidget->dataGrid->setCurrentCell(-1, -1);
+    stat->addMessage(
+        translateText("Refreshed: formulas of %1 items computed and thumbnails made anew").arg(doc->recordCount()));
 }
 
 void CCollector::updateKzTitle()

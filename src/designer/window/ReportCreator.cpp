@@ -3,6 +3,7 @@
 #include "designer/window/FieldPalette.h"
 #include "designer/window/IconList.h"
 #include "designer/window/PagesPanel.h"
+#include "dialogs/StatusWidget.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "widgets/ScrollBarStyle.h"
@@ -65,6 +66,7 @@ CReportCreator::CReportCreator(CDataFile* datafile, CAppSettings* settings, QWid
     buildEditorPanel();
     buildToolButtons();
     buildFieldsPanel();
+    statusLine = new CStatusWidget(this);
     splitter->setSizes({kPagesWidth, kEditorWidth, kFieldsWidth});
     splitter->setStretchFactor(splitter->indexOf(editorPanel), 1);
     pageEditor->setFocus();

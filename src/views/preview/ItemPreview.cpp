@@ -132,8 +132,9 @@ void CItemPreview::genItemHTML(QString& htmlRes, const CDataFile* data, const CD
     if (!ld)
         return;
     KZ_RETURN_IF_NULL(data, 243820384);
-    htmlRes += itemPageHtml(pageTemplate, *data, *ld,
-                            {useRealImageSize, useCharaterStar, highlightSearch, fullHeight, settings->textScale});
+    htmlRes += itemPageHtml(
+        pageTemplate, *data, *ld,
+        {useRealImageSize, useCharaterStar, highlightSearch, fullHeight, settings->textScale, settings->noImagePath()});
 }
 
 void CItemPreview::fillLayoutMenu()
