@@ -120,6 +120,17 @@ void CItemPreview::showEmptyPage()
     setPreviewHtml({}, {});
 }
 
+void CItemPreview::showNoMatchPage(const QString& searched, const QStringList& fieldCaptions)
+{
+    record = nullptr;
+    const QString found = translateText("Nothing found for \"%1\"").arg(searched);
+    const QString where = translateText("Searched in: %1").arg(fieldCaptions.join(QLatin1String(", ")));
+    const QString how = translateText("The search settings, at the magnifier of the search box, choose the fields.");
+    setPreviewHtml("<html><body><h3>" + escapeHtml(found) + "</h3><p>" + escapeHtml(where) + "</p><p>" +
+                       escapeHtml(how) + "</p></body></html>",
+                   {});
+}
+
 void CItemPreview::setPreviewHtml(const QString& html, const QUrl& base)
 {
     view->setHtml(html, base, ReportFullImage);

@@ -31,6 +31,8 @@ public:
     void showWelcomePage();
     // Forgets the item, and shows an empty page.
     void showEmptyPage();
+    // Forgets the item, and says that a search for the text found nothing in these fields.
+    void showNoMatchPage(const QString& searched, const QStringList& fieldCaptions);
     void setPreviewHtml(const QString& html, const QUrl& base);
     // Rebuilds `layoutMenu` from the database's layouts, and loads the current one.
     void fillLayoutMenu();
