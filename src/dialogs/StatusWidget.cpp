@@ -45,6 +45,12 @@ int CStatusWidget::restMsOf(const QString& text)
     return qBound(kRestMs, int(text.size()) * kMsPerCharacter, kLongestRestMs);
 }
 
+void CStatusWidget::keepToBottom()
+{
+    m_atBottom = true;
+    fit();
+}
+
 void CStatusWidget::addMessage(const QString& text)
 {
     messages.prepend({text, 0});
@@ -103,7 +109,8 @@ void CStatusWidget::fit()
         {widest + 2 * (kSideMargin + kPlatePadding), int(messages.size()) * lineHeight + kDescenderRoom});
     if (const QWidget* owner = parentWidget()) {
         size = size.boundedTo(owner->size());
-        setGeometry(owner->width() - size.width(), 0, size.width(), size.height());
+        setGeometry(owner->width() - size.width(), m_atBottom ? owner->height() - size.height() : 0, size.width(),
+                    size.height());
     } else {
         resize(size);
     }

@@ -13,8 +13,8 @@ struct sStatusMessage {
 
 // Short status lines over the main window. A line rests for a second, longer when it has more to read, then rises
 // and fades, and is gone a second later. Each line lies on a plate of its own, so that it reads alike over any colour
-// scheme and over whatever lies beneath; it never leaves the widget, which keeps to the top right corner of its parent
-// and widens for a long line.
+// scheme and over whatever lies beneath; it never leaves the widget, which keeps to a right corner of its parent, the
+// top one unless told otherwise, and widens for a long line.
 class CStatusWidget : public QWidget
 {
     Q_OBJECT
@@ -24,6 +24,9 @@ public:
     static constexpr int interval = 60;   // of the ageing timer, in milliseconds
 
     explicit CStatusWidget(QWidget* parent = nullptr);
+
+    // Where the free room of the parent is.
+    void keepToBottom();
 
     // The caller translates the text.
     void addMessage(const QString& text);
@@ -61,4 +64,5 @@ private:
     void fit();
 
     QTimer* const timer;
+    bool m_atBottom = false;
 };

@@ -258,8 +258,11 @@ private slots:
         QCOMPARE(frame->boundingRect().left(), 104.0);
 
         clickButton(&designer.window, "Save");
-        QCOMPARE(designer.creator->statusLine->messages.value(0).text,
-                 "Report saved: " + QDir::toNativeSeparators(designer.filePath()));
+        QCOMPARE(designer.creator->statusLine->messages.value(0).text, "Report saved: " + designer.editor->fileName);
+        for (const QPushButton* button : designer.window.findChildren<QPushButton*>()) {
+            const QRect place(button->mapTo(designer.creator, QPoint()), button->size());
+            QVERIFY2(!designer.creator->statusLine->geometry().intersects(place), qPrintable(button->toolTip()));
+        }
         ReportDocument saved(&designer.data, nullptr);
         QVERIFY(saved.loadFile(designer.filePath()));
         QVERIFY(!saved.showGrid && !saved.snapToGrid && !saved.drawMode.showBoundaries);
@@ -326,8 +329,7 @@ private slots:
         });
         clickTool(&designer.window, "Card Properties");
         clickButton(&designer.window, "Save");
-        QCOMPARE(designer.creator->statusLine->messages.value(0).text,
-                 "Card template stored in the collection, to be written when the collection is saved");
+        QCOMPARE(designer.creator->statusLine->messages.value(0).text, "Card stored; saving the collection writes it");
 
         QCOMPARE(designer.doc.cardTemplates.size(), 2);
         QVERIFY(designer.editor->loadBytes(designer.doc.cardTemplates.last()));

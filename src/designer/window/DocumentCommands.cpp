@@ -47,11 +47,8 @@ bool CReportCreator::save()
     m_savedLayout = *layout;
     notSaved = 0;
     // A card template is part of the collection, which is written when the collection is saved.
-    statusLine->addMessage(
-        mode == Report ? translateText("Report saved:") + ' ' +
-                             QDir::toNativeSeparators(datafile->m_pStorage->imageFolder() + pageEditor->fileName)
-                       : translateText("Card template stored in the collection, to be written "
-                                       "when the collection is saved"));
+    statusLine->addMessage(mode == Report ? translateText("Report saved:") + ' ' + pageEditor->fileName
+                                          : translateText("Card stored; saving the collection writes it"));
     return true;
 }
 

@@ -67,6 +67,7 @@ CReportCreator::CReportCreator(CDataFile* datafile, CAppSettings* settings, QWid
     buildToolButtons();
     buildFieldsPanel();
     statusLine = new CStatusWidget(this);
+    statusLine->keepToBottom(); // beside Save and Close, below the property grid
     splitter->setSizes({kPagesWidth, kEditorWidth, kFieldsWidth});
     splitter->setStretchFactor(splitter->indexOf(editorPanel), 1);
     pageEditor->setFocus();
