@@ -259,9 +259,12 @@ private slots:
 
         clickButton(&designer.window, "Save");
         QCOMPARE(designer.creator->statusLine->messages.value(0).text, "Report saved: " + designer.editor->fileName);
-        for (const QPushButton* button : designer.window.findChildren<QPushButton*>()) {
-            const QRect place(button->mapTo(designer.creator, QPoint()), button->size());
-            QVERIFY2(!designer.creator->statusLine->geometry().intersects(place), qPrintable(button->toolTip()));
+        const CStatusWidget* notice = designer.creator->statusLine;
+        const QRect told(notice->mapTo(designer.creator, QPoint()), notice->size());
+        for (const QWidget* control : designer.window.findChildren<QWidget*>()) {
+            const QRect place(control->mapTo(designer.creator, QPoint()), control->size());
+            const bool beneath = control == notice || control->isAncestorOf(notice) || !control->isVisible();
+            QVERIFY2(beneath || !told.intersects(place), control->metaObject()->className());
         }
         ReportDocument saved(&designer.data, nullptr);
         QVERIFY(saved.loadFile(designer.filePath()));

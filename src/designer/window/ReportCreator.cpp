@@ -66,8 +66,8 @@ CReportCreator::CReportCreator(CDataFile* datafile, CAppSettings* settings, QWid
     buildEditorPanel();
     buildToolButtons();
     buildFieldsPanel();
-    statusLine = new CStatusWidget(this);
-    statusLine->keepToBottom(); // beside Save and Close, below the property grid
+    statusLine = new CStatusWidget(editorPanel);
+    statusLine->keepToBottom(); // right of Save and Close, below the page
     splitter->setSizes({kPagesWidth, kEditorWidth, kFieldsWidth});
     splitter->setStretchFactor(splitter->indexOf(editorPanel), 1);
     pageEditor->setFocus();
