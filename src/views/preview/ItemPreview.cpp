@@ -110,8 +110,19 @@ void CItemPreview::refresh()
 
 void CItemPreview::showWelcomePage()
 {
-    const QString greeting = escapeHtml(translateText("Welcome to Bravik CuratorixSuite!"));
-    setPreviewHtml("<html><body><h3>" + greeting + "</h3></body></html>", {});
+    showMessagePage(translateText("Welcome to Bravik CuratorixSuite!"), {});
+}
+
+// At the size of the pane's other texts.
+void CItemPreview::showMessagePage(const QString& heading, const QStringList& paragraphs)
+{
+    constexpr int kBodyPixels = 16; // a browser's own
+    QString html =
+        QStringLiteral("<html><body style=\"font-size: %1px\"><h3>").arg(qRound(kBodyPixels * settings->textScale)) +
+        escapeHtml(heading) + "</h3>";
+    for (const QString& paragraph : paragraphs)
+        html += "<p>" + escapeHtml(paragraph) + "</p>";
+    setPreviewHtml(html + "</body></html>", {});
 }
 
 void CItemPreview::showEmptyPage()
@@ -123,12 +134,9 @@ void CItemPreview::showEmptyPage()
 void CItemPreview::showNoMatchPage(const QString& searched, const QStringList& fieldCaptions)
 {
     record = nullptr;
-    const QString found = translateText("Nothing found for \"%1\"").arg(searched);
-    const QString where = translateText("Searched in: %1").arg(fieldCaptions.join(QLatin1String(", ")));
-    const QString how = translateText("The search settings, at the magnifier of the search box, choose the fields.");
-    setPreviewHtml("<html><body><h3>" + escapeHtml(found) + "</h3><p>" + escapeHtml(where) + "</p><p>" +
-                       escapeHtml(how) + "</p></body></html>",
-                   {});
+    showMessagePage(translateText("Nothing found for \"%1\"").arg(searched),
+                    {translateText("Searched in: %1").arg(fieldCaptions.join(QLatin1String(", "))),
+                     translateText("The search settings, at the magnifier of the search box, choose the fields.")});
 }
 
 void CItemPreview::setPreviewHtml(const QString& html, const QUrl& base)
