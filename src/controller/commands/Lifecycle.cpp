@@ -98,8 +98,7 @@ void CCollector::OnRefreshAll()
     OnChangeStructure(true);
     if (!selectFirsItem())
         listWidget->dataGrid->setCurrentCell(-1, -1);
-    stat->addMessage(
-        translateText("Refreshed: formulas of %1 items computed and thumbnails made anew").arg(doc->recordCount()));
+    stat->addMessage(translateText("Formulas and thumbnails of %1 items made anew").arg(doc->recordCount()));
 }
 
 void CCollector::updateKzTitle()
