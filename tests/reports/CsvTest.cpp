@@ -398,7 +398,8 @@ private slots:
             << "Price,price\n1,2" << QStringList{""} << "1 items successfully imported\nColumns read: Price, Price";
         QTest::newRow("keys, then an item on line 2")
             << "title,price\nPenny,2\nPound,3" << QStringList{"Penny", "Pound"}
-            << "2 items successfully imported\nColumns read: Title, Price";
+            << "2 items successfully imported\nColumns read: Title, Price\n"
+               "Line 2 was imported as an item: it does not hold the captions of the columns.";
         QTest::newRow("keys and captions, as an export writes them")
             << "title,price\nTitle,Price\nPenny,2" << QStringList{"Penny"}
             << "1 items successfully imported\nColumns read: Title, Price";
@@ -420,7 +421,8 @@ private slots:
                "Price, Quantity, Date, Country, Condition, Tags, Rating and 2 more.";
         QTest::newRow("only a computed field named")
             << "total\n4" << QStringList{""}
-            << "1 items successfully imported\nNo column was read.\nColumns left out: Total";
+            << "1 items successfully imported\nNo column was read.\nColumns left out: Total\n"
+               "Line 2 was imported as an item: it does not hold the captions of the columns.";
     }
 
     void aFileMadeByHandIsReadAsItSaysOrRefused()

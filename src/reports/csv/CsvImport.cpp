@@ -80,18 +80,21 @@ QString namesText(const QStringList& names)
 
 // The captions row when it gives the caption of each column's field; when only some of them match, it is taken for
 // one all the same, since an item that reads like captions is less likely than a field renamed since the export.
-CsvSecondLine secondLineOf(const CDataFile& data, const QVector<int>& columns, const QStringList& cells)
+CsvSecondLine secondLineOf(const CDataFile& data, const QStringList& header, const QVector<int>& columns,
+                           const QStringList& cells)
 {
     int fields = 0;
     int matches = 0;
-    for (int column = 0; column < qMin(columns.size(), cells.size()); ++column) {
+    bool byKeys = true;
+    for (int column = 0; column < columns.size(); ++column) {
         if (const sFieldDesc* field = data.doc.fieldAt(columns[column])) {
             ++fields;
-            matches += captionKey(cells[column]) == captionKey(field->caption);
+            matches += column < cells.size() && captionKey(cells[column]) == captionKey(field->caption);
+            byKeys &= header[column] == field->key;
         }
     }
     if (matches == 0)
-        return CsvSecondLine::Item;
+        return byKeys ? CsvSecondLine::ItemAfterKeys : CsvSecondLine::Item;
     return matches == fields && cells.size() == columns.size() ? CsvSecondLine::Captions
                                                                : CsvSecondLine::UnsureCaptions;
 }
@@ -307,15 +310,17 @@ CsvImportResult importCsv(CDataFile& data, const QByteArray& bytes, const CsvFor
     const FormulaPass formulas(data);
     QStringList cells = reader.readRow();
     // The program's own files have the captions on the second line; a file made by hand may have an item there.
-    result.secondLine = secondLineOf(data, columns, cells);
-    if (result.secondLine != CsvSecondLine::Item)
+    result.secondLine = secondLineOf(data, header, columns, cells);
+    if (result.secondLine == CsvSecondLine::Captions || result.secondLine == CsvSecondLine::UnsureCaptions)
         cells = reader.readRow();
-    for (; !cells.isEmpty(); cells = reader.readRow()) {
+    for (bool first = true; !cells.isEmpty(); cells = reader.readRow(), first = false) {
         if (std::unique_ptr<slinedata> record = builder.csvRowToRecord(cells)) {
             data.recalcFormulas(record.get(), data.doc.recordCount());
             data.appendRecord(std::move(record));
         } else {
             ++result.rowsLeftOut;
+            if (first && result.secondLine == CsvSecondLine::ItemAfterKeys)
+                result.secondLine = CsvSecondLine::Item; // it is counted with the lines left out
         }
         progress(reader.shareRead());
     }
@@ -353,6 +358,8 @@ QString importResultText(const CsvImportResult& result, const CDataFile& data)
         text += '\n' + translateText("Columns left out: %1").arg(namesText(result.leftOutColumns));
     if (result.secondLine == CsvSecondLine::UnsureCaptions)
         text += '\n' + translateText("Line 2 was taken for the captions of the columns and not imported.");
+    if (result.secondLine == CsvSecondLine::ItemAfterKeys)
+        text += '\n' + translateText("Line 2 was imported as an item: it does not hold the captions of the columns.");
     if (result.rowsLeftOut > 0) {
         text += '\n' + translateText("%1 lines were left out: their number of cells differs from the first line's.")
                            .arg(result.rowsLeftOut);

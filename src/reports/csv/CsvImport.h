@@ -11,7 +11,12 @@
 class CDataFile;
 
 // What the second line of a file was taken for.
-enum class CsvSecondLine { Captions, UnsureCaptions, Item };
+enum class CsvSecondLine {
+    Captions,       // as an export writes them
+    UnsureCaptions, // some of them
+    Item,           // after a first line of captions
+    ItemAfterKeys,  // where an export would have written the captions
+};
 
 struct CsvImportResult {
     int itemCount = 0;
