@@ -5,6 +5,8 @@
 #include <QStyleOption>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRestMs = 1000;

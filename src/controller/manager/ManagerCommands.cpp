@@ -144,7 +144,7 @@ void COpenFileDlg::manualBackupNow()
     if (!listed)
         return;
     // The card chosen may not be the open collection's.
-    const QString name = listed->docName.trimmed().isEmpty() ? QFileInfo(listed->fileName).fileName() : listed->docName;
+    const QString name = collectionNameOf(listed->fileName);
     const QString folder = askFolder(window(), backupTitle(name), settings->backupFolder);
     if (QString backup; !folder.isEmpty() && datafile->createBackupOfFile(listed->fileName, folder, &backup))
         emit statusMessage(backupWrittenText(name, backup));
