@@ -9,6 +9,7 @@
 #include "support/Files.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 
+#include <QDir>
 #include <QLineEdit>
 
 namespace {
@@ -93,18 +94,23 @@ void CBackupManagerDlg::OnBrowse()
 void CBackupManagerDlg::OnRestore()
 {
     const QString backup = backupList->chosenPath();
-    const QString question = translateText("Your current database will be overwritten!") + "\r\n" +
-                             translateText("Would you like to proceed with previous DB restoration?");
-    if (backup.isEmpty() ||
-        askYesNoQuestion(translateText("Warning"), question, settings, window()) != CInfoDlg::Accepted)
+    if (backup.isEmpty())
         return;
+    // Asked once the database that the backup is for is known, since it may not be the open one.
+    const auto mayReplace = [this](const QString& target) {
+        const QString question = restoreWarning(target, datafile) + "\r\n" + QDir::toNativeSeparators(target) + "\r\n" +
+                                 translateText("Would you like to proceed with previous DB restoration?");
+        return askYesNoQuestion(translateText("Warning"), question, settings, window()) == CInfoDlg::Accepted &&
+               (!mayRestoreOver || mayRestoreOver(target));
+    };
 
     const auto showError = [this](const char* text) {
         showInfoMessage(translateText("Error"), translateText(text), settings, window());
     };
     QString target;
-    switch (datafile->restoreBackupTo(backup, &target, mayRestoreOver)) {
+    switch (datafile->restoreBackupTo(backup, &target, mayReplace)) {
     case CDataFile::RESTORE_OK:
+        restoredTo = target;
         restored = !datafile->isNoDocument() && isSameFile(target, datafile->databasePath());
         std::ignore = settings->saveSettings(); // the database may be new to the list; a failure is logged
         return closeWindow();

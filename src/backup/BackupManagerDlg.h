@@ -21,6 +21,8 @@ public:
 
     // The open database's file was replaced: the caller must load it again before anything is saved.
     bool restored = false;
+    // The database that a backup was restored to, the open one or another.
+    QString restoredTo;
     // Asked before a backup replaces a database; it tells the user why when it refuses.
     CDataFile::RestoreCheck mayRestoreOver;
 

@@ -4,8 +4,10 @@
 #include "database/DataFile.h"
 #include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
+#include "settings/Translation.h"
 #include "support/Files.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -13,6 +15,43 @@ namespace {
 // Reading every copy whole would keep the window shut for seconds. Past this many bytes only their heads are read,
 // and a copy that was cut short is refused when it is chosen.
 constexpr qint64 kWholeReadBudget = 32 * 1024 * 1024;
+
+} // namespace
+
+QString collectionNameOf(const QString& databasePath)
+{
+    sDBFileInfo head;
+    if (CDataFile::readFileHeader(databasePath, &head) && !head.docName.trimmed().isEmpty())
+        return head.docName;
+    return QFileInfo(databasePath).fileName();
+}
+
+QString backupTitle(const QString& collectionName)
+{
+    return translateText("Backup of %1").arg(collectionName);
+}
+
+QString backupWrittenText(const QString& collectionName, const QString& backupPath)
+{
+    return translateText("Backup of %1 written:").arg(collectionName) + ' ' + QDir::toNativeSeparators(backupPath);
+}
+
+QString restoredText(const QString& databasePath)
+{
+    return translateText("Backup restored to %1:").arg(collectionNameOf(databasePath)) + ' ' +
+           QDir::toNativeSeparators(databasePath);
+}
+
+QString restoreWarning(const QString& target, const CDataFile* open)
+{
+    if (!QFileInfo::exists(target))
+        return translateText("The backup becomes a new collection.");
+    if (open && !open->isNoDocument() && isSameFile(target, open->databasePath()))
+        return translateText("Your current database will be overwritten!");
+    return translateText("\"%1\" will be overwritten!").arg(collectionNameOf(target));
+}
+
+namespace {
 
 QList<sDBFileInfo> readableCopies(const QStringList& paths, CAppSettings* settings)
 {

@@ -6,8 +6,21 @@
 #include <QList>
 
 class CAppSettings;
+class CDataFile;
 
 // The copies that a database can be restored from. Both lists hold readable copies only, the newest first.
+
+// How the user knows a collection: by its name, or by its file's name where the file's head does not read.
+[[nodiscard]] QString collectionNameOf(const QString& databasePath);
+
+// The words of the backup commands, each naming the collection it acts on: the title of the folder choice, and what
+// was written.
+[[nodiscard]] QString backupTitle(const QString& collectionName);
+[[nodiscard]] QString backupWrittenText(const QString& collectionName, const QString& backupPath);
+[[nodiscard]] QString restoredText(const QString& databasePath);
+
+// What restoring over `target` replaces, as a warning: the open database, another one by its name, or nothing.
+[[nodiscard]] QString restoreWarning(const QString& target, const CDataFile* open);
 
 // The versions of a database are "<file>.000" to "<file>.013".
 constexpr int kVersionCount = 14;

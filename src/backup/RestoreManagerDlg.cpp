@@ -20,19 +20,21 @@ constexpr QRect kCancelButton(230, 410, 100, 20);
 
 CRestoreManagerDlg::Result CRestoreManagerDlg::execRestoreDialog(CAppSettings* settings, const QString& databasePath,
                                                                  const QString& message, QWidget* parent,
-                                                                 const std::function<bool()>& mayReplace)
+                                                                 const std::function<bool()>& mayReplace,
+                                                                 const QString& warning)
 {
     DialogWindow window(parent);
-    const auto* panel = new CRestoreManagerDlg(settings, databasePath, message, mayReplace, &window);
+    const auto* panel = new CRestoreManagerDlg(settings, databasePath, message, mayReplace, warning, &window);
     window.exec();
     return panel->m_result;
 }
 
 CRestoreManagerDlg::CRestoreManagerDlg(CAppSettings* settings, const QString& databasePath, const QString& message,
-                                       const std::function<bool()>& mayReplace, QWidget* window)
+                                       const std::function<bool()>& mayReplace, const QString& warning, QWidget* window)
     : DialogPanel(settings, window),
       m_databasePath(databasePath),
       m_message(message.isEmpty() ? translateText("Choose version to restore:") : message),
+      m_warning(warning.isEmpty() ? translateText("Your current database will be overwritten!") : warning),
       m_mayReplace(mayReplace),
       m_versionList(new CopyList(settings, translateText("There is no earlier version of this database."), this))
 {
@@ -62,5 +64,6 @@ void CRestoreManagerDlg::paintCaptions(QPainter& painter)
 {
     painter.drawText(kMessage, Qt::AlignVCenter | Qt::TextWordWrap, m_message);
     if (m_versionList->count() > 0)
-        drawCaption(painter, kWarning, "Your current database will be overwritten!");
+        painter.drawText(kWarning, Qt::AlignLeft | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(m_warning, Qt::ElideMiddle, kWarning.width()));
 }

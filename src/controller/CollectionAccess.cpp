@@ -105,8 +105,8 @@ bool restoreVersionOver(const QString& databasePath, const QString& message, boo
     const bool readable = CDataFile::readFileHeader(databasePath, &replaced);
     // Asked again at the choice, for a collection whose lock is not held here.
     const auto mayReplace = [&] { return !refusesRestoreInUse(databasePath, *datafile, parent, held); };
-    if (CRestoreManagerDlg::execRestoreDialog(datafile->settings, databasePath, message, parent, mayReplace) !=
-        CRestoreManagerDlg::Restored)
+    if (CRestoreManagerDlg::execRestoreDialog(datafile->settings, databasePath, message, parent, mayReplace,
+                                              restoreWarning(databasePath, datafile)) != CRestoreManagerDlg::Restored)
         return false;
 
     sDBFileInfo restored;

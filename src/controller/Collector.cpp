@@ -87,7 +87,7 @@ void CCollector::createServices()
     m_ownedDataFile = std::make_unique<CDataFile>(m_pStorage, settings);
     datafile = m_ownedDataFile.get();
     datafile->guard.lostToAnother = [this] { tellLockTaken(); };
-    datafile->noImage.load(settings->imagesFolder + "noimage.png");
+    datafile->noImage.load(settings->noImagePath());
     doc = &datafile->doc;
     docView = &datafile->viewState;
     fastSearchParam.op = OP_CONTAINS;

@@ -572,7 +572,8 @@ public:
 private:
     void wireMaintenance();
     // Runs `makeBackup` with notices before and after; it is given where to put the backup's folder.
-    void reportBackup(const std::function<bool(QString* writtenTo)>& makeBackup);
+    // Names the collection in what it says.
+    void reportBackup(const QString& name, const std::function<bool(QString* writtenTo)>& makeBackup);
 
     // ---- commands/Reports.cpp: reports and printing
 public:

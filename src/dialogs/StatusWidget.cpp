@@ -5,6 +5,8 @@
 #include <QStyleOption>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRestMs = 1000;
@@ -45,6 +47,12 @@ int CStatusWidget::restMsOf(const QString& text)
     return qBound(kRestMs, int(text.size()) * kMsPerCharacter, kLongestRestMs);
 }
 
+void CStatusWidget::keepToBottom()
+{
+    m_atBottom = true;
+    fit();
+}
+
 void CStatusWidget::addMessage(const QString& text)
 {
     messages.prepend({text, 0});
@@ -61,6 +69,20 @@ void CStatusWidget::updateMessage(const QString& text)
     }
     messages.first() = {text, 0};
     fit();
+}
+
+void CStatusWidget::finishMessage(const QString& started, const QString& outcome)
+{
+    const auto line = std::find_if(messages.begin(), messages.end(),
+                                   [&](const sStatusMessage& message) { return message.text == started; });
+    if (line == messages.end()) {
+        addMessage(outcome);
+        return;
+    }
+    *line = {outcome, 0};
+    fit();
+    if (!timer->isActive())
+        timer->start();
 }
 
 void CStatusWidget::OnPTmr()
@@ -89,10 +111,39 @@ void CStatusWidget::fit()
         {widest + 2 * (kSideMargin + kPlatePadding), int(messages.size()) * lineHeight + kDescenderRoom});
     if (const QWidget* owner = parentWidget()) {
         size = size.boundedTo(owner->size());
-        setGeometry(owner->width() - size.width(), 0, size.width(), size.height());
+        setGeometry(owner->width() - size.width(), m_atBottom ? owner->height() - size.height() : 0, size.width(),
+                    size.height());
     } else {
         resize(size);
     }
+}
+
+int CStatusWidget::alphaOf(const sStatusMessage& message)
+{
+    return qMax(0, 255 - riseOf(message) * kFadePerPixel);
+}
+
+int CStatusWidget::riseOf(const sStatusMessage& message)
+{
+    return qMax(0, message.ageMs - restMsOf(message.text)) / kMsPerPixel;
+}
+
+QVector<QRect> CStatusWidget::plates() const
+{
+    const QFontMetrics metrics(statusFont());
+    const int bottom = height() - kDescenderRoom;
+    QVector<QRect> shown(messages.size());
+    // From the oldest, at the top, down: each line rises until it is a pixel from the top edge or from the line
+    // above it.
+    int highest = 0;
+    for (int row = int(messages.size()) - 1; row >= 0; --row) {
+        const sStatusMessage& message = messages.at(row);
+        const int restTop = bottom - (row + 1) * lineHeight;
+        const int top = qMax(restTop - riseOf(message), qMin(restTop, highest + 1));
+        shown[row] = QRect(kSideMargin, top, metrics.horizontalAdvance(message.text) + 2 * kPlatePadding, lineHeight);
+        highest = top + lineHeight - 1;
+    }
+    return shown;
 }
 
 bool CStatusWidget::eventFilter(QObject* watched, QEvent* event)
@@ -111,20 +162,14 @@ void CStatusWidget::paintEvent(QPaintEvent*)
 
     painter.setFont(statusFont());
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetrics metrics(painter.font());
 
-    // The oldest first, so that a rising line passes behind the newer ones.
-    const int bottom = height() - kDescenderRoom;
-    for (int row = int(messages.size()) - 1; row >= 0; --row) {
+    const QVector<QRect> shown = plates();
+    for (int row = 0; row < shown.size(); ++row) {
         const sStatusMessage& message = messages.at(row);
-        const int restTop = bottom - (row + 1) * lineHeight;
-        // A line rises until it is a pixel from the top edge, and fades there.
-        const int rise = qMax(0, message.ageMs - restMsOf(message.text)) / kMsPerPixel;
-        const int alpha = qMax(0, 255 - rise * kFadePerPixel);
+        const int alpha = alphaOf(message);
         if (alpha == 0)
             continue;
-        const QRect plate(kSideMargin, restTop - qBound(0, rise, restTop - 1),
-                          metrics.horizontalAdvance(message.text) + 2 * kPlatePadding, lineHeight);
+        const QRect& plate = shown[row];
         QColor back = plateColor;
         back.setAlpha(alpha);
         painter.setPen(Qt::NoPen);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QVector>
 #include <QWidget>
 
@@ -12,8 +13,8 @@ struct sStatusMessage {
 
 // Short status lines over the main window. A line rests for a second, longer when it has more to read, then rises
 // and fades, and is gone a second later. Each line lies on a plate of its own, so that it reads alike over any colour
-// scheme and over whatever lies beneath; it never leaves the widget, which keeps to the top right corner of its parent
-// and widens for a long line.
+// scheme and over whatever lies beneath; it never leaves the widget, which keeps to a right corner of its parent, the
+// top one unless told otherwise, and widens for a long line.
 class CStatusWidget : public QWidget
 {
     Q_OBJECT
@@ -24,10 +25,20 @@ public:
 
     explicit CStatusWidget(QWidget* parent = nullptr);
 
+    // Where the free room of the parent is.
+    void keepToBottom();
+
     // The caller translates the text.
     void addMessage(const QString& text);
     // Replaces the newest line while that still rests, and adds a line otherwise.
     void updateMessage(const QString& text);
+    // Says how a step ended in place of the newest line that said it started, however old that line is, so that no
+    // line is left saying that the step is still under way. Adds a line when there is none.
+    void finishMessage(const QString& started, const QString& outcome);
+
+    // Where each line's plate is drawn, newest first. A rising line stops below the one above it, so that no two
+    // lines are ever drawn over each other.
+    [[nodiscard]] QVector<QRect> plates() const;
 
     // How long a line stays at full strength: a second, and for a long text the time to read it.
     [[nodiscard]] static int restMsOf(const QString& text);
@@ -46,8 +57,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // How far a line has risen from its place at rest, and how strong it is there.
+    [[nodiscard]] static int riseOf(const sStatusMessage& message);
+    [[nodiscard]] static int alphaOf(const sStatusMessage& message);
     // Its minimum size, widened and heightened for the lines, and placed in the parent's top right corner.
     void fit();
 
     QTimer* const timer;
+    bool m_atBottom = false;
 };

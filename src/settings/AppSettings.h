@@ -73,6 +73,8 @@ public:
     QString dataFolder;
     QString templatesFolder;
     QString imagesFolder;
+    // Shown for an item without a picture, and for a picture that is gone.
+    [[nodiscard]] QString noImagePath() const { return imagesFolder + "noimage.png"; }
 
     // Owned, and never null.
     CAppStyle* const appstyle;

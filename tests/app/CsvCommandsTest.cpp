@@ -47,7 +47,11 @@ private slots:
         program.restart(empty.path());
         driver.expect(chooseFormat("Auto", "UTF-16LE"))
             .expect(typeFileName(coins.folder.filePath("all.csv")))
-            .expect(answerBox("Ok", "2 items successfully imported\n2 new names added to the list of Tags: red, blue"));
+            .expect(answerBox("Ok", "2 items successfully imported\n"
+                                    "Columns read: Images, Title, Notes, Price, Quantity, Date, Country, Condition, "
+                                    "Tags, Rating and 2 more\n"
+                                    "Columns left out: Icon, Authors, Total, Code\n"
+                                    "2 new names added to the list of Tags: red, blue"));
         program.choose(program->tab->m_pImportList, "Import from .CSV");
         QCOMPARE(program.rowTitles(), titles);
         QCOMPARE(program->doc->docHeader[TestCollection::Tags].values, QStringList({"red", "blue"}));

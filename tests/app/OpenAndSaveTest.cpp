@@ -61,6 +61,15 @@ bool saysDone(const TestProgram& program)
     return program->stat->messages.value(0).text.endsWith("done");
 }
 
+// The line that said the save started is replaced by its outcome.
+bool saysNotSaved(const TestProgram& program)
+{
+    const QVector<sStatusMessage>& lines = program->stat->messages;
+    return lines.value(0).text == "Database not saved" &&
+           std::none_of(lines.cbegin(), lines.cend(),
+                        [](const auto& line) { return line.text == "Saving database..."; });
+}
+
 bool showsModified(const TestProgram& program)
 {
     QCoreApplication::processEvents();
@@ -260,7 +269,7 @@ private slots:
             driver.expect(
                 answerBox("Ok", "Can't save DB!\n" + coins.path() + ".tmp could not be written.\nFile too large"));
             program.click(program->leftSaveButton);
-            QVERIFY(!saysDone(program) && showsModified(program));
+            QVERIFY(saysNotSaved(program) && showsModified(program));
 
             driver.expect(answerBox("Yes", "save changes?")).expect(answerBox("Ok", "Can't save DB!"));
             program.click(program->leftOpenButton);

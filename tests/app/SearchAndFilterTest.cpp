@@ -155,6 +155,10 @@ private slots:
         });
         program.click(search->searchButton());
         QTRY_COMPARE(program.rowTitles(), QStringList({"ant", "cat", "red"}));
+        search->lineEdit->selectAll();
+        QTest::keyClicks(search->lineEdit, "Acme");
+        QTRY_COMPARE(program.rowTitles(), QStringList{});
+        QTRY_VERIFY(previewedTitle(program).startsWith("Nothing found for \"Acme\"\n\nSearched in: Title, Notes\n"));
 
         search->OnClear();
         QTRY_COMPARE(program.rowTitles().size(), 4);
@@ -337,7 +341,10 @@ private slots:
         QCOMPARE(currentTitle(program), "box");
         search("nothing like it");
         QCOMPARE(currentTitle(program), "");
-        QTRY_COMPARE(previewedTitle(program), "");
+        // Only Title is searched at first: what was not found is told, with where it was looked for.
+        QTRY_COMPARE(previewedTitle(program),
+                     "Nothing found for \"nothing like it\"\n\nSearched in: Title\n\nThe "
+                     "search settings, at the magnifier of the search box, choose the fields.");
         search("");
         QCOMPARE(currentTitle(program), "ant");
         QTRY_COMPARE(previewedTitle(program), "ant");

@@ -630,6 +630,10 @@ private slots:
         driver.expect(answerBox("Ok", "Can't save DB!\r\nCoins.kz lies on a read-only file system."));
         program.click(program->leftSaveButton);
         QVERIFY(program.window().windowTitle().contains("(read-only)"));
+        const QVector<sStatusMessage>& lines = program->stat->messages;
+        QCOMPARE(lines.value(0).text, "Database not saved");
+        QVERIFY(std::none_of(lines.cbegin(), lines.cend(),
+                             [](const auto& line) { return line.text == "Saving database..."; }));
     }
 
     void oneFileIsOneCollectionByEveryName_data()

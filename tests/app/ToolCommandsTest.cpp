@@ -435,10 +435,11 @@ private slots:
         DialogDriver driver;
         driver.expect(typeFileName(coins.storage.imageFolder())).expect(answerBox("Ok"));
         program.click(program->tab->m_pBackupButton);
-        QVERIFY(program->stat->messages.value(0).text != "Backing up database...done");
+        QCOMPARE(program->stat->messages.value(0).text, "No backup of Coins written");
         driver.expect(typeFileName(backups.path()));
         program.click(program->tab->m_pBackupButton);
-        QVERIFY(program->stat->messages.value(0).text.startsWith("Backup written: " + backups.path() + "/Coins"));
+        QVERIFY(
+            program->stat->messages.value(0).text.startsWith("Backup of Coins written: " + backups.path() + "/Coins"));
 
         driver.expect(answerBox("Yes"));
         program->itemActions.remove->trigger();

@@ -151,7 +151,7 @@ private slots:
                              << "coins.csv";
         QTest::newRow("site") << Output::Site << "HTML site written:"
                               << "index.html";
-        QTest::newRow("backup") << Output::Backup << "Backup written:"
+        QTest::newRow("backup") << Output::Backup << "Backup of Coins written:"
                                 << "";
     }
     void aWriteSaysWhereItWent()

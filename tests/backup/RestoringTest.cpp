@@ -64,8 +64,11 @@ private slots:
         QCOMPARE(window.mainWidget->backupList->count(), 3);
         window.mainWidget->backupList->setCurrentRow(1);
 
+        // The question names the database that would be overwritten, when it is not the open one.
+        const QString warning = isOpen ? "Your current database will be overwritten!\r\n"
+                                       : "\"Coins\" will be overwritten!\r\n" + QDir::toNativeSeparators(coins.path());
         DialogDriver driver;
-        driver.expect(answerBox("No")).expect(answerBox("Yes", "overwritten"));
+        driver.expect(answerBox("No", warning)).expect(answerBox("Yes", warning));
         clickButton(&window, "Restore");
         QCOMPARE(coins.pictureCount(), 3);
         clickButton(&window, "Restore");
@@ -85,7 +88,10 @@ private slots:
         coins.settings.knownDatabases.clear(); // so the restore asks where to put it
 
         DialogDriver driver;
-        driver.expect(answerBox("Yes", "overwritten")).expect([](QWidget* chooser) { chooser->close(); });
+        driver.expect([](QWidget* chooser) {
+            QCOMPARE(chooser->windowTitle(), "Select path to recovery of Coins");
+            chooser->close();
+        });
         clickButton(&window, "Restore");
         QVERIFY(driver.isDone());
         QVERIFY(window.isVisible() && !window.mainWidget->restored);
@@ -111,7 +117,7 @@ private slots:
         cutEndOff(coins.backup(1));
         const QByteArray before = contentOf(coins.path());
         DialogDriver driver;
-        driver.expect(answerBox("Yes")).expect(answerBox("Ok", "not restored"));
+        driver.expect(answerBox("Ok", "not restored")); // nothing is asked of a backup that cannot be restored
         clickButton(&window, "Restore");
         QVERIFY(window.isVisible() && !manager->restored);
         QVERIFY(contentOf(coins.path()) == before && coins.pictureCount() == 3);

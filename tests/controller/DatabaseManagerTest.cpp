@@ -198,12 +198,16 @@ private slots:
         const QTemporaryDir backups;
         manager.cards->setCurrentRow(3);
         QSignalSpy told(manager.page, &COpenFileDlg::statusMessage);
-        driver.expect(typeFileName(backups.path()));
+        // The card chosen is not the open collection: the folder choice names it.
+        driver.expect([&](QWidget* chooser) {
+            QCOMPARE(chooser->windowTitle(), "Backup of extra");
+            typeFileName(backups.path())(chooser);
+        });
         manager.page->manualBackupNow();
         const QStringList copies = QDir(backups.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
         QCOMPARE(copies.size(), 1);
         QVERIFY2(copies.first().startsWith("extra"), qPrintable(copies.first()));
-        QCOMPARE(told.value(0).value(0).toString(), "Backup written: " + backups.filePath(copies.first()));
+        QCOMPARE(told.value(0).value(0).toString(), "Backup of extra written: " + backups.filePath(copies.first()));
 
         // A failed one tells of itself, and nothing follows.
         QVERIFY(QDir().mkpath(imagesFolderOf(extra)));

@@ -3,6 +3,7 @@
 #include "designer/window/IconList.h"
 #include "designer/window/PagesPanel.h"
 #include "dialogs/ColorDialog.h"
+#include "dialogs/StatusWidget.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -257,6 +258,14 @@ private slots:
         QCOMPARE(frame->boundingRect().left(), 104.0);
 
         clickButton(&designer.window, "Save");
+        QCOMPARE(designer.creator->statusLine->messages.value(0).text, "Report saved: " + designer.editor->fileName);
+        const CStatusWidget* notice = designer.creator->statusLine;
+        const QRect told(notice->mapTo(designer.creator, QPoint()), notice->size());
+        for (const QWidget* control : designer.window.findChildren<QWidget*>()) {
+            const QRect place(control->mapTo(designer.creator, QPoint()), control->size());
+            const bool beneath = control == notice || control->isAncestorOf(notice) || !control->isVisible();
+            QVERIFY2(beneath || !told.intersects(place), control->metaObject()->className());
+        }
         ReportDocument saved(&designer.data, nullptr);
         QVERIFY(saved.loadFile(designer.filePath()));
         QVERIFY(!saved.showGrid && !saved.snapToGrid && !saved.drawMode.showBoundaries);
@@ -301,6 +310,7 @@ private slots:
             clickButton(&designer.window, "Close");
         }
         QVERIFY(designer.window.isVisible());
+        QVERIFY(designer.creator->statusLine->messages.isEmpty());
         QCOMPARE(designer.creator->notSaved, -1);
         QCOMPARE(contentOf(designer.filePath()), "older");
     }
@@ -322,6 +332,7 @@ private slots:
         });
         clickTool(&designer.window, "Card Properties");
         clickButton(&designer.window, "Save");
+        QCOMPARE(designer.creator->statusLine->messages.value(0).text, "Card stored; saving the collection writes it");
 
         QCOMPARE(designer.doc.cardTemplates.size(), 2);
         QVERIFY(designer.editor->loadBytes(designer.doc.cardTemplates.last()));

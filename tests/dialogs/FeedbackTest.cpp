@@ -121,6 +121,54 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(status.messages.isEmpty(), 30000);
     }
 
+    // Two notices of one moment, or a long one above a short one, fade each in its own place and are read one by one.
+    void linesThatFadeTogetherAreNeverDrawnOverEachOther_data()
+    {
+        QTest::addColumn<QStringList>("texts"); // oldest first
+        QTest::addColumn<int>("apartMs");
+        QTest::newRow("added together") << QStringList{"New item added", "Auto saving...done"} << 0;
+        QTest::newRow("a moment apart") << QStringList{"New item added", "Auto saving...done"} << 300;
+        QTest::newRow("a long line, then a short one")
+            << QStringList{"CSV file written: /home/someone/Documents/My Coins.csv", "Item added"} << 0;
+        QTest::newRow("three") << QStringList{"Item deleted", "Item added", "Auto saving...done"} << 60;
+    }
+    void linesThatFadeTogetherAreNeverDrawnOverEachOther()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, apartMs);
+        QWidget page;
+        page.resize(800, 300);
+        auto* status = new CStatusWidget(&page);
+        status->setMinimumSize(220, 44); // as the main window makes it
+        for (const QString& text : texts) {
+            status->addMessage(text);
+            tick(*status, apartMs / CStatusWidget::interval);
+        }
+        for (int ticks = 0; !status->messages.isEmpty(); tick(*status, 1), ++ticks) {
+            const QVector<QRect> plates = status->plates();
+            for (int row = 0; row + 1 < plates.size(); ++row) {
+                QVERIFY2(plates[row].top() >= plates[row + 1].bottom() + 1,
+                         qPrintable(QString("lines %1 and %2 meet at tick %3").arg(row).arg(row + 1).arg(ticks)));
+            }
+            for (const QRect& plate : plates)
+                QVERIFY(status->rect().contains(plate));
+        }
+    }
+
+    void aStepThatEndsReplacesTheLineThatSaidItStarted()
+    {
+        CStatusWidget status;
+        status.addMessage("Saving database...");
+        tick(status, 30); // a question was asked meanwhile
+        status.addMessage("Item added");
+        status.finishMessage("Saving database...", "Database not saved");
+        QCOMPARE(status.messages.size(), 2);
+        QCOMPARE(status.messages.last().text, "Database not saved");
+        QCOMPARE(status.messages.last().ageMs, 0);
+        status.finishMessage("Backing up database...", "No backup written");
+        QCOMPARE(status.messages.first().text, "No backup written");
+    }
+
     // After a second at rest a line rises one pixel per 15 ms and loses 6 of its 255 of opacity per pixel.
     void statusLinesRiseAndFadeAfterASecond_data()
     {

@@ -344,7 +344,8 @@ private slots:
         QFETCH(QString, cell);
         TestCollection coins;
         coins.doc.templateRecord->setCategory(Field::Country, "US");
-        const QString text = "unknown\t" + coins.doc.fieldKey(field) + "\nskipped\tline\ntoo short\nx\t" + cell;
+        const QString text = "unknown\t" + coins.doc.fieldKey(field) + "\nskipped\t" +
+                             coins.doc.docHeader[field].caption + "\ntoo short\nx\t" + cell;
         QCOMPARE(importBytes(coins, text.toUtf8(), {"UTF-8", '\t'}).itemCount, 1);
         QTEST(textsOf(coins, 0).at(field), "shown");
     }
@@ -371,15 +372,75 @@ private slots:
     {
         QFETCH(QStringList, cells);
         TestCollection coins;
-        const QString text = coins.doc.fieldKey(Field::Country) + "\ncaption\n\"" + cells.join("\"\n\"") + '"';
+        const QString text = coins.doc.fieldKey(Field::Country) + '\n' + coins.doc.docHeader[Field::Country].caption +
+                             "\n\"" + cells.join("\"\n\"") + '"';
         const CsvImportResult result = importBytes(coins, text.toUtf8(), {"UTF-8", '\t'});
         QCOMPARE(result.itemCount, cells.size());
         for (int item = 0; item < cells.size(); ++item)
             QCOMPARE(coins.doc.recordAt(item)->getString(Field::Country, FIELD_CATEGORY), cells[item]);
         QTEST(coins.doc.docHeader[Field::Country].values, "list");
         QFETCH(QString, told);
-        QCOMPARE(importResultText(result, coins.data), QString::number(cells.size()) + " items successfully imported" +
+        QCOMPARE(importResultText(result, coins.data), QString::number(cells.size()) +
+                                                           " items successfully imported\nColumns read: Country" +
                                                            told.arg(coins.doc.docHeader[Field::Country].caption));
+    }
+
+    // A file made by hand may name the fields by the captions that the grid shows, and have an item on line 2.
+    void aFileMadeByHandIsReadAsItSaysOrRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("titles"); // of the items added
+        QTest::addColumn<QString>("told");
+        QTest::newRow("captions on the first line, whatever their case")
+            << "Title,NOTES, price ,Quantity\nPenny,old,2.5,3\nPound,,1,1" << QStringList{"Penny", "Pound"}
+            << "2 items successfully imported\nColumns read: Title, Notes, Price, Quantity";
+        QTest::newRow("a key before a caption")
+            << "Price,price\n1,2" << QStringList{""} << "1 items successfully imported\nColumns read: Price, Price";
+        QTest::newRow("keys, then an item on line 2")
+            << "title,price\nPenny,2\nPound,3" << QStringList{"Penny", "Pound"}
+            << "2 items successfully imported\nColumns read: Title, Price\n"
+               "Line 2 was imported as an item: it does not hold the captions of the columns.";
+        QTest::newRow("keys and captions, as an export writes them")
+            << "title,price\nTitle,Price\nPenny,2" << QStringList{"Penny"}
+            << "1 items successfully imported\nColumns read: Title, Price";
+        QTest::newRow("captions of which one has changed since")
+            << "title,price\nTitle,Cost\nPenny,2" << QStringList{"Penny"}
+            << "1 items successfully imported\nColumns read: Title, Price\n"
+               "Line 2 was taken for the captions of the columns and not imported.";
+        QTest::newRow("columns that name no field, or one that takes no cell")
+            << "Title,Publisher,total,,icon\nPenny,Acme,4,,x" << QStringList{"Penny"}
+            << "1 items successfully imported\nColumns read: Title\nColumns left out: Publisher, Total, Icon";
+        QTest::newRow("lines with another number of cells")
+            << "title,price\nPenny\nPound,3\nShilling,1,2" << QStringList{"Pound"}
+            << "1 items successfully imported\nColumns read: Title, Price\n"
+               "2 lines were left out: their number of cells differs from the first line's.";
+        QTest::newRow("no field named")
+            << "Name,Publisher\nPenny,Acme" << QStringList{}
+            << "The first line of the file names no field of Coins, so nothing was imported.\nIt should name a field "
+               "in each column, by the key that an export writes there or by its caption: Images, Title, Notes, "
+               "Price, Quantity, Date, Country, Condition, Tags, Rating and 2 more.";
+        QTest::newRow("only a computed field named")
+            << "total\n4" << QStringList{""}
+            << "1 items successfully imported\nNo column was read.\nColumns left out: Total\n"
+               "Line 2 was imported as an item: it does not hold the captions of the columns.";
+    }
+
+    void aFileMadeByHandIsReadAsItSaysOrRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, titles);
+        TestCollection coins;
+        coins.doc.docName = "Coins";
+        const CsvImportResult result = importBytes(coins, text.toUtf8(), {"UTF-8", ','});
+        QCOMPARE(result.itemCount, titles.size());
+        QCOMPARE(coins.doc.recordCount(), titles.size());
+        for (int item = 0; item < titles.size(); ++item)
+            QCOMPARE(coins.doc.recordAt(item)->getString(Field::Title, FIELD_STRING), titles[item]);
+        QFETCH(QString, told);
+        if (told.isEmpty())
+            QVERIFY(result.namesNoField);
+        else
+            QCOMPARE(importResultText(result, coins.data), told);
     }
 
     void picturesAreFoundOrReported()
@@ -389,8 +450,9 @@ private slots:
         coins.writePictureFile("scans/red.v2.png", Qt::red);
         const QString absolute = coins.writePictureFile("blue.PNG", Qt::blue);
         coins.writePictureFile("green.png", Qt::green);
-        const CsvImportResult result = importBytes(coins, "images\n-\n\"scans\\red.v2.png\\r\ngone.jpg\nnotes.txt\n" +
-                                                              absolute.toUtf8() + "\ngreen.png\"");
+        const CsvImportResult result =
+            importBytes(coins, "images\nImages\n\"scans\\red.v2.png\\r\ngone.jpg\nnotes.txt\n" + absolute.toUtf8() +
+                                   "\ngreen.png\"");
 
         QCOMPARE(result.failedPictures, QStringList{coins.folder.filePath("gone.jpg")});
         const ImageEntries pictures = coins.doc.recordAt(0)->getImageList(Field::Images);
@@ -416,6 +478,7 @@ private slots:
         const CsvImportResult result = importBytes(coins, contentOf(out.filePath("a.csv")), {}, out.path());
         QCOMPARE(result.itemCount, 1);
         QCOMPARE(result.failedPictures, QStringList{out.filePath("img00000002.jpg")});
+        QVERIFY(importResultText(result, coins.data).endsWith("\nPictures not added: img00000002.jpg"));
         const ImageEntries pictures = coins.doc.recordAt(1)->getImageList(Field::Images);
         QCOMPARE(pictures.size(), 1);
         QVERIFY(hasColor(coins, pictures[0], Qt::red));
@@ -434,7 +497,7 @@ private slots:
             QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
         QVERIFY(noise.save(coins.folder.filePath("scan.png")));
 
-        const CsvImportResult result = importBytes(coins, "images\n-\nscan.png\n");
+        const CsvImportResult result = importBytes(coins, "images\nImages\nscan.png\n");
         QCOMPARE(result.failedPictures, QStringList{coins.folder.filePath("scan.png")});
         QCOMPARE(result.failureCauses.size(), 1);
         QVERIFY2(result.failureCauses[0].contains("not enough free space"), qPrintable(result.failureCauses[0]));

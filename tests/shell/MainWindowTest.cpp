@@ -1,6 +1,7 @@
 #include "controller/AutoSavePause.h"
 #include "controller/OpenFileDlg.h"
 #include "controller/SettingsDlg.h"
+#include "dialogs/StatusWidget.h"
 #include "platform/AtomicFile.h"
 #include "platform/Logging.h"
 #include "platform/SingleInstance.h"
@@ -463,6 +464,7 @@ private slots:
         program.click(program->tab->m_pRefreshDbButton);
         QCOMPARE(program->datafile->getFieldValueText(penny, TestCollection::Total).toDouble(), 100.0);
         QVERIFY(QImage(thumbnail).pixelColor(5, 5).red() > 200);
+        QCOMPARE(program->stat->messages.value(0).text, "Formulas and thumbnails of 1 items made anew");
     }
 
     void logsAreSentUnaskedOnlyAfterACrash()

@@ -173,6 +173,37 @@ private slots:
         QCOMPARE(pageOf(coins, layout, printed).count("src=\"file://" + stored + '"'), 2);
     }
 
+    // As the grid shows them, not as a broken picture.
+    void picturesThatAreGoneOrUnreadableShowThePlaceholder_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // of the picture's file; empty: no file
+        QTest::addColumn<bool>("realSize");
+        QTest::newRow("gone, as a thumbnail") << QByteArray() << false;
+        QTest::newRow("gone, at its own size") << QByteArray() << true;
+        QTest::newRow("unreadable, as a thumbnail") << QByteArray("not a picture") << false;
+        QTest::newRow("readable") << QByteArray("readable") << false;
+    }
+    void picturesThatAreGoneOrUnreadableShowThePlaceholder()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, realSize);
+        TestCollection coins;
+        const sImageEntry picture = coins.addPicture(coins.addItem("Penny"), Qt::blue);
+        const QString stored = coins.storage.getImagePath(picture.number);
+        if (content.isEmpty())
+            QVERIFY(QFile::remove(stored));
+        else if (content != "readable")
+            putFile(stored, content, QDateTime::currentDateTime().addSecs(10)); // not its cached thumbnail
+        ItemPageOptions options;
+        options.useRealImageSize = realSize;
+        options.missingPicture = coins.folder.filePath("noimage.png");
+
+        const QString page = pageOf(coins, layoutOf({"images"}), options);
+        const bool shown = content == "readable";
+        QCOMPARE(page.count("src=\"file://" + options.missingPicture + '"'), shown ? 0 : 2);
+        QCOMPARE(page.count("data-srcFull='" + stored + '\''), shown ? 2 : 0);
+    }
+
     void nothingOfADatabaseBecomesMarkup()
     {
         const QString attack = "'\">%%%VARtitle,1%%%%%POS1%%<script>";

@@ -154,6 +154,10 @@ void CCollector::OnImportCSV()
     const CsvImportResult result = withProgress(translateText("File load..."), this, [&](const auto& progress) {
         return importCsv(*datafile, *bytes, *format, QFileInfo(path).absolutePath(), progress);
     });
+    if (result.namesNoField) {
+        showInfoMessage(translateText("Error"), importResultText(result, *datafile), settings, this);
+        return;
+    }
     updateIconsOfLastItems(result.itemCount);
     refreshItemViews();
     showFailedPictures(result, this);

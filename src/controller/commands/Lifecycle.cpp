@@ -117,6 +117,7 @@ void CCollector::OnRefreshAll()
     OnChangeStructure(true);
     if (!selectFirsItem())
         listWidget->dataGrid->setCurrentCell(-1, -1);
+    stat->addMessage(translateText("Formulas and thumbnails of %1 items made anew").arg(doc->recordCount()));
 }
 
 void CCollector::updateKzTitle()

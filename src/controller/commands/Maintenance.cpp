@@ -1,4 +1,5 @@
 #include "backup/BackupManagerDlg.h"
+#include "backup/Copies.h"
 #include "controller/AutoSavePause.h"
 #include "controller/Collector.h"
 #include "controller/Command.h"
@@ -20,12 +21,15 @@ namespace {
 } // namespace
 
 // A backup that fails shows its own message.
-void CCollector::reportBackup(const std::function<bool(QString* writtenTo)>& makeBackup)
+void CCollector::reportBackup(const QString& name, const std::function<bool(QString* writtenTo)>& makeBackup)
 {
-    stat->addMessage(translateText("Backing up database..."));
+    const QString started = translateText("Backing up database...");
+    stat->addMessage(started);
     stat->repaint(); // copying processes no events
     if (QString backup; makeBackup(&backup))
-        tellWritten(translateText("Backup written:"), backup);
+        stat->finishMessage(started, backupWrittenText(name, backup));
+    else
+        stat->finishMessage(started, translateText("No backup of %1 written").arg(name));
 }
 
 void CCollector::wireMaintenance()
@@ -42,7 +46,7 @@ void CCollector::wireMaintenance()
 void CCollector::autoBackupNow()
 {
     const AutoSavePause pause(*this);
-    reportBackup([this](QString* backup) { return datafile->createBackup(backup); });
+    reportBackup(doc->docName, [this](QString* backup) { return datafile->createBackup(backup); });
 }
 
 void CCollector::manualBackupNow()
@@ -50,9 +54,9 @@ void CCollector::manualBackupNow()
     if (datafile->isNoDocument())
         return;
     const AutoSavePause pause(*this);
-    const QString folder = askFolder(window(), translateText("Backup"), settings->backupFolder);
+    const QString folder = askFolder(window(), backupTitle(doc->docName), settings->backupFolder);
     if (!folder.isEmpty())
-        reportBackup([&](QString* backup) { return datafile->createBackupIn(folder, backup); });
+        reportBackup(doc->docName, [&](QString* backup) { return datafile->createBackupIn(folder, backup); });
 }
 
 void CCollector::OnBackupManager()
@@ -67,6 +71,8 @@ void CCollector::OnBackupManager()
     };
     dialog.mainWidget->scanBackupFolder();
     dialog.exec();
+    if (const QString& target = dialog.mainWidget->restoredTo; !target.isEmpty() && !dialog.mainWidget->restored)
+        stat->addMessage(restoredText(target));
     if (!dialog.mainWidget->restored)
         return;
     rereadDatabase();

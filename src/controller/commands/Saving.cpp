@@ -134,12 +134,13 @@ bool CCollector::OnSaveDoc()
     if (datafile->isNoDocument())
         return false;
 
-    stat->addMessage(translateText("Saving database..."));
+    const QString started = translateText("Saving database...");
+    stat->addMessage(started);
     stat->repaint(); // saving processes no events
-    if (!saveDatabase(false))
-        return false;
-    stat->updateMessage(translateText("Saving database...") + translateText("done"));
-    return true;
+    const bool saved = saveDatabase(false);
+    // The question or the message that a refusal showed has said why.
+    stat->finishMessage(started, saved ? started + translateText("done") : translateText("Database not saved"));
+    return saved;
 }
 
 bool CCollector::offerToSave(const QString& question)
@@ -192,16 +193,19 @@ void CCollector::OnSaveCopy(bool isTemplate)
         return;
     }
 
-    stat->addMessage(translateText("Saving database..."));
-    if (!QDir().mkdir(folder)) {
+    const QString started = translateText("Saving database...");
+    stat->addMessage(started);
+    const bool made = QDir().mkdir(folder);
+    if (!made)
         reportFailedSave(this, {folder, {}});
+    if (!made || !saveCopyTo(path, isTemplate)) {
+        if (made)
+            removeFolderRecursively(folder);
+        stat->finishMessage(started, translateText(isTemplate ? "Template not saved" : "Copy not saved"));
         return;
     }
-    if (!saveCopyTo(path, isTemplate)) {
-        removeFolderRecursively(folder);
-        return;
-    }
-    tellWritten(translateText(isTemplate ? "Template written:" : "Saved as:"), path);
+    stat->finishMessage(started, translateText(isTemplate ? "Template written:" : "Saved as:") + ' ' +
+                                     QDir::toNativeSeparators(path));
     if (!isTemplate) {
         settings->addKnownDatabase(path, true);
         itemPreview->refresh(); // its pictures are those of the copy now
@@ -298,10 +302,11 @@ void CCollector::OnAutoSave()
         stat->addMessage(translateText("Read-only:") + ' ' + readOnlyReason(datafile->guard, datafile->databasePath()));
         return;
     }
-    stat->addMessage(translateText("Auto saving..."));
+    const QString started = translateText("Auto saving...");
+    stat->addMessage(started);
     // The focus stays: the user may be typing, and in the grid a Backspace deletes the item.
-    if (saveDatabase(false, true))
-        stat->updateMessage(translateText("Auto saving...") + "done");
+    const bool saved = saveDatabase(false, true);
+    stat->finishMessage(started, saved ? started + "done" : translateText("Database not saved"));
 }
 
 void CCollector::stopAutoSaveTimer()

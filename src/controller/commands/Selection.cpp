@@ -106,9 +106,16 @@ void CCollector::showNoItem()
 {
     docView->currentItem = -1;
     if (datafile->isEmpty())
-        itemPreview->showWelcomePage();
-    else
-        itemPreview->showEmptyPage();
+        return itemPreview->showWelcomePage();
+    if (docView->activeFilter != sViewState::QuickSearch)
+        return itemPreview->showEmptyPage();
+    // Only Title is searched unless the user chose more, which a search that finds nothing must tell.
+    QStringList fields;
+    for (const sFormulaElement& condition : qAsConst(docView->quickSearch.conditions)) {
+        if (const sFieldDesc* field = doc->fieldAt(condition.field); field && !fields.contains(field->caption))
+            fields.append(field->caption);
+    }
+    itemPreview->showNoMatchPage(docView->quickSearch.conditions.value(0).text, fields);
 }
 
 void CCollector::OnMoveLeft(bool isReverse)

@@ -1,6 +1,7 @@
 #include "controller/OpenFileDlg.h"
 
 #include "backup/BackupManagerDlg.h"
+#include "backup/Copies.h"
 #include "controller/CollectionAccess.h"
 #include "controller/DatabasePassword.h"
 #include "controller/manager/DatabaseCardList.h"
@@ -129,6 +130,8 @@ void COpenFileDlg::OnBckManager()
     manager.mainWidget->scanBackupFolder();
     manager.exec();
     rebuildDatabaseList();
+    if (const QString& target = manager.mainWidget->restoredTo; !target.isEmpty())
+        emit statusMessage(restoredText(target));
     // What is in memory would be saved over the restored file, and its pictures are gone.
     if (manager.mainWidget->restored)
         finish(OpenSelected, datafile->databasePath());
@@ -140,7 +143,9 @@ void COpenFileDlg::manualBackupNow()
     const std::optional<sDBPreview> listed = currentPreview();
     if (!listed)
         return;
-    const QString folder = askFolder(window(), translateText("Backup"), settings->backupFolder);
+    // The card chosen may not be the open collection's.
+    const QString name = collectionNameOf(listed->fileName);
+    const QString folder = askFolder(window(), backupTitle(name), settings->backupFolder);
     if (QString backup; !folder.isEmpty() && datafile->createBackupOfFile(listed->fileName, folder, &backup))
-        emit statusMessage(translateText("Backup written:") + ' ' + QDir::toNativeSeparators(backup));
+        emit statusMessage(backupWrittenText(name, backup));
 }

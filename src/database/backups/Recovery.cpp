@@ -101,7 +101,8 @@ CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, 
     const auto isOpen = [this](const QString& path) { return !isNoDocument() && isSameFile(path, databasePath()); };
     QString target;
     if (matches.isEmpty()) {
-        const QString folder = askFolder(nullptr, translateText("Select path to recovery"), {});
+        const QString folder =
+            askFolder(nullptr, translateText("Select path to recovery of %1").arg(databaseNameOf(backupFile)), {});
         if (folder.isEmpty())
             return RESTORE_CANCELLED;
         target = freeDatabasePath(folder, databaseNameOf(backupFile));

@@ -278,10 +278,15 @@ QHash<int, QStringList> categoryTextsInUse(const sDocument& doc, const QVector<i
 void keepOnCategoryList(sFieldDesc& field, const QStringList& texts)
 {
     QSet<QString> listed(field.values.cbegin(), field.values.cend());
-    for (const QString& text : texts) {
-        if (!text.isEmpty() && text.size() < kOfferedCategoryLength && !listed.contains(text)) {
-            listed.insert(text);
-            field.values.append(text);
-        }
-    }
+    for (const QString& text : texts)
+        keepOnCategoryList(field, listed, text);
+}
+
+bool keepOnCategoryList(sFieldDesc& field, QSet<QString>& listed, const QString& text)
+{
+    if (text.isEmpty() || text.size() >= kOfferedCategoryLength || listed.contains(text))
+        return false;
+    listed.insert(text);
+    field.values.append(text);
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -50,3 +51,6 @@ constexpr int kOfferedCategoryLength = 128;
 // offer once no item has them: else the last item to leave a value would take it off the list. Texts that are empty,
 // too long to be offered, or listed already are passed over.
 void keepOnCategoryList(sFieldDesc& field, const QStringList& texts);
+// The same for one text, where `listed` holds the field's list, so that a long run of texts is checked quickly. True
+// when the list gained the text.
+bool keepOnCategoryList(sFieldDesc& field, QSet<QString>& listed, const QString& text);

@@ -7,6 +7,7 @@
 #include "designer/window/ReportCreator.h"
 #include "dialogs/ColorDialog.h"
 #include "dialogs/MessageBoxes.h"
+#include "dialogs/StatusWidget.h"
 #include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
 #include "settings/Geometry.h"
@@ -45,6 +46,9 @@ bool CReportCreator::save()
     }
     m_savedLayout = *layout;
     notSaved = 0;
+    // A card template is part of the collection, which is written when the collection is saved.
+    statusLine->addMessage(mode == Report ? translateText("Report saved:") + ' ' + pageEditor->fileName
+                                          : translateText("Card stored; saving the collection writes it"));
     return true;
 }
 

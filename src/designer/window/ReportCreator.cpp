@@ -3,6 +3,7 @@
 #include "designer/window/FieldPalette.h"
 #include "designer/window/IconList.h"
 #include "designer/window/PagesPanel.h"
+#include "dialogs/StatusWidget.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "widgets/ScrollBarStyle.h"
@@ -70,6 +71,8 @@ CReportCreator::CReportCreator(CDataFile* datafile, CAppSettings* settings, QWid
     editorPanel->setMinimumWidth(scaled(kMinEditorWidth));
     fieldsPanel->setMinimumWidth(scaled(kMinFieldsWidth));
     fieldsPanel->setMaximumWidth(scaled(kMaxFieldsWidth));
+    statusLine = new CStatusWidget(editorPanel);
+    statusLine->keepToBottom(); // right of Save and Close, below the page
     splitter->setSizes({scaled(kPagesWidth), scaled(kEditorWidth), scaled(kFieldsWidth)});
     splitter->setStretchFactor(splitter->indexOf(editorPanel), 1);
     pageEditor->setFocus();

@@ -8,6 +8,7 @@ class CIconList;
 class CILItem;
 class CPaperSizeDlg;
 class CReportPEPages;
+class CStatusWidget;
 class QSplitter;
 struct PaletteEntry;
 
@@ -57,6 +58,7 @@ public:
     CReportPEPages* pagesWidget = nullptr;
     FieldPalette* fieldTree = nullptr;
     CPropertiesWidget* propertiesWidget = nullptr;
+    CStatusWidget* statusLine = nullptr; // says what a Save did
 
     // Needed after pages were added or renamed from outside; a load or a new report is noticed.
     void updatePageLists();

@@ -17,7 +17,7 @@ namespace {
 
 constexpr qint64 kLargestFile = 1'000'000'000; // a QString ends just short of 2^30 characters
 constexpr int kPictureLimit = 50;              // an item that has this many takes no further cell of pictures
-constexpr int kMostNamesShown = 10;            // of those added to a list, in the message
+constexpr int kMostNamesShown = 10;            // of a list of names, in the message
 constexpr const char* kPictureEndings[] = {"bmp", "gif", "png", "jpg", "jpeg"};
 
 // The parts between semicolons, simplified, without the empty ones.
@@ -46,11 +46,64 @@ QStringList pictureNamesOfCell(const QString& cell)
     return names;
 }
 
+// A caption matches whatever its case and its spaces.
+QString captionKey(const QString& text)
+{
+    return text.simplified().toCaseFolded();
+}
+
+// Whether a column of the field gives its items a value. Formulas are computed, icons are made from the pictures.
+bool takesCell(const CDataFile& data, int index)
+{
+    switch (data.doc.fieldType(index)) {
+    case FIELD_FORMULA:
+    case FIELD_ICON:
+    case FIELD_TYPE12:
+    case FIELD_NONE:
+    case FIELD_INVALID:
+        return false;
+    case FIELD_AUTHORS:
+        return data.doc.isBooksCollection();
+    default:
+        return true;
+    }
+}
+
+// The first of them, joined, and how many more there are.
+QString namesText(const QStringList& names)
+{
+    QString text = names.mid(0, kMostNamesShown).join(QLatin1String(", "));
+    if (names.size() > kMostNamesShown)
+        text += ' ' + translateText("and %1 more").arg(names.size() - kMostNamesShown);
+    return text;
+}
+
+// The captions row when it gives the caption of each column's field; when only some of them match, it is taken for
+// one all the same, since an item that reads like captions is less likely than a field renamed since the export.
+CsvSecondLine secondLineOf(const CDataFile& data, const QStringList& header, const QVector<int>& columns,
+                           const QStringList& cells)
+{
+    int fields = 0;
+    int matches = 0;
+    bool byKeys = true;
+    for (int column = 0; column < columns.size(); ++column) {
+        if (const sFieldDesc* field = data.doc.fieldAt(columns[column])) {
+            ++fields;
+            matches += column < cells.size() && captionKey(cells[column]) == captionKey(field->caption);
+            byKeys &= header[column] == field->key;
+        }
+    }
+    if (matches == 0)
+        return byKeys ? CsvSecondLine::ItemAfterKeys : CsvSecondLine::Item;
+    return matches == fields && cells.size() == columns.size() ? CsvSecondLine::Captions
+                                                               : CsvSecondLine::UnsureCaptions;
+}
+
 // Makes items of the rows of one file.
 class RowBuilder
 {
 public:
-    RowBuilder(CDataFile& data, const QStringList& keys, const QString& folder);
+    RowBuilder(CDataFile& data, const QVector<int>& columns, const QString& folder);
 
     // Null for a row with the wrong number of cells.
     std::unique_ptr<slinedata> csvRowToRecord(const QStringList& cells);
@@ -61,7 +114,6 @@ public:
 
 private:
     void storeCell(slinedata& record, int index, const QString& cell);
-    void keepOnList(int index, const QString& category);
     void addTags(slinedata& record, int index, const QString& cell);
     void addAuthors(slinedata& record, int index, const QString& cell);
     void addPictures(slinedata& record, int index, const QString& cell);
@@ -70,19 +122,16 @@ private:
     CDataFile& m_data;
     const QDir m_folder;
     const FolderListing m_listing;                // of m_folder, where most pictures are named
-    QVector<int> m_columns;                       // the field of each column, or -1
+    const QVector<int> m_columns;                 // the field of each column, or -1
     QHash<int, QHash<QString, int>> m_tagsByName; // for each Tags field; the names are case-folded
     QHash<int, QSet<QString>> m_listedCategories; // for each Category field, its list
     QHash<QString, QString> m_authorNames;        // so that every mention gives the same display name
     PersonFinder m_persons;
 };
 
-RowBuilder::RowBuilder(CDataFile& data, const QStringList& keys, const QString& folder)
-    : m_data(data), m_folder(folder), m_listing(m_folder.path()), m_persons(data.doc.persons)
+RowBuilder::RowBuilder(CDataFile& data, const QVector<int>& columns, const QString& folder)
+    : m_data(data), m_folder(folder), m_listing(m_folder.path()), m_columns(columns), m_persons(data.doc.persons)
 {
-    for (const QString& key : keys)
-        m_columns.append(data.fieldIndexByKey(key));
-
     for (int index = 0; index < data.doc.fieldCount(); ++index) {
         const sFieldDesc& field = data.doc.docHeader.at(index);
         if (field.type == FIELD_CATEGORY)
@@ -126,7 +175,9 @@ void RowBuilder::storeCell(slinedata& record, int index, const QString& cell)
     case FIELD_RATING:
         return record.setRating(index, ratingOfCell(cell));
     case FIELD_CATEGORY:
-        keepOnList(index, cell);
+        // As when it is chosen in the entry dialog: the list keeps the text on offer once no item has it any more.
+        if (keepOnCategoryList(m_data.doc.docHeader[index], m_listedCategories[index], cell))
+            addedNames[index].append(cell);
         [[fallthrough]];
     case FIELD_STRING:
     case FIELD_TEXT:
@@ -151,17 +202,6 @@ void RowBuilder::storeCell(slinedata& record, int index, const QString& cell)
             record.setLocation(index, location->first, location->second);
         return;
     }
-}
-
-// As when it is chosen in the entry dialog: the list keeps the text on offer once no item has it any more.
-void RowBuilder::keepOnList(int index, const QString& category)
-{
-    QSet<QString>& listed = m_listedCategories[index];
-    if (category.size() >= kOfferedCategoryLength || listed.contains(category))
-        return;
-    listed.insert(category);
-    m_data.doc.docHeader[index].values.append(category);
-    addedNames[index].append(category);
 }
 
 void RowBuilder::addTags(slinedata& record, int index, const QString& cell)
@@ -230,40 +270,112 @@ std::optional<QByteArray> readCsvFile(const QString& path)
     return file.isFile() && file.size() <= kLargestFile ? readFile(path) : std::nullopt;
 }
 
+QVector<int> csvColumnFields(const CDataFile& data, const QStringList& header)
+{
+    QHash<QString, int> byCaption; // the first field of each caption
+    for (int index = data.doc.fieldCount() - 1; index >= 0; --index)
+        byCaption.insert(captionKey(data.doc.docHeader.at(index).caption), index);
+
+    QVector<int> columns;
+    for (const QString& cell : header) {
+        const int byKey = data.fieldIndexByKey(cell);
+        columns.append(byKey >= 0 ? byKey : byCaption.value(captionKey(cell), -1));
+    }
+    return columns;
+}
+
 CsvImportResult importCsv(CDataFile& data, const QByteArray& bytes, const CsvFormat& format, const QString& folder,
                           const std::function<void(double done)>& progress)
 {
+    CsvImportResult result;
     CsvReader reader(bytes, format);
-    RowBuilder builder(data, reader.readRow(), folder);
-    std::ignore = reader.readRow(); // the captions
+    const QStringList header = reader.readRow();
+    const QVector<int> columns = csvColumnFields(data, header);
+    for (int column = 0; column < columns.size(); ++column) {
+        const int index = columns[column];
+        if (index >= 0 && takesCell(data, index))
+            result.readColumns.append(data.doc.docHeader.at(index).caption);
+        else if (index >= 0)
+            result.leftOutColumns.append(data.doc.docHeader.at(index).caption);
+        else if (!header[column].trimmed().isEmpty())
+            result.leftOutColumns.append(header[column]);
+    }
+    if (std::all_of(columns.cbegin(), columns.cend(), [](int index) { return index < 0; })) {
+        result.namesNoField = true;
+        return result;
+    }
 
+    RowBuilder builder(data, columns, folder);
     const int countBefore = data.doc.recordCount();
     const FormulaPass formulas(data);
-    for (QStringList cells = reader.readRow(); !cells.isEmpty(); cells = reader.readRow()) {
+    QStringList cells = reader.readRow();
+    // The program's own files have the captions on the second line; a file made by hand may have an item there.
+    result.secondLine = secondLineOf(data, header, columns, cells);
+    if (result.secondLine == CsvSecondLine::Captions || result.secondLine == CsvSecondLine::UnsureCaptions)
+        cells = reader.readRow();
+    for (bool first = true; !cells.isEmpty(); cells = reader.readRow(), first = false) {
         if (std::unique_ptr<slinedata> record = builder.csvRowToRecord(cells)) {
             data.recalcFormulas(record.get(), data.doc.recordCount());
             data.appendRecord(std::move(record));
+        } else {
+            ++result.rowsLeftOut;
+            if (first && result.secondLine == CsvSecondLine::ItemAfterKeys)
+                result.secondLine = CsvSecondLine::Item; // it is counted with the lines left out
         }
         progress(reader.shareRead());
     }
     data.assignStaticIds();
     if (!builder.addedNames.isEmpty())
         data.rebuildIconFieldList(); // the grid's columns hold copies of the lists
-    return {data.doc.recordCount() - countBefore, builder.failedPictures, builder.failureCauses, builder.addedNames};
+    result.itemCount = data.doc.recordCount() - countBefore;
+    result.failedPictures = builder.failedPictures;
+    result.failureCauses = builder.failureCauses;
+    result.addedNames = builder.addedNames;
+    return result;
 }
 
 QString importResultText(const CsvImportResult& result, const CDataFile& data)
 {
+    if (result.namesNoField) {
+        QStringList captions;
+        for (int index = 0; index < data.doc.fieldCount(); ++index) {
+            if (takesCell(data, index))
+                captions.append(data.doc.docHeader.at(index).caption);
+        }
+        return translateText("The first line of the file names no field of %1, so nothing was imported.")
+                   .arg(data.doc.docName) +
+               '\n' +
+               translateText("It should name a field in each column, by the key that an export writes there or by "
+                             "its caption: %1.")
+                   .arg(namesText(captions));
+    }
+
     QString text = QString::number(result.itemCount) + ' ' + translateText("items successfully imported");
+    text +=
+        '\n' + (result.readColumns.isEmpty() ? translateText("No column was read.")
+                                             : translateText("Columns read: %1").arg(namesText(result.readColumns)));
+    if (!result.leftOutColumns.isEmpty())
+        text += '\n' + translateText("Columns left out: %1").arg(namesText(result.leftOutColumns));
+    if (result.secondLine == CsvSecondLine::UnsureCaptions)
+        text += '\n' + translateText("Line 2 was taken for the captions of the columns and not imported.");
+    if (result.secondLine == CsvSecondLine::ItemAfterKeys)
+        text += '\n' + translateText("Line 2 was imported as an item: it does not hold the captions of the columns.");
+    if (result.rowsLeftOut > 0) {
+        text += '\n' + translateText("%1 lines were left out: their number of cells differs from the first line's.")
+                           .arg(result.rowsLeftOut);
+    }
+    if (!result.failedPictures.isEmpty()) {
+        QStringList names;
+        for (const QString& path : result.failedPictures)
+            names.append(QFileInfo(path).fileName());
+        text += '\n' + translateText("Pictures not added: %1").arg(namesText(names));
+    }
     for (auto added = result.addedNames.cbegin(); added != result.addedNames.cend(); ++added) {
         const sFieldDesc* field = data.doc.fieldAt(added.key());
-        QStringList names = added.value().mid(0, kMostNamesShown);
-        if (added.value().size() > kMostNamesShown)
-            names.append(QStringLiteral("..."));
         const char* told = added.value().size() == 1 ? "%1 new name added to the list of %2:"
                                                      : "%1 new names added to the list of %2:";
         text += '\n' + translateText(told).arg(added.value().size()).arg(field ? field->caption : QString()) + ' ' +
-                names.join(QLatin1String(", "));
+                namesText(added.value());
     }
     return text;
 }

@@ -3,27 +3,47 @@
 #include "reports/csv/CsvText.h"
 
 #include <QMap>
+#include <QVector>
 
 #include <functional>
 #include <optional>
 
 class CDataFile;
 
+// What the second line of a file was taken for.
+enum class CsvSecondLine {
+    Captions,       // as an export writes them
+    UnsureCaptions, // some of them
+    Item,           // after a first line of captions
+    ItemAfterKeys,  // where an export would have written the captions
+};
+
 struct CsvImportResult {
     int itemCount = 0;
+    bool namesNoField = false;  // the first line names no field: nothing was imported
+    QStringList readColumns;    // the captions of the fields read, in column order
+    QStringList leftOutColumns; // what the first line names in the columns not read
+    CsvSecondLine secondLine = CsvSecondLine::Captions;
+    int rowsLeftOut = 0;               // with more or fewer cells than the first line
     QStringList failedPictures;        // the paths of those that could not be stored
     QStringList failureCauses;         // for each of them, why it could not be written; empty when it could not be read
     QMap<int, QStringList> addedNames; // by Tags or Category field: the names that its list gained
 };
 
-// What the user is told when the import is over: the items added, and the names that the lists gained.
+// What the user is told when the import is over: the items added, the columns read and left out, what was not
+// imported, and the names that the lists gained; or why nothing was imported.
 [[nodiscard]] QString importResultText(const CsvImportResult& result, const CDataFile& data);
 
 // Nothing when the file cannot be read, or is larger than a text can be.
 [[nodiscard]] std::optional<QByteArray> readCsvFile(const QString& path);
 
-// Appends an item for each row that has as many cells as the first, which names the fields by their keys. The second
-// row is skipped. A tag or a category that the field's list lacks is added to it, as the entry dialog would. Relative
-// picture names start at `folder`. `progress` hears how much is done, from 0 to 1; thumbnails are left to the caller.
+// The field of each cell of a first line: the one with that key, else the first with that caption, whatever its case
+// and spaces, else -1.
+[[nodiscard]] QVector<int> csvColumnFields(const CDataFile& data, const QStringList& header);
+
+// Appends an item for each row that has as many cells as the first, which names the fields (see csvColumnFields). The
+// second row is skipped when it holds the captions, as an export writes them. A tag or a category that the field's list
+// lacks is added to it, as the entry dialog would. Relative picture names start at `folder`. `progress` hears how much
+// is done, from 0 to 1; thumbnails are left to the caller.
 CsvImportResult importCsv(CDataFile& data, const QByteArray& bytes, const CsvFormat& format, const QString& folder,
                           const std::function<void(double done)>& progress);

@@ -219,8 +219,11 @@ QString ItemRenderer::marked(const QString& text, Qt::TextFormat format) const
 // too, where a browser can tell, so that a narrow pane or page gets no picture past its edge.
 QString ItemRenderer::pictureBlock(const sImageEntry& picture, const QStringList& parts) const
 {
-    const QString stored = m_database.m_pStorage->getImagePath(picture.number);
-    const QString shown = m_options.useRealImageSize ? stored : thumbnailFile(picture.number);
+    QString stored = m_database.m_pStorage->getImagePath(picture.number);
+    QString shown = m_options.useRealImageSize ? stored : thumbnailFile(picture.number);
+    // A thumbnail that could not be made is an empty file.
+    if (!m_options.missingPicture.isEmpty() && QFileInfo(shown).size() <= 0)
+        stored = shown = m_options.missingPicture;
     // A bracket in a folder's name must not be taken for the one-letter markup.
     const auto attribute = [](const QString& text) { return escapeHtml(text).replace('[', QLatin1String("&#91;")); };
     const auto scaled = [&](int part) { return QString::number(parts[part].toInt() * m_options.scale); };

@@ -30,6 +30,7 @@ struct ItemPageOptions {
     bool highlightSearch = true;
     bool fullHeight = true; // the html and body elements get a height
     double scale = 1.0;     // multiplies the picture sizes
+    QString missingPicture; // the file shown for a picture that is gone or cannot be read, as the grid shows it
 };
 
 // Fills the page template with the item. Makes the thumbnail files that are missing.

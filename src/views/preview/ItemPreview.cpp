@@ -110,14 +110,33 @@ void CItemPreview::refresh()
 
 void CItemPreview::showWelcomePage()
 {
-    const QString greeting = escapeHtml(translateText("Welcome to Bravik CuratorixSuite!"));
-    setPreviewHtml("<html><body><h3>" + greeting + "</h3></body></html>", {});
+    showMessagePage(translateText("Welcome to Bravik CuratorixSuite!"), {});
+}
+
+// At the size of the pane's other texts.
+void CItemPreview::showMessagePage(const QString& heading, const QStringList& paragraphs)
+{
+    constexpr int kBodyPixels = 16; // a browser's own
+    QString html =
+        QStringLiteral("<html><body style=\"font-size: %1px\"><h3>").arg(qRound(kBodyPixels * settings->textScale)) +
+        escapeHtml(heading) + "</h3>";
+    for (const QString& paragraph : paragraphs)
+        html += "<p>" + escapeHtml(paragraph) + "</p>";
+    setPreviewHtml(html + "</body></html>", {});
 }
 
 void CItemPreview::showEmptyPage()
 {
     record = nullptr;
     setPreviewHtml({}, {});
+}
+
+void CItemPreview::showNoMatchPage(const QString& searched, const QStringList& fieldCaptions)
+{
+    record = nullptr;
+    showMessagePage(translateText("Nothing found for \"%1\"").arg(searched),
+                    {translateText("Searched in: %1").arg(fieldCaptions.join(QLatin1String(", "))),
+                     translateText("The search settings, at the magnifier of the search box, choose the fields.")});
 }
 
 void CItemPreview::setPreviewHtml(const QString& html, const QUrl& base)
@@ -132,8 +151,9 @@ void CItemPreview::genItemHTML(QString& htmlRes, const CDataFile* data, const CD
     if (!ld)
         return;
     KZ_RETURN_IF_NULL(data, 243820384);
-    htmlRes += itemPageHtml(pageTemplate, *data, *ld,
-                            {useRealImageSize, useCharaterStar, highlightSearch, fullHeight, settings->textScale});
+    htmlRes += itemPageHtml(
+        pageTemplate, *data, *ld,
+        {useRealImageSize, useCharaterStar, highlightSearch, fullHeight, settings->textScale, settings->noImagePath()});
 }
 
 void CItemPreview::fillLayoutMenu()

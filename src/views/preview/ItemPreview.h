@@ -31,7 +31,11 @@ public:
     void showWelcomePage();
     // Forgets the item, and shows an empty page.
     void showEmptyPage();
+    // Forgets the item, and says that a search for the text found nothing in these fields.
+    void showNoMatchPage(const QString& searched, const QStringList& fieldCaptions);
     void setPreviewHtml(const QString& html, const QUrl& base);
+    // A page of a heading and paragraphs of plain text.
+    void showMessagePage(const QString& heading, const QStringList& paragraphs);
     // Rebuilds `layoutMenu` from the database's layouts, and loads the current one.
     void fillLayoutMenu();
 
