@@ -31,7 +31,11 @@ public:
     [[nodiscard]] bool isToldAlready() const { return m_toldAlready; }
     [[nodiscard]] CollectionLock::State lockState() const;
     [[nodiscard]] int lockError() const { return m_lock ? m_lock->error() : 0; }
+    // The same in words, which can also say what lies in the lock's place.
+    [[nodiscard]] QString lockCause() const { return m_lock ? m_lock->cause() : QString(); }
     [[nodiscard]] bool isReadOnly() const;
+    // This program holds the lock of the collection at this path, the open one.
+    [[nodiscard]] bool holdsLock(const QString& databasePath) const { return isOpen(databasePath) && m_lock->isHeld(); }
     // This program may not write the collection at this path: it is the open one, and it is read-only.
     [[nodiscard]] bool forbids(const QString& databasePath) const;
     // The open collection at this path is no longer the file that this program last read or wrote.

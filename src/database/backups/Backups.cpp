@@ -72,7 +72,7 @@ bool copyPictures(const QString& database, const QString& backup, const QString&
 bool copyDatabase(const QString& database, const QString& backup, const QString& name, FileFailure* failure)
 {
     if (QDir().mkpath(backup))
-        return copyFileAtomically(database, backup + '/' + name + kExtension, failure);
+        return copyToOwnedFile(database, backup + '/' + name + kExtension, failure);
     *failure = failureAt(backup);
     return false;
 }
@@ -162,8 +162,15 @@ bool CDataFile::createBackupOfFile(const QString& file, const QString& folder, Q
         removeFolderRecursively(backup);
         failure = databaseFailure;
     }
-    if (!picturesCopied || !databaseCopied)
+    if (!databaseCopied)
         return reportFailure(failure, settings);
+    if (!picturesCopied) {
+        // The copy of the items stays, as it is worth keeping: the user must know where, and that it lacks them.
+        showFileFailure(translateText("The items were backed up to %1, but without their pictures.")
+                            .arg(QDir::toNativeSeparators(backup + '/' + name + kExtension)),
+                        failure, settings, nullptr);
+        return false;
+    }
     if (writtenTo)
         *writtenTo = backup;
     return true;
