@@ -132,6 +132,23 @@ private slots:
         QCOMPARE(coins.doc.recordCount(), 2); // the backup's
     }
 
+    // A backup's folder is named for the second it is made in.
+    void aLinkAtABackupsNameIsReplacedNotCopiedInto()
+    {
+        Coins coins;
+        const QTemporaryDir outside;
+        const QTemporaryDir chosen;
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        for (qint64 second = now; second < now + 3; ++second)
+            QVERIFY(QFile::link(outside.path(), chosen.filePath(QString("Coins_%1.kz0").arg(second, 0, 16))));
+
+        QString written;
+        QVERIFY(coins.data.createBackupIn(chosen.path(), &written));
+        QVERIFY(QDir(outside.path()).isEmpty());
+        QVERIFY(!QFileInfo(written).isSymLink());
+        QCOMPARE(QDir(written).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
+    }
+
     // A folder in the place of an owned file is refused with its kind; a FIFO is replaced as the name it is.
     void aFolderAtAnOwnedNameIsRefused()
     {

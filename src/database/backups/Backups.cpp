@@ -150,6 +150,10 @@ bool CDataFile::createBackupOfFile(const QString& file, const QString& folder, Q
     const QString backup = normalized(slotPath(folder + '/', name, 0));
     if (isWrongPlace(backup, file))
         return refuseFolder(settings);
+    // The name is the program's own: a link there is replaced, not copied into. A folder of a copy made within the same
+    // second is not.
+    if (QFileInfo(backup).isSymLink() && !QFile::remove(backup))
+        return reportFailure(failureAt(backup), settings);
 
     // The items are worth keeping even when their pictures cannot be copied; pictures without the items are not.
     FileFailure failure;
