@@ -11,8 +11,6 @@
 #include <QSysInfo>
 #include <QThread>
 
-#include <cstring>
-
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -186,7 +184,7 @@ void CollectionLock::fail(State state, int error)
     m_state = state;
     m_error = error;
     qWarning("No lock can be made for %s: %s", qPrintable(m_databasePath),
-             state == State::HeldElsewhere ? "another program holds it" : ::strerror(error));
+             state == State::HeldElsewhere ? "another program holds it" : qPrintable(cause()));
 }
 
 QString CollectionLock::cause() const
