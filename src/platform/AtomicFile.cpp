@@ -216,17 +216,18 @@ public:
                     kTemporaryAlphabet[int(QRandomGenerator::global()->bounded(quint32(kTemporaryAlphabet.size())))];
             if (!WritesInProgress::instance().claim(name))
                 continue;
-            const int descriptor = ::open(QFile::encodeName(name).constData(),
-                                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
-            m_file.setFileName(name);
+            const QByteArray encoded = QFile::encodeName(name);
+            const int descriptor =
+                ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+            m_error = errno;
+            // Opened by its descriptor, the file forgets its name: the path is kept here.
             if (descriptor >= 0 && m_file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
                 m_path = name;
                 return;
             }
-            m_error = errno;
             if (descriptor >= 0) {
                 ::close(descriptor);
-                ::unlink(QFile::encodeName(name).constData());
+                ::unlink(encoded.constData());
             }
             WritesInProgress::instance().release(name);
             if (m_error != EEXIST)
