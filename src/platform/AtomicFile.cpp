@@ -369,6 +369,12 @@ bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file, F
         // A link fails with ELOOP, a FIFO that nobody reads with ENXIO, a folder opened to write with EISDIR.
         if (::lstat(name.constData(), &named) == 0 && !S_ISREG(named.st_mode))
             return fail(failure, {path, notAFileCause(named.st_mode), error});
+        // Readers look for many files that are not there, as the versions of a database: no line in the log for them.
+        if (error == ENOENT && !(mode & QIODevice::WriteOnly)) {
+            if (failure)
+                *failure = {path, qt_error_string(error), error};
+            return false;
+        }
         return failWithError(failure, path, error);
     }
     struct stat opened {
