@@ -55,17 +55,18 @@ int probeWrite(QFileDevice& file)
     return 0;
 }
 
-bool fail(FileFailure* failure, const FileFailure& why)
+// `action` is what could not be done, for the log: "write" or "open".
+bool fail(FileFailure* failure, const FileFailure& why, const char* action = "write")
 {
-    qWarning("Cannot write %s: %s", qUtf8Printable(why.path), qUtf8Printable(why.cause));
+    qWarning("Cannot %s %s: %s", action, qUtf8Printable(why.path), qUtf8Printable(why.cause));
     if (failure)
         *failure = why;
     return false;
 }
 
-bool failWithError(FileFailure* failure, const QString& path, int error)
+bool failWithError(FileFailure* failure, const QString& path, int error, const char* action = "write")
 {
-    return fail(failure, {path, qt_error_string(error), error});
+    return fail(failure, {path, qt_error_string(error), error}, action);
 }
 
 bool saveFile(const QString& path, const std::function<bool(QSaveFile&)>& write, FileFailure* failure)
@@ -357,6 +358,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAcces
 
 bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file, FileFailure* failure)
 {
+    constexpr const char* kOpen = "open";
     constexpr mode_t kNewFileMode = 0666; // narrowed by the umask, as every other file the program makes
     const QByteArray name = QFile::encodeName(path);
     // Not blocking lets a FIFO be opened and seen for what it is; not following lets a link be refused.
@@ -368,33 +370,32 @@ bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file, F
         };
         // A link fails with ELOOP, a FIFO that nobody reads with ENXIO, a folder opened to write with EISDIR.
         if (::lstat(name.constData(), &named) == 0 && !S_ISREG(named.st_mode))
-            return fail(failure, {path, notAFileCause(named.st_mode), error});
+            return fail(failure, {path, notAFileCause(named.st_mode), error}, kOpen);
         // Readers look for many files that are not there, as the versions of a database: no line in the log for them.
         if (error == ENOENT && !(mode & QIODevice::WriteOnly)) {
             if (failure)
                 *failure = {path, qt_error_string(error), error};
             return false;
         }
-        return failWithError(failure, path, error);
+        return failWithError(failure, path, error, kOpen);
     }
     struct stat opened {
     };
     if (::fstat(descriptor, &opened) != 0) {
         const int error = errno;
         ::close(descriptor);
-        return failWithError(failure, path, error);
+        return failWithError(failure, path, error, kOpen);
     }
     if (!S_ISREG(opened.st_mode)) {
         ::close(descriptor);
-        return fail(failure, {path, notAFileCause(opened.st_mode), 0});
+        return fail(failure, {path, notAFileCause(opened.st_mode), 0}, kOpen);
     }
     // A regular file never blocks, but a descriptor left non-blocking would surprise whoever reads it.
     if (const int flags = ::fcntl(descriptor, F_GETFL); flags >= 0)
         ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
-    file.setFileName(path);
     if (!file.open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return fail(failure, {path, file.errorString()});
+        return fail(failure, {path, file.errorString()}, kOpen);
     }
     return true;
 }

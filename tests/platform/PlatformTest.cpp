@@ -116,7 +116,7 @@ private slots:
         const QString path = kind == "device" ? QStringLiteral("/dev/null") : name;
         QFile file;
         FileFailure failure;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot open"));
         QVERIFY(!openOwnedFile(path, QIODevice::OpenMode(mode), file, &failure));
         QVERIFY2(failure.cause.contains(cause), qPrintable(failure.cause));
         QCOMPARE(failure.path, path);
