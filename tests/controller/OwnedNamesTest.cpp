@@ -147,6 +147,15 @@ private slots:
         QVERIFY(QDir(outside.path()).isEmpty());
         QVERIFY(!QFileInfo(written).isSymLink());
         QCOMPARE(QDir(written).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
+
+        // The daily copies: the one that is being made, and the oldest, which goes.
+        putFile(outside.filePath("theirs"), "someone else's");
+        for (const char* name : {".Coins.incomplete", "Coins.kz1"})
+            QVERIFY(QFile::link(outside.path(), coins.rotating.filePath(name)));
+        QVERIFY(coins.data.createBackup(&written));
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"theirs"});
+        QCOMPARE(contentOf(outside.filePath("theirs")), "someone else's");
+        QVERIFY(!QFileInfo(written).isSymLink());
     }
 
     // A folder in the place of an owned file is refused with its kind; a FIFO is replaced as the name it is.
