@@ -34,13 +34,11 @@ bool readsAsDatabase(const QString& path)
 // Notes the first copy that could not be made.
 using LostVersion = std::optional<FileFailure>;
 
-// Whoever may not read a database may not read its versions either.
+// The copy takes the source's permissions: whoever may not read a database may not read its versions either. The
+// slots are names of the program's own, so a link there is replaced, not written through.
 void copyVersion(const QString& source, const QString& target, LostVersion& lost)
 {
-    FileFailure failure;
-    if (copyFileAtomically(source, target, &failure))
-        QFile::setPermissions(target, QFile::permissions(source) | QFile::WriteOwner);
-    else if (!lost)
+    if (FileFailure failure; !copyToOwnedFile(source, target, &failure) && !lost)
         lost = failure;
 }
 
@@ -78,7 +76,7 @@ void advanceSlots(const QString& database, qint64 referenceTime, LostVersion& lo
             }
             enqueue(waiting, database, slot, lost);
             FileFailure failure;
-            if (!replaceFile(waiting, versionCopyPath(database, slot), &failure)) {
+            if (!replaceOwnedFile(waiting, versionCopyPath(database, slot), &failure)) {
                 lost = lost.value_or(failure);
                 continue;
             }

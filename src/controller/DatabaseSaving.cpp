@@ -1,5 +1,6 @@
 #include "controller/DatabaseSaving.h"
 
+#include "backup/Copies.h"
 #include "backup/VersionCopies.h"
 #include "database/DataFile.h"
 #include "settings/Translation.h"
@@ -7,8 +8,6 @@
 #include <QDataStream>
 #include <QDir>
 #include <QRegularExpression>
-
-#include <cerrno>
 
 namespace {
 
@@ -28,14 +27,13 @@ std::optional<FileFailure> writeTo(QFile& file, CDataFile& data, bool templateOn
 }
 
 // Only the head is compared. That the rest arrived is known from the write.
-bool readsBack(QFile& file, CDataFile& data)
+bool readsBack(const QString& path, CDataFile& data)
 {
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openOwnedFile(path, QIODevice::ReadOnly, file))
         return false;
     QDataStream in(&file);
-    const auto result = data.load(in, data.getCFilePath() + '/', QFileInfo(file).fileName(), nullptr, true);
-    file.close();
-    return result == CDataFile::LOAD_OK;
+    return data.load(in, data.getCFilePath() + '/', QFileInfo(path).fileName(), nullptr, true) == CDataFile::LOAD_OK;
 }
 
 } // namespace
@@ -49,27 +47,46 @@ SaveOutcome writeDatabase(CDataFile& data, bool templateOnly)
     const qint64 referenceTime = QFileInfo(path).lastModified().toMSecsSinceEpoch();
     QDir().mkpath(data.getCFilePath());
 
+    if (data.guard.holdsLockOf(path))
+        removeLeftovers(path);
     // A leftover is removed rather than truncated: it may be read-only, or a link to some other file.
-    QFile fresh(path + ".tmp");
-    fresh.remove();
+    const QString temporary = temporaryPathOf(path);
+    QFile::remove(temporary);
+    QFile fresh;
     SaveOutcome outcome;
-    errno = 0;
-    if (!fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        const int error = errno;
-        outcome.failure = FileFailure{fresh.fileName(), fresh.errorString(), error};
+    if (FileFailure failure; !openOwnedFile(temporary, QIODevice::WriteOnly | QIODevice::NewOnly, fresh, &failure)) {
+        outcome.failure = failure;
     } else if (std::optional<FileFailure> failure = writeTo(fresh, data, templateOnly)) {
+        failure->path = temporary; // a file opened by its descriptor has no name
         outcome.failure = std::move(failure);
-    } else if (!templateOnly && !readsBack(fresh, data)) {
-        outcome.failure = FileFailure{fresh.fileName(), translateText("The written file does not read back.")};
+    } else if (!templateOnly && !readsBack(temporary, data)) {
+        outcome.failure = FileFailure{temporary, translateText("The written file does not read back.")};
     } else {
-        outcome = rotateVersionCopies(path, fresh.fileName(), referenceTime);
+        outcome = rotateVersionCopies(path, temporary, referenceTime);
     }
 
     if (outcome.failure) {
         qWarning("Cannot save %s: %s", qUtf8Printable(path), qUtf8Printable(outcome.failure->cause));
-        fresh.remove();
+        QFile::remove(temporary);
     }
     return outcome;
+}
+
+QString temporaryPathOf(const QString& databasePath)
+{
+    return databasePath + ".tmp";
+}
+
+void removeLeftovers(const QString& databasePath)
+{
+    QStringList owned{restoreJournalPath(databasePath)};
+    for (int slot = 0; slot < kVersionCount; ++slot)
+        owned << versionCopyPath(databasePath, slot) << versionCopyPath(databasePath, slot) + ".tmpkz";
+    removeLeftoverTemporaries(owned);
+    // Made by the save alone, which runs on this thread.
+    const QString unfinished = temporaryPathOf(databasePath);
+    if (const QFileInfo file(unfinished); file.isFile() && !file.isSymLink())
+        QFile::remove(unfinished);
 }
 
 QString pathOfCopy(const QString& chosenPath)

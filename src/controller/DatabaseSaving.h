@@ -11,6 +11,14 @@ class CDataFile;
 // a failure it is the old. A template is the structure without the items.
 [[nodiscard]] SaveOutcome writeDatabase(CDataFile& data, bool templateOnly);
 
+// The file that a save writes first.
+[[nodiscard]] QString temporaryPathOf(const QString& databasePath);
+
+// Removes what writes that stopped midway, in this program or another, left beside the database under the program's
+// own names, as "<file>.000.Ab12Cd" or "<file>.tmp". Only for a collection whose lock this program holds, so that no
+// other program is writing them.
+void removeLeftovers(const QString& databasePath);
+
 // Where a copy goes for which the user chose `chosenPath`: "a/my.coins" gives "a/my_coins.kz/my_coins.kz". Empty when
 // that has no name.
 [[nodiscard]] QString pathOfCopy(const QString& chosenPath);

@@ -42,8 +42,10 @@ public:
     [[nodiscard]] bool isReadOnlyAgreed() const { return m_readOnlyAgreed; }
     [[nodiscard]] CollectionLock::State lockState() const;
     [[nodiscard]] int lockError() const { return m_lock ? m_lock->error() : 0; }
+    // The same in words, which can also say what lies in the lock's place.
+    [[nodiscard]] QString lockCause() const { return m_lock ? m_lock->cause() : QString(); }
     [[nodiscard]] bool isReadOnly() const;
-    // This program holds the lock of the collection at this path.
+    // This program holds the lock of the collection at this path, the open one.
     [[nodiscard]] bool holdsLockOf(const QString& databasePath) const
     {
         return isOpen(databasePath) && m_lock->isHeld();

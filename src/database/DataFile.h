@@ -18,6 +18,7 @@ class CStorage;
 struct FileFailure;
 class FormulaEngine;
 class QDataStream;
+class QFile;
 
 // One collection database in memory. The rest of the program reads and changes `doc` and `viewState` in place and
 // marks every change in `viewState.modified`. For the GUI thread only, but for `readFileHeader`.
@@ -146,8 +147,13 @@ public:
     // Write errors show in the stream's status, which the caller must test. No picture file is ever deleted.
     void save(QDataStream& out, const QString& folder, const QString& file, bool asTemplate = false,
               bool skipThumbnailSweep = false);
-    // The same two for a path. `saveFile` replaces the file in one step or not at all.
-    [[nodiscard]] LOAD_RESULT loadFile(const QString& path, CProgressDialog* progress = nullptr);
+    // The same two for a path. `saveFile` replaces the file in one step or not at all. `failure`, when given, says why
+    // the file could not be opened.
+    [[nodiscard]] LOAD_RESULT loadFile(const QString& path, CProgressDialog* progress = nullptr,
+                                       FileFailure* failure = nullptr);
+    // Opens a database file to read it, by its real name, so that a link that the user made to it serves. A FIFO,
+    // device or folder there is refused, never waited on.
+    [[nodiscard]] static bool openToRead(const QString& path, QFile& file, FileFailure* failure = nullptr);
     [[nodiscard]] bool saveFile(const QString& path, FileFailure* failure = nullptr);
     // Reads the head of the file at `path`, or of `bytes` when given. Safe on any thread.
     static bool readFileHeader(const QString& path, sDBFileInfo* info, const QString& fallbackIconPath = {},

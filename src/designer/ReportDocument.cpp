@@ -98,8 +98,12 @@ bool ReportDocument::loadBytes(const QByteArray& bytes)
 
 bool ReportDocument::loadFile(const QString& path)
 {
-    const std::optional<QByteArray> bytes = readFile(path);
-    if (!bytes || !loadBytes(*bytes))
+    // A layout lies among a collection's pictures, in a folder that may have come from someone else.
+    QFile file;
+    if (!openOwnedFile(path, QIODevice::ReadOnly, file))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError || !loadBytes(bytes))
         return false;
     fileName = QFileInfo(path).fileName();
     return true;
@@ -117,5 +121,5 @@ std::optional<QByteArray> ReportDocument::saveBytes()
 bool ReportDocument::saveFile(const QString& path)
 {
     const std::optional<QByteArray> bytes = saveBytes();
-    return bytes && writeFileAtomically(path, *bytes);
+    return bytes && writeOwnedFile(path, *bytes); // among the pictures of a collection
 }

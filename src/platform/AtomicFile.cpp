@@ -1,14 +1,22 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/WriteFailure.h"
+#include "support/Files.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,17 +55,18 @@ int probeWrite(QFileDevice& file)
     return 0;
 }
 
-bool fail(FileFailure* failure, const FileFailure& why)
+// `action` is what could not be done, for the log: "write" or "open".
+bool fail(FileFailure* failure, const FileFailure& why, const char* action = "write")
 {
-    qWarning("Cannot write %s: %s", qUtf8Printable(why.path), qUtf8Printable(why.cause));
+    qWarning("Cannot %s %s: %s", action, qUtf8Printable(why.path), qUtf8Printable(why.cause));
     if (failure)
         *failure = why;
     return false;
 }
 
-bool failWithError(FileFailure* failure, const QString& path, int error)
+bool failWithError(FileFailure* failure, const QString& path, int error, const char* action = "write")
 {
-    return fail(failure, {path, qt_error_string(error), error});
+    return fail(failure, {path, qt_error_string(error), error}, action);
 }
 
 bool saveFile(const QString& path, const std::function<bool(QSaveFile&)>& write, FileFailure* failure)
@@ -79,8 +88,9 @@ bool saveFile(const QString& path, const std::function<bool(QSaveFile&)>& write,
     return true;
 }
 
-// The words for what lies where a regular file was expected.
-QString notAFileCause(mode_t type)
+} // namespace
+
+QString notAFileCause(unsigned type)
 {
     if (S_ISLNK(type))
         return QStringLiteral("It is a symbolic link, not a file.");
@@ -92,6 +102,8 @@ QString notAFileCause(mode_t type)
         return QStringLiteral("It is a socket, not a file.");
     return QStringLiteral("It is a device, not a file.");
 }
+
+namespace {
 
 int openFlagsOf(QIODevice::OpenMode mode)
 {
@@ -147,6 +159,159 @@ bool copyContent(QFile& from, QFileDevice& to)
     return from.error() == QFile::NoError;
 }
 
+// The temporary files that writers of owned names are filling now, which a cleanup must leave. A name is noted before
+// its file is made, so that no cleanup on another thread takes it for a leftover.
+class WritesInProgress
+{
+public:
+    static WritesInProgress& instance()
+    {
+        static WritesInProgress writes;
+        return writes;
+    }
+    // False when the name is being written already.
+    [[nodiscard]] bool claim(const QString& path)
+    {
+        const QMutexLocker locker(&m_mutex);
+        const QString key = keyOf(path);
+        if (m_paths.contains(key))
+            return false;
+        m_paths.insert(key);
+        return true;
+    }
+    void release(const QString& path)
+    {
+        const QMutexLocker locker(&m_mutex);
+        m_paths.remove(keyOf(path));
+    }
+    [[nodiscard]] bool contains(const QString& path)
+    {
+        const QMutexLocker locker(&m_mutex);
+        return m_paths.contains(keyOf(path));
+    }
+
+private:
+    static QString keyOf(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+    QMutex m_mutex;
+    QSet<QString> m_paths;
+};
+
+// The pattern of Qt's temporary names too, so that what QSaveFile left is found with ours.
+constexpr int kTemporaryLetters = 6;
+const QLatin1String kTemporaryAlphabet("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+
+// A fresh file "<target>.XXXXXX" beside the target, made anew (O_EXCL), so that nothing that lay at its name is
+// followed. Removed when it goes, unless it was renamed into place.
+class OwnedTemporary
+{
+public:
+    explicit OwnedTemporary(const QString& target)
+    {
+        constexpr int kAttempts = 64;
+        constexpr mode_t kNewFileMode = 0666; // narrowed by the umask, as every other file the program makes
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            QString name = target + '.';
+            for (int letter = 0; letter < kTemporaryLetters; ++letter)
+                name +=
+                    kTemporaryAlphabet[int(QRandomGenerator::global()->bounded(quint32(kTemporaryAlphabet.size())))];
+            if (!WritesInProgress::instance().claim(name))
+                continue;
+            const QByteArray encoded = QFile::encodeName(name);
+            const int descriptor =
+                ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+            m_error = errno;
+            // Opened by its descriptor, the file forgets its name: the path is kept here.
+            if (descriptor >= 0 && m_file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+                m_path = name;
+                return;
+            }
+            if (descriptor >= 0) {
+                ::close(descriptor);
+                ::unlink(encoded.constData());
+            }
+            WritesInProgress::instance().release(name);
+            if (m_error != EEXIST)
+                return;
+        }
+    }
+    ~OwnedTemporary()
+    {
+        if (m_path.isEmpty())
+            return;
+        m_file.close();
+        if (!m_placed)
+            ::unlink(QFile::encodeName(m_path).constData());
+        WritesInProgress::instance().release(m_path);
+    }
+    Q_DISABLE_COPY_MOVE(OwnedTemporary)
+
+    [[nodiscard]] bool isOpen() const { return !m_path.isEmpty(); }
+    [[nodiscard]] int error() const { return m_error; }
+    [[nodiscard]] QFile& file() { return m_file; }
+    [[nodiscard]] const QString& path() const { return m_path; }
+    void placed() { m_placed = true; }
+
+private:
+    QFile m_file;
+    QString m_path;
+    int m_error = EEXIST;
+    bool m_placed = false;
+};
+
+// A folder at an owned name would take the file into it, or refuse the rename with a cause that misleads.
+bool refusesFolderAt(const QString& target, FileFailure* failure)
+{
+    struct stat named {
+    };
+    if (::lstat(QFile::encodeName(target).constData(), &named) != 0 || !S_ISDIR(named.st_mode))
+        return false;
+    return !fail(failure, {target, notAFileCause(named.st_mode), EISDIR});
+}
+
+bool renameOver(const QString& fresh, const QString& target, FileFailure* failure)
+{
+    errno = 0;
+    if (std::rename(QFile::encodeName(fresh), QFile::encodeName(target)) != 0)
+        return failWithError(failure, target, errno);
+    syncFolderOf(target);
+    return true;
+}
+
+// `mode` is the permissions that the file gets, or none to keep those of a file at the name.
+bool writeOwned(const QString& target, std::optional<mode_t> mode, const std::function<bool(QFile&)>& write,
+                FileFailure* failure)
+{
+    if (refusesFolderAt(target, failure))
+        return false;
+    struct stat named {
+    };
+    if (!mode && ::lstat(QFile::encodeName(target).constData(), &named) == 0 && S_ISREG(named.st_mode))
+        mode = named.st_mode & 07777;
+
+    OwnedTemporary temporary(target);
+    if (!temporary.isOpen())
+        return failWithError(failure, target, temporary.error());
+    QFile& file = temporary.file();
+    errno = 0;
+    if ((mode && ::fchmod(file.handle(), *mode) != 0) || !write(file) || file.error() != QFile::NoError ||
+        !file.flush() || !syncToDisk(file.handle())) {
+        const int error = errno;
+        if (const int probed = probeWrite(file); probed != 0)
+            return failWithError(failure, target, probed);
+        if (error != 0)
+            return failWithError(failure, target, error);
+        return fail(failure, {target, file.errorString()});
+    }
+    file.close();
+    if (file.error() != QFile::NoError)
+        return fail(failure, {target, file.errorString()});
+    if (!renameOver(temporary.path(), target, failure))
+        return false;
+    temporary.placed();
+    return true;
+}
+
 } // namespace
 
 FileFailure failureAt(const QString& path, qint64 bytes)
@@ -193,6 +358,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAcces
 
 bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file, FileFailure* failure)
 {
+    constexpr const char* kOpen = "open";
     constexpr mode_t kNewFileMode = 0666; // narrowed by the umask, as every other file the program makes
     const QByteArray name = QFile::encodeName(path);
     // Not blocking lets a FIFO be opened and seen for what it is; not following lets a link be refused.
@@ -204,27 +370,32 @@ bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file, F
         };
         // A link fails with ELOOP, a FIFO that nobody reads with ENXIO, a folder opened to write with EISDIR.
         if (::lstat(name.constData(), &named) == 0 && !S_ISREG(named.st_mode))
-            return fail(failure, {path, notAFileCause(named.st_mode), error});
-        return failWithError(failure, path, error);
+            return fail(failure, {path, notAFileCause(named.st_mode), error}, kOpen);
+        // Readers look for many files that are not there, as the versions of a database: no line in the log for them.
+        if (error == ENOENT && !(mode & QIODevice::WriteOnly)) {
+            if (failure)
+                *failure = {path, qt_error_string(error), error};
+            return false;
+        }
+        return failWithError(failure, path, error, kOpen);
     }
     struct stat opened {
     };
     if (::fstat(descriptor, &opened) != 0) {
         const int error = errno;
         ::close(descriptor);
-        return failWithError(failure, path, error);
+        return failWithError(failure, path, error, kOpen);
     }
     if (!S_ISREG(opened.st_mode)) {
         ::close(descriptor);
-        return fail(failure, {path, notAFileCause(opened.st_mode), 0});
+        return fail(failure, {path, notAFileCause(opened.st_mode), 0}, kOpen);
     }
     // A regular file never blocks, but a descriptor left non-blocking would surprise whoever reads it.
     if (const int flags = ::fcntl(descriptor, F_GETFL); flags >= 0)
         ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
-    file.setFileName(path);
     if (!file.open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return fail(failure, {path, file.errorString()});
+        return fail(failure, {path, file.errorString()}, kOpen);
     }
     return true;
 }
@@ -258,6 +429,73 @@ bool copyFileAtomically(const QString& source, const QString& target, FileFailur
             return true;
         },
         failure);
+}
+
+bool writeOwnedFile(const QString& path, const std::function<bool(QIODevice&)>& write, FileFailure* failure)
+{
+    return writeOwned(
+        path, std::nullopt, [&](QFile& file) { return write(file); }, failure);
+}
+
+bool writeOwnedFile(const QString& path, const QByteArray& bytes, FileFailure* failure)
+{
+    return writeOwnedFile(
+        path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, failure);
+}
+
+bool copyToOwnedFile(const QString& source, const QString& target, FileFailure* failure)
+{
+    QFile original;
+    if (!openOwnedFile(realFilePath(source), QIODevice::ReadOnly, original, failure))
+        return false;
+    struct stat read {
+    };
+    if (::fstat(original.handle(), &read) != 0)
+        return failWithError(failure, source, errno);
+    return writeOwned(
+        target, mode_t((read.st_mode & 07777) | S_IWUSR),
+        [&](QFile& copy) {
+            if (!copyContent(original, copy) || !copy.flush())
+                return false;
+            copy.setFileTime(original.fileTime(QFile::FileModificationTime), QFile::FileModificationTime);
+            return true;
+        },
+        failure);
+}
+
+bool replaceOwnedFile(const QString& fresh, const QString& target, FileFailure* failure)
+{
+    if (refusesFolderAt(target, failure))
+        return false;
+    if (errno = 0; !syncPath(fresh))
+        return failWithError(failure, fresh, errno);
+    return renameOver(fresh, target, failure);
+}
+
+int removeLeftoverTemporaries(const QStringList& ownedPaths)
+{
+    if (ownedPaths.isEmpty())
+        return 0;
+    QStringList names;
+    for (const QString& path : ownedPaths)
+        names.append(QRegularExpression::escape(QFileInfo(path).fileName()));
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        "(" + names.join('|') + QString(")\\.[A-Za-z0-9]{%1}").arg(kTemporaryLetters)));
+
+    int removed = 0;
+    for (const QFileInfo& entry : folderEntries(QFileInfo(ownedPaths.first()).absolutePath())) {
+        const QByteArray path = QFile::encodeName(entry.filePath());
+        struct stat named {
+        };
+        if (!leftover.match(entry.fileName()).hasMatch() || ::lstat(path.constData(), &named) != 0 ||
+            !S_ISREG(named.st_mode) || WritesInProgress::instance().contains(entry.filePath()))
+            continue;
+        if (::unlink(path.constData()) == 0) {
+            qInfo("Removed %s, left by a write that stopped", path.constData());
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool writeDisposableFile(const QString& path, const QByteArray& bytes, FileFailure* failure)

@@ -39,18 +39,43 @@ struct FileFailure {
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes,
                                        FileAccess access = FileAccess::Default, FileFailure* failure = nullptr);
 
+// The words for what lies where a regular file was expected, by its type (a stat's st_mode): "It is a FIFO, not a
+// file."
+[[nodiscard]] QString notAFileCause(unsigned type);
+
 // Opens a file that the program owns inside a collection folder, which may have come from someone else: a symbolic
 // link, FIFO, device, socket or folder in its place is refused, never followed or waited on. Writing modes create
-// the file when it is missing. On success `file` is open with `mode`.
+// the file when it is missing. On success `file` is open with `mode`, by its descriptor: it has no file name.
 [[nodiscard]] bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file,
                                  FileFailure* failure = nullptr);
 
 // Forces the finished file `fresh` to the disk and renames it over `target`, which need not exist and must lie on the
-// same file system. On failure both stay as they were.
+// same file system. On failure both stay as they were. A symbolic link at `target` stays, and the file that it leads to
+// is replaced: this is for the file that the user opened, by whatever name.
 [[nodiscard]] bool replaceFile(const QString& fresh, const QString& target, FileFailure* failure = nullptr);
 
 // Puts a copy of `source`, with its modification time, in the place of `target`.
 [[nodiscard]] bool copyFileAtomically(const QString& source, const QString& target, FileFailure* failure = nullptr);
+
+// Names that the program owns in a collection folder, which may have come from someone else, are written as names:
+// the content goes to a fresh file "<name>.XXXXXX" beside the name, made anew, and that is renamed over the name.
+// Whatever lay there, a symbolic link or a FIFO included, is replaced and never written through; a folder there is
+// refused. An existing file's permissions are kept.
+[[nodiscard]] bool writeOwnedFile(const QString& path, const std::function<bool(QIODevice&)>& write,
+                                  FileFailure* failure = nullptr);
+[[nodiscard]] bool writeOwnedFile(const QString& path, const QByteArray& bytes, FileFailure* failure = nullptr);
+
+// Puts a copy of `source` in the place of the owned name `target` so, with the source's modification time and
+// permissions (the owner may always write it). The source is read by its real name and never waited on.
+[[nodiscard]] bool copyToOwnedFile(const QString& source, const QString& target, FileFailure* failure = nullptr);
+
+// Forces the finished file `fresh` to the disk and renames it over the owned name `target`, a link there included.
+[[nodiscard]] bool replaceOwnedFile(const QString& fresh, const QString& target, FileFailure* failure = nullptr);
+
+// Removes what writes of these owned names left when the program stopped midway: regular files named
+// "<name>.XXXXXX", as this program's writers and Qt's make them, that no writer of this program is filling now. A link
+// or anything else of such a name stays. The names lie in one folder. Returns how many files went.
+int removeLeftoverTemporaries(const QStringList& ownedPaths);
 
 // The exception, for generated files that come by the thousand and can be made again: written in place, without
 // waiting for the disk. Failures are noticed all the same.

@@ -1,5 +1,6 @@
 #include "platform/CollectionLock.h"
 
+#include "platform/AtomicFile.h"
 #include "support/Files.h"
 
 #include <QCoreApplication>
@@ -9,8 +10,6 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QThread>
-
-#include <cstring>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -76,6 +75,29 @@ int unwritableCause(const QByteArray& path, int error)
     return 0;
 }
 
+// Opens the lock file without following a link or waiting on a FIFO; anything but a regular file in its place is
+// refused, with the kind of what lies there noted.
+int openLockFile(const QByteArray& path, int flags, mode_t* refusedKind)
+{
+    const int fd = ::open(path.constData(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, kLockFileMode);
+    if (fd < 0) {
+        struct stat named = {};
+        if (const int error = errno; ::lstat(path.constData(), &named) == 0 && !S_ISREG(named.st_mode)) {
+            *refusedKind = named.st_mode;
+            errno = error;
+        }
+        return -1;
+    }
+    struct stat opened = {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        *refusedKind = opened.st_mode;
+        ::close(fd);
+        errno = S_ISDIR(opened.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
 // Waits out a lock that is only being looked at.
 bool lockExclusively(int fd)
 {
@@ -109,17 +131,20 @@ void CollectionLock::take()
 {
     m_holder.reset();
     m_error = 0;
+    m_refusedKind = 0;
     const QByteArray path = QFile::encodeName(lockPathOf(m_databasePath));
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         bool writable = true;
         // Not inherited: a helper program or the web engine outliving this one would keep the collection locked.
-        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kLockFileMode);
+        int fd = openLockFile(path, O_RDWR | O_CREAT, &m_refusedKind);
         if (fd < 0 && errno == EACCES) { // another user's, perhaps left by a program that has ended
             writable = false;
-            fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            fd = openLockFile(path, O_RDONLY, &m_refusedKind);
         }
         if (fd < 0) {
             const int error = errno;
+            if (m_refusedKind != 0)
+                return fail(State::NotMade, error);
             if (const int cause = unwritableCause(path, error))
                 return fail(State::Unwritable, cause);
             return fail(State::NotMade, error);
@@ -158,7 +183,13 @@ void CollectionLock::fail(State state, int error)
     m_state = state;
     m_error = error;
     qWarning("No lock can be made for %s: %s", qPrintable(m_databasePath),
-             state == State::HeldElsewhere ? "another program holds it" : ::strerror(error));
+             state == State::HeldElsewhere ? "another program holds it" : qPrintable(cause()));
+}
+
+QString CollectionLock::cause() const
+{
+    // The system names a folder well enough.
+    return m_refusedKind != 0 && !S_ISDIR(m_refusedKind) ? notAFileCause(m_refusedKind) : qt_error_string(m_error);
 }
 
 bool CollectionLock::reassert()
@@ -189,7 +220,8 @@ CollectionLock::~CollectionLock()
 
 std::optional<CollectionLock::Holder> CollectionLock::holderOf(const QString& databasePath)
 {
-    const int fd = ::open(QFile::encodeName(lockPathOf(databasePath)).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    mode_t refusedKind = 0;
+    const int fd = openLockFile(QFile::encodeName(lockPathOf(databasePath)), O_RDONLY, &refusedKind);
     if (fd < 0)
         return std::nullopt;
     std::optional<Holder> holder;

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] const std::optional<Holder>& holder() const { return m_holder; }
     // The system's error of a lock that is Unwritable or NotMade.
     [[nodiscard]] int error() const { return m_error; }
+    // Why, in words: the system's error, or what lies in the lock file's place when that is no file.
+    [[nodiscard]] QString cause() const;
 
     // Whether this program still holds the lock under its name. When the file was removed or replaced, from outside,
     // takes it again unless another program holds it now.
@@ -58,4 +60,5 @@ private:
     State m_state = State::NotMade;
     std::optional<Holder> m_holder;
     int m_error = 0;
+    unsigned m_refusedKind = 0; // the type of what lay in the lock file's place, when that was no file
 };

@@ -3,6 +3,7 @@
 #include "controller/OpenFileDlg.h"
 #include "dialogs/StatusWidget.h"
 #include "support/FileSizeLimit.h"
+#include "support/HangGuard.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -14,6 +15,8 @@
 #include "widgets/aweasome/AweasomeFastSearch.h"
 
 #include <QSplitter>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -325,6 +328,25 @@ private slots:
             QCOMPARE(contentOf(bad), content);
             QVERIFY(!program->settings->knownDatabases.contains(bad));
         }
+    }
+
+    // A folder from someone else may hold FIFOs, which would keep a reader waiting for good.
+    void aFifoInTheDatabasesOrTheLocksPlaceIsToldAtOnce()
+    {
+        const Coins coins;
+        const QString fifo = coins.folder.filePath("Fifo.kz");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const TestProgram program;
+        const HangGuard guard("opening a collection with FIFOs");
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", fifo + "\r\nIt is a FIFO, not a file."));
+        QVERIFY(!program->openDatabaseFile(fifo));
+
+        QCOMPARE(::mkfifo(QFile::encodeName(coins.path() + ".lock").constData(), 0600), 0);
+        driver.expect(answerBox("Open read-only", "No lock can be made for Coins.kz (It is a FIFO, not a file.)"));
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        QVERIFY(driver.isDone());
+        QVERIFY(program->isReadOnly());
     }
 
     void fileCutAfterItsHeadOffersItsVersions()

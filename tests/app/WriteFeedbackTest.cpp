@@ -1,5 +1,6 @@
 #include "controller/Collector.h"
 #include "dialogs/StatusWidget.h"
+#include "support/FileSizes.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -139,6 +140,50 @@ private slots:
         });
         QVERIFY(driver.isDone());
         QCOMPARE(entriesUnder(disk.path()), before);
+    }
+
+    // The items fit on the disk, but not their pictures: what was written stays, and the box says what it lacks and
+    // why.
+    void aWriteWithoutItsPicturesSaysWhy_data()
+    {
+        QTest::addColumn<Output>("output");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("CSV") << Output::Csv << "The file was written, but without these pictures:";
+        QTest::newRow("backup") << Output::Backup << "but without their pictures.";
+    }
+    void aWriteWithoutItsPicturesSaysWhy()
+    {
+        QFETCH(Output, output);
+        QFETCH(QString, message);
+        Coins coins;
+        // Each picture larger than the room that is left, which holds the items.
+        constexpr qint64 kRoom = 48 * 1024;
+        for (const QFileInfo& picture : QDir(imagesFolderOf(coins.path())).entryInfoList({"*.jpg"}))
+            putFile(picture.filePath(), QByteArray(2 * kRoom, 'p'));
+        const SmallDisk disk(512 * 1024);
+        if (!disk.isValid())
+            QSKIP("This test may not mount a file system");
+        QVERIFY(disk.fill());
+        const QString filler = disk.path() + "/filler";
+        QVERIFY(QFile::resize(filler, QFileInfo(filler).size() - kRoom));
+
+        QString shown;
+        DialogDriver driver;
+        write(*coins.program, output, disk.path(), driver, [&](QWidget* box) {
+            shown = boxText(box);
+            clickButton(box, "Ok");
+        });
+        QVERIFY(driver.isDone());
+        QVERIFY2(shown.contains(message) && shown.contains(disk.path() + '/'), qPrintable(shown));
+        QVERIFY2(shown.contains("No space left on device") || shown.contains("not enough free space"),
+                 qPrintable(shown));
+        const QStringList written = QDir(disk.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY2(written.size() == 2, qPrintable(written.join(' '))); // the filler and the file or the backup
+        if (output == Output::Backup) {
+            const QString backup = disk.path() + '/' + written.filter(".kz0").value(0);
+            const QStringList inside = QDir(backup).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+            QVERIFY2(inside.size() == 1 && shown.contains(backup + '/' + inside.value(0)), qPrintable(shown));
+        }
     }
 
     // In the status line, so that a success needs no answer.

@@ -57,6 +57,29 @@ private slots:
         QVERIFY(!QFile::exists(at("fresh")));
     }
 
+    // As for any other file, but with the name replaced: the link that lay there, and none of the fresh file.
+    void ownedNameIsReplacedWholeOrNotAtAll()
+    {
+        putFile(at("outside"), "outside", QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
+        QVERIFY(QFile::link(at("outside"), at("owned")));
+        QVERIFY(copyToOwnedFile(at("outside"), at("owned")));
+        QVERIFY(!QFileInfo(at("owned")).isSymLink());
+        QCOMPARE(QFileInfo(at("owned")).lastModified(), QFileInfo(at("outside")).lastModified());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write"));
+        FileFailure failure;
+        const bool written = [&] {
+            const FileSizeLimit limit(10);
+            return writeOwnedFile(at("owned"), QByteArray(100, 'x'), &failure);
+        }();
+        QVERIFY(!written);
+        QCOMPARE(failure.path, at("owned"));
+        QCOMPARE(failure.error, EFBIG);
+        QCOMPARE(contentOf(at("owned")), "outside");
+        QCOMPARE(folderEntries(m_root->path()).size(), 2);
+        QCOMPARE(contentOf(at("outside")), "outside");
+    }
+
     void ownedFileRefusesWhatIsNotAFile_data()
     {
         QTest::addColumn<QString>("kind");
@@ -93,7 +116,7 @@ private slots:
         const QString path = kind == "device" ? QStringLiteral("/dev/null") : name;
         QFile file;
         FileFailure failure;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot open"));
         QVERIFY(!openOwnedFile(path, QIODevice::OpenMode(mode), file, &failure));
         QVERIFY2(failure.cause.contains(cause), qPrintable(failure.cause));
         QCOMPARE(failure.path, path);

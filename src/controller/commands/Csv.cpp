@@ -6,6 +6,7 @@
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/ProgressDialog.h"
+#include "platform/AtomicFile.h"
 #include "reports/csv/CsvExport.h"
 #include "reports/csv/CsvImport.h"
 #include "reports/csv/CsvTransferDlg.h"
@@ -118,7 +119,7 @@ void CCollector::exportRecords(const QVector<int>& records, CsvStar star, const 
     const QString path = askSaveFileName(this, title, CAppSettings::getDocsFolder(), filter, "csv");
     if (path.isEmpty())
         return;
-    QStringList missing;
+    QList<FileFailure> missing;
     const bool written =
         writeWithProgress(translateText("Export") + "...", [&](const ReportProgress& progress, FileFailure* failure) {
             return exportCsv(path, *datafile, records, *format, star, progress, &missing, failure) !=
@@ -128,8 +129,17 @@ void CCollector::exportRecords(const QVector<int>& records, CsvStar star, const 
         return;
     // An import of the file would lack them.
     if (!missing.isEmpty()) {
+        QStringList paths;
+        QStringList causes;
+        for (const FileFailure& failure : qAsConst(missing)) {
+            paths.append(failure.path);
+            const QString cause = failure.cause.isEmpty() ? translateText("The cause is not known.") : failure.cause;
+            if (!causes.contains(cause))
+                causes.append(cause);
+        }
         showInfoMessage(translateText("Warning"),
-                        fileListText(translateText("The file was written, but without these pictures:"), missing),
+                        fileListText(translateText("The file was written, but without these pictures:"), paths) + '\n' +
+                            translateText("They could not be copied: %1").arg(causes.join("; ")),
                         settings, this);
     }
     tellWritten(translateText("CSV file written:"), path);

@@ -5,6 +5,7 @@
 #include "controller/Collector.h"
 #include "controller/Command.h"
 #include "controller/DatabasePassword.h"
+#include "controller/DatabaseSaving.h"
 #include "controller/OpenFileDlg.h"
 #include "controller/StoredViewState.h"
 #include "database/DataFile.h"
@@ -26,8 +27,6 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
-
-#include <cstring>
 
 namespace {
 
@@ -217,7 +216,7 @@ bool CCollector::lockCollection(const QString& path)
     }
     const QString text =
         translateText("No lock can be made for %1 (%2), so other programs cannot be kept from writing to it.")
-            .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(::strerror(guard.lockError()))) +
+            .arg(QFileInfo(path).fileName(), guard.lockCause()) +
         "\r\n" + translateText("Open it read-only, or open it all the same?");
     const int answer =
         askThreeWays(translateText("Warning"), text, {"Open read-only", "Open anyway", "Cancel"}, settings, this);
@@ -256,6 +255,8 @@ bool CCollector::loadDatabase(bool showProgress)
         completeInterruptedRestore(path, settings, this);
         datafile->guard.saved(path);
     }
+    if (datafile->guard.holdsLockOf(path))
+        removeLeftovers(path);
 
     std::optional<CProgressDialog> progress;
     if (showProgress) {
@@ -263,17 +264,21 @@ bool CCollector::loadDatabase(bool showProgress)
         progress->applyStandardLook(settings, CProgressDialog::Cancel::Hidden);
         progress->showAndPaint();
     }
-    const bool loaded = datafile->loadFile(path, progress ? &*progress : nullptr) == CDataFile::LOAD_OK;
+    FileFailure unopened;
+    const bool loaded = datafile->loadFile(path, progress ? &*progress : nullptr, &unopened) == CDataFile::LOAD_OK;
     progress.reset();
 
     if (!loaded || datafile->isNoDocument()) {
         closeDatabase();
         // Whoever opened it has just given its password. Its lock is kept for the restore of a version, and for the
         // reading of what it restored.
-        if (findVersions(path, settings).isEmpty())
-            showInfoMessage(translateText("Error"), translateText("Can't open file!"), settings, this);
-        else if (restoreVersionOver(path, translateText("Database is broken. Choose version to restore:"), true,
-                                    datafile, this)) {
+        if (findVersions(path, settings).isEmpty()) {
+            QString text = translateText("Can't open file!");
+            if (!unopened.cause.isEmpty())
+                text += "\r\n" + QDir::toNativeSeparators(unopened.path) + "\r\n" + unopened.cause;
+            showInfoMessage(translateText("Error"), text, settings, this);
+        } else if (restoreVersionOver(path, translateText("Database is broken. Choose version to restore:"), true,
+                                      datafile, this)) {
             setDatabasePath(datafile, QFileInfo(path)); // a version that reads whole
             return loadDatabase(showProgress);
         }

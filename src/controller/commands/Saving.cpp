@@ -23,8 +23,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <cstring>
-
 namespace {
 
 // Which database a data file is, and where it lives.
@@ -244,7 +242,7 @@ bool CCollector::keepsCollectionLocked()
         const QString question =
             translateText("The lock of %1 was removed or replaced, and no new one can be made (%2): other programs "
                           "cannot be kept from writing to it.")
-                .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(::strerror(datafile->guard.lockError()))) +
+                .arg(QFileInfo(path).fileName(), datafile->guard.lockCause()) +
             "\r\n" + translateText("Would you like to save it all the same?");
         return askYesNoQuestion(translateText("Warning"), question, settings, this) == CInfoDlg::Accepted;
     }

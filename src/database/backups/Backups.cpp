@@ -72,7 +72,7 @@ bool copyPictures(const QString& database, const QString& backup, const QString&
 bool copyDatabase(const QString& database, const QString& backup, const QString& name, FileFailure* failure)
 {
     if (QDir().mkpath(backup))
-        return copyFileAtomically(database, backup + '/' + name + kExtension, failure);
+        return copyToOwnedFile(database, backup + '/' + name + kExtension, failure);
     *failure = failureAt(backup);
     return false;
 }
@@ -150,6 +150,10 @@ bool CDataFile::createBackupOfFile(const QString& file, const QString& folder, Q
     const QString backup = normalized(slotPath(folder + '/', name, 0));
     if (isWrongPlace(backup, file))
         return refuseFolder(settings);
+    // The name is the program's own: a link there is replaced, not copied into. A folder of a copy made within the same
+    // second is not.
+    if (QFileInfo(backup).isSymLink() && !QFile::remove(backup))
+        return reportFailure(failureAt(backup), settings);
 
     // The items are worth keeping even when their pictures cannot be copied; pictures without the items are not.
     FileFailure failure;
@@ -162,8 +166,15 @@ bool CDataFile::createBackupOfFile(const QString& file, const QString& folder, Q
         removeFolderRecursively(backup);
         failure = databaseFailure;
     }
-    if (!picturesCopied || !databaseCopied)
+    if (!databaseCopied)
         return reportFailure(failure, settings);
+    if (!picturesCopied) {
+        // The copy of the items stays, as it is worth keeping: the user must know where, and that it lacks them.
+        showFileFailure(translateText("The items were backed up to %1, but without their pictures.")
+                            .arg(QDir::toNativeSeparators(backup + '/' + name + kExtension)),
+                        failure, settings, nullptr);
+        return false;
+    }
     if (writtenTo)
         *writtenTo = backup;
     return true;

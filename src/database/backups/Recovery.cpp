@@ -85,9 +85,9 @@ bool replaceDatabase(const QString& backupFile, const QString& target, CAppSetti
 
 bool CDataFile::readsWhole(const QString& path, CAppSettings* settings)
 {
-    QFile file(path);
+    QFile file;
     QDataStream in(&file);
-    return file.open(QIODevice::ReadOnly) && CDataFile(nullptr, settings).load(in, {}, {}) == LOAD_OK;
+    return openToRead(path, file) && CDataFile(nullptr, settings).load(in, {}, {}) == LOAD_OK;
 }
 
 CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, QString* restoredPath,

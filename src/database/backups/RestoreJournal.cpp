@@ -104,7 +104,7 @@ std::optional<Journal> Journal::read(const QString& databasePath)
 
 bool Journal::write(Phase phase)
 {
-    const bool written = writeFileAtomically(restoreJournalPath(m_databasePath), [&](QIODevice& device) {
+    const bool written = writeOwnedFile(restoreJournalPath(m_databasePath), [&](QIODevice& device) {
         QDataStream out(&device);
         out.setVersion(QDataStream::Qt_4_6);
         out << kMagic << kFormatVersion << quint8(phase) << m_stagingName << m_hadPictures << m_restoresPictures
@@ -127,7 +127,7 @@ bool Journal::stage(const RestoreCopy& copy, CAppSettings* settings)
     if (m_restoresPictures &&
         !(copyFolderWithProgress(copy.pictures, freshPictures(), settings) && syncTreeToDisk(freshPictures())))
         return false;
-    return copyFileAtomically(copy.database, freshDatabase()) && write(Phase::Swapping);
+    return copyToOwnedFile(copy.database, freshDatabase()) && write(Phase::Swapping);
 }
 
 InterruptedRestore::End Journal::finish(const PutInPlace& putInPlace)

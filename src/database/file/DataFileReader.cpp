@@ -4,6 +4,8 @@
 #include "database/file/OldPreviewPlaces.h"
 #include "database/images/Storage.h"
 #include "dialogs/ProgressDialog.h"
+#include "platform/AtomicFile.h"
+#include "support/Files.h"
 
 #include <QDebug>
 #include <QFile>
@@ -398,10 +400,15 @@ CDataFile::LOAD_RESULT CDataFile::load(QDataStream& in, const QString& folder, c
     return complete ? LOAD_OK : LOAD_ERROR;
 }
 
-CDataFile::LOAD_RESULT CDataFile::loadFile(const QString& path, CProgressDialog* progress)
+bool CDataFile::openToRead(const QString& path, QFile& file, FileFailure* failure)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    return openOwnedFile(realFilePath(path), QIODevice::ReadOnly, file, failure);
+}
+
+CDataFile::LOAD_RESULT CDataFile::loadFile(const QString& path, CProgressDialog* progress, FileFailure* failure)
+{
+    QFile file;
+    if (!openToRead(path, file, failure))
         return LOAD_ERROR;
     QDataStream in(&file);
     const QFileInfo info(path);
@@ -444,8 +451,8 @@ bool CDataFile::readFileHeader(const QString& path, sDBFileInfo* info, const QSt
                                const QByteArray* bytes)
 {
     info->modified = QFileInfo(path).lastModified();
-    QFile file(path);
-    if (!bytes && !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!bytes && !openToRead(path, file))
         return false;
     QDataStream stream = bytes ? QDataStream(*bytes) : QDataStream(&file);
     BinaryReader reader(stream);

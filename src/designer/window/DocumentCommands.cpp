@@ -56,7 +56,7 @@ bool CReportCreator::store(const QByteArray& layout)
 {
     if (mode == Report) {
         const QString folder = datafile->m_pStorage->imageFolder();
-        return QDir().mkpath(folder) && writeFileAtomically(folder + pageEditor->fileName, layout);
+        return QDir().mkpath(folder) && writeOwnedFile(folder + pageEditor->fileName, layout);
     }
 
     QList<QByteArray>& templates = datafile->doc.cardTemplates;

@@ -43,7 +43,7 @@ public:
     }
 
     bool copiedAllPictures() const { return m_copiedAll; }
-    const QStringList& failedCopies() const { return m_failedCopies; }
+    const QList<FileFailure>& failedCopies() const { return m_failedCopies; }
     // For an export that failed: what it put beside the file goes with it.
     void removeCopies() const
     {
@@ -62,8 +62,8 @@ private:
     const QChar m_star;
     FolderListing m_listing; // with the copies
     bool m_copiedAll = true;
-    QStringList m_failedCopies; // their paths
-    QStringList m_copies;       // the paths that this export wrote
+    QList<FileFailure> m_failedCopies; // at their paths
+    QStringList m_copies;              // the paths that this export wrote
 };
 
 QString CellWriter::cellOf(const slinedata& record, int index)
@@ -124,7 +124,8 @@ QString CellWriter::copyPicture(const QString& source)
         m_copies.append(m_folder + name);
     } else {
         m_copiedAll = false;
-        m_failedCopies.append(m_folder + name);
+        // Told while the disk is as the copy left it.
+        m_failedCopies.append(failureAt(m_folder + name, original.size()));
     }
     m_listing.add(name);
     return name;
@@ -153,7 +154,7 @@ QString headerRows(const sDocument& doc, QChar separator)
 
 CsvExportResult exportCsv(const QString& path, const CDataFile& data, const QVector<int>& records,
                           const CsvFormat& format, CsvStar star, const ReportProgress& progress,
-                          QStringList* missingPictures, FileFailure* failure)
+                          QList<FileFailure>* missingPictures, FileFailure* failure)
 {
     CellWriter writer(data, QFileInfo(path).absolutePath() + '/', star);
     QTextEncoder encoder(QTextCodec::codecForName(format.codec), QTextCodec::IgnoreHeader);

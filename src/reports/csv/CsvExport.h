@@ -3,7 +3,7 @@
 #include "reports/ReportProgress.h"
 #include "reports/csv/CsvText.h"
 
-#include <QStringList>
+#include <QList>
 #include <QVector>
 
 class CDataFile;
@@ -16,9 +16,9 @@ enum class CsvExportResult { Written, PicturesMissing, NotWritten };
 
 // Writes a row of field keys, a row of captions and a row for each of the records, and copies their pictures beside the
 // file. An export that `progress` stops leaves a valid file of the rows so far; one that cannot be written leaves an
-// older file as it was. `missingPictures`, if given, gets the paths beside the file of the pictures that could not be
-// copied there; a picture that the collection itself lacks is not among them. A file that is not written takes the
-// pictures copied for it away again, and fills `failure`, if given.
+// older file as it was. `missingPictures`, if given, gets why each picture that could not be copied beside the file
+// failed, at the path that it would have had; a picture that the collection itself lacks is not among them. A file that
+// is not written takes the pictures copied for it away again, and fills `failure`, if given.
 [[nodiscard]] CsvExportResult exportCsv(const QString& path, const CDataFile& data, const QVector<int>& records,
                                         const CsvFormat& format, CsvStar star, const ReportProgress& progress,
-                                        QStringList* missingPictures = nullptr, FileFailure* failure = nullptr);
+                                        QList<FileFailure>* missingPictures = nullptr, FileFailure* failure = nullptr);

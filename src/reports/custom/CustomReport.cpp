@@ -186,7 +186,7 @@ void CCustomReport::addCopyOf(const QString& path)
     FileFailure failure;
     if (!QDir().mkpath(reportFolder()))
         failure = failureAt(reportFolder());
-    if (!failure.path.isEmpty() || !copyFileAtomically(path, copy, &failure))
+    if (!failure.path.isEmpty() || !copyToOwnedFile(path, copy, &failure))
         showFileFailure(translateText("Can't create file!"), failure, settings, this);
     else if (sDBFile entry; !readReportHeader(copy, entry, settings))
         showError("Can't open file!"); // it will not be listed

@@ -1,13 +1,16 @@
 #include "reports/custom/ReportFiles.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QCollator>
 #include <QDir>
 
 bool readReportHeader(const QString& path, sDBFile& entry, const CAppSettings* settings)
 {
-    QFile file(path);
+    QFile file;
     QDataStream in(&file);
-    if (!file.open(QIODevice::ReadOnly) || !readLayoutHeader(in, entry, settings))
+    // The layouts lie among the pictures, in a folder that may have come from someone else.
+    if (!openOwnedFile(path, QIODevice::ReadOnly, file) || !readLayoutHeader(in, entry, settings))
         return false;
     entry.path = path;
     return true;
