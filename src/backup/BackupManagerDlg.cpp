@@ -97,11 +97,11 @@ void CBackupManagerDlg::OnRestore()
     if (backup.isEmpty())
         return;
     // Asked once the database that the backup is for is known, since it may not be the open one.
-    const auto mayReplace = [this](const QString& target) {
+    const auto mayReplace = [this](const QString& target, std::unique_ptr<CollectionLock>& held) {
         const QString question = restoreWarning(target, datafile) + "\r\n" + QDir::toNativeSeparators(target) + "\r\n" +
                                  translateText("Would you like to proceed with previous DB restoration?");
         return askYesNoQuestion(translateText("Warning"), question, settings, window()) == CInfoDlg::Accepted &&
-               (!mayRestoreOver || mayRestoreOver(target));
+               (!mayRestoreOver || mayRestoreOver(target, held));
     };
 
     const auto showError = [this](const char* text) {
