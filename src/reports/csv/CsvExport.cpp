@@ -126,6 +126,8 @@ QString CellWriter::copyPicture(const QString& source)
     } else if (bytes && writeDisposableFile(m_folder + name, *bytes)) {
         m_copies.append(m_folder + name);
     } else {
+        if (bytes) // the name was free: nothing half written stays
+            QFile::remove(m_folder + name);
         m_copiedAll = false;
         m_failedCopies.append(m_folder + name);
     }
