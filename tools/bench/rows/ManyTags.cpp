@@ -17,8 +17,11 @@ constexpr QSize kScreen(1600, 900);
 constexpr int kTagCount = 1000000;
 constexpr double kOpenSeconds = 5;
 constexpr int kOpenMegabytes = 1024;
-constexpr int kKeptMegabytes = 50;  // what the closed dialog may keep of them
+constexpr int kKeptMegabytes = 50;  // what the closed entry dialog may keep of them
 constexpr int kGrownMegabytes = 10; // from the first close to the last
+// What may stay once the tag dialog is closed: up to 60 MB of the views' refresh stays resident here, where the
+// dialog's rows kept 530 MB before it gave them back.
+constexpr int kKeptAfterTagsMegabytes = 100;
 constexpr int kOpens = 4;
 
 double lap(QElapsedTimer& clock)
@@ -111,14 +114,14 @@ Opens openRepeatedly(QObject* context, const std::function<void()>& open, const 
     return opens;
 }
 
-void report(Bench& bench, const QString& label, const Opens& opens)
+void report(Bench& bench, const QString& label, const Opens& opens, int keptLimit)
 {
     bench.report(QStringLiteral("%1, open x%2, +%3 MB").arg(label).arg(kOpens).arg(opens.peakMegabytes),
                  opens.slowestSeconds);
     bench.report(QStringLiteral("%1, closed, +%2 MB kept").arg(label, opens.keptText()), 0);
     const int grown = opens.keptMegabytes.last() - opens.keptMegabytes.first();
     if (opens.slowestSeconds > kOpenSeconds || opens.peakMegabytes > kOpenMegabytes ||
-        opens.keptMegabytes.last() > kKeptMegabytes || grown > kGrownMegabytes)
+        opens.keptMegabytes.last() > keptLimit || grown > kGrownMegabytes)
         bench.fail(QStringLiteral("%1 takes too long, or too much memory, or keeps it").arg(label));
 }
 
@@ -147,7 +150,7 @@ void manyTags(Bench& bench)
             form->grab();
             form->cancelButton->click();
         });
-    report(bench, QStringLiteral("edit with %1 tags").arg(count), editing);
+    report(bench, QStringLiteral("edit with %1 tags").arg(count), editing, kKeptMegabytes);
 
     // The preview of the item with all the tags is the preview's own cost: the row measures the dialog.
     controller->onSelectItem(1);
@@ -160,7 +163,7 @@ void manyTags(Bench& bench)
             dialog->grab();
             dialog->mainWidget->OnExit(); // what "Done" does
         });
-    report(bench, QStringLiteral("tag dialog with %1 tags").arg(count), filtering);
+    report(bench, QStringLiteral("tag dialog with %1 tags").arg(count), filtering, kKeptAfterTagsMegabytes);
 }
 
 const BenchRow row("tags", 86, manyTags);
