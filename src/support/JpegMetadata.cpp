@@ -4,6 +4,7 @@ namespace {
 
 // Marker codes of the JPEG standard (ITU T.81, table B.1) and of the application segments that decoding reads.
 constexpr quint8 kMarkerPrefix = 0xFF;
+constexpr quint8 kStuffed = 0x00; // after the prefix inside a scan: a data byte 0xFF
 constexpr quint8 kStartOfImage = 0xD8;
 constexpr quint8 kEndOfImage = 0xD9;
 constexpr quint8 kStartOfScan = 0xDA;
@@ -56,7 +57,7 @@ int endOfScanData(const QByteArray& bytes, int position)
         if (byteAt(bytes, position) != kMarkerPrefix)
             continue;
         const quint8 next = byteAt(bytes, position + 1);
-        if (next != 0 && next != kMarkerPrefix && !isStandalone(next))
+        if (next != kStuffed && next != kMarkerPrefix && !isStandalone(next))
             return position;
     }
     return -1;
@@ -80,6 +81,8 @@ std::optional<QByteArray> jpegWithoutMetadata(const QByteArray& jpeg)
         if (position + 1 >= jpeg.size())
             return std::nullopt;
         const quint8 marker = byteAt(jpeg, position + 1);
+        if (marker == kStuffed) // no marker: a scan would read it as data
+            return std::nullopt;
         if (marker == kEndOfImage) // what follows, such as a second picture, is not part of this one
             return kept.append(char(kMarkerPrefix)).append(char(kEndOfImage));
         if (isStandalone(marker)) {
