@@ -32,8 +32,10 @@ void CollectionGuard::open(const QString& databasePath, Reading reading)
         m_lock.reset(); // before the new one, which may be the same file
         m_lock = std::make_unique<CollectionLock>(databasePath);
         m_toldAlready = readAgain && m_lock->state() == before;
-        if (!m_toldAlready)
+        if (!m_toldAlready) {
             m_readOnlyChosen.reset();
+            m_foreignPicturePlace.clear();
+        }
         watchLock();
     }
     m_stamp.emplace(databasePath);
@@ -67,6 +69,7 @@ void CollectionGuard::close()
     m_lock.reset();
     m_stamp.reset();
     m_readOnlyChosen.reset();
+    m_foreignPicturePlace.clear();
     m_toldAlready = false;
 }
 
@@ -90,9 +93,9 @@ bool CollectionGuard::isReadOnly() const
 {
     switch (lockState()) {
     case CollectionLock::State::Held:
-        return false;
+        return !m_foreignPicturePlace.isEmpty();
     case CollectionLock::State::NotMade:
-        return m_lock && m_readOnlyChosen.value_or(false);
+        return m_lock && (m_readOnlyChosen.value_or(false) || !m_foreignPicturePlace.isEmpty());
     case CollectionLock::State::HeldElsewhere:
     case CollectionLock::State::Unwritable:
         break;

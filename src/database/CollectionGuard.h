@@ -35,6 +35,10 @@ public:
     void saved(const QString& databasePath);
     // The user's answer when no lock could be made: read-only, or written to all the same.
     void chooseReadOnly(bool readOnly) { m_readOnlyChosen = readOnly; }
+    // The user's answer when the pictures lie outside the collection's folder, at `place`, and are not to be taken for
+    // its own: read-only. An empty place takes the answer back.
+    void choosePicturesReadOnly(const QString& place) { m_foreignPicturePlace = place; }
+    [[nodiscard]] const QString& foreignPicturePlace() const { return m_foreignPicturePlace; }
 
     // The collection is read again and its lock is as it was: the user heard why, and answered, when it was opened.
     [[nodiscard]] bool isToldAlready() const { return m_toldAlready; }
@@ -85,6 +89,7 @@ private:
     std::optional<bool> m_readOnlyChosen; // asked only when no lock could be made at open
     std::unique_ptr<QFileSystemWatcher> m_lockWatch;
     QString m_readOnlyAgreedFor;
+    QString m_foreignPicturePlace;
     bool m_readOnlyAgreed = false;
     bool m_toldAlready = false;
 };

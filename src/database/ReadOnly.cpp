@@ -4,6 +4,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "settings/Translation.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 QString describeHolder(const CollectionLock::Holder& holder)
@@ -28,6 +29,9 @@ QString readOnlyReason(const CollectionGuard& guard, const QString& databasePath
     case CollectionLock::State::Held:
         break;
     }
+    if (const QString& place = guard.foreignPicturePlace(); !place.isEmpty())
+        return translateText("%1 was opened read-only, since its pictures lie outside its folder, in %2.")
+            .arg(name, QDir::toNativeSeparators(place));
     return translateText("%1 was opened read-only, since other programs could not be kept from writing to it.")
         .arg(name);
 }

@@ -1,5 +1,6 @@
 #include "dialogs/DialogWindow.h"
 
+#include "platform/FreedMemory.h"
 #include "settings/AppSettings.h"
 #include "settings/Geometry.h"
 #include "settings/Translation.h"
@@ -14,6 +15,12 @@
 #include <QWindow>
 
 DialogWindow::DialogWindow(QWidget* parent, Keys keys, Qt::WindowFlags flags) : QDialog(parent, flags), m_keys(keys) {}
+
+// What the panel held, such as a row for each of a million tags, would otherwise stay with the program.
+DialogWindow::~DialogWindow()
+{
+    returnFreedMemoryWhenIdle();
+}
 
 void DialogWindow::setVisible(bool visible)
 {

@@ -40,6 +40,7 @@ public:
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
     explicit DialogWindow(QWidget* parent, Keys keys = Keys::Swallowed, Qt::WindowFlags flags = {});
+    ~DialogWindow() override;
 
     void setVisible(bool visible) override;
 

@@ -150,6 +150,11 @@ void copyFolderRecursively(const QString& source, const QString& target, bool re
     }
 }
 
+bool liesWithin(const QString& path, const QString& folder)
+{
+    return resolvedFolder(path).startsWith(resolvedFolder(folder));
+}
+
 FolderRelation folderRelation(const QString& first, const QString& second)
 {
     const QString a = resolvedFolder(first);

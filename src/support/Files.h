@@ -62,6 +62,9 @@ void removeFilesInFolder(const QString& folder);
 // Merges `source` into `target`, ignoring failures. Files that the target has stay unless `replace` is set.
 void copyFolderRecursively(const QString& source, const QString& target, bool replace);
 
+// Whether the path, once every link on the way is followed, is the folder or lies inside it. Neither has to exist.
+[[nodiscard]] bool liesWithin(const QString& path, const QString& folder);
+
 enum class FolderRelation { Separate, Same, Nested };
 
 // How two folders lie once symbolic links are resolved. Neither has to exist.

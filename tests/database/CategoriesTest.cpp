@@ -2,6 +2,8 @@
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 
+#include <QElapsedTimer>
+
 using C = TestCollection;
 
 namespace {
@@ -47,6 +49,32 @@ private slots:
         QCOMPARE(texts[C::Country], QStringList({"Chile", "France", "Peru", "UK", "US", "peru"}));
         QCOMPARE(texts[mint], QStringList({"Denver", "Lima", "Royal Mint"}));
         QVERIFY(categoryTextsInUse(coins.doc, {}, overLong.size()).isEmpty());
+    }
+
+    // Each tag of an item counts once, however often the item gives it, and without comparing it with every other:
+    // an item with 200,000 tags would otherwise take minutes.
+    void anItemWithManyTagsIsCountedOncePerTagAtOnce()
+    {
+        TestCollection coins;
+        constexpr int kTagCount = 200'000;
+        QStringList names;
+        QList<int> all;
+        for (int tag = 0; tag < kTagCount; ++tag) {
+            names.append(QString::number(tag));
+            all.append(tag);
+        }
+        coins.doc.docHeader[C::Tags].values = names;
+        coins.addItem("many")->setTags(C::Tags, all + QList<int>{7, 7});
+        coins.addItem("few")->setTags(C::Tags, {7, 3, 7});
+
+        QElapsedTimer clock;
+        clock.start();
+        const std::vector<ValueCount> counts = countItemsPerValue(coins.doc, {C::Tags}).front();
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(int(counts.size()), kTagCount); // no item is without tags
+        QCOMPARE(counts[7].count, 2);
+        QCOMPARE(counts[3].count, 2);
+        QCOMPARE(counts[8].count, 1);
     }
 
     // The items are grouped in stretches, one per worker: joined, they must give the groups of a single pass, with

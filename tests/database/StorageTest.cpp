@@ -1,4 +1,5 @@
 #include "platform/AtomicFile.h"
+#include "support/CameraJpeg.h"
 #include "support/Files.h"
 #include "support/PictureBomb.h"
 #include "support/TestMain.h"
@@ -35,19 +36,6 @@ QImage noise(QSize size)
         QRandomGenerator::global()->fillRange(line, image.width());
     }
     return image;
-}
-
-// A JPEG whose EXIF data gives the orientation: 1 upright, 6 to be turned a quarter clockwise.
-QByteArray jpegWithOrientation(const QImage& image, quint8 orientation)
-{
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 90);
-    const QByteArray exif = QByteArray("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0", 25) +
-                            char(orientation) + QByteArray(6, '\0');
-    const QByteArray segment = QByteArray("\xFF\xE1") + char(0) + char(exif.size() + 2) + exif;
-    return jpeg.insert(2, segment);
 }
 
 int cachedFileCount(const CStorage& storage)
@@ -106,30 +94,36 @@ private slots:
         QCOMPARE(storage.loadImage(entry.number).pixelColor(1, 1), QColor(Qt::white));
     }
 
-    void keepsTheBytesOfAJpegThatNeedsNoChange_data()
+    // A camera's JPEG keeps its own compression, but not the place where it was taken.
+    void keepsTheCompressedPictureOfAJpegWithoutTheCamerasData_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QSize>("limit");
-        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QByteArray>("kept");
         QTest::addColumn<QSize>("stored");
         const QImage photo = noise({300, 200});
-        const QByteArray upright = jpegWithOrientation(photo, 1);
+        const CameraJpeg upright(photo, 1);
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         photo.save(&buffer, "PNG");
-        QTest::newRow("JPEG within the limit") << upright << QSize() << true << QSize(300, 200);
-        QTest::newRow("JPEG at the limit") << upright << QSize(300, 200) << true << QSize(300, 200);
-        QTest::newRow("JPEG beyond the limit") << upright << QSize(150, 150) << false << QSize(150, 100);
-        QTest::newRow("JPEG to be turned") << jpegWithOrientation(photo, 6) << QSize() << false << QSize(200, 300);
-        QTest::newRow("PNG") << png << QSize() << false << QSize(300, 200);
+        QTest::newRow("JPEG within the limit") << upright.file << QSize() << upright.plain << QSize(300, 200);
+        QTest::newRow("JPEG at the limit") << upright.file << QSize(300, 200) << upright.plain << QSize(300, 200);
+        QTest::newRow("JPEG without camera data") << upright.plain << QSize() << upright.plain << QSize(300, 200);
+        const CameraJpeg progressive(photo, 1, true);
+        QTest::newRow("progressive JPEG") << progressive.file << QSize() << progressive.plain << QSize(300, 200);
+        QTest::newRow("JPEG beyond the limit") << upright.file << QSize(150, 150) << QByteArray() << QSize(150, 100);
+        QTest::newRow("JPEG to be turned") << CameraJpeg(photo, 6).file << QSize() << QByteArray() << QSize(200, 300);
+        QTest::newRow("JPEG cut short") << upright.file.left(upright.file.size() / 2) << QSize() << QByteArray()
+                                        << QSize(300, 200);
+        QTest::newRow("PNG") << png << QSize() << QByteArray() << QSize(300, 200);
     }
 
-    void keepsTheBytesOfAJpegThatNeedsNoChange()
+    void keepsTheCompressedPictureOfAJpegWithoutTheCamerasData()
     {
         QFETCH(QByteArray, file);
         QFETCH(QSize, limit);
-        QFETCH(bool, kept);
+        QFETCH(QByteArray, kept);
         TestCollection collection;
         CStorage& storage = collection.storage;
         storage.settings.maxImageSize = limit;
@@ -139,7 +133,11 @@ private slots:
         const sStoredImage entry = storage.importImageFile(path);
         QVERIFY(entry.number != CStorage::kNoImage);
         const QByteArray stored = readFile(storage.getImagePath(entry.number)).value_or(QByteArray());
-        QCOMPARE(stored == file, kept);
+        if (!kept.isEmpty())
+            QCOMPARE(stored.toHex(), kept.toHex());
+        else
+            QVERIFY(stored != file);
+        QVERIFY(!carriesCameraData(stored));
         QCOMPARE(QImageReader(storage.getImagePath(entry.number)).format(), "jpeg");
         QTEST(storage.loadImage(entry.number).size(), "stored");
     }

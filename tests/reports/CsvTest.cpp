@@ -5,6 +5,7 @@
 #include "support/PictureBomb.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
+#include "support/database/PublishedPictures.h"
 #include "support/database/TestCollection.h"
 #include "support/platform/SmallDisk.h"
 
@@ -518,6 +519,20 @@ private slots:
 
         QVERIFY(QFile::remove(coins.storage.getImagePath(picture.number)));
         QCOMPARE(exportAll(coins, out.filePath("a.csv")), CsvExportResult::PicturesMissing);
+    }
+
+    void anExportPublishesNoCameraDataNorAFileFromOutside()
+    {
+        TestCollection coins;
+        const PublishedPictures pictures(coins);
+        const QDir out(coins.folder.filePath("out"));
+        QVERIFY(QDir().mkpath(out.path()));
+        QStringList missing;
+        QCOMPARE(exportCsv(out.filePath("a.csv"), coins.data, {0}, {}, CsvStar::Asterisk, kUnwatched, &missing),
+                 CsvExportResult::PicturesMissing);
+        const QString faults = pictures.faultsOfCopies(out.path());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        QCOMPARE(missing, QStringList(out.filePath(pictures.outsideName)));
     }
 
     void aPictureOfTwoItemsIsCopiedOnce()

@@ -9,6 +9,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
+#include "support/database/PublishedPictures.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/reports/PdfFiles.h"
 #include "support/settings/TestSettings.h"
@@ -216,6 +217,16 @@ private slots:
         QCOMPARE(site.missing, QStringList(coins.itemPage(0).mid(1)));
         QVERIFY(contentOf(coins.site + coins.itemPage(1)).contains("Penny"));
         QCOMPARE(contentOf(copy), contentOf(picture));
+    }
+
+    void aSitePublishesNoCameraDataNorAFileFromOutside()
+    {
+        Collection coins;
+        const PublishedPictures pictures(coins);
+        const SiteResult site = writeSite(coins.site, coins.table({Field::Title}), coins.pageTemplate(), kUnwatched);
+        const QString faults = pictures.faultsOfCopies(coins.site + "/items/images");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        QCOMPARE(site.missing, QStringList("items/images/" + pictures.outsideName));
     }
 
     void onlyAPlainlyNamedTemplateBringsItsFiles()

@@ -37,8 +37,13 @@ int peakMegabytes(qint64 processId)
 
 void forgetFreedMemory()
 {
-    constexpr char kResetPeak[] = "5";
     malloc_trim(0);
+    resetPeakMemory();
+}
+
+void resetPeakMemory()
+{
+    constexpr char kResetPeak[] = "5";
     QFile control(QStringLiteral("/proc/self/clear_refs"));
     if (control.open(QIODevice::WriteOnly))
         control.write(kResetPeak);

@@ -11,3 +11,5 @@
 // Gives freed memory back to the system and starts the peak anew, so that preparations count neither as memory used
 // nor as pages already mapped.
 void forgetFreedMemory();
+// Starts the peak anew, and leaves to the program what it gives back.
+void resetPeakMemory();

@@ -7,6 +7,7 @@
 #include "controller/DatabasePassword.h"
 #include "controller/DatabaseSaving.h"
 #include "controller/OpenFileDlg.h"
+#include "controller/PicturePlaceQuestion.h"
 #include "controller/StoredViewState.h"
 #include "database/DataFile.h"
 #include "dialogs/MessageBoxes.h"
@@ -246,6 +247,12 @@ bool CCollector::loadDatabase(bool showProgress)
     // Before the file is read, so that nothing that another program saves meanwhile is missed. A file that is not
     // there is not locked: reading it fails, and says so.
     if (QFileInfo::exists(path) && !lockCollection(path)) {
+        datafile->guard.close();
+        return false;
+    }
+    // Before anything is written into the picture folder, a restore's included.
+    if (m_reading == CollectionGuard::Reading::Opening && !datafile->guard.isReadOnly() &&
+        !askPicturePlace(path, datafile->guard, settings, this)) {
         datafile->guard.close();
         return false;
     }

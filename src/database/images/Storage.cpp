@@ -7,6 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "settings/Translation.h"
 #include "support/Files.h"
+#include "support/JpegMetadata.h"
 #include "support/PictureReading.h"
 #include "support/WaitCursor.h"
 
@@ -51,15 +52,19 @@ QImage onWhite(const QImage& image)
     return opaque;
 }
 
+// Without the texts that the encoder writes from what the reader found beside the picture, such as a comment.
 QByteArray encoded(const QImage& image, CStorageSettings::ImageFormat format)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, format.name, format.quality) ? buffer.data() : QByteArray();
+    if (!image.save(&buffer, format.name, format.quality))
+        return {};
+    return jpegWithoutMetadata(buffer.data()).value_or(buffer.data());
 }
 
-// The file's own bytes when it is a JPEG that needs neither shrinking nor turning, since every encoding loses a
-// little; empty otherwise. It is decoded all the same, within the bounds of the reader, to know that it is sound.
+// The file's own compressed picture when it is a JPEG that needs neither shrinking nor turning, since every encoding
+// loses a little; empty otherwise. What the camera wrote beside it, such as the place of taking, is left out, as an
+// encoding would leave it out. It is decoded all the same, within the bounds of the reader, to know that it is sound.
 QByteArray ownJpegBytes(const QString& path, QSize limit)
 {
     QFile file(path);
@@ -69,8 +74,11 @@ QByteArray ownJpegBytes(const QString& path, QSize limit)
     const bool upright = header.transformation() == QImageIOHandler::TransformationNone;
     if (header.format() != "jpeg" || !upright || exceeds(header.size(), limit) || !file.seek(0))
         return {};
+    const std::optional<QByteArray> picture = jpegWithoutMetadata(file.readAll());
+    if (!picture)
+        return {};
     QBuffer buffer;
-    buffer.setData(file.readAll());
+    buffer.setData(*picture);
     buffer.open(QIODevice::ReadOnly);
     return readBoundedPicture(&buffer, {}, "jpeg").isNull() ? QByteArray() : buffer.data();
 }

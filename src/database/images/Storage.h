@@ -93,7 +93,8 @@ public:
     // or is too large to decode (see readBoundedPicture).
     [[nodiscard]] static QImage readPicture(const QString& path, QSize box = {});
     // Stores the picture of any image file under a new number, named after the file. A JPEG that needs neither
-    // shrinking nor turning is stored as its own bytes; any other picture as storeImage() stores it.
+    // shrinking nor turning keeps its own compressed picture, without what the camera wrote beside it, such as the
+    // place of taking; any other picture is stored as storeImage() stores it.
     [[nodiscard]] sStoredImage importImageFile(const QString& path);
     // A null image when the picture cannot be read.
     [[nodiscard]] QImage loadImage(int number) const;

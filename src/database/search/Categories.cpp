@@ -111,8 +111,10 @@ public:
     ValueCounter(const sDocument& doc, int fieldIndex)
         : m_fieldIndex(fieldIndex), m_field(doc.fieldAt(fieldIndex)), m_isTags(m_field && m_field->type == FIELD_TAGS)
     {
-        if (m_isTags)
+        if (m_isTags) {
             m_perTag.resize(m_field->values.size());
+            m_countedFor.resize(m_field->values.size());
+        }
     }
 
     void add(const slinedata& record)
@@ -138,14 +140,16 @@ public:
     }
 
 private:
-    // A tag given twice counts once.
+    // A tag given twice counts once. Marking each tag with the item that counted it last keeps an item with a
+    // million tags from comparing each with all the others.
     void addTags(const QList<int>& tags)
     {
+        ++m_items;
         if (tags.isEmpty())
             ++m_untagged;
-        for (int i = 0; i < tags.size(); ++i) {
-            if (tags[i] >= 0 && tags[i] < int(m_perTag.size()) && tags.indexOf(tags[i]) == i)
-                ++m_perTag[tags[i]];
+        for (const int tag : tags) {
+            if (tag >= 0 && tag < int(m_perTag.size()) && std::exchange(m_countedFor[tag], m_items) != m_items)
+                ++m_perTag[tag];
         }
     }
 
@@ -178,6 +182,8 @@ private:
     const sFieldDesc* m_field;
     const bool m_isTags;
     std::vector<int> m_perTag;
+    std::vector<int> m_countedFor; // by tag: the number of the item that counted it last, from 1
+    int m_items = 0;
     int m_untagged = 0;
     QHash<QString, int> m_perText;
 };

@@ -36,6 +36,14 @@ void FieldEditor::store(slinedata& record)
     m_pending = false;
 }
 
+void FieldEditor::unload()
+{
+    // As large as the value: a text for each of a million tags.
+    m_storedContent = QStringList();
+    m_pending = false;
+    empty();
+}
+
 const sFieldDesc& FieldEditor::field() const
 {
     return context.data->doc.docHeader.at(index);

@@ -50,8 +50,9 @@ public:
     [[nodiscard]] virtual QString refusal() const { return {}; }
     // Brings up to date what is computed from the record.
     virtual void showResult(const slinedata&) {}
-    // Lets go of what the widget holds for the record once the form has closed; the next load() fills it again.
-    virtual void unload() {}
+    // Lets go of what the editor and its widget hold for the record once the form has closed; the next load() fills
+    // them again.
+    void unload();
 
     [[nodiscard]] QWidget* widget() const { return m_widget; }
     [[nodiscard]] virtual bool isInKeyboardOrder() const { return true; }
@@ -74,6 +75,8 @@ protected:
     // Any texts that differ whenever the user has changed the value.
     [[nodiscard]] virtual QStringList content() const = 0;
     virtual void write(slinedata& record) const = 0;
+    // What the widget lets go of at unload().
+    virtual void empty() {}
 
     // Makes the next store() write even an unchanged content.
     void markPending() { m_pending = true; }

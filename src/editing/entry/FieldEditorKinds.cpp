@@ -352,7 +352,7 @@ private:
         edit->setCategories(field().values, source.getTags(index, type, key), &source != &record);
     }
 
-    void unload() override { edit->clearCategories(); } // a row for each tag of the collection
+    void empty() override { edit->clearCategories(); } // a row for each tag of the collection
 
     QStringList content() const override
     {

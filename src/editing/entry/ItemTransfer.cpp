@@ -61,7 +61,7 @@ void CEntryDlg::unloadItem()
     currentItem = nullptr;
     for (const auto& editor : m_editors)
         editor->unload();
-    returnFreedMemory();
+    returnFreedMemoryWhenIdle();
 }
 
 bool CEntryDlg::isItemListed() const

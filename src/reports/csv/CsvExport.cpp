@@ -1,6 +1,7 @@
 #include "reports/csv/CsvExport.h"
 
 #include "database/DataFile.h"
+#include "database/images/PicturePlace.h"
 #include "database/images/Storage.h"
 #include "platform/AtomicFile.h"
 #include "support/Files.h"
@@ -111,18 +112,22 @@ QString CellWriter::picturesCell(const ImageEntries& pictures)
 QString CellWriter::copyPicture(const QString& source)
 {
     const QFileInfo original(source);
+    const std::optional<QByteArray> bytes =
+        original.exists() ? outgoingPicture(source, m_data.m_pStorage->imageFolder()) : std::nullopt;
     QString name = original.fileName();
     for (int attempt = 2; isInFolder(name); ++attempt) {
         const QFileInfo present(m_folder + name);
-        if (present.isFile() && present.size() == original.size() && readFile(m_folder + name) == readFile(source))
+        if (bytes && present.isFile() && present.size() == bytes->size() && readFile(m_folder + name) == bytes)
             return name;
         name = original.baseName() + '-' + QString::number(attempt) + '.' + original.suffix();
     }
     if (!original.exists()) {
         m_copiedAll = false;
-    } else if (copyFileKeepingTime(source, m_folder + name)) {
+    } else if (bytes && writeDisposableFile(m_folder + name, *bytes)) {
         m_copies.append(m_folder + name);
     } else {
+        if (bytes) // the name was free: nothing half written stays
+            QFile::remove(m_folder + name);
         m_copiedAll = false;
         // Told while the disk is as the copy left it.
         m_failedCopies.append(failureAt(m_folder + name, original.size()));

@@ -1,6 +1,8 @@
 #include "reports/quick/SiteReport.h"
 
 #include "database/DataFile.h"
+#include "database/images/PicturePlace.h"
+#include "database/images/Storage.h"
 #include "platform/AtomicFile.h"
 #include "reports/quick/ItemTable.h"
 #include "reports/quick/SitePage.h"
@@ -42,6 +44,13 @@ bool copyOver(const QString& source, const QString& target, FileFailure* failure
     if (isSameFile(source, target))
         return true;
     const std::optional<QByteArray> bytes = readFile(source);
+    return bytes && writeDisposableFile(target, *bytes, failure);
+}
+
+// What leaves the collection is its own, without what a camera wrote beside it.
+bool copyPictureOver(const QString& picture, const QString& imageFolder, const QString& target, FileFailure* failure)
+{
+    const std::optional<QByteArray> bytes = outgoingPicture(picture, imageFolder, failure);
     return bytes && writeDisposableFile(target, *bytes, failure);
 }
 
@@ -222,7 +231,8 @@ bool SiteWriter::writeItemPages(const SitePageTemplate& pageTemplate)
             const QFileInfo picture(path);
             const QString copy = kImagesFolder + picture.fileName();
             FileFailure failure;
-            if (picture.exists() && !m_missing.contains(copy) && !copyOver(path, m_folder + copy, &failure))
+            if (picture.exists() && !m_missing.contains(copy) &&
+                !copyPictureOver(path, m_database.m_pStorage->imageFolder(), m_folder + copy, &failure))
                 miss(copy, failure);
         }
     }

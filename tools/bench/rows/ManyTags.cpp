@@ -3,9 +3,12 @@
 #include "controller/Collector.h"
 #include "editing/entry/EntryDlg.h"
 #include "shell/MainWindow.h"
+#include "views/filters/TagsDlg.h"
 
-#include <QCoreApplication>
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 namespace {
@@ -14,7 +17,12 @@ constexpr QSize kScreen(1600, 900);
 constexpr int kTagCount = 1000000;
 constexpr double kOpenSeconds = 5;
 constexpr int kOpenMegabytes = 1024;
-constexpr int kKeptMegabytes = 50; // what the closed dialog may keep of them
+constexpr int kKeptMegabytes = 50;  // what the closed entry dialog may keep of them
+constexpr int kGrownMegabytes = 10; // from the first close to the last
+// What may stay once the tag dialog is closed: up to 60 MB of the views' refresh stays resident here, where the
+// dialog's rows kept 530 MB before it gave them back.
+constexpr int kKeptAfterTagsMegabytes = 100;
+constexpr int kOpens = 4;
 
 double lap(QElapsedTimer& clock)
 {
@@ -33,8 +41,17 @@ QString writeWithManyTags(Bench& bench)
     const QStringList kept = tags->values;
     tags->values.clear();
     tags->values.reserve(kTagCount);
-    for (int i = 0; i < kTagCount; ++i)
+    QList<int> all;
+    all.reserve(kTagCount);
+    for (int i = 0; i < kTagCount; ++i) {
         tags->values.append(QStringLiteral("Tag %1").arg(i));
+        all.append(i);
+    }
+    // The first item carries them all, so that the tag dialog lists each.
+    slinedata* first = bench.data.doc.recordAt(0);
+    const int field = int(tags - fields.begin());
+    const QList<int> keptTags = first->getTags(field, FIELD_TAGS, tags->key);
+    first->setTags(field, all, tags->key);
 
     const QString name = QStringLiteral("ManyTags.kz");
     QFile file(bench.scratchFolder + name);
@@ -47,10 +64,69 @@ QString writeWithManyTags(Bench& bench)
     }
     bench.storage.settings = folders; // a save moves the image store along
     tags->values = kept;
+    first->setTags(field, keptTags, tags->key);
     return written ? file.fileName() : QString();
 }
 
-// Opens the first item in the entry dialog, and cancels it.
+// What repeated opens of one dialog cost: the slowest open and its peak, and what stays after each close.
+struct Opens {
+    double slowestSeconds = 0;
+    int peakMegabytes = 0;
+    QList<int> keptMegabytes;
+
+    QString keptText() const
+    {
+        QStringList texts;
+        for (const int kept : keptMegabytes)
+            texts.append(QString::number(kept));
+        return texts.join(", ");
+    }
+};
+
+// Runs `open`, which returns once the dialog is closed; `onScreen` runs inside the dialog's event loop, once it is
+// shown, and closes it. What stays is measured as the user sees it, after what the program itself gives back.
+Opens openRepeatedly(QObject* context, const std::function<void()>& open, const std::function<void()>& onScreen)
+{
+    forgetFreedMemory();
+    const int before = residentMegabytes();
+    Opens opens;
+    for (int run = 0; run < kOpens; ++run) {
+        QElapsedTimer clock;
+        // From the main event loop, as a command runs. What stays is measured once the command has ended and the
+        // program waits for the user again, after what it gives back itself then; the preview's own later work is not
+        // the dialog's.
+        QEventLoop mainLoop;
+        QTimer::singleShot(0, &mainLoop, [&] {
+            QTimer::singleShot(0, context, [&] {
+                onScreen();
+                opens.slowestSeconds = std::max(opens.slowestSeconds, lap(clock));
+                opens.peakMegabytes = std::max(opens.peakMegabytes, peakMegabytes() - before);
+            });
+            clock.start();
+            open();
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &mainLoop,
+                             &QEventLoop::quit);
+        });
+        mainLoop.exec();
+        opens.keptMegabytes.append(residentMegabytes() - before);
+        resetPeakMemory();
+    }
+    return opens;
+}
+
+void report(Bench& bench, const QString& label, const Opens& opens, int keptLimit)
+{
+    bench.report(QStringLiteral("%1, open x%2, +%3 MB").arg(label).arg(kOpens).arg(opens.peakMegabytes),
+                 opens.slowestSeconds);
+    bench.report(QStringLiteral("%1, closed, +%2 MB kept").arg(label, opens.keptText()), 0);
+    const int grown = opens.keptMegabytes.last() - opens.keptMegabytes.first();
+    if (opens.slowestSeconds > kOpenSeconds || opens.peakMegabytes > kOpenMegabytes ||
+        opens.keptMegabytes.last() > keptLimit || grown > kGrownMegabytes)
+        bench.fail(QStringLiteral("%1 takes too long, or too much memory, or keeps it").arg(label));
+}
+
+// Opens the first item in the entry dialog and cancels it, then the tag dialog and closes it with "Done", each a few
+// times: what a dialog takes, it gives back.
 void manyTags(Bench& bench)
 {
     const QString path = writeWithManyTags(bench);
@@ -64,31 +140,30 @@ void manyTags(Bench& bench)
     if (!controller->openDatabaseFile(path) || controller->datafile->isEmpty())
         return bench.fail("Cannot open " + path);
     controller->autoSaveTimer->stop();
-    QCoreApplication::processEvents();
+    QApplication::processEvents();
 
-    forgetFreedMemory();
-    const int before = residentMegabytes();
-    int openMegabytes = 0;
-    double openSeconds = 0;
-    QElapsedTimer clock;
-    QTimer::singleShot(0, controller, [&] {
-        CEntryDlg* form = controller->edlg->content;
-        form->grab();
-        openSeconds = lap(clock);
-        openMegabytes = peakMegabytes() - before;
-        form->cancelButton->click();
-    });
-    clock.start();
-    controller->OnEditItem();
-    const double cancelSeconds = lap(clock);
-    forgetFreedMemory();
-    const int keptMegabytes = residentMegabytes() - before;
+    const QString count = QString::number(kTagCount);
+    const Opens editing = openRepeatedly(
+        controller, [&] { controller->OnEditItem(); },
+        [&] {
+            CEntryDlg* form = controller->edlg->content;
+            form->grab();
+            form->cancelButton->click();
+        });
+    report(bench, QStringLiteral("edit with %1 tags").arg(count), editing, kKeptMegabytes);
 
-    const QString label = QStringLiteral("edit with %1 tags").arg(kTagCount);
-    bench.report(QStringLiteral("%1, open, +%2 MB").arg(label).arg(openMegabytes), openSeconds);
-    bench.report(QStringLiteral("%1, Cancel, +%2 MB kept").arg(label).arg(keptMegabytes), cancelSeconds);
-    if (openSeconds > kOpenSeconds || openMegabytes > kOpenMegabytes || keptMegabytes > kKeptMegabytes)
-        bench.fail("The entry dialog takes too long or too much memory for that many tags");
+    // The preview of the item with all the tags is the preview's own cost: the row measures the dialog.
+    controller->onSelectItem(1);
+    const Opens filtering = openRepeatedly(
+        controller, [&] { controller->OnTagsTrig(); },
+        [&] {
+            auto* dialog = qobject_cast<CTagsDlgWin*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return bench.fail("No tag dialog");
+            dialog->grab();
+            dialog->mainWidget->OnExit(); // what "Done" does
+        });
+    report(bench, QStringLiteral("tag dialog with %1 tags").arg(count), filtering, kKeptAfterTagsMegabytes);
 }
 
 const BenchRow row("tags", 86, manyTags);

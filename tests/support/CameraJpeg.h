@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// A JPEG as a camera and a photo editor leave it: after the JFIF header, an EXIF block with the orientation and a GPS
+// position, an XMP packet, a comment, and a second picture appended behind the end, as phones append their previews.
+struct CameraJpeg {
+    explicit CameraJpeg(const QImage& picture, quint8 orientation = 1, bool progressive = false);
+
+    QByteArray plain; // the same picture as the encoder wrote it, with nothing of the camera's
+    QByteArray file;  // with all of the camera's; the position is 47° 22' 30.12" N, 8° 32' 10.50" E
+};
+
+// Whether the bytes carry anything of the camera's: EXIF, the position, XMP, the comment or the appended picture.
+[[nodiscard]] bool carriesCameraData(const QByteArray& bytes);

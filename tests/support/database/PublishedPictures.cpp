@@ -1,0 +1,56 @@
+#include "support/database/PublishedPictures.h"
+
+#include "support/TestFiles.h"
+#include "support/database/TestCollection.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QImage pattern()
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 6, y * 8, 128));
+    }
+    return image;
+}
+
+} // namespace
+
+PublishedPictures::PublishedPictures(TestCollection& collection) : camera(pattern())
+{
+    const QString secret = outside.filePath("secret.jpg");
+    putFile(secret, CameraJpeg(pattern().mirrored()).plain);
+    scan = CameraJpeg(pattern().rgbSwapped()).plain;
+    putFile(collection.folder.filePath("scans/scan.jpg"), scan);
+
+    slinedata* item = collection.addItem("Photographed");
+    const CStorage& storage = collection.storage;
+    QDir().mkpath(storage.imageFolder());
+    const auto add = [&](int number, const QString& name) {
+        item->addImage(TestCollection::Images, {number, name});
+        return QFileInfo(storage.getImagePath(number)).fileName();
+    };
+    putFile(storage.getImagePath(7), camera.file);
+    photoName = add(7, "photo");
+    QFile::link(secret, storage.getImagePath(8));
+    outsideName = add(8, "outside");
+    QFile::link(collection.folder.filePath("scans/scan.jpg"), storage.getImagePath(9));
+    scanName = add(9, "scan");
+}
+
+QString PublishedPictures::faultsOfCopies(const QString& folder) const
+{
+    const QDir copies(folder);
+    QStringList faults;
+    if (contentOf(copies.filePath(photoName)) != camera.plain)
+        faults.append("the photo is not its picture alone");
+    if (contentOf(copies.filePath(scanName)) != scan)
+        faults.append("the scan inside the collection is missing");
+    if (QFileInfo::exists(copies.filePath(outsideName)) || QFileInfo(copies.filePath(outsideName)).isSymLink())
+        faults.append("the file outside was copied");
+    return faults.join("; ");
+}
