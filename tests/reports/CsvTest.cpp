@@ -1,3 +1,4 @@
+#include "platform/AtomicFile.h"
 #include "reports/csv/CsvExport.h"
 #include "reports/csv/CsvImport.h"
 #include "support/FileSizeLimit.h"
@@ -527,12 +528,14 @@ private slots:
         const PublishedPictures pictures(coins);
         const QDir out(coins.folder.filePath("out"));
         QVERIFY(QDir().mkpath(out.path()));
-        QStringList missing;
+        QList<FileFailure> missing;
         QCOMPARE(exportCsv(out.filePath("a.csv"), coins.data, {0}, {}, CsvStar::Asterisk, kUnwatched, &missing),
                  CsvExportResult::PicturesMissing);
         const QString faults = pictures.faultsOfCopies(out.path());
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
-        QCOMPARE(missing, QStringList(out.filePath(pictures.outsideName)));
+        QCOMPARE(missing.size(), 1);
+        QCOMPARE(missing[0].path, out.filePath(pictures.outsideName));
+        QVERIFY2(missing[0].cause.contains("outside the collection"), qPrintable(missing[0].cause));
     }
 
     void aPictureOfTwoItemsIsCopiedOnce()

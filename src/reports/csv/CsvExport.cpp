@@ -112,8 +112,9 @@ QString CellWriter::picturesCell(const ImageEntries& pictures)
 QString CellWriter::copyPicture(const QString& source)
 {
     const QFileInfo original(source);
+    FileFailure unread;
     const std::optional<QByteArray> bytes =
-        original.exists() ? outgoingPicture(source, m_data.m_pStorage->imageFolder()) : std::nullopt;
+        original.exists() ? outgoingPicture(source, m_data.m_pStorage->imageFolder(), &unread) : std::nullopt;
     QString name = original.fileName();
     for (int attempt = 2; isInFolder(name); ++attempt) {
         const QFileInfo present(m_folder + name);
@@ -126,11 +127,14 @@ QString CellWriter::copyPicture(const QString& source)
     } else if (bytes && writeDisposableFile(m_folder + name, *bytes)) {
         m_copies.append(m_folder + name);
     } else {
-        if (bytes) // the name was free: nothing half written stays
-            QFile::remove(m_folder + name);
         m_copiedAll = false;
-        // Told while the disk is as the copy left it.
-        m_failedCopies.append(failureAt(m_folder + name, original.size()));
+        if (bytes) {
+            // Told while the disk is as the copy left it; the name was free, so nothing half written stays.
+            m_failedCopies.append(failureAt(m_folder + name, bytes->size()));
+            QFile::remove(m_folder + name);
+        } else {
+            m_failedCopies.append({m_folder + name, unread.cause, unread.error});
+        }
     }
     m_listing.add(name);
     return name;
