@@ -3,6 +3,7 @@
 #include "backup/Copies.h"
 #include "backup/CopyList.h"
 #include "dialogs/MessageBoxes.h"
+#include "platform/AtomicFile.h"
 #include "settings/Translation.h"
 
 #include <QPainter>
@@ -50,8 +51,8 @@ void CRestoreManagerDlg::OnRestore()
     // Another program may have opened the database while the list was shown.
     if (m_mayReplace && !m_mayReplace())
         return;
-    if (!restoreVersion(m_versionList->chosenPath(), m_databasePath, settings)) {
-        showInfoMessage(translateText("Error"), translateText("Can't restore the database!"), settings, window());
+    if (FileFailure failure; !restoreVersion(m_versionList->chosenPath(), m_databasePath, settings, &failure)) {
+        showFileFailure(translateText("Can't restore the database!"), failure, settings, window());
         return;
     }
     m_result = Restored;

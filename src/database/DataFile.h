@@ -224,9 +224,10 @@ public:
     // Puts a backup in the place of the known database with its identifier, or asks for a folder when there is none
     // (cancelling that gives RESTORE_CANCELLED). Changes nothing unless it succeeds, and shows no error.
     // `restoredPath` receives the database that was written. `mayReplace`, when given, is asked first about the
-    // database that the backup would replace; false gives RESTORE_CANCELLED.
+    // database that the backup would replace; false gives RESTORE_CANCELLED. `failure` says why a restore failed.
     RESTORE_RESULT restoreBackupTo(const QString& backupFile, QString* restoredPath = nullptr,
-                                   const std::function<bool(const QString& target)>& mayReplace = {});
+                                   const std::function<bool(const QString& target)>& mayReplace = {},
+                                   FileFailure* failure = nullptr);
     void setPassword(const QString& password);
     // An empty `stored` stands for the password of the open database.
     bool checkPassword(const QString& typed, const QString& stored = {}) const;

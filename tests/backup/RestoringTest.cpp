@@ -64,11 +64,19 @@ private slots:
         QCOMPARE(window.mainWidget->backupList->count(), 3);
         window.mainWidget->backupList->setCurrentRow(1);
 
+        // The backups are older than the password: the user must learn that it is gone.
+        if (isOpen) {
+            coins.data.setPassword("secret");
+            QVERIFY(coins.save());
+        }
+
         DialogDriver driver;
         driver.expect(answerBox("No")).expect(answerBox("Yes", "overwritten"));
         clickButton(&window, "Restore");
         QCOMPARE(coins.pictureCount(), 3);
+        driver.expect(answerBox("Ok", "It holds 2 items and has no password."));
         clickButton(&window, "Restore");
+        QVERIFY(driver.isDone());
         QVERIFY(!window.isVisible() && coins.reopen());
         QCOMPARE(window.mainWidget->restored, isOpen);
         QCOMPARE(coins.doc.recordCount(), 2);
