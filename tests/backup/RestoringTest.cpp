@@ -9,8 +9,36 @@
 #include "widgets/aweasome/AweasomeComboBox.h"
 
 #include <QDir>
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
+
+// Sets or clears the flag that lets nobody, not even root, rename, change or delete the file. False where the file
+// system or the rights do not allow it.
+bool makeImmutable(const QString& path, bool immutable)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool done = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return done;
+}
+
+QMap<QString, QByteArray> filesBeside(const QString& databasePath)
+{
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo& entry : QFileInfo(databasePath).dir().entryInfoList(QDir::Files | QDir::Hidden))
+        files.insert(entry.fileName(), contentOf(entry.filePath()));
+    return files;
+}
 
 void cutEndOff(const QString& path)
 {
@@ -173,6 +201,25 @@ private slots:
         QVERIFY(coins.reopen());
         QCOMPARE(coins.doc.recordCount(), 3);
         QVERIFY(!QFileInfo::exists(coins.path() + ".tmp"));
+    }
+
+    // The versions move on only once the chosen one has taken the database's place.
+    void aVersionRestoreWhoseLastStepFailsKeepsEveryVersion()
+    {
+        BackedUp coins;
+        QVERIFY(QFile::copy(coins.backup(1), coins.path() + ".000"));
+        QVERIFY(QFile::copy(coins.backup(2), coins.path() + ".001"));
+        const QMap<QString, QByteArray> before = filesBeside(coins.path());
+        if (!makeImmutable(coins.path(), true))
+            QSKIP("This file system or user cannot make a file immutable");
+        const auto release = qScopeGuard([&coins] { makeImmutable(coins.path(), false); });
+
+        FileFailure failure;
+        QVERIFY(!restoreVersion(coins.path() + ".000", coins.path(), &coins.settings, &failure));
+        QCOMPARE(failure.path, coins.path());
+        QCOMPARE(failure.error, EPERM);
+        QCOMPARE(filesBeside(coins.path()), before);
+        QCOMPARE(QDir(coins.folder.path()).entryList({".restoring*"}, QDir::AllEntries | QDir::Hidden), {});
     }
 };
 
