@@ -356,6 +356,34 @@ private slots:
         QCOMPARE(treeOf(elsewhere.path()), outside);
     }
 
+    // A restore that died before its journal was written or after it was removed leaves a folder that no journal
+    // names: the next open removes it, and nothing else.
+    void foldersThatNoJournalNamesAreRemovedAtTheNextOpen()
+    {
+        Coins coins;
+        const QTemporaryDir elsewhere;
+        putFile(elsewhere.filePath("new/1.png"), "a picture of another collection");
+        const QString dead = coins.folder.filePath(".restoring-dead00");
+        putFile(dead + "/new/1.png", "left behind");
+        QVERIFY(QFile::link(elsewhere.filePath("new/1.png"), dead + "/new/2.png"));
+        // Another collection in the folder, whose restore is under way.
+        const QString live = coins.folder.filePath(".restoring-live00");
+        putFile(restoreJournalPath(coins.folder.filePath("Other.kz")), journal(kStaging, ".restoring-live00"));
+        putFile(live + "/new/1.png", "being copied");
+        const QString linked = coins.folder.filePath(".restoring-link00");
+        QVERIFY(QFile::link(elsewhere.path(), linked));
+        const QString notOurs = coins.folder.filePath(".restoring-of-someone");
+        putFile(notOurs + "/kept", "kept");
+        const auto outside = treeOf(elsewhere.path());
+
+        DialogDriver driver;
+        settleInterruptedRestore(coins.path(), &coins.settings, nullptr);
+        QVERIFY(!QFileInfo::exists(dead));
+        QVERIFY(QFileInfo::exists(live + "/new/1.png") && QFileInfo::exists(notOurs + "/kept"));
+        QVERIFY(QFileInfo(linked).isSymLink());
+        QCOMPARE(treeOf(elsewhere.path()), outside);
+    }
+
     // A power cut just after the swap must not leave the restored database with pictures that never reached the disk.
     void theStagedPicturesAreForcedToDisk()
     {
