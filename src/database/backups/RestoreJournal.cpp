@@ -301,11 +301,12 @@ InterruptedRestore::End Journal::undoAfterFailure()
 bool Journal::undo(FileFailure* failure)
 {
     if (m_phase == Phase::Swapping) {
-        if (m_restoresPictures && !exists(freshPictures()) && exists(pictures()) &&
+        // The pictures in place are the copy's only when those that they replaced are kept aside: the folder is
+        // removed below, and must never take the collection's own pictures with it.
+        if (m_restoresPictures && !exists(freshPictures()) && exists(replacedPictures()) && exists(pictures()) &&
             !move(pictures(), freshPictures(), failure))
             return false;
-        if (m_hadPictures && !exists(pictures()) && exists(replacedPictures()) &&
-            !move(replacedPictures(), pictures(), failure))
+        if (!exists(pictures()) && exists(replacedPictures()) && !move(replacedPictures(), pictures(), failure))
             return false;
         if (!exists(m_databasePath) && exists(replacedDatabase()) && !move(replacedDatabase(), m_databasePath, failure))
             return false;
