@@ -4,7 +4,6 @@
 #include "backup/CopyList.h"
 #include "database/DataFile.h"
 #include "dialogs/MessageBoxes.h"
-#include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "support/Files.h"
@@ -119,7 +118,9 @@ void CBackupManagerDlg::OnRestore()
     case CDataFile::RESTORE_AMBIGUOUS:
         return showError("Several copies of this database were found. Open the one to restore first.");
     case CDataFile::RESTORE_FAILED:
-        showFileFailure(translateText("The backup was not restored."), failure, settings, window());
+        showInfoMessage(translateText("Error"),
+                        translateText("The backup was not restored.") + '\n' + restoreFailureText(failure), settings,
+                        window());
         return;
     case CDataFile::RESTORE_CANCELLED:
         return;

@@ -2,11 +2,13 @@
 
 #include "backup/VersionCopies.h"
 #include "database/DataFile.h"
+#include "dialogs/MessageBoxes.h"
 #include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "support/Files.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -83,6 +85,16 @@ void keepVersionReplacedByRestore(const QString& replaced, const QString& databa
     if (const std::optional<FileFailure> lost = keepReplacedVersion(databasePath, replaced, referenceTime))
         qWarning("The replaced database was not kept among the versions of %s: %s", qUtf8Printable(databasePath),
                  qUtf8Printable(lost->cause));
+}
+
+QString restoreFailureText(const FileFailure& failure)
+{
+    // The system's own errors are told as those of every other write; a restore's refusals say what they found.
+    if (failure.path.isEmpty())
+        return failure.cause;
+    if (failure.error != 0 || failure.cause.isEmpty())
+        return fileFailureText(failure);
+    return QDir::toNativeSeparators(failure.path) + '\n' + failure.cause;
 }
 
 QString restoredCollectionSummary(const QString& databasePath)

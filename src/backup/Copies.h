@@ -28,5 +28,8 @@ constexpr int kVersionCount = 14;
 // and the replay of their journals, hand on as their KeepVersion.
 void keepVersionReplacedByRestore(const QString& replaced, const QString& databasePath, qint64 referenceTime);
 
+// Why a restore failed or was refused, for the user: the path, and what the system or the restore found there.
+[[nodiscard]] QString restoreFailureText(const FileFailure& failure);
+
 // What a restore left at this path, for the user: "It holds 2 items and has no password."
 [[nodiscard]] QString restoredCollectionSummary(const QString& databasePath);

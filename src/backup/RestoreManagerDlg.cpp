@@ -3,7 +3,6 @@
 #include "backup/Copies.h"
 #include "backup/CopyList.h"
 #include "dialogs/MessageBoxes.h"
-#include "platform/AtomicFile.h"
 #include "settings/Translation.h"
 
 #include <QPainter>
@@ -52,7 +51,9 @@ void CRestoreManagerDlg::OnRestore()
     if (m_mayReplace && !m_mayReplace())
         return;
     if (FileFailure failure; !restoreVersion(m_versionList->chosenPath(), m_databasePath, settings, &failure)) {
-        showFileFailure(translateText("Can't restore the database!"), failure, settings, window());
+        showInfoMessage(translateText("Error"),
+                        translateText("Can't restore the database!") + '\n' + restoreFailureText(failure), settings,
+                        window());
         return;
     }
     m_result = Restored;

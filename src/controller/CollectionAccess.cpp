@@ -121,11 +121,11 @@ void settleInterruptedRestore(const QString& databasePath, CAppSettings* setting
         text += translateText("It could be neither finished nor undone. What it brought and what it replaced are kept "
                               "in %1.")
                     .arg(QDir::toNativeSeparators(restore->keptIn)) +
-                "\r\n" + fileFailureText(restore->failure);
+                "\r\n" + restoreFailureText(restore->failure);
         break;
     case InterruptedRestore::Untrusted:
         text = translateText("An interrupted restore of %1 could not be trusted, so nothing was moved:").arg(name) +
-               "\r\n" + fileFailureText(restore->failure) + "\r\n" +
+               "\r\n" + restoreFailureText(restore->failure) + "\r\n" +
                translateText("Its journal was put aside as %1.").arg(QDir::toNativeSeparators(restore->keptIn));
         break;
     }

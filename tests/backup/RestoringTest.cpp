@@ -2,6 +2,7 @@
 #include "backup/Copies.h"
 #include "backup/CopyList.h"
 #include "backup/RestoreManagerDlg.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -150,6 +151,31 @@ private slots:
         driver.expect(answerBox("Yes")).expect(answerBox("Ok", "not restored"));
         clickButton(&window, "Restore");
         QVERIFY(window.isVisible() && !manager->restored);
+        QVERIFY(contentOf(coins.path()) == before && coins.pictureCount() == 3);
+    }
+
+    void aBackupThatCannotBeWrittenSaysWhereAndWhy()
+    {
+        BackedUp coins;
+        CBackupManagerDlgWin window(&coins.data, &coins.settings, nullptr);
+        window.mainWidget->scanBackupFolder();
+        window.show();
+        window.mainWidget->backupList->setCurrentRow(1);
+        const QByteArray before = contentOf(coins.path());
+
+        const FileSizeLimit limit(QFileInfo(coins.backup(1)).size() - 1);
+        DialogDriver driver;
+        QString told;
+        driver.expect(answerBox("Yes", "overwritten")).expect([&told](QWidget* box) {
+            told = boxText(box);
+            answerBox("Ok")(box);
+        });
+        clickButton(&window, "Restore");
+        QVERIFY(driver.isDone());
+        QVERIFY2(told.startsWith("The backup was not restored.\n") && told.contains(coins.folder.path()) &&
+                     told.contains("File too large"),
+                 qPrintable(told));
+        QVERIFY(window.isVisible() && !window.mainWidget->restored);
         QVERIFY(contentOf(coins.path()) == before && coins.pictureCount() == 3);
     }
 
