@@ -108,7 +108,7 @@ void settleInterruptedRestore(const QString& databasePath, CAppSettings* setting
         text +=
             translateText(restore->broughtPictures
                               ? "The restore has been finished: the collection and its pictures are those of the copy."
-                              : "The restore has been finished: the database is the version that was chosen.") +
+                              : "The restore has been finished: the database is that of the copy.") +
             "\r\n" + restoredCollectionSummary(databasePath);
         break;
     case InterruptedRestore::Undone:
@@ -129,6 +129,6 @@ void settleInterruptedRestore(const QString& databasePath, CAppSettings* setting
                translateText("Its journal was put aside as %1.").arg(QDir::toNativeSeparators(restore->keptIn));
         break;
     }
-    const bool told = restore->end == InterruptedRestore::Finished || restore->end == InterruptedRestore::Undone;
-    showInfoMessage(translateText(told ? "Message" : "Warning"), text, settings, parent);
+    const bool settled = restore->end == InterruptedRestore::Finished || restore->end == InterruptedRestore::Undone;
+    showInfoMessage(translateText(settled ? "Message" : "Warning"), text, settings, parent);
 }

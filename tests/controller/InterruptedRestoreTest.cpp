@@ -214,6 +214,11 @@ private slots:
             if (interrupted) {
                 const bool finished = message.contains("has been finished");
                 QVERIFY2(finished ? now == restored : now == old && message.contains("has been undone"), where);
+                // A version holds no pictures, and says so; what is there now is told, its password with it.
+                QVERIFY2(message.contains("pictures") == (kind == Restore::Backup), qPrintable(message));
+                const QString holds = now.items == 1 ? QString("1 item") : QString("%1 items").arg(now.items);
+                if (finished)
+                    QVERIFY2(message.contains("It holds " + holds + " and has no password."), qPrintable(message));
                 told.insert(finished ? "finished" : "undone");
             }
             if (kind == Restore::Version && now == restored)

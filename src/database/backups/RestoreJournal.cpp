@@ -21,6 +21,7 @@ constexpr quint32 kFormatVersion = 1;
 const QString kStagingPrefix = QStringLiteral(".restoring-");
 const QLatin1String kStagingLetters("abcdefghijklmnopqrstuvwxyz0123456789");
 constexpr int kStagingNameLength = 6;
+constexpr int kShownNameLength = 80; // of a name that a journal gives, which may be of any length
 
 // Written to restore journals: never renumber.
 enum class Phase : quint8 { Staging = 1, Swapping = 2 };
@@ -198,7 +199,8 @@ std::optional<FileFailure> Journal::distrust() const
     // The name comes from a file, which may have been made to lead elsewhere.
     if (!isStagingName(m_stagingName))
         return FileFailure{restoreJournalPath(m_databasePath),
-                           QStringLiteral("It names \"%1\", which is no folder of a restore.").arg(m_stagingName)};
+                           QStringLiteral("It names \"%1\", which is no folder of a restore.")
+                               .arg(m_stagingName.left(kShownNameLength))};
     switch (kindOf(staging())) {
     case Kind::Missing:
         // Until the journal says that all of the copy is there, the folder may not have been made yet.
