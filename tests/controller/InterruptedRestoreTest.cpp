@@ -361,8 +361,9 @@ private slots:
         QCOMPARE(treeOf(elsewhere.path()), outside);
     }
 
-    // A restore that died before its journal was written or after it was removed leaves a folder that no journal
-    // names: the next open removes it, and nothing else.
+    // A restore that died after its journal was removed leaves a folder that no journal names, and one into a new place
+    // that died while it copied leaves its journal where no open would find it: the next open of a collection beside
+    // them removes both, and nothing else.
     void foldersThatNoJournalNamesAreRemovedAtTheNextOpen()
     {
         Coins coins;
@@ -373,8 +374,13 @@ private slots:
         QVERIFY(QFile::link(elsewhere.filePath("new/1.png"), dead + "/new/2.png"));
         // Another collection in the folder, whose restore is under way.
         const QString live = coins.folder.filePath(".restoring-live00");
+        putFile(coins.folder.filePath("Other.kz"), contentOf(coins.path()));
         putFile(restoreJournalPath(coins.folder.filePath("Other.kz")), journal(kStaging, ".restoring-live00"));
         putFile(live + "/new/1.png", "being copied");
+        // A restore into this folder as a new collection, which died while it copied.
+        const QString stopped = coins.folder.filePath(".restoring-new000");
+        putFile(restoreJournalPath(coins.folder.filePath("Coins1.kz")), journal(kStaging, ".restoring-new000"));
+        putFile(stopped + "/new/1.png", "half copied");
         const QString linked = coins.folder.filePath(".restoring-link00");
         QVERIFY(QFile::link(elsewhere.path(), linked));
         const QString notOurs = coins.folder.filePath(".restoring-of-someone");
@@ -384,6 +390,8 @@ private slots:
         DialogDriver driver;
         settleInterruptedRestore(coins.path(), &coins.settings, nullptr);
         QVERIFY(!QFileInfo::exists(dead));
+        QVERIFY(!QFileInfo::exists(stopped) &&
+                !QFileInfo::exists(restoreJournalPath(coins.folder.filePath("Coins1.kz"))));
         QVERIFY(QFileInfo::exists(live + "/new/1.png") && QFileInfo::exists(notOurs + "/kept"));
         QVERIFY(QFileInfo(linked).isSymLink());
         QCOMPARE(treeOf(elsewhere.path()), outside);

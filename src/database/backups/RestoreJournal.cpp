@@ -1,6 +1,7 @@
 #include "database/backups/RestoreJournal.h"
 
 #include "database/FolderProgress.h"
+#include "platform/CollectionLock.h"
 #include "support/FileSizes.h"
 #include "support/Files.h"
 
@@ -397,10 +398,18 @@ void removeAbandonedRestoreFolders(const QString& folder)
         return;
     const QString journalSuffix = restoreJournalPath({});
     for (const QFileInfo& entry : folderEntries(folder)) {
-        if (entry.fileName().endsWith(journalSuffix) && kindOf(entry.filePath()) == Kind::File) {
-            if (const JournalRead read = Journal::read(entry.filePath().chopped(journalSuffix.size())); read.journal)
-                abandoned.removeAll(read.journal->staging());
-        }
+        if (!entry.fileName().endsWith(journalSuffix) || kindOf(entry.filePath()) != Kind::File)
+            continue;
+        const QString databasePath = entry.filePath().chopped(journalSuffix.size());
+        JournalRead read = Journal::read(databasePath);
+        if (!read.journal)
+            continue;
+        // A restore into a new place that stopped while it copied: nothing was put in place, and no list names the
+        // database that it was to make, so no open would ever end it.
+        const bool isAbandoned =
+            read.journal->phase() == Phase::Staging && !exists(databasePath) && !CollectionLock::holderOf(databasePath);
+        if (!isAbandoned || !read.journal->undo(nullptr))
+            abandoned.removeAll(read.journal->staging());
     }
     for (const QString& staging : qAsConst(abandoned)) {
         if (!removeFolderRecursively(staging))

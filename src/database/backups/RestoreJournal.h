@@ -57,8 +57,9 @@ struct InterruptedRestore {
 [[nodiscard]] std::optional<InterruptedRestore> replayRestoreJournal(const QString& databasePath,
                                                                      const KeepVersion& keepVersion = {});
 
-// Removes the folders that restores worked in beside the collections in `folder` and that no journal names: what a
-// program left that stopped before the journal of a restore was written, or after it was removed.
+// Removes what restores left beside the collections in `folder`: the folders that they worked in and that no journal
+// names, as a program leaves them that stopped after the journal was removed, and the journal and folder of a restore
+// into a new place that stopped before anything was put there.
 void removeAbandonedRestoreFolders(const QString& folder);
 
 [[nodiscard]] QString restoreJournalPath(const QString& databasePath);
