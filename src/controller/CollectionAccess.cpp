@@ -126,7 +126,9 @@ void settleInterruptedRestore(const QString& databasePath, CAppSettings* setting
     case InterruptedRestore::Untrusted:
         text = translateText("An interrupted restore of %1 could not be trusted, so nothing was moved:").arg(name) +
                "\r\n" + restoreFailureText(restore->failure) + "\r\n" +
-               translateText("Its journal was put aside as %1.").arg(QDir::toNativeSeparators(restore->keptIn));
+               (restore->keptIn.isEmpty()
+                    ? translateText("Its journal could not be put aside, so this is told again at the next open.")
+                    : translateText("Its journal was put aside as %1.").arg(QDir::toNativeSeparators(restore->keptIn)));
         break;
     }
     const bool settled = restore->end == InterruptedRestore::Finished || restore->end == InterruptedRestore::Undone;

@@ -367,7 +367,7 @@ std::optional<InterruptedRestore> replayRestoreJournal(const QString& databasePa
         if (FileFailure failure; !move(restoreJournalPath(databasePath), restore.keptIn, &failure)) {
             qWarning("The restore journal of %s could not be put aside: %s", qUtf8Printable(databasePath),
                      qUtf8Printable(failure.cause));
-            restore.keptIn = restoreJournalPath(databasePath);
+            restore.keptIn.clear();
         }
         return restore;
     }

@@ -48,7 +48,9 @@ struct InterruptedRestore {
     };
     End end = Stuck;
     bool broughtPictures = false; // the copy came with pictures of its own, as a backup does
-    QString keptIn; // Stuck: the folder that still holds what the restore brought or replaced; Untrusted: the journal
+    // Stuck: the folder that still holds what the restore brought or replaced. Untrusted: where the journal was put
+    // aside, empty when it could not be.
+    QString keptIn;
     FileFailure failure; // Stuck: the step that failed; Untrusted: what is wrong with the journal
 };
 

@@ -148,7 +148,7 @@ const char* brokenPromise(const Fixture& f, const std::optional<InterruptedResto
         before.remove(QFileInfo(restoreJournalPath(f.database())).fileName());
         if (now != before)
             return "a journal that was not trusted, and moved something all the same";
-        return journalStays && restore->keptIn != journalFile.filePath() ? "a journal that was not put aside" : nullptr;
+        return journalStays != restore->keptIn.isEmpty() ? "a journal put aside where it was not said" : nullptr;
     }
     case InterruptedRestore::Finished:
     case InterruptedRestore::Undone:
