@@ -142,10 +142,13 @@ const char* brokenPromise(const Fixture& f, const std::optional<InterruptedResto
         return journalStays ? "a journal that was neither followed nor put aside" : nullptr;
     switch (restore->end) {
     case InterruptedRestore::Untrusted: {
+        // Only the journal may have moved: out of the way.
         QMap<QString, QByteArray> now = treeOf(f.collection());
-        now.remove(QFileInfo(untrustedJournalPath(f.database())).fileName());
         QMap<QString, QByteArray> before = collectionBefore;
-        before.remove(QFileInfo(restoreJournalPath(f.database())).fileName());
+        for (const QString& journalName : {restoreJournalPath(f.database()), untrustedJournalPath(f.database())}) {
+            now.remove(QFileInfo(journalName).fileName());
+            before.remove(QFileInfo(journalName).fileName());
+        }
         if (now != before)
             return "a journal that was not trusted, and moved something all the same";
         return journalStays != restore->keptIn.isEmpty() ? "a journal put aside where it was not said" : nullptr;
