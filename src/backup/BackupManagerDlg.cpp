@@ -108,16 +108,25 @@ void CBackupManagerDlg::OnRestore()
         showInfoMessage(translateText("Error"), translateText(text), settings, window());
     };
     QString target;
-    switch (datafile->restoreBackupTo(backup, &target, mayReplace)) {
+    FileFailure failure;
+    switch (datafile->restoreBackupTo(backup, &target, mayReplace, &failure)) {
     case CDataFile::RESTORE_OK:
         restoredTo = target;
         restored = !datafile->isNoDocument() && isSameFile(target, datafile->databasePath());
         std::ignore = settings->saveSettings(); // the database may be new to the list; a failure is logged
+        // A backup older than the password, or than its removal, brings back the one it was made with.
+        showInfoMessage(translateText("Message"),
+                        translateText("The backup has been restored to %1.").arg(QDir::toNativeSeparators(target)) +
+                            "\r\n" + restoredCollectionSummary(target),
+                        settings, window());
         return closeWindow();
     case CDataFile::RESTORE_AMBIGUOUS:
         return showError("Several copies of this database were found. Open the one to restore first.");
     case CDataFile::RESTORE_FAILED:
-        return showError("The backup was not restored.");
+        showInfoMessage(translateText("Error"),
+                        translateText("The backup was not restored.") + '\n' + restoreFailureText(failure), settings,
+                        window());
+        return;
     case CDataFile::RESTORE_CANCELLED:
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "backup/VersionCopies.h"
 #include "database/DataFile.h"
+#include "dialogs/MessageBoxes.h"
 #include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
@@ -75,12 +76,6 @@ QList<sDBFileInfo> readableCopies(const QStringList& paths, CAppSettings* settin
     return copies;
 }
 
-// The replaced database goes into the slots as a save's would, so that the restore can be taken back.
-bool keepVersionAndReplace(const QString& fresh, const QString& databasePath, qint64 referenceTime)
-{
-    return bool(rotateVersionCopies(databasePath, fresh, referenceTime));
-}
-
 } // namespace
 
 QString versionCopyPath(const QString& databasePath, int slot)
@@ -108,16 +103,44 @@ QList<sDBFileInfo> findVersions(const QString& databasePath, CAppSettings* setti
     return readableCopies(paths, settings);
 }
 
-bool restoreVersion(const QString& versionPath, const QString& databasePath, CAppSettings* settings)
+bool restoreVersion(const QString& versionPath, const QString& databasePath, CAppSettings* settings,
+                    FileFailure* failure)
 {
-    if (!CDataFile::readsWhole(versionPath, settings))
+    if (!CDataFile::readsWhole(versionPath, settings)) {
+        if (failure)
+            *failure = {versionPath, QStringLiteral("The version cannot be read whole.")};
         return false;
+    }
     // A damaged database would take the place of a sound version in the slots.
     const bool keepsReplaced = CDataFile::readsWhole(databasePath, settings);
-    return restoreCollection(databasePath, {versionPath, {}, keepsReplaced}, nullptr, keepVersionAndReplace);
+    return restoreCollection(databasePath, {versionPath, {}, keepsReplaced}, nullptr, keepVersionReplacedByRestore,
+                             failure);
 }
 
-std::optional<InterruptedRestore> completeInterruptedRestoreOf(const QString& databasePath)
+void keepVersionReplacedByRestore(const QString& replaced, const QString& databasePath, qint64 referenceTime)
 {
-    return completeInterruptedRestore(databasePath, keepVersionAndReplace);
+    if (const std::optional<FileFailure> lost = keepReplacedVersion(databasePath, replaced, referenceTime))
+        qWarning("The replaced database was not kept among the versions of %s: %s", qUtf8Printable(databasePath),
+                 qUtf8Printable(lost->cause));
+}
+
+QString restoreFailureText(const FileFailure& failure)
+{
+    // The system's own errors are told as those of every other write; a restore's refusals say what they found.
+    if (failure.path.isEmpty())
+        return failure.cause;
+    if (failure.error != 0 || failure.cause.isEmpty())
+        return fileFailureText(failure);
+    return QDir::toNativeSeparators(failure.path) + '\n' + failure.cause;
+}
+
+QString restoredCollectionSummary(const QString& databasePath)
+{
+    sDBFileInfo head;
+    if (!CDataFile::readFileHeader(databasePath, &head))
+        return translateText("It cannot be read.");
+    const QString items = head.itemCount == 1 ? translateText("1 item") : translateText("%1 items").arg(head.itemCount);
+    return translateText(head.accessMode != 0 && !head.password.isEmpty() ? "It holds %1 and has a password."
+                                                                          : "It holds %1 and has no password.")
+        .arg(items);
 }

@@ -33,8 +33,16 @@ constexpr int kVersionCount = 14;
 [[nodiscard]] QList<sDBFileInfo> findVersions(const QString& databasePath, CAppSettings* settings);
 
 // Puts a version in the place of the database, in one step, and only if all of it reads. A sound database that it
-// replaces becomes the version ".000".
-[[nodiscard]] bool restoreVersion(const QString& versionPath, const QString& databasePath, CAppSettings* settings);
+// replaces becomes the version ".000". A restore that fails leaves every version where it was, and says why.
+[[nodiscard]] bool restoreVersion(const QString& versionPath, const QString& databasePath, CAppSettings* settings,
+                                  FileFailure* failure = nullptr);
 
-// Finishes or undoes a backup or version restore of the database that was under way when a program stopped.
-[[nodiscard]] std::optional<InterruptedRestore> completeInterruptedRestoreOf(const QString& databasePath);
+// Keeps the database that a restore replaced among the versions, as a save keeps the one it replaces: what restores,
+// and the replay of their journals, hand on as their KeepVersion.
+void keepVersionReplacedByRestore(const QString& replaced, const QString& databasePath, qint64 referenceTime);
+
+// Why a restore failed or was refused, for the user: the path, and what the system or the restore found there.
+[[nodiscard]] QString restoreFailureText(const FileFailure& failure);
+
+// What a restore left at this path, for the user: "It holds 2 items and has no password."
+[[nodiscard]] QString restoredCollectionSummary(const QString& databasePath);

@@ -52,8 +52,10 @@ void CRestoreManagerDlg::OnRestore()
     // Another program may have opened the database while the list was shown.
     if (m_mayReplace && !m_mayReplace())
         return;
-    if (!restoreVersion(m_versionList->chosenPath(), m_databasePath, settings)) {
-        showInfoMessage(translateText("Error"), translateText("Can't restore the database!"), settings, window());
+    if (FileFailure failure; !restoreVersion(m_versionList->chosenPath(), m_databasePath, settings, &failure)) {
+        showInfoMessage(translateText("Error"),
+                        translateText("Can't restore the database!") + '\n' + restoreFailureText(failure), settings,
+                        window());
         return;
     }
     m_result = Restored;

@@ -55,13 +55,14 @@ bool isDue(const QString& version, int slot, qint64 referenceTime)
     return file.exists() && referenceTime - file.lastModified().toMSecsSinceEpoch() >= kMinimumAges[slot].count();
 }
 
-void advanceSlots(const QString& database, qint64 referenceTime, LostVersion& lost)
+// `replaced` holds the version that the database held until now: the database itself, before a save replaces it.
+void advanceSlots(const QString& database, const QString& replaced, qint64 referenceTime, LostVersion& lost)
 {
-    if (!readsAsDatabase(database))
+    if (!readsAsDatabase(replaced))
         return;
     // The slot first: on a full disk the version that this save replaces is the one worth keeping.
-    copyVersion(database, versionCopyPath(database, 0), lost);
-    enqueue(database, database, 0, lost);
+    copyVersion(replaced, versionCopyPath(database, 0), lost);
+    enqueue(replaced, database, 0, lost);
 
     for (int slot = 1; slot <= kLastSlot; ++slot) {
         const QString previous = versionCopyPath(database, slot - 1);
@@ -109,9 +110,18 @@ void pruneSlots(const QString& database)
 SaveOutcome rotateVersionCopies(const QString& databasePath, const QString& temporaryPath, qint64 referenceTime)
 {
     SaveOutcome outcome;
-    advanceSlots(databasePath, referenceTime, outcome.lostVersion);
+    advanceSlots(databasePath, databasePath, referenceTime, outcome.lostVersion);
     pruneSlots(databasePath);
     if (FileFailure failure; !replaceFile(temporaryPath, databasePath, &failure))
         outcome.failure = failure;
     return outcome;
+}
+
+std::optional<FileFailure> keepReplacedVersion(const QString& databasePath, const QString& replaced,
+                                               qint64 referenceTime)
+{
+    LostVersion lost;
+    advanceSlots(databasePath, replaced, referenceTime, lost);
+    pruneSlots(databasePath);
+    return lost;
 }

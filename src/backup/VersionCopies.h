@@ -22,3 +22,8 @@ struct SaveOutcome {
 // step. Ages count from `referenceTime`, in milliseconds since 1970.
 [[nodiscard]] SaveOutcome rotateVersionCopies(const QString& databasePath, const QString& temporaryPath,
                                               qint64 referenceTime);
+
+// Keeps the version in the file `replaced`, which the database held until a restore put another in its place, in the
+// slots as a save keeps the one it replaces. The first copy that could not be made, if any.
+std::optional<FileFailure> keepReplacedVersion(const QString& databasePath, const QString& replaced,
+                                               qint64 referenceTime);

@@ -117,27 +117,49 @@ bool restoreVersionOver(const QString& databasePath, const QString& message, boo
     return sameGuard || askDatabasePassword(restored, datafile, parent);
 }
 
-void completeInterruptedRestore(const QString& databasePath, CAppSettings* settings, QWidget* parent)
+void settleInterruptedRestore(const QString& databasePath, CAppSettings* settings, QWidget* parent)
 {
-    // By InterruptedRestore::End.
-    static constexpr const char* kEnds[] = {
-        "The restore has been finished: the collection and its pictures are those of the copy.",
-        "The restore has been undone: the collection and its pictures are as they were before it.",
-        "It could be neither finished nor undone. What it brought and what it replaced are kept in %1.",
-    };
     // Asking for the holder costs the lock a moment, so only where a journal lies.
-    if (!QFileInfo::exists(restoreJournalPath(databasePath)) || otherHolderOf(databasePath))
+    const QFileInfo journal(restoreJournalPath(databasePath));
+    const bool hasJournal = journal.exists() || journal.isSymLink();
+    if (hasJournal && otherHolderOf(databasePath))
         return;
-    const std::optional<InterruptedRestore> restore = completeInterruptedRestoreOf(databasePath);
+    const std::optional<InterruptedRestore> restore =
+        hasJournal ? replayRestoreJournal(databasePath, keepVersionReplacedByRestore) : std::nullopt;
+    removeAbandonedRestoreFolders(journal.absolutePath());
     if (!restore)
         return;
 
-    const bool stuck = restore->end == InterruptedRestore::Stuck;
-    QString end = translateText(kEnds[restore->end]);
-    if (stuck)
-        end = end.arg(QDir::toNativeSeparators(restore->keptIn));
-    const QString text =
-        translateText("%1 was being restored from a copy when the program stopped.").arg(nameOf(databasePath)) +
-        "\r\n" + end;
-    showInfoMessage(translateText(stuck ? "Warning" : "Message"), text, settings, parent);
+    const QString name = nameOf(databasePath);
+    QString text = translateText("%1 was being restored from a copy when the program stopped.").arg(name) + "\r\n";
+    switch (restore->end) {
+    case InterruptedRestore::Finished:
+        text +=
+            translateText(restore->broughtPictures
+                              ? "The restore has been finished: the collection and its pictures are those of the copy."
+                              : "The restore has been finished: the database is that of the copy.") +
+            "\r\n" + restoredCollectionSummary(databasePath);
+        break;
+    case InterruptedRestore::Undone:
+        text += translateText(restore->broughtPictures
+                                  ? "The restore has been undone: the collection and its pictures are as they were "
+                                    "before it."
+                                  : "The restore has been undone: the database is as it was before it.");
+        break;
+    case InterruptedRestore::Stuck:
+        text += translateText("It could be neither finished nor undone. What it brought and what it replaced are kept "
+                              "in %1.")
+                    .arg(QDir::toNativeSeparators(restore->keptIn)) +
+                "\r\n" + restoreFailureText(restore->failure);
+        break;
+    case InterruptedRestore::Untrusted:
+        text = translateText("An interrupted restore of %1 could not be trusted, so nothing was moved:").arg(name) +
+               "\r\n" + restoreFailureText(restore->failure) + "\r\n" +
+               (restore->keptIn.isEmpty()
+                    ? translateText("Its journal could not be put aside, so this is told again at the next open.")
+                    : translateText("Its journal was put aside as %1.").arg(QDir::toNativeSeparators(restore->keptIn)));
+        break;
+    }
+    const bool settled = restore->end == InterruptedRestore::Finished || restore->end == InterruptedRestore::Undone;
+    showInfoMessage(translateText(settled ? "Message" : "Warning"), text, settings, parent);
 }

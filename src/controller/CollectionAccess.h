@@ -32,6 +32,7 @@ class QWidget;
 [[nodiscard]] bool restoreVersionOver(const QString& databasePath, const QString& message, bool passwordGiven,
                                       CDataFile* datafile, QWidget* parent);
 
-// Finishes or undoes the restore of the collection at this path that was under way when a program stopped, and says
-// which. Not while another program has the collection open: it has done so when it opened it.
-void completeInterruptedRestore(const QString& databasePath, CAppSettings* settings, QWidget* parent);
+// Finishes or undoes the restore of the collection at this path that was under way when a program stopped, says which,
+// and removes what earlier restores left in its folder. Not while another program has the collection open: it has
+// done so when it opened it.
+void settleInterruptedRestore(const QString& databasePath, CAppSettings* settings, QWidget* parent);

@@ -232,10 +232,10 @@ public:
     // (cancelling that gives RESTORE_CANCELLED). Changes nothing unless it succeeds, and shows no error.
     // `restoredPath` receives the database that was written. `mayReplace`, when given, is asked first about the
     // database that the backup would replace; false gives RESTORE_CANCELLED. The lock that it hands back is held until
-    // the restore ends.
+    // the restore ends. `failure` says why a restore failed.
     using RestoreCheck = std::function<bool(const QString& target, std::unique_ptr<CollectionLock>& held)>;
     RESTORE_RESULT restoreBackupTo(const QString& backupFile, QString* restoredPath = nullptr,
-                                   const RestoreCheck& mayReplace = {});
+                                   const RestoreCheck& mayReplace = {}, FileFailure* failure = nullptr);
     void setPassword(const QString& password);
     // An empty `stored` stands for the password of the open database.
     bool checkPassword(const QString& typed, const QString& stored = {}) const;

@@ -3,6 +3,7 @@
 #include "controller/OpenFileDlg.h"
 #include "dialogs/StatusWidget.h"
 #include "support/FileSizeLimit.h"
+#include "support/FileSizes.h"
 #include "support/HangGuard.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -281,6 +282,37 @@ private slots:
         QCOMPARE(firstTitleOnDisk(coins), "Penny");
 
         program.click(program->leftSaveButton);
+        QCOMPARE(firstTitleOnDisk(coins), "Shilling");
+    }
+
+    // The restore that an open finishes replaces the file after it was locked and looked at: what is then on disk is
+    // the program's own doing, and the next save must not take it for another program's.
+    void anOpenThatFinishesARestoreSavesWithoutAsking()
+    {
+        Coins coins;
+        const QTemporaryDir backups;
+        QString backupFolder;
+        QVERIFY(coins.data.createBackupIn(backups.path(), &backupFolder));
+        const QString backup = QDir(backupFolder).entryInfoList({"*.kz"}).value(0).filePath();
+        coins.addItem("Florin");
+        QVERIFY(coins.save());
+
+        // What a restore that was killed after all of the copy was there leaves behind.
+        const QString staging = coins.folder.filePath(".restoring-abc123");
+        putFile(staging + "/new.kz", contentOf(backup));
+        for (const QFileInfo& picture : QDir(imagesFolderOf(backup)).entryInfoList(QDir::Files))
+            putFile(staging + "/new/" + picture.fileName(), contentOf(picture.filePath()));
+        constexpr quint8 kSwapping = 2;
+        putFile(coins.path() + ".restoring", streamed(QString("CuratorixSuite restore"), quint32(1), kSwapping,
+                                                      QString(".restoring-abc123"), true, true, false, qint64(0)));
+
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", "The restore has been finished"));
+        const TestProgram program(coins.path());
+        QCOMPARE(program.rowTitles(), kStoredOrder);
+        retitleFirstItem(program, "Shilling");
+        program.click(program->leftSaveButton); // no question
+        QVERIFY(driver.isDone() && saysDone(program));
         QCOMPARE(firstTitleOnDisk(coins), "Shilling");
     }
 

@@ -448,7 +448,7 @@ private slots:
             qobject_cast<CBackupManagerDlgWin*>(dialog)->mainWidget->backupList->setCurrentRow(0);
             clickButton(dialog, "Restore");
         });
-        driver.expect(answerBox("Yes"));
+        driver.expect(answerBox("Yes")).expect(answerBox("Ok", "It holds 3 items and has no password."));
         program.click(program->tab->m_pBackupManagerButton);
         QCOMPARE(program.rowTitles(), QStringList({"a", "b", "c"}));
     }

@@ -2,6 +2,7 @@
 #include "backup/Copies.h"
 #include "backup/CopyList.h"
 #include "backup/RestoreManagerDlg.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -9,8 +10,36 @@
 #include "widgets/aweasome/AweasomeComboBox.h"
 
 #include <QDir>
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
+
+// Sets or clears the flag that lets nobody, not even root, rename, change or delete the file. False where the file
+// system or the rights do not allow it.
+bool makeImmutable(const QString& path, bool immutable)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool done = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return done;
+}
+
+QMap<QString, QByteArray> filesBeside(const QString& databasePath)
+{
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo& entry : QFileInfo(databasePath).dir().entryInfoList(QDir::Files | QDir::Hidden))
+        files.insert(entry.fileName(), contentOf(entry.filePath()));
+    return files;
+}
 
 void cutEndOff(const QString& path)
 {
@@ -67,11 +96,19 @@ private slots:
         // The question names the database that would be overwritten, when it is not the open one.
         const QString warning = isOpen ? "Your current database will be overwritten!\r\n"
                                        : "\"Coins\" will be overwritten!\r\n" + QDir::toNativeSeparators(coins.path());
+        // The backups are older than the password: the user must learn that it is gone.
+        if (isOpen) {
+            coins.data.setPassword("secret");
+            QVERIFY(coins.save());
+        }
+
         DialogDriver driver;
         driver.expect(answerBox("No", warning)).expect(answerBox("Yes", warning));
         clickButton(&window, "Restore");
         QCOMPARE(coins.pictureCount(), 3);
+        driver.expect(answerBox("Ok", "It holds 2 items and has no password."));
         clickButton(&window, "Restore");
+        QVERIFY(driver.isDone());
         QVERIFY(!window.isVisible() && coins.reopen());
         QCOMPARE(window.mainWidget->restored, isOpen);
         QCOMPARE(coins.doc.recordCount(), 2);
@@ -123,6 +160,31 @@ private slots:
         QVERIFY(contentOf(coins.path()) == before && coins.pictureCount() == 3);
     }
 
+    void aBackupThatCannotBeWrittenSaysWhereAndWhy()
+    {
+        BackedUp coins;
+        CBackupManagerDlgWin window(&coins.data, &coins.settings, nullptr);
+        window.mainWidget->scanBackupFolder();
+        window.show();
+        window.mainWidget->backupList->setCurrentRow(1);
+        const QByteArray before = contentOf(coins.path());
+
+        const FileSizeLimit limit(QFileInfo(coins.backup(1)).size() - 1);
+        DialogDriver driver;
+        QString told;
+        driver.expect(answerBox("Yes", "overwritten")).expect([&told](QWidget* box) {
+            told = boxText(box);
+            answerBox("Ok")(box);
+        });
+        clickButton(&window, "Restore");
+        QVERIFY(driver.isDone());
+        QVERIFY2(told.startsWith("The backup was not restored.\n") && told.contains(coins.folder.path()) &&
+                     told.contains("File too large"),
+                 qPrintable(told));
+        QVERIFY(window.isVisible() && !window.mainWidget->restored);
+        QVERIFY(contentOf(coins.path()) == before && coins.pictureCount() == 3);
+    }
+
     void aVersionReplacesADamagedFile()
     {
         BackedUp coins;
@@ -171,6 +233,25 @@ private slots:
         QVERIFY(coins.reopen());
         QCOMPARE(coins.doc.recordCount(), 3);
         QVERIFY(!QFileInfo::exists(coins.path() + ".tmp"));
+    }
+
+    // The versions move on only once the chosen one has taken the database's place.
+    void aVersionRestoreWhoseLastStepFailsKeepsEveryVersion()
+    {
+        BackedUp coins;
+        QVERIFY(QFile::copy(coins.backup(1), coins.path() + ".000"));
+        QVERIFY(QFile::copy(coins.backup(2), coins.path() + ".001"));
+        const QMap<QString, QByteArray> before = filesBeside(coins.path());
+        if (!makeImmutable(coins.path(), true))
+            QSKIP("This file system or user cannot make a file immutable");
+        const auto release = qScopeGuard([&coins] { makeImmutable(coins.path(), false); });
+
+        FileFailure failure;
+        QVERIFY(!restoreVersion(coins.path() + ".000", coins.path(), &coins.settings, &failure));
+        QCOMPARE(failure.path, coins.path());
+        QCOMPARE(failure.error, EPERM);
+        QCOMPARE(filesBeside(coins.path()), before);
+        QCOMPARE(QDir(coins.folder.path()).entryList({".restoring*"}, QDir::AllEntries | QDir::Hidden), {});
     }
 };
 

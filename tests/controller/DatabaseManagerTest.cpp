@@ -241,7 +241,7 @@ private slots:
         QVERIFY(manager.saveAndReopen() && manager.data.createBackupIn(backups.path()) && manager.show());
 
         DialogDriver driver;
-        driver.expect(press("Restore")).expect(answerBox("Yes"));
+        driver.expect(press("Restore")).expect(answerBox("Yes")).expect(answerBox("Ok", "has been restored"));
         manager.page->OnBckManager();
         QCOMPARE(manager.page->dialogResult, COpenFileDlg::OpenSelected);
         QCOMPARE(manager.page->selectedPath, manager.path());
@@ -264,7 +264,10 @@ private slots:
         manager.page->OnBckManager();
         QCOMPARE(contentOf(manager.pathOf(1)), locked);
 
-        driver.expect(press("Restore")).expect(answerBox("Yes")).expect(fillBox({"secret"}));
+        driver.expect(press("Restore"))
+            .expect(answerBox("Yes"))
+            .expect(fillBox({"secret"}))
+            .expect(answerBox("Ok", "has been restored"));
         manager.page->OnBckManager();
         QVERIFY(contentOf(manager.pathOf(1)) != locked);
         QCOMPARE(manager.outline(), "plain 1, locked 2, cut.kz (Broken) 0");

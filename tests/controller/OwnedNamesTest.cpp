@@ -296,7 +296,7 @@ private slots:
             if (run == Run::NotTraceable)
                 QSKIP("This system does not let a process trace its child");
             leftBehind += int(!temporariesBeside(coins.path()).isEmpty());
-            std::ignore = completeInterruptedRestoreOf(coins.path());
+            std::ignore = replayRestoreJournal(coins.path(), keepVersionReplacedByRestore);
             removeLeftovers(coins.path());
             QVERIFY2(temporariesBeside(coins.path()).isEmpty(), qPrintable(temporariesBeside(coins.path()).join(' ')));
             putFile(coins.path(), database);

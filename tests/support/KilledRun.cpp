@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include <sys/ptrace.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,4 +27,29 @@ Run runAndKill(int stops, const std::function<void()>& work)
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
     return Run::Killed;
+}
+
+int countSystemCalls(long number, const std::function<void()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 && raise(SIGSTOP) == 0)
+            work();
+        _exit(0);
+    }
+
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFSTOPPED(status))
+        return -1;
+    // The child stops as it enters each call and as it leaves it.
+    int stops = 0;
+    for (;;) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        if (waitpid(child, &status, 0) < 0 || !WIFSTOPPED(status))
+            break;
+        user_regs_struct registers{};
+        if (ptrace(PTRACE_GETREGS, child, nullptr, &registers) == 0 && long(registers.orig_rax) == number)
+            ++stops;
+    }
+    return stops / 2;
 }

@@ -259,7 +259,7 @@ bool CCollector::loadDatabase(bool showProgress)
     // Only the program that may write the collection finishes what an interrupted restore left; the file it leaves
     // is the one read next.
     if (!datafile->guard.isReadOnly()) {
-        completeInterruptedRestore(path, settings, this);
+        settleInterruptedRestore(path, settings, this);
         datafile->guard.saved(path);
     }
     if (datafile->guard.holdsLockOf(path))

@@ -67,7 +67,7 @@ QString freeDatabasePath(const QString& folder, const QString& name)
 }
 
 // Replaces the database and its pictures together, or neither.
-bool replaceDatabase(const QString& backupFile, const QString& target, CAppSettings* settings)
+bool replaceDatabase(const QString& backupFile, const QString& target, CAppSettings* settings, FileFailure* failure)
 {
     const QString backupImages = imagesFolderOf(backupFile);
     const QString images = imagesFolderOf(target);
@@ -76,9 +76,12 @@ bool replaceDatabase(const QString& backupFile, const QString& target, CAppSetti
     // A backup that has no pictures of its own leaves those of the database.
     const FolderRelation relation = folderRelation(backupImages, images);
     const bool bringsPictures = QFileInfo::exists(backupImages) && relation != FolderRelation::Same;
-    if (bringsPictures && relation == FolderRelation::Nested)
+    if (bringsPictures && relation == FolderRelation::Nested) {
+        if (failure)
+            *failure = {backupImages, QStringLiteral("The pictures of the backup lie inside those of the database.")};
         return false;
-    return restoreCollection(target, {backupFile, bringsPictures ? backupImages : QString()}, settings);
+    }
+    return restoreCollection(target, {backupFile, bringsPictures ? backupImages : QString()}, settings, {}, failure);
 }
 
 } // namespace
@@ -91,11 +94,16 @@ bool CDataFile::readsWhole(const QString& path, CAppSettings* settings)
 }
 
 CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, QString* restoredPath,
-                                                     const RestoreCheck& mayReplace)
+                                                     const RestoreCheck& mayReplace, FileFailure* failure)
 {
+    const auto fail = [failure](const QString& path, const char* cause) {
+        if (failure)
+            *failure = {path, QString::fromLatin1(cause)};
+        return RESTORE_FAILED;
+    };
     const QString identifier = identifierOf(backupFile);
     if (identifier.isEmpty() || !readsWhole(backupFile, settings))
-        return RESTORE_FAILED;
+        return fail(backupFile, "The backup cannot be read whole.");
 
     const QStringList matches = databasesWithIdentifier(settings->knownDatabases, identifier);
     const auto isOpen = [this](const QString& path) { return !isNoDocument() && isSameFile(path, databasePath()); };
@@ -114,13 +122,15 @@ CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, 
         return RESTORE_AMBIGUOUS;
 
     // Without a base name the images folder would be the folder that the database is in.
-    if (QFileInfo(target).baseName().isEmpty() || isSameFile(target, backupFile))
-        return RESTORE_FAILED;
+    if (QFileInfo(target).baseName().isEmpty())
+        return fail(target, "The database has no name for its pictures folder.");
+    if (isSameFile(target, backupFile))
+        return fail(target, "The backup is the database itself.");
     // Held to the end, so that no program opens the collection while it is replaced.
     std::unique_ptr<CollectionLock> held;
     if (mayReplace && !mayReplace(target, held))
         return RESTORE_CANCELLED;
-    if (!replaceDatabase(backupFile, target, settings))
+    if (!replaceDatabase(backupFile, target, settings, failure))
         return RESTORE_FAILED;
 
     if (matches.isEmpty())

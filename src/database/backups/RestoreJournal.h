@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,6 +16,10 @@ class CAppSettings;
 //
 // What is restored waits whole in a folder ".restoring-XXXXXX" beside the database first. Until all of it is there
 // the restore is undone; from then on it is finished, each step a rename.
+//
+// The journal and its folder may also come with a collection received from someone else. So what a journal names is
+// taken only when it is what a restore of this collection leaves: a folder of that name beside the database, holding
+// plain files and folders only, never a link, which would lead the renames out of the collection.
 
 struct RestoreCopy {
     QString database;
@@ -23,25 +29,41 @@ struct RestoreCopy {
     bool keepsReplacedVersion = false;
 };
 
-// Puts the whole file `fresh` in the place of the database, keeping the replaced one among its versions. Ages count
-// from `referenceTime`, the moment the replaced database was written.
-using PutInPlace = std::function<bool(const QString& fresh, const QString& databasePath, qint64 referenceTime)>;
+// Keeps the file `replaced`, which held the database until the restore put a copy in its place, among the database's
+// versions. Ages count from `referenceTime`, the moment the replaced database was written.
+using KeepVersion = std::function<void(const QString& replaced, const QString& databasePath, qint64 referenceTime)>;
 
-// Puts the copy in the database's place, or changes nothing. `putInPlace` is needed only for a copy that keeps the
-// replaced version. Progress windows show with settings.
+// Puts the copy in the database's place, or changes nothing and says why. `keepVersion` is needed only for a copy
+// that keeps the replaced version. Progress windows show with settings.
 [[nodiscard]] bool restoreCollection(const QString& databasePath, const RestoreCopy& copy, CAppSettings* settings,
-                                     const PutInPlace& putInPlace = {});
+                                     const KeepVersion& keepVersion = {}, FileFailure* failure = nullptr);
 
 struct InterruptedRestore {
     // Written to no file.
-    enum End { Finished, Undone, Stuck };
+    enum End {
+        Finished,
+        Undone,
+        Stuck,     // neither: see keptIn and failure
+        Untrusted, // the journal is not what a restore of this collection leaves: nothing was moved
+    };
     End end = Stuck;
-    QString keptIn; // when Stuck: the folder that still holds what the restore brought or replaced
+    bool broughtPictures = false; // the copy came with pictures of its own, as a backup does
+    // Stuck: the folder that still holds what the restore brought or replaced. Untrusted: where the journal was put
+    // aside, empty when it could not be.
+    QString keptIn;
+    FileFailure failure; // Stuck: the step that failed; Untrusted: what is wrong with the journal
 };
 
 // Finishes or undoes the restore of the collection at this path that was under way when a program stopped. Nothing
-// when there was none.
-[[nodiscard]] std::optional<InterruptedRestore> completeInterruptedRestore(const QString& databasePath,
-                                                                           const PutInPlace& putInPlace = {});
+// when there was none. A journal that cannot be trusted is put aside, so that it is not tried again.
+[[nodiscard]] std::optional<InterruptedRestore> replayRestoreJournal(const QString& databasePath,
+                                                                     const KeepVersion& keepVersion = {});
+
+// Removes what restores left beside the collections in `folder`: the folders that they worked in and that no journal
+// names, as a program leaves them that stopped after the journal was removed, and the journal and folder of a restore
+// into a new place that stopped before anything was put there.
+void removeAbandonedRestoreFolders(const QString& folder);
 
 [[nodiscard]] QString restoreJournalPath(const QString& databasePath);
+// Where a journal that cannot be trusted is put aside.
+[[nodiscard]] QString untrustedJournalPath(const QString& databasePath);

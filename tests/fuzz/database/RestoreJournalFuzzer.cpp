@@ -1,0 +1,197 @@
+// A restore journal may come with a collection from anyone: whatever bytes it holds, what it names may move only
+// within the collection, and the collection ends as it was or as the restore makes it, never pointing elsewhere.
+
+#include "database/backups/RestoreJournal.h"
+#include "fuzz/Fuzzer.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QByteArray kOldDatabase = "the database before the restore";
+const QByteArray kNewDatabase = "the database of the copy";
+const QByteArray kOldPicture = "a picture before the restore";
+const QByteArray kNewPicture = "a picture of the copy";
+
+// A plain write, because the files must last only until the next input.
+void put(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("Cannot write %s", qPrintable(path));
+}
+
+void link(const QString& target, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!QFile::link(target, path))
+        qFatal("Cannot link %s", qPrintable(path));
+}
+
+// Names, kinds and contents, without following links.
+QMap<QString, QByteArray> treeOf(const QString& folder)
+{
+    QMap<QString, QByteArray> tree;
+    constexpr auto kAll = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (QDirIterator entries(folder, kAll, QDirIterator::Subdirectories); entries.hasNext();) {
+        entries.next();
+        const QFileInfo entry = entries.fileInfo();
+        QByteArray what = entry.isSymLink() ? "link to " + entry.symLinkTarget().toUtf8()
+                          : entry.isDir()   ? QByteArray("folder")
+                          : entry.isFile()  ? QByteArray("file ")
+                                            : QByteArray("special");
+        if (!entry.isSymLink() && entry.isFile()) {
+            QFile file(entry.filePath());
+            what += file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+        }
+        tree.insert(QDir(folder).relativeFilePath(entry.filePath()), what);
+    }
+    return tree;
+}
+
+// A collection with a restore under way, some hostile folders beside it, and a folder outside it.
+struct Fixture {
+    Fixture()
+    {
+        if (!root.isValid())
+            qFatal("No temporary folder");
+    }
+
+    QString collection() const { return root.filePath("collection"); }
+    QString outside() const { return root.filePath("outside"); }
+    QString database() const { return collection() + "/Coins.kz"; }
+
+    void reset()
+    {
+        QDir(root.path()).removeRecursively();
+        QDir().mkpath(root.path());
+        put(outside() + "/new.kz", kNewDatabase);
+        put(outside() + "/new/1.png", kNewPicture);
+        put(outside() + "/old/1.png", kOldPicture);
+        put(outside() + "/Other.kz", kOldDatabase);
+
+        put(database(), kOldDatabase);
+        put(collection() + "/Coins/1.png", kOldPicture);
+        put(collection() + "/.restoring-abc123/new.kz", kNewDatabase);
+        put(collection() + "/.restoring-abc123/new/1.png", kNewPicture);
+        put(collection() + "/.restoring-abc123/new/2.png", kNewPicture);
+        link(outside(), collection() + "/.restoring-link00");
+        link(outside() + "/new", collection() + "/.restoring-out000/new");
+        link(outside() + "/new.kz", collection() + "/.restoring-out000/new.kz");
+        QDir().mkpath(collection() + "/.restoring-fifo00");
+        if (::mkfifo(QFile::encodeName(collection() + "/.restoring-fifo00/new.kz").constData(), 0600) != 0)
+            qFatal("Cannot make a FIFO");
+        outsideBefore = treeOf(outside());
+    }
+
+    QTemporaryDir root;
+    QMap<QString, QByteArray> outsideBefore;
+};
+
+Fixture& fixture()
+{
+    static Fixture* const made = new Fixture;
+    return *made;
+}
+
+QByteArray journal(quint8 phase, const QString& staging, bool hadPictures, bool restoresPictures, bool keepsVersion)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_6);
+    out << QString("CuratorixSuite restore") << quint32(1) << phase << staging << hadPictures << restoresPictures
+        << keepsVersion << qint64(1700000000000);
+    return bytes;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the collection must be after any journal.
+const char* brokenPromise(const Fixture& f, const std::optional<InterruptedRestore>& restore,
+                          const QMap<QString, QByteArray>& collectionBefore)
+{
+    if (treeOf(f.outside()) != f.outsideBefore)
+        return "a change outside the collection";
+    const QFileInfo database(f.database());
+    if (database.isSymLink() || !database.isFile())
+        return "a database that is no plain file";
+    if (const QByteArray content = contentOf(f.database()); content != kOldDatabase && content != kNewDatabase)
+        return "a database that is neither the old one nor the copy";
+    const QFileInfo pictures(f.collection() + "/Coins");
+    if (pictures.isSymLink() || (pictures.exists() && !pictures.isDir()))
+        return "a pictures folder that is no plain folder";
+    const QMap<QString, QByteArray> shown = treeOf(pictures.filePath());
+    for (const QByteArray& picture : shown) {
+        if (picture != "file " + kOldPicture && picture != "file " + kNewPicture)
+            return "a picture that is neither an old one nor one of the copy";
+    }
+    const QFileInfo journalFile(restoreJournalPath(f.database()));
+    const bool journalStays = journalFile.exists() || journalFile.isSymLink();
+    if (!restore)
+        return journalStays ? "a journal that was neither followed nor put aside" : nullptr;
+    switch (restore->end) {
+    case InterruptedRestore::Untrusted: {
+        // Only the journal may have moved: out of the way.
+        QMap<QString, QByteArray> now = treeOf(f.collection());
+        QMap<QString, QByteArray> before = collectionBefore;
+        for (const QString& journalName : {restoreJournalPath(f.database()), untrustedJournalPath(f.database())}) {
+            now.remove(QFileInfo(journalName).fileName());
+            before.remove(QFileInfo(journalName).fileName());
+        }
+        if (now != before)
+            return "a journal that was not trusted, and moved something all the same";
+        return journalStays != restore->keptIn.isEmpty() ? "a journal put aside where it was not said" : nullptr;
+    }
+    case InterruptedRestore::Finished:
+    case InterruptedRestore::Undone:
+        return journalStays ? "a journal that stays after its restore ended" : nullptr;
+    case InterruptedRestore::Stuck:
+        return restore->keptIn.isEmpty() ? "a restore stuck without saying where" : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QList<QByteArray> fuzzSeeds()
+{
+    constexpr quint8 kStaging = 1;
+    constexpr quint8 kSwapping = 2;
+    QList<QByteArray> seeds;
+    for (const char* staging : {".restoring-abc123", ".restoring-link00", ".restoring-out000", ".restoring-fifo00",
+                                "../outside", ".restoring-abc123/../../outside", ".restoring-gone00", "Coins"}) {
+        for (const quint8 phase : {kStaging, kSwapping})
+            seeds.append(journal(phase, staging, true, true, false));
+    }
+    for (const bool had : {false, true}) {
+        for (const bool brings : {false, true})
+            seeds.append(journal(kSwapping, ".restoring-abc123", had, brings, true));
+    }
+    return seeds;
+}
+
+void fuzzOne(const QByteArray& input)
+{
+    Fixture& f = fixture();
+    f.reset();
+    put(restoreJournalPath(f.database()), input);
+    const QMap<QString, QByteArray> collectionBefore = treeOf(f.collection());
+    const auto keepVersion = [](const QString& replaced, const QString& databasePath, qint64) {
+        QFile::remove(databasePath + ".000");
+        QFile::copy(replaced, databasePath + ".000");
+    };
+    const std::optional<InterruptedRestore> restore = replayRestoreJournal(f.database(), keepVersion);
+    if (const char* broken = brokenPromise(f, restore, collectionBefore))
+        qFatal("The journal gives %s", broken);
+}
