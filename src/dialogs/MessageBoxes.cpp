@@ -161,15 +161,22 @@ int showFileFailure(const QString& message, const FileFailure& failure, CAppSett
     return showInfoMessage(translateText("Error"), text, settings, parent);
 }
 
-QString fileListText(const QString& heading, const QStringList& paths)
+QString listText(const QString& heading, const QStringList& lines)
 {
     constexpr int kMostNamed = 10;
-    QStringList lines{heading};
-    for (const QString& path : paths.mid(0, kMostNamed))
-        lines.append(QDir::toNativeSeparators(path));
-    if (paths.size() > kMostNamed)
-        lines.append(translateText("and %1 more").arg(paths.size() - kMostNamed));
-    return lines.join('\n');
+    QStringList text{heading};
+    text.append(lines.mid(0, kMostNamed));
+    if (lines.size() > kMostNamed)
+        text.append(translateText("and %1 more").arg(lines.size() - kMostNamed));
+    return text.join('\n');
+}
+
+QString fileListText(const QString& heading, const QStringList& paths)
+{
+    QStringList shown;
+    for (const QString& path : paths)
+        shown.append(QDir::toNativeSeparators(path));
+    return listText(heading, shown);
 }
 
 int askYesNoQuestion(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent,

@@ -21,7 +21,9 @@ int showInfoMessage(const QString& title, const QString& text, CAppSettings* set
 // An error: the message, then the file and why it could not be written.
 int showFileFailure(const QString& message, const FileFailure& failure, CAppSettings* settings, QWidget* parent);
 
-// The heading, then the files, as many of them as fit in a message box, and how many more there are.
+// The heading, then the lines, as many of them as fit in a message box, and how many more there are.
+[[nodiscard]] QString listText(const QString& heading, const QStringList& lines);
+// The same for files.
 [[nodiscard]] QString fileListText(const QString& heading, const QStringList& paths);
 
 // Accepted for "Yes", Rejected for "No" and Dismissed for a window closed without an answer, which is the user backing

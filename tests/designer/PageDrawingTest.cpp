@@ -124,27 +124,30 @@ private slots:
     }
 
     // Every module at least 0.75 units wide, with ten of them white on either side (QR Code: four all around). Code 128
-    // of "A": start, A, check and stop are 46 modules, and 3 of margin.
-    void aBarCodeTooSmallToScanIsMarkedInTheEditorAndNotPrinted_data()
+    // of "A": start, A, check and stop are 46 modules, and 3 of margin, 51.75 units or 12.9 mm. QR Code: 21 modules and
+    // 8 of quiet zone, 5.4 mm.
+    void aBarCodeTooSmallToScanIsMarkedOnTheScreenAndNotPrinted_data()
     {
         QTest::addColumn<BarcodeType>("type");
         QTest::addColumn<QSizeF>("box");
         QTest::addColumn<QSizeF>("needed");
-        QTest::addColumn<bool>("scannable");
+        QTest::addColumn<QString>("told"); // after printing
         QTest::newRow("Code 128 just wide enough")
-            << BarcodeType::Code128 << QSizeF(51.75, 20) << QSizeF(51.75, 0) << true;
-        QTest::newRow("Code 128 a little narrower")
-            << BarcodeType::Code128 << QSizeF(51.5, 20) << QSizeF(51.75, 0) << false;
+            << BarcodeType::Code128 << QSizeF(51.75, 20) << QSizeF(51.75, 0) << QString();
+        QTest::newRow("Code 128 a little narrower") << BarcodeType::Code128 << QSizeF(51.5, 20) << QSizeF(51.75, 0)
+                                                    << "A (too small to scan: at least 12.9 mm wide)";
         QTest::newRow("QR Code just large enough")
-            << BarcodeType::QrCode << QSizeF(21.75, 21.75) << QSizeF(21.75, 21.75) << true;
-        QTest::newRow("QR Code too low") << BarcodeType::QrCode << QSizeF(100, 21.5) << QSizeF(21.75, 21.75) << false;
+            << BarcodeType::QrCode << QSizeF(21.75, 21.75) << QSizeF(21.75, 21.75) << QString();
+        QTest::newRow("QR Code too low") << BarcodeType::QrCode << QSizeF(100, 21.5) << QSizeF(21.75, 21.75)
+                                         << "A (too small to scan: at least 5.4 mm square)";
     }
 
-    void aBarCodeTooSmallToScanIsMarkedInTheEditorAndNotPrinted()
+    void aBarCodeTooSmallToScanIsMarkedOnTheScreenAndNotPrinted()
     {
         QFETCH(BarcodeType, type);
         QFETCH(QSizeF, box);
-        QFETCH(bool, scannable);
+        QFETCH(QString, told);
+        const bool scannable = told.isEmpty();
         Report report;
         Item* code = addBarcodeTo(report.page, type, "A", {QPointF(100, 100), box});
         QTEST(code->scannableSize(), "needed");
@@ -157,16 +160,50 @@ private slots:
             report.page->draw(painter, sheet.rect(), &mode, &report.layout.editorStyle, true, false);
             return sheet;
         };
-        // The red edge runs inside the item's box, along its whole width.
-        const QRect marked = areaOf(drawn(report.layout.drawMode), QColor(220, 0, 0));
-        const QRect onSheet(QPoint(300, 300), (box * 3).toSize());
-        QCOMPARE(marked.isNull(), scannable);
-        QVERIFY(scannable || (onSheet.contains(marked) && marked.width() > onSheet.width() * 9 / 10));
+        // The red edge runs inside the item's box, along its whole width, in the editor and on a card.
+        CDrawMode card(&report.data);
+        card.outputMode = card.previewMode = true;
+        for (const CDrawMode* screen : {&report.layout.drawMode, &card}) {
+            const QRect marked = areaOf(drawn(*screen), QColor(220, 0, 0));
+            const QRect onSheet(QPoint(300, 300), (box * 3).toSize());
+            QCOMPARE(marked.isNull(), scannable);
+            QVERIFY(scannable || (onSheet.contains(marked) && marked.width() > onSheet.width() * 9 / 10));
+        }
 
         CDrawMode printing(&report.data);
         printing.outputMode = true;
-        const QImage sheet = drawn(printing);
-        QCOMPARE(hasInk(sheet), scannable);
+        LostBarcodes lost;
+        printing.lostBarcodes = &lost;
+        QCOMPARE(hasInk(drawn(printing)), scannable);
+        QCOMPARE(hasInk(drawn(printing)), scannable); // a second sheet, and still one line
+        QCOMPARE(lost.lines(), scannable ? QStringList() : QStringList(told));
+    }
+
+    // By the record's title and the value, where the code shows another field's; by its value where it is typed.
+    void aCodeLeftOutIsNamedByItsRecordAndValue()
+    {
+        Report report;
+        report.addItem("Ticket to Ride")->setText(Report::Notes, "Board game, 2004", FIELD_TEXT);
+        report.addItem("Penny Black")->setText(Report::Notes, "Penny Black", FIELD_TEXT);
+        addItemTo(report.page, Item::Barcode, "notes", {20, 20, 60, 25})->barcodeType = BarcodeType::Code128;
+        addItemTo(report.page, Item::Barcode, "title", {20, 60, 60, 25})->barcodeType = BarcodeType::Code128;
+        addBarcodeTo(report.page, BarcodeType::Code128, "Shop 12 of 40", {20, 100, 60, 25});
+
+        LostBarcodes lost;
+        CDrawMode printing(&report.data);
+        printing.outputMode = true;
+        printing.lostBarcodes = &lost;
+        paginate(report.layout, {1, 2}, [&](CREPage& sheet, int) {
+            pageImage(sheet, printing);
+            return true;
+        });
+        // Code 128 of n characters, as in the test above: 11 n + 38 + 20 modules of 0.75 units. Each line once.
+        QCOMPARE(lost.lines(), QStringList({
+                                   "Ticket to Ride: Board game, 2004 (too small to scan: at least 43.9 mm wide)",
+                                   "Ticket to Ride (too small to scan: at least 39.8 mm wide)",
+                                   "Shop 12 of 40 (too small to scan: at least 37.7 mm wide)",
+                                   "Penny Black (too small to scan: at least 33.6 mm wide)",
+                               }));
     }
 
     // Also for the symbologies that no scanner of ours reads: every pixel across the bars is one of the two colours.

@@ -62,14 +62,20 @@ struct Manager : TestItemList {
         return names.join(' ');
     }
 
-    // Stores the layout and prints all items with it.
-    QList<QImage> makePdf(int dotsPerInch)
+    // Stores the layout and prints all items with it. With `told`, a message follows the output, and that is its text.
+    QList<QImage> makePdf(int dotsPerInch, QString* told = nullptr)
     {
         if (!store())
             return {};
         open();
         DialogDriver driver;
         driver.expect(typeFileName(folder.filePath("out"))).expect(acceptPageSetUp);
+        if (told) {
+            driver.expect([told](QWidget* box) {
+                *told = boxText(box);
+                clickButton(box, "Ok");
+            });
+        }
         click("PDF");
         return pdfPages(pdf, dotsPerInch);
     }
@@ -192,12 +198,14 @@ private slots:
     }
 
     // A Code 128 of each title, dropped at the palette's size into the block of the cards wizard's layout.
-    void everyLabelOfTheCardsWizardScansFromThePdf()
+    // The box is 30 mm wide, room for a Code 128 of 9 characters: 11 modules each, with start, check, stop and margin
+    // 38 more, and 20 of quiet zone, each module 0.75 units. "Penny Black" needs 179 modules, 33.6 mm; "Ticket to
+    // Ride" 212, 39.8 mm. Those two are left out, and the message after the PDF names them.
+    void everyLabelOfTheCardsWizardScansFromThePdfOrIsNamed()
     {
         Manager manager;
-        QStringList titles{"Angel", "Crown",  "Dime",  "Farthing", "Florin",
-                           "Groat", "Guinea", "Noble", "Penny",    "Shilling"};
-        manager.addItems(titles);
+        const QStringList fit{"Angel", "Crown", "Dime", "Farthing", "Florin", "Groat", "Guinea", "Noble"};
+        manager.addItems(fit + QStringList{"Penny Black", "Ticket to Ride"});
         WizardChoices cards;
         cards.mode = WizardMode::Cards;
         cards.fields = {Manager::Title, Manager::Price};
@@ -206,10 +214,14 @@ private slots:
         CREPageItem* code = addItemTo(label, Item::Barcode, "title", {10, label->pageSize.height() - 35, 120, 25});
         code->barcodeType = BarcodeType::Code128;
 
-        const QList<QImage> pages = manager.makePdf(300);
+        QString told;
+        const QList<QImage> pages = manager.makePdf(300, &told);
         QCOMPARE(pages.size(), 1);
-        QCOMPARE(manager.layout.currentPage->blockItemsInOrder().size(), titles.size());
-        QCOMPARE(scanBarcodes(pages.first()), titles.join('\n'));
+        QCOMPARE(manager.layout.currentPage->blockItemsInOrder().size(), fit.size() + 2);
+        QCOMPARE(scanBarcodes(pages.first()), fit.join('\n'));
+        QCOMPARE(told, "The PDF was written, but without these bar codes:\n"
+                       "Penny Black (too small to scan: at least 33.6 mm wide)\n"
+                       "Ticket to Ride (too small to scan: at least 39.8 mm wide)");
     }
 
     void blocksAreFilledInTheOrderOfTheGrid()
@@ -268,23 +280,28 @@ private slots:
         QVERIFY(qAbs(page.width() - pixels.width()) <= 1 && qAbs(page.height() - pixels.height()) <= 1);
     }
 
+    // And the printer is told, as a PDF is, which code it lacks: one too small to scan, 37.7 mm wide in a 15 mm box.
     void theSelectionCanBePrinted()
     {
         Manager manager;
         manager.addItems({"A", "B", "C"});
         manager.grid.setCurrentCell(1, manager.columnOf(Manager::Title));
         addItemTo(manager.page, Item::Barcode, "title", {100, 100, 200, 200});
+        addBarcodeTo(manager.page, BarcodeType::Code128, "Shop 12 of 40", {100, 400, 60, 25});
         QVERIFY(manager.store());
         manager.open();
 
         DialogDriver driver;
         driver.expect([](QWidget* question) { question->close(); });
         manager.click("Print");
-        driver.expect(answerBox("Selected")).expect([&](QWidget* dialog) {
-            dialog->findChild<QComboBox*>("printers")->setCurrentText("Print to File (PDF)");
-            dialog->findChild<QLineEdit*>("filename")->setText(manager.pdf);
-            pressOk(dialog);
-        });
+        driver.expect(answerBox("Selected"))
+            .expect([&](QWidget* dialog) {
+                dialog->findChild<QComboBox*>("printers")->setCurrentText("Print to File (PDF)");
+                dialog->findChild<QLineEdit*>("filename")->setText(manager.pdf);
+                pressOk(dialog);
+            })
+            .expect(answerBox("Ok", "The report was printed, but without these bar codes:\n"
+                                    "Shop 12 of 40 (too small to scan: at least 37.7 mm wide)"));
         manager.click("Print");
         const QList<QImage> pages = pdfPages(manager.pdf, 72);
         QCOMPARE(pages.size(), 1);

@@ -3,11 +3,32 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
 class CDataFile;
+
+// What an output on paper left out, each thing told once when the output is over: a line for each bar code too small
+// to scan, which names its record or its value and says how wide it would have to be.
+class LostBarcodes
+{
+public:
+    void add(const QString& line)
+    {
+        if (!m_told.contains(line)) {
+            m_told.insert(line);
+            m_lines.append(line);
+        }
+    }
+    [[nodiscard]] const QStringList& lines() const { return m_lines; }
+
+private:
+    QSet<QString> m_told;
+    QStringList m_lines; // in the order of the sheets
+};
 
 // Which look a page is drawn in. With no flag set it is that of the page editor.
 struct CDrawMode {
@@ -20,7 +41,8 @@ struct CDrawMode {
     // In page units. The grid is drawn when both are above 1.
     double gridSpacingX = 0;
     double gridSpacingY = 0;
-    CDataFile* dataFile; // its image store has the pictures of records; may be null
+    CDataFile* dataFile;                  // its image store has the pictures of records; may be null
+    LostBarcodes* lostBarcodes = nullptr; // printing: where each bar code that is left out is told
 
     [[nodiscard]] bool showsContent() const { return previewMode || outputMode; }
 };

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -30,6 +31,21 @@ constexpr double kWarningPixels = 10; // page units, at most
 constexpr int kWarningLine = 2;       // device pixels
 const QColor kNumberColor(50, 50, 50);
 const QColor kBadgeGround(255, 255, 255, 225);
+
+// Why a bar code is too small to scan, for a linear code and for a square one: the mark in the editor, and a line of
+// what an output left out, which begins with the code's name.
+using UnscannableTexts = std::array<const char*, 2>;
+constexpr UnscannableTexts kMarkTexts{"Too small to scan: at least %1 mm wide",
+                                      "Too small to scan: at least %1 mm square"};
+constexpr UnscannableTexts kLostTexts{"%2 (too small to scan: at least %1 mm wide)",
+                                      "%2 (too small to scan: at least %1 mm square)"};
+
+// Translated, with the width that the code needs in the place of %1; `needed` as CREPageItem::scannableSize gives it.
+QString unscannableText(const UnscannableTexts& texts, const QSizeF& needed)
+{
+    const QString text = translateText(texts[needed.height() > 0 ? 1 : 0]);
+    return text.arg(QString::number(needed.width() / kUnitsPerMillimetre, 'f', 1));
+}
 
 // The lines of a word-wrapped text that fit into `area`. Where text is cut, at the right or below, its line ends with
 // an ellipsis.
@@ -110,6 +126,8 @@ private:
     void drawBarcode() const;
     bool drawBarcodeInDevicePixels(const BarcodeSymbol& symbol) const;
     void markUnscannable(const QSizeF& needed) const;
+    // The record's title, and the code's value where that is another; the value alone for a code of no record.
+    QString lostCodeName() const;
     QSizeF scannableSizeForEveryRecord() const;
 
     QRectF box() const { return {QPointF(), item.size}; }
@@ -362,7 +380,8 @@ void ItemPainter::drawBlockBadge() const
 // A scanner reads bars only as long as each module covers whole device pixels, of one colour, with white around the
 // symbol; a picture scaled on its way to the device turns them grey and uneven. On the printer and in a PDF the device
 // is the sheet, whose pixels are those of the print resolution, so a module of whole sheet pixels is one of whole
-// printer dots. A code too small for modules that a scanner reads is not printed; the editor marks it and says why.
+// printer dots. A code too small for modules that a scanner reads is not printed, and the output tells which it left
+// out; the editor and the cards on the screen mark it, and say why.
 void ItemPainter::drawBarcode() const
 {
     const BarcodeSymbol symbol = CREPageItem::barcodeSymbol(item.text, item.barcodeType);
@@ -372,8 +391,11 @@ void ItemPainter::drawBarcode() const
     // by the longest value.
     const QSizeF needed = mode.outputMode ? item.scannableSize() : scannableSizeForEveryRecord();
     const bool scannable = needed.width() <= item.size.width() && needed.height() <= item.size.height();
-    if (!scannable && mode.outputMode)
+    if (!scannable && mode.outputMode && !mode.previewMode) {
+        if (mode.lostBarcodes)
+            mode.lostBarcodes->add(unscannableText(kLostTexts, needed).arg(lostCodeName()));
         return;
+    }
     painter.save();
     const bool drawn = drawBarcodeInDevicePixels(symbol);
     painter.restore();
@@ -458,13 +480,22 @@ QSizeF ItemPainter::scannableSizeForEveryRecord() const
     return CREPageItem::scannableBarcodeSize(known->isEmpty() ? item.text : *known, item.barcodeType);
 }
 
+QString ItemPainter::lostCodeName() const
+{
+    constexpr int kLongestName = 80; // characters, of a line in a message box
+    const CDataFile* data = item.dataFile;
+    const slinedata* record = data ? data->doc.recordAt(item.recordIndex) : nullptr;
+    const QString value = item.text.simplified();
+    const QString title = record ? data->getFieldValueText(record, data->doc.titleFieldIndex).simplified() : QString();
+    const QString name = title.isEmpty() || title == value ? value : title + ": " + value;
+    return name.size() > kLongestName ? name.left(kLongestName - 1) + QChar(0x2026) : name;
+}
+
 // A red edge inside the frame's own outline, and the width that the code needs.
 void ItemPainter::markUnscannable(const QSizeF& needed) const
 {
     painter.save();
-    const QString millimetres = QString::number(needed.width() / kUnitsPerMillimetre, 'f', 1);
-    const QString why = needed.height() > 0 ? translateText("Too small to scan: at least %1 mm square").arg(millimetres)
-                                            : translateText("Too small to scan: at least %1 mm wide").arg(millimetres);
+    const QString why = unscannableText(kMarkTexts, needed);
     QFont font = pageFont(QFont(QStringLiteral("Arial")));
     font.setPixelSize(qMax(1, int(qMin(kWarningPixels, item.size.height() / 3))));
     if (canDrawText(painter, font)) {

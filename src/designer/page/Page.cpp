@@ -63,9 +63,14 @@ public:
     {
         switch (item.kind) {
         case CREPageItem::FieldText:
-        case CREPageItem::Barcode:
             fillValue(item, recordFieldOf(m_page, item));
             break;
+        case CREPageItem::Barcode: {
+            const int field = recordFieldOf(m_page, item);
+            fillValue(item, field);
+            item.recordIndex = field >= 0 ? m_page.recordIndex : -1; // by which a code left out is named
+            break;
+        }
         case CREPageItem::TextOrVariable:
             item.setText(variableText(item, m_data.fieldIndexByKey(item.fieldKey)));
             break;

@@ -8,6 +8,7 @@
 class AweasomeListWidget;
 class CDataFile;
 class CListWidget;
+class LostBarcodes;
 class QLabel;
 class QPagedPaintDevice;
 class ReportDocument;
@@ -58,7 +59,9 @@ private:
     [[nodiscard]] bool chooseRecords();
     void printOnPaper(ReportDocument& report);
     void printToPdf(ReportDocument& report, const QString& path);
-    [[nodiscard]] bool printWithProgress(QPagedPaintDevice& device, ReportDocument& report);
+    [[nodiscard]] bool printWithProgress(QPagedPaintDevice& device, ReportDocument& report, LostBarcodes& lost);
+    // Once an output is over, what it left out, if anything.
+    void tellLost(const QString& heading, const LostBarcodes& lost);
 
     CDataFile* const datafile;
     QList<sDBFile> files; // one for each row

@@ -1,5 +1,6 @@
 #include "database/DataFile.h"
 #include "designer/ReportDocument.h"
+#include "designer/page/DrawMode.h"
 #include "dialogs/DesktopHandOff.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/ProgressDialog.h"
@@ -46,8 +47,13 @@ bool CCustomReport::chooseRecords()
 void CCustomReport::printOnPaper(ReportDocument& report)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (askPrinter(printer, settings, paperOf(report), this) && !printWithProgress(printer, report))
-        showError("Can't create file!");
+    if (!askPrinter(printer, settings, paperOf(report), this))
+        return;
+    LostBarcodes lost;
+    if (!printWithProgress(printer, report, lost))
+        return showError("Can't create file!");
+    // Also after a Cancel: the sheets printed until then lack them.
+    tellLost(translateText("The report was printed, but without these bar codes:"), lost);
 }
 
 void CCustomReport::printToPdf(ReportDocument& report, const QString& path)
@@ -56,14 +62,25 @@ void CCustomReport::printToPdf(ReportDocument& report, const QString& path)
     if (!layout)
         return;
 
-    const auto paint = [&](QPagedPaintDevice& device) { return printWithProgress(device, report) && !stopRequested; };
-    if (FileFailure failure; writePdf(path, *layout, datafile->doc.docName, paint, &failure))
+    LostBarcodes lost;
+    const auto paint = [&](QPagedPaintDevice& device) {
+        return printWithProgress(device, report, lost) && !stopRequested;
+    };
+    if (FileFailure failure; writePdf(path, *layout, datafile->doc.docName, paint, &failure)) {
+        tellLost(translateText("The PDF was written, but without these bar codes:"), lost);
         openOnDesktop(QUrl::fromLocalFile(path), settings, this);
-    else if (!stopRequested)
+    } else if (!stopRequested) {
         showFileFailure(translateText("Can't create file!"), failure, settings, this);
+    }
 }
 
-bool CCustomReport::printWithProgress(QPagedPaintDevice& device, ReportDocument& report)
+void CCustomReport::tellLost(const QString& heading, const LostBarcodes& lost)
+{
+    if (!lost.lines().isEmpty())
+        showInfoMessage(translateText("Warning"), listText(heading, lost.lines()), settings, this);
+}
+
+bool CCustomReport::printWithProgress(QPagedPaintDevice& device, ReportDocument& report, LostBarcodes& lost)
 {
     CProgressDialog dialog(translateText("Generating report..."), translateText("Cancel"), 0, records.size(), this);
     dialog.applyStandardLook(settings, CProgressDialog::Cancel::Offered);
@@ -71,10 +88,13 @@ bool CCustomReport::printWithProgress(QPagedPaintDevice& device, ReportDocument&
     dialog.showAndPaint();
 
     ThrottledProgress progress(&dialog);
-    const bool printed = printSheets(device, report, records, [&](int done) {
-        progress.report(done);
-        return !stopRequested;
-    });
+    const bool printed = printSheets(
+        device, report, records,
+        [&](int done) {
+            progress.report(done);
+            return !stopRequested;
+        },
+        &lost);
     if (!stopRequested)
         dialog.setValueWait(records.size()); // which also takes a "Cancel" pressed during the last sheet
     return printed;

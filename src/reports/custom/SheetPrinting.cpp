@@ -18,7 +18,7 @@ Paper paperOf(const ReportDocument& report)
 }
 
 bool printSheets(QPagedPaintDevice& device, ReportDocument& report, const QVector<int>& records,
-                 const std::function<bool(int)>& progress)
+                 const std::function<bool(int)>& progress, LostBarcodes* lost)
 {
     // Opaque, which saves the PDF writer from searching every sheet for transparency.
     QImage sheet(device.width(), device.height(), QImage::Format_RGB32);
@@ -28,6 +28,7 @@ bool printSheets(QPagedPaintDevice& device, ReportDocument& report, const QVecto
 
     CDrawMode mode(report.dataFile);
     mode.outputMode = true;
+    mode.lostBarcodes = lost;
     bool deviceWorks = true;
     paginate(report, records, [&](CREPage& page, int recordsDone) {
         deviceWorks = page.pageNumber == 1 || device.newPage();

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class LostBarcodes;
 class QPagedPaintDevice;
 class ReportDocument;
 
@@ -13,6 +14,7 @@ class ReportDocument;
 [[nodiscard]] Paper paperOf(const ReportDocument& report);
 
 // Prints the records through the layout, each page scaled to the device's paper. `progress`, if given, is told before
-// each sheet how many records are done with it; by false it makes that sheet the last. False when the device fails.
+// each sheet how many records are done with it; by false it makes that sheet the last. `lost`, if given, is told each
+// bar code that is left out. False when the device fails.
 [[nodiscard]] bool printSheets(QPagedPaintDevice& device, ReportDocument& report, const QVector<int>& records,
-                               const std::function<bool(int recordsDone)>& progress = {});
+                               const std::function<bool(int recordsDone)>& progress = {}, LostBarcodes* lost = nullptr);
