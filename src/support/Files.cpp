@@ -4,15 +4,58 @@
 #include <QDir>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
-// The path with its existing part made canonical, ending in a slash.
-QString resolvedFolder(const QString& folder)
+// As many links as the system follows on one path before it gives up.
+constexpr int kMostLinks = 40;
+
+enum class BrokenLinks { Kept, Followed };
+
+// What the link says, as it says it: a relative target is taken from the link's folder, and its ".." from where the
+// links on the way lead, as the system takes it.
+QString linkTarget(const QString& link)
 {
-    const QFileInfo info(QDir::cleanPath(QDir(folder).absolutePath()));
-    const QString canonical = info.canonicalFilePath();
-    const QString path = canonical.isEmpty() ? resolvedFolder(info.path()) + info.fileName() : canonical;
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(QFile::encodeName(link).toStdString(), error);
+    return error ? QString() : QFile::decodeName(QByteArray::fromStdString(target.native()));
+}
+
+// Walks `relative` from `resolved`, which has no link, "." or ".." on its way ("" is the root), as the system would:
+// each link is followed where it stands, also one that leads to nothing when asked, and the rest is taken as names.
+QString walk(QString resolved, const QString& relative, BrokenLinks broken, int& linksLeft)
+{
+    for (const QString& part : relative.split('/', Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            resolved.truncate(std::max(0, int(resolved.lastIndexOf('/'))));
+            continue;
+        }
+        const QString next = resolved + '/' + part;
+        const QFileInfo entry(next);
+        const QString target = entry.isSymLink() && linksLeft > 0 ? linkTarget(next) : QString();
+        if (target.isEmpty() || (broken == BrokenLinks::Kept && !entry.exists())) {
+            resolved = next;
+            continue;
+        }
+        --linksLeft;
+        resolved = walk(target.startsWith('/') ? QString() : resolved, target, broken, linksLeft);
+    }
+    return resolved;
+}
+
+// The path made absolute with every link on the way followed, ending in a slash; what does not exist yet is taken as
+// names.
+QString resolvedFolder(const QString& folder, BrokenLinks broken = BrokenLinks::Kept)
+{
+    const QString absolute = QDir::isAbsolutePath(folder) ? folder : QDir::currentPath() + '/' + folder;
+    QString path = QFileInfo(absolute).canonicalFilePath(); // the usual case, in one call
+    if (path.isEmpty()) {
+        int linksLeft = kMostLinks;
+        path = walk({}, absolute, broken, linksLeft);
+    }
     return path.endsWith('/') ? path : path + '/';
 }
 
@@ -150,15 +193,26 @@ void copyFolderRecursively(const QString& source, const QString& target, bool re
     }
 }
 
+QString linkedFilePath(const QString& path)
+{
+    return resolvedFolder(path, BrokenLinks::Followed).chopped(1);
+}
+
+bool holdsEntry(const QString& path)
+{
+    const QFileInfo entry(path);
+    return entry.isSymLink() || entry.exists();
+}
+
 bool liesWithin(const QString& path, const QString& folder)
 {
-    return resolvedFolder(path).startsWith(resolvedFolder(folder));
+    return resolvedFolder(path, BrokenLinks::Followed).startsWith(resolvedFolder(folder, BrokenLinks::Followed));
 }
 
 FolderRelation folderRelation(const QString& first, const QString& second)
 {
-    const QString a = resolvedFolder(first);
-    const QString b = resolvedFolder(second);
+    const QString a = resolvedFolder(first, BrokenLinks::Followed);
+    const QString b = resolvedFolder(second, BrokenLinks::Followed);
     if (a == b)
         return FolderRelation::Same;
     return a.startsWith(b) || b.startsWith(a) ? FolderRelation::Nested : FolderRelation::Separate;

@@ -13,8 +13,17 @@
 [[nodiscard]] bool isPlainFileName(const QString& name);
 
 // The path with every symbolic link on the way resolved, made absolute; for a file that does not exist yet, its
-// folder's. One file has one real path, whatever name it was reached by.
+// folder's, and a link that leads to nothing is a name of its own. One file has one real path, whatever name it was
+// reached by.
 [[nodiscard]] QString realFilePath(const QString& path);
+
+// Where a name leads, and so where a write by it would land: the path with every symbolic link on the way followed,
+// one that leads to nothing included, made absolute.
+[[nodiscard]] QString linkedFilePath(const QString& path);
+
+// Whether anything lies at the path: a link that leads to nothing, a FIFO or a folder too. A name where something lies
+// is not free, whatever QFile::exists says.
+[[nodiscard]] bool holdsEntry(const QString& path);
 
 // Whether both paths lead to one existing file.
 [[nodiscard]] bool isSameFile(const QString& first, const QString& second);
@@ -62,10 +71,11 @@ void removeFilesInFolder(const QString& folder);
 // Merges `source` into `target`, ignoring failures. Files that the target has stay unless `replace` is set.
 void copyFolderRecursively(const QString& source, const QString& target, bool replace);
 
-// Whether the path, once every link on the way is followed, is the folder or lies inside it. Neither has to exist.
+// Whether the path, once every link on the way is followed (one that leads to nothing too), is the folder or lies
+// inside it. Neither has to exist.
 [[nodiscard]] bool liesWithin(const QString& path, const QString& folder);
 
 enum class FolderRelation { Separate, Same, Nested };
 
-// How two folders lie once symbolic links are resolved. Neither has to exist.
+// How two folders lie once symbolic links are followed, as liesWithin follows them. Neither has to exist.
 [[nodiscard]] FolderRelation folderRelation(const QString& first, const QString& second);

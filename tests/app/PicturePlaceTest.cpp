@@ -1,4 +1,4 @@
-// A received collection whose pictures lie in another collection's folder, by a link.
+// A received collection whose pictures lie elsewhere by a link: in the folder of a collection beside it, most often.
 
 #include "database/images/Storage.h"
 #include "support/Files.h"
@@ -14,46 +14,67 @@
 
 namespace {
 
-struct Received : TestCollection {
-    Received()
+// Coins, received from someone else, and the user's own collection Other beside it in one folder, as collections are
+// kept. No item of Coins uses Other's pictures, so that its Trash would take them all.
+struct SideBySide {
+    SideBySide()
     {
-        addPicture(addItem("Penny"), Qt::gray);
-        QVERIFY(save());
+        coins.addPicture(coins.addItem("Penny"), Qt::gray);
+        QVERIFY(coins.save());
+        addCollection("Other");
+        addCollection("Third");
     }
-};
 
-// Another collection, whose pictures no item of the received one uses, so that Trash would take them all.
-struct Other : TestCollection {
-    Other()
+    // Made in a folder of its own, and moved beside Coins.
+    void addCollection(const QString& name)
     {
+        TestCollection made;
         for (const Qt::GlobalColor color : {Qt::red, Qt::green, Qt::blue})
-            addPicture(addItem(QColor(color).name()), color);
-        QVERIFY(save());
+            made.addPicture(made.addItem(QColor(color).name()), color);
+        QVERIFY(made.save());
+        QVERIFY(QFile::rename(made.path(), coins.folder.filePath(name + ".kz")));
+        QVERIFY(QDir().rename(QDir::cleanPath(made.storage.imageFolder()), coins.folder.filePath(name)));
     }
 
-    QMap<QString, QByteArray> pictures() const
+    // What must stay as it is: the other collections and what lies outside.
+    QMap<QString, QByteArray> others() const
     {
         QMap<QString, QByteArray> files;
-        for (const QFileInfo& file : folderEntries(storage.imageFolder()))
-            files.insert(file.fileName(), contentOf(file.filePath()));
+        for (const QString& place : {coins.folder.filePath("Other"), coins.folder.filePath("Third"), outside.path()}) {
+            const QMap<QString, QByteArray> tree = treeSnapshot(place);
+            for (auto file = tree.cbegin(); file != tree.cend(); ++file)
+                files.insert(place + '/' + file.key(), file.value());
+        }
+        for (const char* database : {"Other.kz", "Third.kz"})
+            files.insert(database, contentOf(coins.folder.filePath(database)));
         return files;
     }
+
+    TestCollection coins;
+    QTemporaryDir outside;
 };
 
-enum class Link { PictureFolder, OnePicture };
+enum class Link { PictureFolder, OnePicture, OnePictureToNothing };
 
-// Makes the received collection's pictures lie in the other one's folder. Returns that folder.
-QString linkTo(const Received& received, const Other& other, Link link)
+// Makes the pictures of Coins lie elsewhere. Returns the place that the open is to name.
+QString linkElsewhere(const SideBySide& folder, Link link)
 {
-    const QString folder = QDir::cleanPath(received.storage.imageFolder());
-    const QString otherFolder = QDir::cleanPath(other.storage.imageFolder());
-    if (link == Link::PictureFolder) {
-        if (!QDir(folder).removeRecursively() || !QFile::link(otherFolder, folder))
+    const QString pictures = QDir::cleanPath(folder.coins.storage.imageFolder());
+    switch (link) {
+    case Link::PictureFolder:
+        if (!QDir(pictures).removeRecursively() || !putLink("Other", pictures))
             return {};
-    } else if (!QFile::link(other.storage.getImagePath(1), received.storage.getImagePath(2))) {
-        return {};
+        return realFilePath(folder.coins.folder.filePath("Other"));
+    case Link::OnePicture:
+        if (!putLink("../Other/img00000002.jpg", folder.coins.storage.getImagePath(2)))
+            return {};
+        return realFilePath(folder.coins.folder.filePath("Other"));
+    case Link::OnePictureToNothing:
+        if (!putLink(folder.outside.filePath("gone.jpg"), folder.coins.storage.getImagePath(2)))
+            return {};
+        return realFilePath(folder.outside.path());
     }
-    return realFilePath(otherFolder);
+    return {};
 }
 
 } // namespace
@@ -68,63 +89,64 @@ private slots:
     void picturesElsewhereAreNamedOnceAndAReadOnlyOpenLeavesThemAlone_data()
     {
         QTest::addColumn<Link>("link");
-        QTest::newRow("picture folder a link") << Link::PictureFolder;
-        QTest::newRow("a picture a link") << Link::OnePicture;
+        QTest::newRow("picture folder a link to a collection beside it") << Link::PictureFolder;
+        QTest::newRow("a picture a link into a collection beside it") << Link::OnePicture;
+        QTest::newRow("a picture a link to nothing outside") << Link::OnePictureToNothing;
     }
 
     void picturesElsewhereAreNamedOnceAndAReadOnlyOpenLeavesThemAlone()
     {
         QFETCH(Link, link);
-        const Received received;
-        const Other other;
-        const QMap<QString, QByteArray> before = other.pictures();
-        const QString place = linkTo(received, other, link);
+        const SideBySide folder;
+        const QString place = linkElsewhere(folder, link);
         QVERIFY(!place.isEmpty());
+        const QMap<QString, QByteArray> before = folder.others();
 
         TestProgram program;
         {
             DialogDriver driver;
             driver.expect(answerBox("Open read-only", "do not lie in its own folder, but in " + place + "."));
-            QVERIFY(program->openDatabaseFile(received.path()));
+            QVERIFY(program->openDatabaseFile(folder.coins.path()));
             QVERIFY(program->isReadOnly());
+            driver.expect(answerBox("Yes", "delete selected item"));
+            program->itemActions.remove->trigger();
+            QVERIFY(program->datafile->isEmpty());
             driver.expect(answerBox("Ok", "Coins.kz was opened read-only, since its pictures lie outside its folder"));
             program.click(program->tab->m_pTrashButton);
         }
-        QCOMPARE(other.pictures(), before);
+        QCOMPARE(folder.others(), before);
 
         // The answer holds for the collection, also after a new start.
-        program.restart(received.path());
+        program.restart(folder.coins.path());
         QVERIFY(program->isReadOnly());
         {
             DialogDriver driver;
             driver.expect(answerBox("Ok", "its pictures lie outside its folder"));
             program.click(program->tab->m_pTrashButton);
         }
-        QCOMPARE(other.pictures(), before);
+        QCOMPARE(folder.others(), before);
     }
 
     // The user may have moved the pictures to another disk on purpose.
     void picturesTakenForTheCollectionsOwnAreAskedAboutAgainOnlyInANewPlace()
     {
-        const Received received;
-        const Other other;
-        const QString place = linkTo(received, other, Link::PictureFolder);
+        const SideBySide folder;
+        const QString place = linkElsewhere(folder, Link::PictureFolder);
         TestProgram program;
         {
             DialogDriver driver;
             driver.expect(answerBox("Use as its own", place));
-            QVERIFY(program->openDatabaseFile(received.path()));
+            QVERIFY(program->openDatabaseFile(folder.coins.path()));
         }
         QVERIFY(!program->isReadOnly());
-        program.restart(received.path());
+        program.restart(folder.coins.path());
         QVERIFY(!program->isReadOnly());
 
-        const Other moved;
-        const QString folder = QDir::cleanPath(received.storage.imageFolder());
-        QVERIFY(QFile::remove(folder) && QFile::link(QDir::cleanPath(moved.storage.imageFolder()), folder));
+        const QString pictures = QDir::cleanPath(folder.coins.storage.imageFolder());
+        QVERIFY(QFile::remove(pictures) && putLink("Third", pictures));
         DialogDriver driver;
-        driver.expect(answerBox("Cancel", realFilePath(moved.storage.imageFolder())));
-        QVERIFY(!program->openDatabaseFile(received.path()));
+        driver.expect(answerBox("Cancel", realFilePath(folder.coins.folder.filePath("Third"))));
+        QVERIFY(!program->openDatabaseFile(folder.coins.path()));
     }
 };
 

@@ -224,6 +224,8 @@ private slots:
         QVERIFY(QFile::copy(stored, outside));
         QVERIFY(QFile::link(outside, coins.storage.getImagePath(77)));
         putFile(folder + "run.sh", "exit");
+        DialogDriver driver;
+        driver.expect(answerBox("Use as its own", "do not lie in its own folder"));
         const TestProgram program(coins.path());
 
         const OpenedFiles opened;

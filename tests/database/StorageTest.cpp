@@ -1,7 +1,9 @@
+#include "database/images/PicturePlace.h"
 #include "platform/AtomicFile.h"
 #include "support/CameraJpeg.h"
 #include "support/Files.h"
 #include "support/PictureBomb.h"
+#include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/platform/SmallDisk.h"
@@ -43,6 +45,35 @@ int cachedFileCount(const CStorage& storage)
     return folderEntries(storage.thumbFolder()).size();
 }
 
+// Links that a received collection may hold, each a name below the collection's folder and what it says. In both,
+// "{out}" stands for a folder outside the collection, "{outName}" for its name in the folder that holds both, and
+// "{here}" for the collection's folder.
+using Links = QList<QPair<QString, QString>>;
+
+struct Received {
+    TestCollection coins;
+    QTemporaryDir outside;
+
+    QString expanded(QString text) const
+    {
+        return text.replace("{outName}", QFileInfo(outside.path()).fileName())
+            .replace("{out}", realFilePath(outside.path()))
+            .replace("{here}", realFilePath(coins.folder.path()));
+    }
+    // A folder in the place of a link is taken away first.
+    [[nodiscard]] bool put(const Links& links) const
+    {
+        for (const auto& [name, target] : links) {
+            const QString link = coins.folder.filePath(name);
+            if (QFileInfo(link).isDir() && !QFileInfo(link).isSymLink() && !QDir(link).removeRecursively())
+                return false;
+            if (!putLink(expanded(target), link))
+                return false;
+        }
+        return true;
+    }
+};
+
 } // namespace
 
 class StorageTest : public QObject
@@ -76,6 +107,76 @@ private slots:
         QCOMPARE(entry.number, number);
         QCOMPARE(entry.name, QString::number(number));
         QCOMPARE(collection.doc.docHeader[0].properties[kCounter], QString::number(number + 1));
+    }
+
+    // A link at the name that a new picture would take, to a file outside or to nothing there: the picture is written
+    // by another name, and nothing outside is written, whatever the link says.
+    void aNewPictureNeverTakesTheNameOfALink_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("a link to nothing outside") << "{out}/gone.jpg";
+        QTest::newRow("a link to nothing, by a relative path") << "../../{outName}/gone.jpg";
+        QTest::newRow("a link to a file outside") << "{out}/kept.jpg";
+        QTest::newRow("a link to nothing in the picture folder") << "img00000009.jpg";
+    }
+
+    void aNewPictureNeverTakesTheNameOfALink()
+    {
+        QFETCH(QString, target);
+        Received received;
+        CStorage& storage = received.coins.storage;
+        putFile(received.outside.filePath("kept.jpg"), "someone else's");
+        received.coins.doc.docHeader[0].properties[kCounter] = "2";
+        QVERIFY(QDir().mkpath(storage.imageFolder()));
+        QVERIFY(received.put({{"Coins/img00000002.jpg", target}}));
+        const QMap<QString, QByteArray> outside = treeSnapshot(received.outside.path());
+
+        const int stored = storage.storeImage(TestCollection::plainImage(Qt::red)).number;
+        const int imported = storage.importImageFile(received.coins.writePictureFile("scan.png")).number;
+        QCOMPARE(treeSnapshot(received.outside.path()), outside);
+        QCOMPARE(std::pair(stored, imported), std::pair(3, 4));
+        QVERIFY(QFileInfo(storage.getImagePath(2)).isSymLink());
+        QVERIFY(!holdsEntry(storage.getImagePath(9)));
+    }
+
+    // A collection's pictures lie in its picture folder: a folder or a picture that leads out of it lies elsewhere.
+    void knowsWherePicturesLieOutsideTheirFolder_data()
+    {
+        QTest::addColumn<Links>("links");
+        QTest::addColumn<QStringList>("places");
+        QTest::newRow("links within the picture folder")
+            << Links{{"Coins/img00000002.jpg", "img00000001.jpg"}, {"Coins/img00000003.jpg", "img00000009.jpg"}}
+            << QStringList();
+        QTest::newRow("picture folder a link to a collection beside it")
+            << Links{{"Coins", "Other"}} << QStringList{"{here}/Other"};
+        QTest::newRow("picture folder a link to a folder elsewhere")
+            << Links{{"Coins", "{out}"}} << QStringList{"{out}"};
+        QTest::newRow("picture folder a link to nothing")
+            << Links{{"Coins", "{out}/gone"}} << QStringList{"{out}/gone"};
+        QTest::newRow("a picture a link into a collection beside it")
+            << Links{{"Coins/img00000002.jpg", "../Other/img00000001.jpg"}} << QStringList{"{here}/Other"};
+        QTest::newRow("a picture a link beside the database")
+            << Links{{"Coins/img00000002.jpg", "../scan.jpg"}} << QStringList{"{here}"};
+        QTest::newRow("a picture a link to nothing outside")
+            << Links{{"Coins/img00000002.jpg", "{out}/gone.jpg"}} << QStringList{"{out}"};
+        QTest::newRow("a link to nothing that climbs from where a folder link leads")
+            << Links{{"Coins/deep", "{out}/a/b"}, {"Coins/img00000002.jpg", "deep/../gone.jpg"}}
+            << QStringList{"{out}/a", "{out}/a/b"};
+    }
+
+    void knowsWherePicturesLieOutsideTheirFolder()
+    {
+        QFETCH(Links, links);
+        QFETCH(QStringList, places);
+        Received received;
+        received.coins.addPicture(received.coins.addItem("Penny"));
+        putFile(received.coins.folder.filePath("Other/img00000001.jpg"), "other's");
+        QVERIFY(QDir().mkpath(received.outside.filePath("a/b")));
+        QVERIFY(received.put(links));
+
+        for (QString& place : places)
+            place = received.expanded(place);
+        QCOMPARE(picturePlacesOutside(received.coins.path()), places);
     }
 
     void storesWithinTheLimitAndOnWhite()
@@ -299,6 +400,23 @@ private slots:
         QVERIFY(readFile(storage.getImagePath(2)) == small);
         QCOMPARE(QImageReader(foreign).size(), QSize(400, 200));
         QCOMPARE(folderEntries(storage.imageFolder()).size(), 3);
+    }
+
+    // The shrunk picture takes the link's place: the file that it led to stays as it was.
+    void shrinkingAPictureThatIsALinkLeavesWhatItLeadsTo()
+    {
+        Received received;
+        CStorage& storage = received.coins.storage;
+        const QString elsewhere = received.outside.filePath("large.jpg");
+        QVERIFY(TestCollection::plainImage(Qt::red, {400, 200}).save(elsewhere));
+        QVERIFY(QDir().mkpath(storage.imageFolder()));
+        QVERIFY(received.put({{"Coins/img00000001.jpg", elsewhere}}));
+        const QMap<QString, QByteArray> outside = treeSnapshot(received.outside.path());
+
+        QVERIFY(CStorage::resizeAllImages(storage.imageFolder(), {100, 100}, nullptr, nullptr).isEmpty());
+        QCOMPARE(treeSnapshot(received.outside.path()), outside);
+        QVERIFY(!QFileInfo(storage.getImagePath(1)).isSymLink());
+        QCOMPARE(storage.loadImage(1).size(), QSize(100, 50));
     }
 
     void namesThePicturesThatItCouldNotShrink()

@@ -86,6 +86,42 @@ private slots:
         QCOMPARE(folderRelation(at("a"), at("ab")), FolderRelation::Separate);
     }
 
+    // Where a name leads is where a write by it lands, also when the link leads to nothing yet.
+    void followsLinksAsTheSystemDoes()
+    {
+        QVERIFY(QDir().mkpath(at("in")) && QDir().mkpath(at("out/one/two")));
+        QVERIFY(putLink("../out/gone.jpg", at("in/broken")));
+        QVERIFY(putLink(at("out/one/two"), at("in/deep")));
+        QVERIFY(putLink("deep/../gone.jpg", at("in/climbing")));
+        QVERIFY(putLink("loop2", at("in/loop1")) && putLink("loop1", at("in/loop2")));
+        const QString root = QFileInfo(m_root->path()).canonicalFilePath();
+
+        struct Case {
+            const char* name;
+            const char* leadsTo;
+        };
+        const Case cases[] = {
+            {"in/broken", "out/gone.jpg"},
+            {"in/deep/new", "out/one/two/new"},
+            // ".." climbs from where the link leads, not back to the link's folder.
+            {"in/climbing", "out/one/gone.jpg"},
+            {"in/missing/../../out", "out"},
+        };
+        for (const Case& c : cases) {
+            QCOMPARE(linkedFilePath(at(c.name)), root + '/' + c.leadsTo);
+            QVERIFY2(!liesWithin(at(c.name), at("in")), c.name);
+            QVERIFY2(liesWithin(at(c.name), at("out")), c.name);
+        }
+        // A loop ends, as the system ends it, and leads nowhere else.
+        QVERIFY(liesWithin(at("in/loop1"), at("in")));
+        // The real path of a broken link is the link: nothing that it names is made by its name.
+        QCOMPARE(realFilePath(at("in/broken")), root + "/in/broken");
+        QCOMPARE(realFilePath(at("in/deep/new")), root + "/out/one/two/new");
+
+        QVERIFY(holdsEntry(at("in/broken")) && holdsEntry(at("in/loop1")) && holdsEntry(at("in")));
+        QVERIFY(!holdsEntry(at("in/nothing")));
+    }
+
     void measuresADatabase()
     {
         putFile(at("coins.v2.kz"), QByteArray(100, 'x'));

@@ -1,7 +1,10 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTest>
+
+#include <filesystem>
 
 void putFile(const QString& path, const QByteArray& content, const QDateTime& modified)
 {
@@ -15,4 +18,28 @@ QByteArray contentOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> treeSnapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> tree;
+    constexpr auto kAll = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (QDirIterator entries(folder, kAll, QDirIterator::Subdirectories); entries.hasNext();) {
+        entries.next();
+        const QFileInfo entry = entries.fileInfo();
+        const QByteArray what = entry.isSymLink() ? "link to " + entry.symLinkTarget().toUtf8()
+                                : entry.isDir()   ? QByteArray("folder")
+                                : entry.isFile()  ? "file " + contentOf(entry.filePath())
+                                                  : QByteArray("special");
+        tree.insert(QDir(folder).relativeFilePath(entry.filePath()), what);
+    }
+    return tree;
+}
+
+bool putLink(const QString& target, const QString& link)
+{
+    std::error_code error;
+    std::filesystem::create_symlink(QFile::encodeName(target).toStdString(), QFile::encodeName(link).toStdString(),
+                                    error);
+    return !error;
 }

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QDateTime>
+#include <QMap>
 #include <QString>
 
 // Makes a file, and the folders above it. With a valid time that becomes its modification time.
@@ -9,6 +10,13 @@ void putFile(const QString& path, const QByteArray& content, const QDateTime& mo
 
 // Empty when the file cannot be read.
 QByteArray contentOf(const QString& path);
+
+// Everything below the folder by its relative name, links unfollowed: "folder", "link to " and where it leads, "file "
+// and the content, or "special". Two trees that compare equal hold the same bytes.
+QMap<QString, QByteArray> treeSnapshot(const QString& folder);
+
+// Makes a symbolic link that says `target` as it stands, a relative one included. False when it cannot be made.
+[[nodiscard]] bool putLink(const QString& target, const QString& link);
 
 // The values as the program's files hold them.
 template <typename... Values>

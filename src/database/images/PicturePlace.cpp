@@ -15,7 +15,8 @@ QString collectionFolderOf(const QString& imageFolder)
     return QFileInfo(QDir::cleanPath(imageFolder)).absolutePath();
 }
 
-bool leadsOutside(const QFileInfo& entry, const QString& collectionFolder, const QString& pictureFolder)
+// For what leaves the collection: a scan linked from beside the database is the collection's, a file elsewhere is not.
+bool leadsOutOfCollection(const QFileInfo& entry, const QString& collectionFolder, const QString& pictureFolder)
 {
     return entry.isSymLink() && !liesWithin(entry.filePath(), collectionFolder) &&
            !liesWithin(entry.filePath(), pictureFolder);
@@ -25,17 +26,22 @@ bool leadsOutside(const QFileInfo& entry, const QString& collectionFolder, const
 
 QStringList picturePlacesOutside(const QString& databasePath)
 {
-    const QString collectionFolder = QFileInfo(databasePath).absolutePath();
+    const QFileInfo database(databasePath);
     const QString pictureFolder = imagesFolderOf(databasePath);
-    if (!QFileInfo(pictureFolder).isDir())
-        return {};
+    // Where the folder lies in truth, and not only what it is called: another collection's folder beside this one is
+    // as foreign as one on another disk.
+    const QString ownFolder = realFilePath(database.absolutePath()) + '/' + database.baseName();
+    const QString folderPlace = linkedFilePath(pictureFolder);
 
     QStringList places;
-    if (!liesWithin(pictureFolder, collectionFolder))
-        places.append(realFilePath(pictureFolder));
+    if (folderPlace != ownFolder)
+        places.append(folderPlace);
+    // A link that leads to nothing counts too: a new picture at its name would be written where it leads.
     for (const QFileInfo& entry : folderEntries(pictureFolder)) {
-        if (leadsOutside(entry, collectionFolder, pictureFolder))
-            places.append(QFileInfo(realFilePath(entry.filePath())).absolutePath());
+        if (!entry.isSymLink() || liesWithin(entry.filePath(), folderPlace))
+            continue;
+        const QFileInfo target(linkedFilePath(entry.filePath()));
+        places.append(target.isDir() ? target.filePath() : target.path());
     }
     places.sort();
     places.removeDuplicates();
@@ -45,7 +51,7 @@ QStringList picturePlacesOutside(const QString& databasePath)
 std::optional<QByteArray> outgoingPicture(const QString& picturePath, const QString& imageFolder, FileFailure* failure)
 {
     const QFileInfo entry(picturePath);
-    if (leadsOutside(entry, collectionFolderOf(imageFolder), imageFolder)) {
+    if (leadsOutOfCollection(entry, collectionFolderOf(imageFolder), imageFolder)) {
         if (failure) {
             *failure = {picturePath,
                         translateText("It is a link to %1, outside the collection.").arg(realFilePath(picturePath)), 0};

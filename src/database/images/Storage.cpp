@@ -83,10 +83,11 @@ QByteArray ownJpegBytes(const QString& path, QSize limit)
     return readBoundedPicture(&buffer, {}, "jpeg").isNull() ? QByteArray() : buffer.data();
 }
 
+// A picture's name is the store's own: whatever lies there, a link to a file elsewhere included, is replaced.
 bool writePicture(const QString& path, const QImage& image, CStorageSettings::ImageFormat format)
 {
     const QByteArray bytes = encoded(image, format);
-    return !bytes.isEmpty() && writeFileAtomically(path, bytes);
+    return !bytes.isEmpty() && writeOwnedFile(path, bytes);
 }
 
 } // namespace
@@ -154,7 +155,8 @@ sStoredImage CStorage::writeNewImage(const QByteArray& bytes, const QString& nam
     if (number == kNoImage || bytes.isEmpty())
         return {{kNoImage, {}}, {}, {}};
     const QString path = getImagePath(number);
-    if (FileFailure failure; !writeFileAtomically(path, bytes, FileAccess::Default, &failure))
+    // Written as a name, never through a link that came there since the number was found free.
+    if (FileFailure failure; !writeOwnedFile(path, bytes, &failure))
         return {{kNoImage, {}}, fileFailureText(failure), path};
 
     nextImageNumber = number + 1;
@@ -205,7 +207,8 @@ int CStorage::findFreeImageNumber() const
     const bool hasCounter = stored > 0 && stored <= kLastImageNumber;
 
     for (int number = std::max(hasCounter ? stored : 0, nextImageNumber); number <= kLastImageNumber; ++number) {
-        if (QFile::exists(getImagePath(number)))
+        // A link that leads to nothing takes its number too: a picture written by its name would land where it leads.
+        if (holdsEntry(getImagePath(number)))
             continue;
         const int highest = hasCounter ? number : findHighestImageNumber(number);
         if (highest == number)
@@ -218,7 +221,7 @@ int CStorage::findFreeImageNumber() const
 int CStorage::findHighestImageNumber(int first) const
 {
     int number = first + kLookAhead - 1;
-    while (number > first && !QFile::exists(getImagePath(number)))
+    while (number > first && !holdsEntry(getImagePath(number)))
         --number;
     return number;
 }
