@@ -1,7 +1,12 @@
 #include "support/PictureReading.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QImageReader>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,9 +59,41 @@ QImage readWithin(QImageReader& reader, QSize box)
 
 } // namespace
 
+bool openPictureFile(const QString& path, QFile& file)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat opened = {};
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        qWarning() << "Refused a picture that is no regular file:" << path;
+        ::close(descriptor);
+        return false;
+    }
+    if (const int flags = ::fcntl(descriptor, F_GETFL); flags >= 0)
+        ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    return true;
+}
+
+QSize pictureSizeOf(const QString& path)
+{
+    QFile file;
+    if (!openPictureFile(path, file))
+        return {};
+    return QImageReader(&file).size();
+}
+
 QImage readBoundedPicture(const QString& path, QSize box)
 {
-    QImageReader reader(path);
+    QFile file;
+    if (!openPictureFile(path, file))
+        return {};
+    // The content decides, as with a misnamed file.
+    QImageReader reader(&file);
     return readWithin(reader, box);
 }
 

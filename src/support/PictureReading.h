@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 
+class QFile;
 class QIODevice;
 
 // The one way to read a picture that came from outside: a user's file, a download, a file in a collection's folder.
@@ -17,5 +18,10 @@ constexpr qint64 kMostDecodedPictureBytes = qint64(400) << 20;
 // box keeps its own size. A JPEG is decoded no larger than the box needs. Null when the picture cannot be read, when
 // its header gives no size, or when decoding it would take more than `kMostDecodedPictureBytes`.
 [[nodiscard]] QImage readBoundedPicture(const QString& path, QSize box = {});
+// Opens a picture file to read without waiting on it: a FIFO, device, socket or folder in its place is refused, since
+// it would block the program or never end. A link is followed, as a picture may be kept elsewhere on purpose.
+[[nodiscard]] bool openPictureFile(const QString& path, QFile& file);
+// The size that the picture's header gives, or an empty one, read as readBoundedPicture() reads.
+[[nodiscard]] QSize pictureSizeOf(const QString& path);
 // `format`, when known, spares trying every reader on the content.
 [[nodiscard]] QImage readBoundedPicture(QIODevice* device, QSize box = {}, const char* format = nullptr);

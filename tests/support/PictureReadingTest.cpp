@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr QSize kBomb(30000, 30000); // 3.4 GB at 32 bits a pixel, about 110 KB on the disk
@@ -60,6 +62,29 @@ private slots:
         QTEST(readBoundedPicture(path, box).size(), "read");
         QTEST(readBoundedPicture(&device, box).size(), "read");
         QVERIFY2(peak.megabytes() < 1024, qPrintable(QString::number(peak.megabytes())));
+    }
+
+    // A received collection may hold anything at a picture's name: what would block is refused at once.
+    void refusesWhatIsNoFileAndFollowsALink()
+    {
+        QTemporaryDir folder;
+        const QString picture = folder.filePath("img00000001.jpg");
+        putFile(picture, encoded({64, 48}, "JPG"));
+        const QString fifo = folder.filePath("img00000002.jpg");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString subfolder = folder.filePath("img00000003.jpg");
+        QVERIFY(QDir().mkdir(subfolder));
+        const QString link = folder.filePath("img00000004.jpg");
+        QVERIFY(QFile::link(picture, link));
+
+        for (const QString& refused : {fifo, subfolder}) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no regular file"));
+            QVERIFY(readBoundedPicture(refused).isNull());
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no regular file"));
+            QVERIFY(pictureSizeOf(refused).isEmpty());
+        }
+        QCOMPARE(readBoundedPicture(link).size(), QSize(64, 48));
+        QCOMPARE(pictureSizeOf(link), QSize(64, 48));
     }
 };
 

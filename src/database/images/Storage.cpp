@@ -67,8 +67,8 @@ QByteArray encoded(const QImage& image, CStorageSettings::ImageFormat format)
 // encoding would leave it out. It is decoded all the same, within the bounds of the reader, to know that it is sound.
 QByteArray ownJpegBytes(const QString& path, QSize limit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMostDecodedPictureBytes)
+    QFile file;
+    if (!openPictureFile(path, file) || file.size() > kMostDecodedPictureBytes)
         return {};
     const QImageReader header(&file);
     const bool upright = header.transformation() == QImageIOHandler::TransformationNone;
@@ -236,7 +236,7 @@ QStringList CStorage::resizeAllImages(const QString& folder, QSize maxSize, CApp
     FileProgress progress(translateText("Updating image"), files.size(), appSettings, parent);
     for (const QFileInfo& file : files) {
         progress.advance();
-        if (imageNumberOf(file.fileName()) == kNoImage || !exceeds(QImageReader(file.filePath()).size(), maxSize))
+        if (imageNumberOf(file.fileName()) == kNoImage || !exceeds(pictureSizeOf(file.filePath()), maxSize))
             continue;
         const QImage picture = shrunk(readPicture(file.filePath(), maxSize), maxSize);
         if (picture.isNull() || !writePicture(file.filePath(), picture, {"JPG", -1})) {

@@ -9,7 +9,6 @@
 #include "support/PictureReading.h"
 
 #include <QCache>
-#include <QImageReader>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -298,7 +297,7 @@ void ItemPainter::drawRecordPicture() const
         return drawPicture(storage->loadImage(item.recordImageNumber), item.fitMode);
 
     const QString path = storage->getImagePath(item.recordImageNumber);
-    const QSize stored = QImageReader(path).size();
+    const QSize stored = pictureSizeOf(path);
     const QRectF area = fittedRect(stored);
     if (stored.isEmpty() || area.isNull())
         return;
