@@ -290,7 +290,7 @@ private:
     // be made. False when the user would rather not open it so; a copy that is open already stays read-only then.
     bool lockCollection(const QString& path);
     // The lock was removed from outside and another program took it: the collection is read-only here from now on.
-    void tellLockTaken();
+    void tellLockChange();
     // A failure is shown, and leaves no database open.
     [[nodiscard]] bool loadDatabase(bool showProgress);
     void showLoadedDatabase();
