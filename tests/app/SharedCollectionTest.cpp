@@ -565,6 +565,8 @@ private slots:
         const QString folder = coins.folder.path();
         const QString moved = folder + "-moved";
         QVERIFY(renamed ? QDir().rename(folder, moved) : QDir(folder).removeRecursively());
+        // The watch follows the folder that it was given to its new name, and sees what changes there.
+        QVERIFY(!renamed || QFile::remove(moved + "/Coins.kz.lock"));
         // Long enough for the watch to see the change, which took it back at once.
         QTest::qWait(300);
         QVERIFY(!QFileInfo::exists(folder));
