@@ -13,6 +13,7 @@
 #include "platform/CollectionLock.h"
 #include "reports/csv/CsvExport.h"
 #include "reports/custom/CustomReport.h"
+#include "structure/DBStructureDlg.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -604,6 +605,32 @@ private slots:
         QVERIFY(driver.isDone());
         QVERIFY(QFileInfo::exists(picture));
         QVERIFY(other && other->holds(coins.path()));
+        QVERIFY(program->isReadOnly());
+    }
+
+    // So do the database settings, which rewrite the pictures when their size changes: nothing of the dialog is
+    // applied when another program took the collection while it was open.
+    void theDatabaseSettingsLookAtTheLockAgainBeforeTheyApply()
+    {
+        Coins coins;
+        const TestProgram program(coins.path());
+        const QString name = program->doc->docName;
+        std::optional<OtherUser> other;
+        DialogDriver driver;
+        driver.expect([&](QWidget* window) {
+            auto* dialog = window->findChild<CDBStructureDlg*>();
+            dialog->nameEdit->setText("Renamed");
+            QVERIFY(QFile::remove(CollectionLock::lockPathOf(coins.path())));
+            other.emplace(coins.path(), OtherUser::Until::HoldingUnseen);
+            clickButton(window, "Next");
+            clickButton(window, "Finish");
+        });
+        driver.expect(answerBox("Ok", "Coins.kz is in use by"));
+        driver.otherwise(answerBox("Ok", "Coins.kz is in use by"));
+        program.click(program->tab->m_pDbSettingsButton);
+        QVERIFY(driver.isDone());
+        QCOMPARE(program->doc->docName, name);
+        QVERIFY(!program->docView->modified);
         QVERIFY(program->isReadOnly());
     }
 
