@@ -660,6 +660,8 @@ private slots:
         QVERIFY(!program->isReadOnly());
         QVERIFY(isThisProgramsLock(coins.path()));
         QVERIFY(!CollectionLock::holderOf(before.path()));
+        QVERIFY(QFile::remove(CollectionLock::lockPathOf(coins.path()))); // and watched
+        QTRY_VERIFY(isThisProgramsLock(coins.path()));
         const OtherUser other(coins.path(), OtherUser::Until::Warning);
 
         // Nor is the file that the restore put in place taken for a save of another program's.
