@@ -86,7 +86,7 @@ void CCollector::createServices()
     m_pStorage = m_ownedStorage.get();
     m_ownedDataFile = std::make_unique<CDataFile>(m_pStorage, settings);
     datafile = m_ownedDataFile.get();
-    datafile->guard.lostToAnother = [this] { tellLockTaken(); };
+    datafile->guard.lockChanged = [this] { tellLockChange(); };
     datafile->noImage.load(settings->noImagePath());
     doc = &datafile->doc;
     docView = &datafile->viewState;

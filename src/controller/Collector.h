@@ -289,8 +289,10 @@ private:
     // folder. Says why at once, unless the user agreed to its holder just before, and asks what to do when no lock can
     // be made. False when the user would rather not open it so; a copy that is open already stays read-only then.
     bool lockCollection(const QString& path);
-    // The lock was removed from outside and another program took it: the collection is read-only here from now on.
-    void tellLockTaken();
+    // The lock was found removed or replaced from outside and could not be taken again, so that the collection is
+    // read-only here, or one that could not be made was taken back: said once, in the title and the status line, and
+    // a loss in a box as well.
+    void tellLockChange();
     // A failure is shown, and leaves no database open.
     [[nodiscard]] bool loadDatabase(bool showProgress);
     void showLoadedDatabase();

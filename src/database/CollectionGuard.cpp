@@ -2,6 +2,7 @@
 
 #include "support/Files.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
@@ -36,7 +37,15 @@ void CollectionGuard::open(const QString& databasePath, Reading reading)
             m_readOnlyChosen.reset();
             m_foreignPicturePlace.clear();
         }
-        watchLock();
+        // The watch stays while the collection is open, and so does a lock lost here that still cannot be made.
+        if (!readAgain)
+            m_lockLostHere = false;
+        if (m_lock->isHeld()) {
+            m_lockLostHere = false;
+            watchLock();
+        } else if (!readAgain) {
+            m_lockWatch.reset();
+        }
     }
     m_stamp.emplace(databasePath);
 }
@@ -44,8 +53,6 @@ void CollectionGuard::open(const QString& databasePath, Reading reading)
 void CollectionGuard::watchLock()
 {
     m_lockWatch.reset();
-    if (!m_lock->isHeld())
-        return;
     // The folder, not the file: a name removed, or replaced by a rename, is a change of the folder, and a watch on the
     // file would end with it.
     m_lockWatch = std::make_unique<QFileSystemWatcher>(QStringList{QFileInfo(m_lock->databasePath()).path()});
@@ -53,19 +60,32 @@ void CollectionGuard::watchLock()
                      [this] { checkLock(); });
 }
 
-void CollectionGuard::checkLock()
+bool CollectionGuard::checkLock()
 {
-    if (!m_lock->isHeld() || m_lock->reassert())
-        return;
-    // Not deleted from within its own signal.
-    m_lockWatch.release()->deleteLater();
-    if (m_lock->state() == CollectionLock::State::HeldElsewhere && lostToAnother)
-        lostToAnother();
+    if (!m_lock || (!m_lock->isHeld() && !m_lockLostHere))
+        return false; // never held, or lost for good: nothing is written anyway
+    // A folder removed or renamed from outside is not made anew here; a save that the user asks for does that.
+    if (!QFileInfo(QFileInfo(m_lock->databasePath()).path()).isDir())
+        return false;
+    const bool wasHeld = m_lock->isHeld();
+    if (m_lock->reassert()) {
+        if (std::exchange(m_lockLostHere, false) && lockChanged)
+            lockChanged();
+        return false;
+    }
+    const bool unmakeable = m_lock->state() == CollectionLock::State::NotMade;
+    if (!wasHeld && unmakeable)
+        return false; // told already
+    m_lockLostHere = unmakeable;
+    if (lockChanged)
+        lockChanged();
+    return true;
 }
 
 void CollectionGuard::close()
 {
     m_lockWatch.reset();
+    m_lockLostHere = false;
     m_lock.reset();
     m_stamp.reset();
     m_readOnlyChosen.reset();
@@ -95,7 +115,7 @@ bool CollectionGuard::isReadOnly() const
     case CollectionLock::State::Held:
         return !m_foreignPicturePlace.isEmpty();
     case CollectionLock::State::NotMade:
-        return m_lock && (m_readOnlyChosen.value_or(false) || !m_foreignPicturePlace.isEmpty());
+        return m_lock && (m_lockLostHere || m_readOnlyChosen.value_or(false) || !m_foreignPicturePlace.isEmpty());
     case CollectionLock::State::HeldElsewhere:
     case CollectionLock::State::Unwritable:
         break;
@@ -120,8 +140,19 @@ std::optional<CollectionLock::Holder> CollectionGuard::holder() const
 
 bool CollectionGuard::keepsLock(const QString& databasePath)
 {
-    if (!isOpen(databasePath) || isReadOnly())
+    if (!isOpen(databasePath))
         return true; // nothing is saved anyway
+    if (m_lockLostHere)
+        checkLock(); // the save may take back a lock that could not be made
+    if (isReadOnly())
+        return true;
+    // A collection whose folder was removed from outside is written into it anew by the save that asks: its lock goes
+    // there first, and the new folder is watched.
+    const QString folder = QFileInfo(m_lock->databasePath()).path();
+    const bool folderMade = !QFileInfo(folder).isDir() && QDir().mkpath(folder);
+    const bool kept = m_lock->reassert();
+    if (folderMade && kept)
+        watchLock();
     // Unless the user chose to open it without one, a lock that cannot be made is a lock lost.
-    return m_lock->reassert() || m_lock->state() != CollectionLock::State::NotMade || m_readOnlyChosen.has_value();
+    return kept || m_lock->state() != CollectionLock::State::NotMade || m_readOnlyChosen.has_value();
 }

@@ -66,10 +66,20 @@ public:
     // made.
     [[nodiscard]] bool keepsLock(const QString& databasePath);
 
-    // While this program holds the lock, its folder is watched: a lock removed or replaced from outside is taken again
-    // at once when nobody else holds it. When another program took it meanwhile, the collection is read-only from then
-    // on, and this is called.
-    std::function<void()> lostToAnother;
+    // Before a write that is not a save, and whenever the lock's folder changes while the collection is open: a lock
+    // removed or replaced from outside is taken again when nobody else holds it. When another program took it
+    // meanwhile, or the folder can no longer be written, the collection is read-only from then on; when no lock can be
+    // made, it is read-only until one can. True when the lock was lost just now, which lockChanged has told.
+    bool checkLock();
+    // A lock lost here cannot be made again, rather than being held by another program or lying where nothing can be
+    // written.
+    [[nodiscard]] bool isLockUnmakeable() const
+    {
+        return m_lockLostHere && lockState() == CollectionLock::State::NotMade;
+    }
+
+    // Called when checkLock() found the lock lost, and when it took back one that could not be made.
+    std::function<void()> lockChanged;
 
 private:
     struct Stamp {
@@ -82,7 +92,6 @@ private:
 
     [[nodiscard]] bool isOpen(const QString& databasePath) const;
     void watchLock();
-    void checkLock();
 
     std::unique_ptr<CollectionLock> m_lock;
     std::optional<Stamp> m_stamp;
@@ -92,4 +101,5 @@ private:
     QString m_foreignPicturePlace;
     bool m_readOnlyAgreed = false;
     bool m_toldAlready = false;
+    bool m_lockLostHere = false; // while the collection was open, and no new lock could be made since
 };

@@ -29,6 +29,10 @@ QString readOnlyReason(const CollectionGuard& guard, const QString& databasePath
     case CollectionLock::State::Held:
         break;
     }
+    if (guard.isLockUnmakeable())
+        return translateText("No lock can be made for %1 any more (%2), so other programs cannot be kept from writing "
+                             "to it.")
+            .arg(name, guard.lockCause());
     if (const QString& place = guard.foreignPicturePlace(); !place.isEmpty())
         return translateText("%1 was opened read-only, since its pictures lie outside its folder, in %2.")
             .arg(name, QDir::toNativeSeparators(place));
@@ -43,8 +47,11 @@ QString readOnlyText(const CDataFile& database, const QString& failure)
            translateText("Use \"Save as\" to work on a copy of your own.");
 }
 
-bool refusesReadOnly(const CDataFile& database, QWidget* parent, const QString& failure)
+bool refusesReadOnly(CDataFile& database, QWidget* parent, const QString& failure)
 {
+    // A lock found lost just now has been told, with the reason that nothing more is written.
+    if (database.guard.checkLock())
+        return true;
     if (!database.guard.forbids(database.databasePath()))
         return false;
     showInfoMessage(translateText("Error"), readOnlyText(database, failure), database.settings, parent);

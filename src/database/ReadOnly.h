@@ -21,5 +21,6 @@ class CollectionGuard;
 // Why nothing may be written into the open collection, below the failure when one is given (translated).
 [[nodiscard]] QString readOnlyText(const CDataFile& database, const QString& failure = {});
 
-// Says why, when the open collection is read-only. The failure, translated, may be empty.
-[[nodiscard]] bool refusesReadOnly(const CDataFile& database, QWidget* parent, const QString& failure = {});
+// Before a write into the open collection, and again after any question that comes before it: looks at its lock
+// once more, and says why nothing is written when it is read-only. The failure, translated, may be empty.
+[[nodiscard]] bool refusesReadOnly(CDataFile& database, QWidget* parent, const QString& failure = {});

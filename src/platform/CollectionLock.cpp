@@ -201,9 +201,6 @@ bool CollectionLock::reassert()
         ::close(m_fd); // not unlinked: the name may be another's now
         m_fd = -1;
     }
-    // A collection whose folder was removed from outside is written into it anew by the save that asks: its lock goes
-    // there first.
-    QDir().mkpath(QFileInfo(m_databasePath).path());
     take();
     return isHeld();
 }

@@ -1,4 +1,5 @@
 #include "structure/DBStructureDlg.h"
+#include "database/ReadOnly.h"
 
 #include "database/DataFile.h"
 #include "database/images/CollectionIcons.h"
@@ -266,6 +267,11 @@ void CDBStructureDlg::OnOk()
         return;
     }
 
+    // The lock may have been lost while the dialog was open: nothing is applied, and the pictures stay as they are.
+    if (refusesReadOnly(*datafile, this)) {
+        closeWindow();
+        return;
+    }
     result = Finished;
     applyNameOrder();
     applyGeneralSettings();

@@ -1,6 +1,7 @@
 // One collection opened by two programs, each with a home of its own, as two users of one machine would.
 
 #include "controller/CollectionAccess.h"
+#include "database/backups/RestoreJournal.h"
 #include "database/images/Storage.h"
 #include "database/text/CustomFiles.h"
 #include "designer/ReportDocument.h"
@@ -12,6 +13,7 @@
 #include "platform/CollectionLock.h"
 #include "reports/csv/CsvExport.h"
 #include "reports/custom/CustomReport.h"
+#include "structure/DBStructureDlg.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -515,6 +517,157 @@ private slots:
         program.click(program->tab->m_pTrashButton);
         QVERIFY(QFileInfo::exists(picture));
         QVERIFY(other.holds(coins.path()));
+    }
+
+    // A lock that cannot be made again, as when a folder took its name, is told once, and nothing is written without
+    // one; the watch stays, and takes the lock back once it can, and again after that.
+    void aLockThatCannotBeMadeAgainIsToldOnceAndTakenBackWhenItCan()
+    {
+        Coins coins;
+        const TestProgram program(coins.path());
+        const QString lock = CollectionLock::lockPathOf(coins.path());
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", "The lock of Coins.kz was removed from outside.\r\n"
+                                      "No lock can be made for Coins.kz any more (Is a directory)"));
+        QVERIFY(QFile::remove(lock) && QDir().mkdir(lock));
+        QTRY_VERIFY(driver.isDone());
+        QVERIFY(program->isReadOnly());
+        QVERIFY(program.window().windowTitle().contains("(read-only)"));
+        const QString picture = coins.writePictureFile("Coins/img0000002a.jpg");
+        driver.expect(answerBox("Ok", "No lock can be made for Coins.kz any more"));
+        program.click(program->tab->m_pTrashButton);
+        QVERIFY(driver.isDone());
+        QVERIFY(QFileInfo::exists(picture));
+
+        QVERIFY(QDir().rmdir(lock));
+        QTRY_VERIFY(isThisProgramsLock(coins.path()));
+        QVERIFY(!program->isReadOnly());
+        QVERIFY(program->stat->messages.value(0).text.startsWith("The lock of Coins.kz is this program's again."));
+        QVERIFY(QFile::remove(lock));
+        QTRY_VERIFY(isThisProgramsLock(coins.path()));
+        retitleFirstItem(program, "Shilling");
+        program.click(program->leftSaveButton);
+        QCOMPARE(firstTitleOf(coins), "Shilling");
+    }
+
+    void theLockWatchMakesNoFolderAnew_data()
+    {
+        QTest::addColumn<bool>("renamed");
+        QTest::newRow("folder removed") << false;
+        QTest::newRow("folder renamed") << true;
+    }
+
+    // Only a save that the user asks for writes the collection into its folder anew.
+    void theLockWatchMakesNoFolderAnew()
+    {
+        QFETCH(bool, renamed);
+        Coins coins;
+        const TestProgram program(coins.path());
+        const QString folder = coins.folder.path();
+        const QString moved = folder + "-moved";
+        QVERIFY(renamed ? QDir().rename(folder, moved) : QDir(folder).removeRecursively());
+        // The watch follows the folder that it was given to its new name, and sees what changes there.
+        QVERIFY(!renamed || QFile::remove(moved + "/Coins.kz.lock"));
+        // Long enough for the watch to see the change, which took it back at once.
+        QTest::qWait(300);
+        QVERIFY(!QFileInfo::exists(folder));
+
+        retitleFirstItem(program, "Shilling");
+        DialogDriver driver;
+        driver.expect(answerBox("Yes", "Coins.kz has changed on disk"));
+        program.click(program->leftSaveButton);
+        QVERIFY(driver.isDone());
+        QCOMPARE(firstTitleOf(coins), "Shilling");
+        QVERIFY(isThisProgramsLock(coins.path()));
+        // and the folder made anew is watched
+        QVERIFY(QFile::remove(CollectionLock::lockPathOf(coins.path())));
+        QTRY_VERIFY(isThisProgramsLock(coins.path()));
+        QDir(moved).removeRecursively();
+    }
+
+    // The Trash asks before it deletes; another program that took the collection meanwhile keeps its pictures.
+    void theTrashLooksAtTheLockAgainAfterItsQuestion()
+    {
+        Coins coins;
+        const TestProgram program(coins.path());
+        const QString picture = coins.writePictureFile("Coins/img0000002a.jpg");
+        std::optional<OtherUser> other;
+        DialogDriver driver;
+        driver.expect([&](QWidget* box) {
+            QVERIFY(QFile::remove(CollectionLock::lockPathOf(coins.path())));
+            other.emplace(coins.path(), OtherUser::Until::HoldingUnseen);
+            answerBox("Yes", "images in Trash")(box);
+        });
+        driver.expect(answerBox("Ok", "Coins.kz is in use by"));
+        // The watch may tell it first, and the Trash then says why it deletes nothing.
+        driver.otherwise(answerBox("Ok", "Coins.kz is in use by"));
+        program.click(program->tab->m_pTrashButton);
+        QVERIFY(driver.isDone());
+        QVERIFY(QFileInfo::exists(picture));
+        QVERIFY(other && other->holds(coins.path()));
+        QVERIFY(program->isReadOnly());
+    }
+
+    // So do the database settings, which rewrite the pictures when their size changes: nothing of the dialog is
+    // applied when another program took the collection while it was open.
+    void theDatabaseSettingsLookAtTheLockAgainBeforeTheyApply()
+    {
+        Coins coins;
+        const TestProgram program(coins.path());
+        const QString name = program->doc->docName;
+        std::optional<OtherUser> other;
+        DialogDriver driver;
+        driver.expect([&](QWidget* window) {
+            auto* dialog = window->findChild<CDBStructureDlg*>();
+            dialog->nameEdit->setText("Renamed");
+            QVERIFY(QFile::remove(CollectionLock::lockPathOf(coins.path())));
+            other.emplace(coins.path(), OtherUser::Until::HoldingUnseen);
+            clickButton(window, "Next");
+            clickButton(window, "Finish");
+        });
+        driver.expect(answerBox("Ok", "Coins.kz is in use by"));
+        driver.otherwise(answerBox("Ok", "Coins.kz is in use by"));
+        program.click(program->tab->m_pDbSettingsButton);
+        QVERIFY(driver.isDone());
+        QCOMPARE(program->doc->docName, name);
+        QVERIFY(!program->docView->modified);
+        QVERIFY(program->isReadOnly());
+    }
+
+    // A restore that died between moving the old database aside and putting the new one in its place leaves the
+    // collection without its file. The open locks it before it finishes the restore, and holds it from then on like
+    // any collection; the collection open before lets go of its own.
+    void aCollectionThatARestoreLeftWithoutItsFileIsOpenedLocked()
+    {
+        Coins coins;
+        const QString staging = coins.folder.filePath(".restoring-abc123");
+        putFile(staging + "/new.kz", contentOf(coins.path()));
+        QVERIFY(QFile::rename(coins.path(), staging + "/old.kz"));
+        QByteArray journal;
+        QDataStream out(&journal, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_6);
+        out << QString("CuratorixSuite restore") << quint32(1) << quint8(2) << QString(".restoring-abc123") << true
+            << false << false << qint64(0);
+        putFile(restoreJournalPath(coins.path()), journal);
+        const Coins before;
+        const TestProgram program(before.path());
+        QVERIFY(isThisProgramsLock(before.path()));
+
+        DialogDriver driver;
+        driver.otherwise(answerBox("Ok", "finished"));
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        QCOMPARE(program.rowTitles(), QStringList{"Penny"});
+        QVERIFY(!program->isReadOnly());
+        QVERIFY(isThisProgramsLock(coins.path()));
+        QVERIFY(!CollectionLock::holderOf(before.path()));
+        QVERIFY(QFile::remove(CollectionLock::lockPathOf(coins.path()))); // and watched
+        QTRY_VERIFY(isThisProgramsLock(coins.path()));
+        const OtherUser other(coins.path(), OtherUser::Until::Warning);
+
+        // Nor is the file that the restore put in place taken for a save of another program's.
+        retitleFirstItem(program, "Shilling");
+        program.click(program->leftSaveButton);
+        QCOMPARE(firstTitleOf(coins), "Shilling");
     }
 
     void aHolderThatCameAfterTheQuestionIsToldAtTheLock_data()

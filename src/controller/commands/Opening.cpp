@@ -10,6 +10,7 @@
 #include "controller/PicturePlaceQuestion.h"
 #include "controller/StoredViewState.h"
 #include "database/DataFile.h"
+#include "database/backups/RestoreJournal.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/ProgressDialog.h"
 #include "dialogs/StatusWidget.h"
@@ -226,17 +227,21 @@ bool CCollector::lockCollection(const QString& path)
     return answer == CInfoDlg::Accepted || answer == CInfoDlg::Middle;
 }
 
-void CCollector::tellLockTaken()
+void CCollector::tellLockChange()
 {
-    const QString reason = readOnlyReason(datafile->guard, datafile->databasePath());
+    const QString name = QFileInfo(datafile->databasePath()).fileName();
     updateKzTitle();
+    if (!isReadOnly()) {
+        stat->addMessage(translateText("The lock of %1 is this program's again.").arg(name));
+        return;
+    }
+    const QString reason = readOnlyReason(datafile->guard, datafile->databasePath());
     stat->addMessage(translateText("Read-only:") + ' ' + reason);
-    showInfoMessage(
-        translateText("Warning"),
-        translateText("The lock of %1 was removed from outside.").arg(QFileInfo(datafile->databasePath()).fileName()) +
-            "\r\n" + reason + "\r\n" + translateText("Nothing more is written to it here.") + "\r\n" +
-            translateText("Use \"Save as\" to work on a copy of your own."),
-        settings, this);
+    showInfoMessage(translateText("Warning"),
+                    translateText("The lock of %1 was removed from outside.").arg(name) + "\r\n" + reason + "\r\n" +
+                        translateText("Nothing more is written to it here.") + "\r\n" +
+                        translateText("Use \"Save as\" to work on a copy of your own."),
+                    settings, this);
 }
 
 bool CCollector::loadDatabase(bool showProgress)
@@ -244,9 +249,11 @@ bool CCollector::loadDatabase(bool showProgress)
     // One file, one collection: its lock, pictures, versions and backups go by its real name, whatever the link.
     const QString path = realFilePath(datafile->databasePath());
     closeDatabase();
-    // Before the file is read, so that nothing that another program saves meanwhile is missed. A file that is not
-    // there is not locked: reading it fails, and says so.
-    if (QFileInfo::exists(path) && !lockCollection(path)) {
+    // Before the file is read, so that nothing that another program saves meanwhile is missed, and before an
+    // interrupted restore is settled, which may have left the file missing. A file that is not there otherwise is not
+    // locked: reading it fails, and says so.
+    const bool restoreStands = QFileInfo(restoreJournalPath(path)).isFile();
+    if ((QFileInfo::exists(path) || restoreStands) && !lockCollection(path)) {
         datafile->guard.close();
         return false;
     }

@@ -145,6 +145,8 @@ void CCollector::OnImagesTrash()
     const QString question = translateText("You have") + ' ' + QString::number(unused.size()) + ' ' +
                              translateText("images in Trash") + "\r\n" +
                              translateText("Would you like to delete them?");
-    if (askYesNoQuestion(translateText("Question"), question, settings, this) == CInfoDlg::Accepted)
+    // The lock may have been lost while the question was open.
+    if (askYesNoQuestion(translateText("Question"), question, settings, this) == CInfoDlg::Accepted &&
+        !refusesReadOnly(*datafile, this))
         CDataFile::removeFiles(unused);
 }

@@ -213,7 +213,7 @@ void CEntryDlg::addPicture(const QImage& image)
 {
     if (!imageStrip || !m_storage)
         return;
-    if (const CDataFile* data = m_storage->dataFile(); data && refusesReadOnly(*data, window()))
+    if (CDataFile* data = m_storage->dataFile(); data && refusesReadOnly(*data, window()))
         return;
     if (imageStrip->isFull()) {
         showInfoMessage(translateText("Error"), translateText("You have added max number of images!"), settings,

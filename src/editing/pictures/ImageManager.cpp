@@ -306,7 +306,7 @@ bool CImageManager::addImageFile(const QString& path)
         showInfoMessage(translateText("Error"), translateText("Internal error, please try again"), settings, owner);
         return false;
     }
-    if (const CDataFile* data = storage->dataFile(); data && refusesReadOnly(*data, owner))
+    if (CDataFile* data = storage->dataFile(); data && refusesReadOnly(*data, owner))
         return false;
     if (isFull()) {
         reportFullList(owner);
