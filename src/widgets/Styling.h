@@ -37,12 +37,17 @@ void setOwnTextScale(QWidget* widget, double scale);
 // window must to fit the screen that `widget` is on, with room left for the desktop's own bars.
 [[nodiscard]] double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScale);
 // What the object had at the plain text size, kept under `name`: `current` the first time that name is asked for, the
-// kept value ever after, so that every later scaling starts from the plain value again.
+// kept value ever after, so that every later scaling starts from the plain value again. Where the scaled value was
+// noted with `noteScaledValue` and `current` is no longer it, the object's owner has set a new one, which becomes the
+// plain value.
 QVariant plainValue(QObject* object, const char* name, const QVariant& current);
+void noteScaledValue(QObject* object, const char* name, const QVariant& scaled);
 // The font at this scale of its size, in pixels or in points as it gives its size.
 [[nodiscard]] QFont scaledFont(QFont font, double scale);
 // Gives the widget and everything inside it their fonts at this scale of their plain ones: those with a font of their
 // own, and the rest through the widget's. Each call starts from the plain fonts again.
 void scaleFonts(QWidget* widget, double scale);
-// Multiplies the font sizes, in pixels or points, that the style sheets of the widget and of everything inside it name.
+// Gives the font sizes, in pixels or points, that the style sheets of the widget and of everything inside it name, at
+// this scale of their plain ones. Each call starts from the plain sheets again; rules added to a scaled sheet since
+// are taken as plain.
 void scaleStyleSheetFonts(QWidget* widget, double scale);
