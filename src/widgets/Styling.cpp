@@ -90,11 +90,23 @@ double textScaleOf(const QWidget* widget, const CAppSettings* settings)
     return settings ? settings->textScale : 1.0;
 }
 
+QScreen* screenOf(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    if (window->isVisible())
+        return window->screen();
+    // Until it is shown, Qt takes the screen of the nearest native window, its owner's, wherever it was placed.
+    if (window->testAttribute(Qt::WA_Moved)) {
+        if (QScreen* placed = QGuiApplication::screenAt(window->geometry().center()))
+            return placed;
+    }
+    return window->parentWidget() ? screenOf(window->parentWidget()) : window->screen();
+}
+
 double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScale)
 {
     constexpr int kScreenReserve = 100;
-    // A window not shown yet is on its owner's screen.
-    const QScreen* screen = widget->window()->screen();
+    const QScreen* screen = screenOf(widget);
     const QSize room = screen->geometry().size() - QSize(kScreenReserve, kScreenReserve);
     return std::min(
         {textScale, double(room.width()) / normalSize.width(), double(room.height()) / normalSize.height()});
