@@ -90,24 +90,50 @@ double textScaleOf(const QWidget* widget, const CAppSettings* settings)
     return settings ? settings->textScale : 1.0;
 }
 
+QScreen* screenOf(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    if (window->isVisible())
+        return window->screen();
+    // Until it is shown, Qt takes the screen of the nearest native window, its owner's, wherever it was placed.
+    if (window->testAttribute(Qt::WA_Moved)) {
+        if (QScreen* placed = QGuiApplication::screenAt(window->geometry().center()))
+            return placed;
+    }
+    return window->parentWidget() ? screenOf(window->parentWidget()) : window->screen();
+}
+
 double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScale)
 {
     constexpr int kScreenReserve = 100;
-    // A window not shown yet is on its owner's screen.
-    const QScreen* screen = widget->window()->screen();
+    const QScreen* screen = screenOf(widget);
     const QSize room = screen->geometry().size() - QSize(kScreenReserve, kScreenReserve);
     return std::min(
         {textScale, double(room.width()) / normalSize.width(), double(room.height()) / normalSize.height()});
 }
 
+namespace {
+QByteArray scaledName(const char* name)
+{
+    return QByteArray(name) + "Scaled";
+}
+} // namespace
+
 QVariant plainValue(QObject* object, const char* name, const QVariant& current)
 {
     QVariant kept = object->property(name);
-    if (!kept.isValid()) {
+    const QVariant scaled = object->property(scaledName(name).constData());
+    if (!kept.isValid() || (scaled.isValid() && scaled != current)) {
         object->setProperty(name, current);
+        object->setProperty(scaledName(name).constData(), {});
         kept = current;
     }
     return kept;
+}
+
+void noteScaledValue(QObject* object, const char* name, const QVariant& scaled)
+{
+    object->setProperty(scaledName(name).constData(), scaled);
 }
 
 QFont scaledFont(QFont font, double scale)
@@ -130,23 +156,43 @@ void scaleFonts(QWidget* widget, double scale)
     widget->setFont(scaledFont(QApplication::font(), scale));
 }
 
-void scaleStyleSheetFonts(QWidget* widget, double scale)
+namespace {
+
+QString withScaledFontSizes(const QString& sheet, double scale)
 {
     static const QRegularExpression fontSize(QStringLiteral("font-size:\\s*(\\d+)(px|pt)"));
+    QString scaled;
+    int end = 0;
+    for (QRegularExpressionMatchIterator it = fontSize.globalMatch(sheet); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        scaled +=
+            sheet.midRef(end, match.capturedStart() - end) +
+            QStringLiteral("font-size: %1%2").arg(qRound(match.captured(1).toInt() * scale)).arg(match.captured(2));
+        end = match.capturedEnd();
+    }
+    return end > 0 ? scaled + sheet.midRef(end) : sheet;
+}
+
+} // namespace
+
+void scaleStyleSheetFonts(QWidget* widget, double scale)
+{
+    constexpr char kPlainSheet[] = "kzPlainStyleSheet";
     QList<QWidget*> styledWidgets = widget->findChildren<QWidget*>();
     styledWidgets.append(widget);
     for (QWidget* styled : qAsConst(styledWidgets)) {
         const QString sheet = styled->styleSheet();
-        QString scaled;
-        int end = 0;
-        for (QRegularExpressionMatchIterator it = fontSize.globalMatch(sheet); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            scaled +=
-                sheet.midRef(end, match.capturedStart() - end) +
-                QStringLiteral("font-size: %1%2").arg(qRound(match.captured(1).toInt() * scale)).arg(match.captured(2));
-            end = match.capturedEnd();
+        if (!styled->property(kPlainSheet).isValid() && !sheet.contains(QLatin1String("font-size")))
+            continue;
+        // Rules added to the scaled sheet were written at the plain size.
+        const QString given = styled->property(scaledName(kPlainSheet).constData()).toString();
+        if (!given.isEmpty() && sheet.size() > given.size() && sheet.startsWith(given)) {
+            styled->setProperty(kPlainSheet, styled->property(kPlainSheet).toString() + sheet.mid(given.size()));
+            noteScaledValue(styled, kPlainSheet, sheet);
         }
-        if (end > 0)
-            styled->setStyleSheet(scaled + sheet.midRef(end));
+        const QString scaled = withScaledFontSizes(plainValue(styled, kPlainSheet, sheet).toString(), scale);
+        if (scaled != sheet)
+            styled->setStyleSheet(scaled);
+        noteScaledValue(styled, kPlainSheet, scaled);
     }
 }

@@ -11,6 +11,7 @@
 class CAppSettings;
 class QLineEdit;
 class QObject;
+class QScreen;
 class QWidget;
 
 // Kit widgets style themselves by adding rules to their own style sheet: of two rules with the same selector the later
@@ -33,16 +34,24 @@ void markRefused(QLineEdit* edit, const QString& reason);
 // fit the screen, or a part that is drawn at plain size names its own scale, and every widget in it takes that one.
 void setOwnTextScale(QWidget* widget, double scale);
 [[nodiscard]] double textScaleOf(const QWidget* widget, const CAppSettings* settings);
+// The screen that the window of `widget` is on, or opens on: where it was placed, or else over its owner, on the
+// owner's screen.
+[[nodiscard]] QScreen* screenOf(const QWidget* widget);
 // The text scale for a window that is this large at the normal text size: the settings' scale, lowered as far as the
-// window must to fit the screen that `widget` is on, with room left for the desktop's own bars.
+// window must to fit the screen that `widget` is on or opens on, with room left for the desktop's own bars.
 [[nodiscard]] double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScale);
 // What the object had at the plain text size, kept under `name`: `current` the first time that name is asked for, the
-// kept value ever after, so that every later scaling starts from the plain value again.
+// kept value ever after, so that every later scaling starts from the plain value again. Where the scaled value was
+// noted with `noteScaledValue` and `current` is no longer it, the object's owner has set a new one, which becomes the
+// plain value.
 QVariant plainValue(QObject* object, const char* name, const QVariant& current);
+void noteScaledValue(QObject* object, const char* name, const QVariant& scaled);
 // The font at this scale of its size, in pixels or in points as it gives its size.
 [[nodiscard]] QFont scaledFont(QFont font, double scale);
 // Gives the widget and everything inside it their fonts at this scale of their plain ones: those with a font of their
 // own, and the rest through the widget's. Each call starts from the plain fonts again.
 void scaleFonts(QWidget* widget, double scale);
-// Multiplies the font sizes, in pixels or points, that the style sheets of the widget and of everything inside it name.
+// Gives the font sizes, in pixels or points, that the style sheets of the widget and of everything inside it name, at
+// this scale of their plain ones. Each call starts from the plain sheets again; rules added to a scaled sheet since
+// are taken as plain.
 void scaleStyleSheetFonts(QWidget* widget, double scale);

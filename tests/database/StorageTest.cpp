@@ -243,6 +243,35 @@ private slots:
         QTEST(storage.loadImage(entry.number).size(), "stored");
     }
 
+    // The reader hands a PNG's texts, XMP with the place of taking among them, to the encoder, which would write them
+    // back.
+    void storesAnEditedPngWithoutItsTexts_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("stored as JPEG") << QByteArray("JPG");
+        QTest::newRow("stored as PNG") << QByteArray("PNG");
+    }
+
+    void storesAnEditedPngWithoutItsTexts()
+    {
+        QFETCH(QByteArray, format);
+        TestCollection collection;
+        CStorage& storage = collection.storage;
+        storage.settings.imageFormat = {format.constData(), 100};
+        const QImage photo = noise({300, 200});
+        const CameraPng edited(photo);
+        const QString path = collection.folder.filePath("edited.png");
+        QVERIFY(writeFileAtomically(path, edited.file));
+        QVERIFY(!QImage(path).textKeys().isEmpty()); // what the encoder would be given
+
+        const sStoredImage entry = storage.importImageFile(path);
+        QVERIFY(entry.number != CStorage::kNoImage);
+        QVERIFY(!carriesCameraData(readFile(storage.getImagePath(entry.number)).value_or(QByteArray())));
+        QCOMPARE(QImageReader(storage.getImagePath(entry.number)).format(), format == "PNG" ? "png" : "jpeg");
+        if (format == "PNG")
+            QCOMPARE(storage.loadImage(entry.number), photo.convertToFormat(QImage::Format_RGB32));
+    }
+
     void failureGivesNoNumberAndLeavesNoFile()
     {
         TestCollection collection;

@@ -1,6 +1,8 @@
 #include "support/CameraJpeg.h"
 
 #include <QBuffer>
+#include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
 
@@ -89,7 +91,42 @@ QByteArray segment(quint8 marker, const QByteArray& payload)
     return bytes + payload;
 }
 
+// The check sum of PNG chunks (ISO 3309), over the type and the data.
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray chunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray bytes;
+    append32(bytes, quint32(data.size()));
+    bytes += type + data;
+    append32(bytes, crc32(type + data));
+    return bytes;
+}
+
 } // namespace
+
+CameraPng::CameraPng(const QImage& picture)
+{
+    QBuffer buffer(&plain);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(picture);
+    constexpr int kAfterHeader = 8 + 4 + 4 + 13 + 4; // the signature and the IHDR chunk
+    const QByteArray xmp = "<x:xmpmeta><exif:GPSLatitude>47,22.502N</exif:GPSLatitude></x:xmpmeta>";
+    file = plain;
+    file.insert(kAfterHeader, chunk("tEXt", "Comment" + QByteArray(1, '\0') + kComment) +
+                                  chunk("iTXt", QByteArray("XML:com.adobe.xmp\0\0\0\0\0", 22) + xmp) +
+                                  chunk("eXIf", exifBlock(1).mid(6)));
+    file.append(kAppended);
+}
 
 CameraJpeg::CameraJpeg(const QImage& picture, quint8 orientation, bool progressive)
     : plain(encoded(picture, progressive))
@@ -104,6 +141,11 @@ CameraJpeg::CameraJpeg(const QImage& picture, quint8 orientation, bool progressi
 bool carriesCameraData(const QByteArray& bytes)
 {
     const QByteArray position = rationals({{3012, 100}});
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (!QImageReader(&buffer).read().textKeys().isEmpty())
+        return true;
     return bytes.contains("Exif") || bytes.contains(position) || bytes.contains("xmpmeta") ||
            bytes.contains(kComment) || bytes.contains("appended preview");
 }

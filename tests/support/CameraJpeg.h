@@ -12,5 +12,15 @@ struct CameraJpeg {
     QByteArray file;  // with all of the camera's; the position is 47° 22' 30.12" N, 8° 32' 10.50" E
 };
 
-// Whether the bytes carry anything of the camera's: EXIF, the position, XMP, the comment or the appended picture.
+// A PNG as a photo editor leaves it: after the header, a comment (tEXt), an XMP packet with the position (iTXt) and an
+// EXIF block with it (eXIf), and a second picture appended behind the end.
+struct CameraPng {
+    explicit CameraPng(const QImage& picture);
+
+    QByteArray plain; // the same picture as the encoder wrote it, with nothing of the editor's
+    QByteArray file;  // with all of the editor's, each chunk with its check sum
+};
+
+// Whether the bytes carry anything of the camera's: EXIF, the position, XMP, the comment or the appended picture, as
+// they stand or as texts that a reader finds in them.
 [[nodiscard]] bool carriesCameraData(const QByteArray& bytes);

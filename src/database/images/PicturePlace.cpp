@@ -4,7 +4,7 @@
 #include "settings/Translation.h"
 #include "support/FileSizes.h"
 #include "support/Files.h"
-#include "support/JpegMetadata.h"
+#include "support/PictureMetadata.h"
 
 #include <QDir>
 
@@ -68,5 +68,5 @@ std::optional<QByteArray> outgoingPicture(const QString& picturePath, const QStr
             *failure = {picturePath, file.errorString(), 0};
         return std::nullopt;
     }
-    return jpegWithoutMetadata(bytes).value_or(bytes);
+    return pictureWithoutMetadata(bytes);
 }

@@ -8,6 +8,7 @@
 #include "settings/Translation.h"
 #include "support/Files.h"
 #include "support/JpegMetadata.h"
+#include "support/PictureMetadata.h"
 #include "support/PictureReading.h"
 #include "support/WaitCursor.h"
 
@@ -52,14 +53,14 @@ QImage onWhite(const QImage& image)
     return opaque;
 }
 
-// Without the texts that the encoder writes from what the reader found beside the picture, such as a comment.
+// Without the texts that the reader found beside the picture, which the encoder would write back.
 QByteArray encoded(const QImage& image, CStorageSettings::ImageFormat format)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format.name, format.quality))
+    if (!imageWithoutTexts(image).save(&buffer, format.name, format.quality))
         return {};
-    return jpegWithoutMetadata(buffer.data()).value_or(buffer.data());
+    return buffer.data();
 }
 
 // The file's own compressed picture when it is a JPEG that needs neither shrinking nor turning, since every encoding

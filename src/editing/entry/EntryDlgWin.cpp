@@ -3,8 +3,8 @@
 #include "editing/entry/WebSearchPage.h"
 
 #include "widgets/ScrollArea.h"
+#include "widgets/Styling.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -56,7 +56,8 @@ int CEntryDlgWin::execOnScreen()
 
 void CEntryDlgWin::placeOnScreen()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // It opens over its owner, whichever screen it was on the last time.
+    const QRect screen = screenOf(parentWidget() ? parentWidget() : this)->geometry();
     if (height() > screen.height() - kLeastSpareHeight)
         resize(width(), screen.height() - kSpareHeight);
     content->fitWindowToScreen();

@@ -20,7 +20,8 @@ QImage pattern()
 
 } // namespace
 
-PublishedPictures::PublishedPictures(TestCollection& collection) : camera(pattern())
+PublishedPictures::PublishedPictures(TestCollection& collection)
+    : camera(pattern()), edited(pattern().mirrored(true, false))
 {
     const QString secret = outside.filePath("secret.jpg");
     putFile(secret, CameraJpeg(pattern().mirrored()).plain);
@@ -36,6 +37,8 @@ PublishedPictures::PublishedPictures(TestCollection& collection) : camera(patter
     };
     putFile(storage.getImagePath(7), camera.file);
     photoName = add(7, "photo");
+    putFile(storage.getImagePath(10), edited.file);
+    editedName = add(10, "edited");
     QFile::link(secret, storage.getImagePath(8));
     outsideName = add(8, "outside");
     QFile::link(collection.folder.filePath("scans/scan.jpg"), storage.getImagePath(9));
@@ -48,6 +51,12 @@ QString PublishedPictures::faultsOfCopies(const QString& folder) const
     QStringList faults;
     if (contentOf(copies.filePath(photoName)) != camera.plain)
         faults.append("the photo is not its picture alone");
+    if (contentOf(copies.filePath(editedName)) != edited.plain)
+        faults.append("the edited PNG is not its picture alone");
+    for (const QFileInfo& copy : copies.entryInfoList(QDir::Files)) {
+        if (carriesCameraData(contentOf(copy.filePath())))
+            faults.append(copy.fileName() + " carries the camera's data");
+    }
     if (contentOf(copies.filePath(scanName)) != scan)
         faults.append("the scan inside the collection is missing");
     if (QFileInfo::exists(copies.filePath(outsideName)) || QFileInfo(copies.filePath(outsideName)).isSymLink())

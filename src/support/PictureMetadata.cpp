@@ -1,0 +1,66 @@
+#include "support/PictureMetadata.h"
+
+#include "support/JpegMetadata.h"
+
+#include <QColorSpace>
+#include <QtEndian>
+
+#include <limits>
+
+namespace {
+
+// The PNG specification's file signature and chunk layout: a length of four bytes, the type, the data and a check sum
+// of four bytes. No length may exceed 2^31 - 1.
+const QByteArray kSignature("\x89PNG\r\n\x1a\n", 8);
+constexpr int kLengthSize = 4;
+constexpr int kTypeSize = 4;
+constexpr int kCheckSumSize = 4;
+constexpr int kFramingSize = kLengthSize + kTypeSize + kCheckSumSize;
+const QByteArray kEnd("IEND");
+
+bool onlyTellsAboutThePicture(const QByteArray& type)
+{
+    return type == "tEXt" || type == "zTXt" || type == "iTXt" || type == "eXIf";
+}
+
+} // namespace
+
+std::optional<QByteArray> pngWithoutMetadata(const QByteArray& png)
+{
+    if (!png.startsWith(kSignature))
+        return std::nullopt;
+    QByteArray kept = kSignature;
+    kept.reserve(png.size());
+    qint64 position = kSignature.size();
+    while (position + kFramingSize <= png.size()) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + position);
+        const qint64 end = position + kFramingSize + qint64(length);
+        if (length > quint32(std::numeric_limits<qint32>::max()) || end > png.size())
+            return std::nullopt;
+        const QByteArray type = png.mid(int(position + kLengthSize), kTypeSize);
+        if (!onlyTellsAboutThePicture(type))
+            kept.append(png.constData() + position, int(end - position));
+        if (type == kEnd)
+            return kept;
+        position = end;
+    }
+    return std::nullopt; // no end of the picture
+}
+
+QByteArray pictureWithoutMetadata(const QByteArray& picture)
+{
+    std::optional<QByteArray> kept = jpegWithoutMetadata(picture);
+    if (!kept)
+        kept = pngWithoutMetadata(picture);
+    return kept.value_or(picture);
+}
+
+QImage imageWithoutTexts(const QImage& image)
+{
+    QImage bare(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    bare.setColorTable(image.colorTable());
+    bare.setColorSpace(image.colorSpace());
+    bare.setDotsPerMeterX(image.dotsPerMeterX());
+    bare.setDotsPerMeterY(image.dotsPerMeterY());
+    return bare;
+}
