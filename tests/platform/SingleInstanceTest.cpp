@@ -8,6 +8,9 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 
+#include <sched.h>
+#include <sys/mount.h>
+
 class SingleInstanceTest : public QObject
 {
     Q_OBJECT
@@ -119,6 +122,38 @@ private slots:
         QSignalSpy arrived(&listener, &SecondStartListener::argumentsArrived);
         QVERIFY(sendToRunningInstance({"p", "a.kz"}));
         QTRY_COMPARE(arrived.count(), 1);
+    }
+
+    // Anybody may take a name under /tmp first: the short place is used only while it is the user's own folder, that
+    // nobody else may enter. Seen through a file system mounted there for this thread alone.
+    void aShortPlaceThatIsNotTheUsersOwnIsNotUsed_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::newRow("open to others") << QByteArray("mode=0755");
+        QTest::newRow("another user's") << QByteArray("mode=0700,uid=4321");
+    }
+    void aShortPlaceThatIsNotTheUsersOwnIsNotUsed()
+    {
+        QFETCH(QByteArray, options);
+        const QString taken = instanceChannelNames().first();
+        const QString shortFolder = QFileInfo(instanceChannelNames().last()).path();
+        QDir().mkpath(shortFolder);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("none", QFile::encodeName(shortFolder).constData(), "tmpfs", 0, options.constData()) != 0)
+            QSKIP("No file system can be mounted here: the test needs to be root");
+        const auto restore = qScopeGuard([&] {
+            ::umount(QFile::encodeName(shortFolder).constData());
+            QDir().rmdir(taken);
+        });
+        QVERIFY(QDir().mkpath(taken));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Second starts cannot be heard at "));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Second starts cannot be heard at .* not this user's own"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Second starts cannot reach this instance"));
+        const SecondStartListener listener;
+        QVERIFY(!listener.isListening());
+        QVERIFY(QDir(shortFolder).isEmpty());
     }
 
     void damagedOrOversizedMessageIsIgnored()
