@@ -45,7 +45,7 @@ void CCollector::listenForSecondStarts(SecondStartListener* listener)
 void CCollector::start(const QString& startFile, const QStringList& earlyFiles)
 {
     QTimer::singleShot(0, this, [this, startFile] { OnBKTimer(startFile); });
-    m_startUp.waitingFiles = earlyFiles;
+    m_startUp.waitingFiles = earlyFiles + m_startUp.waitingFiles; // any heard since the window was built come after
 }
 
 void CCollector::OnBKTimer(const QString& startFile)
