@@ -107,9 +107,9 @@ private:
 public:
     // Takes the files of second starts from now on. The controller owns the listener.
     void listenForSecondStarts(SecondStartListener* listener);
-    // Once the event loop runs, opens the start file or, without one, the database manager; then the file of a second
-    // start that came while the program was starting, such as `earlySecondStart`.
-    void start(const QString& startFile = {}, const QStringList& earlySecondStart = {});
+    // Once the event loop runs, opens the start file or, without one, the database manager; then the files of the
+    // second starts that came while the program was starting, in their order, as `earlyFiles`.
+    void start(const QString& startFile = {}, const QStringList& earlyFiles = {});
     // False when the work was to be saved and could not be: the program must then go on.
     bool OnExit();
     void OnMaximize();
@@ -130,12 +130,13 @@ private:
     void listenUPDParam(const QStringList& arguments);
     [[nodiscard]] bool acceptsSecondStart() const;
     void openForSecondStart(const QString& file);
+    void openForSecondStarts(const QStringList& files);
 
     SecondStartListener* secondStarts = nullptr;
-    // A second start that comes before the start is done waits for it; the last one counts.
+    // Second starts that come before the start is done wait for it, in their order.
     struct StartUp {
         bool done = false;
-        QString waitingFile;
+        QStringList waitingFiles;
     } m_startUp;
 
     // ---- commands/Wiring.cpp: the menus, the lists of the ribbon, the keyboard

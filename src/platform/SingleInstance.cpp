@@ -5,15 +5,21 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
 
+#include <cerrno>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -39,6 +45,86 @@ QString hostPart()
         if (!character.isLetterOrNumber() && character != '-' && character != '.')
             character = '_';
     return host;
+}
+
+#ifdef Q_OS_UNIX
+// The short place for the socket, for a data folder that cannot hold it. Fixed, rather than the session's runtime or
+// temporary folder, so that a start from any environment finds it.
+QString sharedTempFolder()
+{
+    return QStringLiteral("/tmp/curatorixsuite-%1").arg(::geteuid());
+}
+
+// Anybody can take a name under /tmp first, so the folder is used only while it is this user's own: a real folder, not
+// a link, that nobody else may enter.
+bool isPrivateFolder(const QString& path)
+{
+    struct stat status {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::geteuid() && (status.st_mode & 07777) == S_IRWXU;
+}
+
+bool makePrivateFolder(const QString& path)
+{
+    if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return false;
+    return isPrivateFolder(path);
+}
+
+bool hasSocket(const QString& path)
+{
+    struct stat status {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+#endif
+
+// The folder of a socket's place can hold it; made where `make` says so.
+bool folderServes(const QString& name, bool make)
+{
+    const QString folder = QFileInfo(name).path();
+#ifdef Q_OS_UNIX
+    if (folder == sharedTempFolder())
+        return make ? makePrivateFolder(folder) : isPrivateFolder(folder);
+#endif
+    return !make || QDir().mkpath(folder);
+}
+
+// Tries each place once. `socketSeen` learns whether a socket lay at one of them.
+bool sendOnce(const QByteArray& message, bool* socketSeen)
+{
+    for (const QString& name : instanceChannelNames()) {
+        if (!folderServes(name, false))
+            continue;
+#ifdef Q_OS_UNIX
+        *socketSeen = *socketSeen || hasSocket(name);
+#else
+        *socketSeen = true; // a pipe's name leaves nothing behind to tell
+#endif
+        QLocalSocket socket;
+        socket.connectToServer(name, QIODevice::WriteOnly);
+        if (!socket.waitForConnected(kSendTimeoutMs))
+            continue;
+        socket.write(message);
+        const bool sent = socket.waitForBytesWritten(kSendTimeoutMs) || socket.bytesToWrite() == 0;
+        socket.disconnectFromServer();
+        if (socket.state() != QLocalSocket::UnconnectedState)
+            socket.waitForDisconnected(kSendTimeoutMs);
+        return sent;
+    }
+    return false;
+}
+
+bool sendToRunningInstance(const QStringList& arguments, const std::function<bool()>& keepTrying, bool* socketSeen)
+{
+    const QByteArray message = encodeArguments(arguments);
+    while (!sendOnce(message, socketSeen)) {
+        if (!keepTrying())
+            return false;
+        QThread::msleep(kListenerPollMs);
+    }
+    return true;
 }
 
 } // namespace
@@ -96,19 +182,24 @@ QStringList decodeArguments(const QByteArray& datagram)
     return in.status() == QDataStream::Ok ? arguments : QStringList();
 }
 
-QString instanceChannelName()
+QStringList instanceChannelNames()
 {
     // Beside the lock, rather than in a folder that the session's environment names: a start from a terminal or a
     // file manager that lacks it must find the same socket. The hash keeps two data folders of one user apart, and
-    // two machines that share one, as the lock does. Only a data folder too deep for a socket's name puts it in the
-    // user's runtime folder.
+    // two machines that share one, as the lock does.
     const QString dataFolder = getUserDataFolder();
     const QByteArray hash =
         QCryptographicHash::hash((dataFolder + '\n' + hostPart()).toUtf8(), QCryptographicHash::Sha1);
     const QString name = "curatorixsuite-" + QString::fromLatin1(hash.toHex().left(16));
+#ifdef Q_OS_UNIX
+    QStringList names;
     if (QFile::encodeName(dataFolder + name).size() <= kMaxSocketPathBytes)
-        return dataFolder + name;
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' + name;
+        names.append(dataFolder + name);
+    names.append(sharedTempFolder() + '/' + name);
+    return names;
+#else
+    return {name};
+#endif
 }
 
 bool sendToRunningInstance(const QStringList& arguments)
@@ -117,50 +208,58 @@ bool sendToRunningInstance(const QStringList& arguments)
     return sendToRunningInstance(arguments, [&patience] { return !patience.hasExpired(); });
 }
 
+bool sendToRunningInstance(const QStringList& arguments, const std::function<bool()>& keepTrying)
+{
+    bool socketSeen = false;
+    return sendToRunningInstance(arguments, keepTrying, &socketSeen);
+}
+
 RunningInstance handToRunningInstance(const QStringList& arguments, InstanceLock& lock)
 {
     const QDeadlineTimer patience(kStartingPatienceMs);
     bool ended = false;
-    const bool taken = sendToRunningInstance(arguments, [&] {
-        ended = lock.tryAgain();
-        return !ended && !patience.hasExpired();
-    });
-    return taken ? RunningInstance::TookArguments : ended ? RunningInstance::Ended : RunningInstance::DoesNotAnswer;
-}
-
-bool sendToRunningInstance(const QStringList& arguments, const std::function<bool()>& keepTrying)
-{
-    QLocalSocket socket;
-    for (;;) {
-        socket.connectToServer(instanceChannelName(), QIODevice::WriteOnly);
-        if (socket.waitForConnected(kSendTimeoutMs))
-            break;
-        if (!keepTrying())
-            return false;
-        QThread::msleep(kListenerPollMs);
-    }
-    socket.write(encodeArguments(arguments));
-    const bool sent = socket.waitForBytesWritten(kSendTimeoutMs) || socket.bytesToWrite() == 0;
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(kSendTimeoutMs);
-    return sent;
+    bool socketSeen = false;
+    const bool taken = sendToRunningInstance(
+        arguments,
+        [&] {
+            ended = lock.tryAgain();
+            return !ended && !patience.hasExpired();
+        },
+        &socketSeen);
+    if (taken)
+        return RunningInstance::TookArguments;
+    if (ended)
+        return RunningInstance::Ended;
+    return socketSeen ? RunningInstance::DoesNotAnswer : RunningInstance::CannotBeReached;
 }
 
 SecondStartListener::SecondStartListener(QObject* parent) : QObject(parent), m_server(new QLocalServer(this))
 {
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name = instanceChannelName();
-    QDir().mkpath(QFileInfo(name).path());
-    // Only the lock's holder gets here, so a socket left by a program that died is nobody's.
-    QLocalServer::removeServer(name);
-    m_server->listen(name);
+    for (const QString& name : instanceChannelNames()) {
+        if (!folderServes(name, true)) {
+            qWarning().noquote() << "Second starts cannot be heard at" << name << "- its folder is not this user's own";
+            continue;
+        }
+        // Only the lock's holder gets here, so a socket left by a program that died is nobody's.
+        QLocalServer::removeServer(name);
+        if (m_server->listen(name))
+            break;
+        qWarning().noquote() << "Second starts cannot be heard at" << name << "-" << m_server->errorString();
+    }
+    if (!m_server->isListening())
+        qWarning("Second starts cannot reach this instance: they will say so, and leave it running");
     connect(m_server, &QLocalServer::newConnection, this, &SecondStartListener::accept);
 }
 
 bool SecondStartListener::isListening() const
 {
     return m_server->isListening();
+}
+
+QString SecondStartListener::channelName() const
+{
+    return m_server->fullServerName();
 }
 
 void SecondStartListener::accept()

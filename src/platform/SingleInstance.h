@@ -35,9 +35,12 @@ private:
 // Empty for a datagram that is not a whole list of texts.
 [[nodiscard]] QStringList decodeArguments(const QByteArray& datagram);
 
-// The arguments travel over a local socket beside the lock, which only its user may reach. It is found by the same
-// rule as the lock, whatever the start's environment: its name follows the lock's folder and machine.
-[[nodiscard]] QString instanceChannelName();
+// The arguments travel over a local socket that only its user may reach. It is found by the same rule as the lock,
+// whatever the start's environment: its name follows the lock's folder and machine. Its places, in the order in which
+// the running instance tries to listen and a second start tries to reach it: beside the lock, unless the data folder
+// is too deep for a socket's name; then a short folder of the user's own under /tmp, for a data folder on a file
+// system that takes no sockets.
+[[nodiscard]] QStringList instanceChannelNames();
 
 // Hands the arguments to the running instance, trying again while `keepTrying` says so; false when none took them.
 bool sendToRunningInstance(const QStringList& arguments, const std::function<bool()>& keepTrying);
@@ -47,15 +50,16 @@ bool sendToRunningInstance(const QStringList& arguments);
 // What a start learnt of the instance that holds the lock.
 enum class RunningInstance {
     TookArguments,
-    Ended,        // the lock is this start's own now: it is the running instance
-    DoesNotAnswer // it holds the lock, alive, and has not listened for a long time
+    Ended,          // the lock is this start's own now: it is the running instance
+    DoesNotAnswer,  // it holds the lock, alive, and its socket has stopped answering
+    CannotBeReached // it holds the lock, alive, and has no socket: it could not listen, or listens elsewhere
 };
 // Hands the arguments to the holder of `lock`, waiting while it lives and may still be starting.
 [[nodiscard]] RunningInstance handToRunningInstance(const QStringList& arguments, InstanceLock& lock);
 
 // Held by the running instance from the moment that it holds the lock: reports the arguments of every second start.
-// What arrives before the event loop runs waits in the socket. When the name is taken, it hears nothing and the
-// program does without.
+// What arrives before the event loop runs waits in the socket. Where it can listen at none of the socket's places, it
+// says so in the log, hears nothing and the program does without.
 class SecondStartListener : public QObject
 {
     Q_OBJECT
@@ -64,6 +68,8 @@ public:
     explicit SecondStartListener(QObject* parent = nullptr);
 
     [[nodiscard]] bool isListening() const;
+    // Where it listens; empty when it does not.
+    [[nodiscard]] QString channelName() const;
 
 signals:
     void argumentsArrived(const QStringList& arguments);

@@ -61,13 +61,19 @@ bool settingsFileExists(const QString& folder)
     return QFile::exists(folder + "/kzset.cfg");
 }
 
-void tellInstanceDoesNotAnswer(qint64 pid)
+void tellInstanceNotReached(qint64 pid, bool stoppedAnswering)
 {
     CAppSettings settings;
     settings.loadSettings();
     const QString text =
-        translateText("CuratorixSuite runs already on this computer (process %1), but it does not answer.").arg(pid) +
-        "\r\n" + translateText("Close it, or end that process, then start CuratorixSuite again.");
+        stoppedAnswering
+            ? translateText("CuratorixSuite runs already on this computer (process %1), but it does not answer.")
+                      .arg(pid) +
+                  "\r\n" + translateText("Close it, or end that process, then start CuratorixSuite again.")
+            : translateText("CuratorixSuite runs already on this computer (process %1), but it cannot be reached "
+                            "from another start.")
+                      .arg(pid) +
+                  "\r\n" + translateText("Use its window, or close it and start CuratorixSuite again.");
     qDebug().noquote() << text;
     showInfoMessage(translateText("Error"), text, &settings, nullptr);
 }
@@ -95,12 +101,12 @@ int runMainWindow(const QString& startFile, std::unique_ptr<SecondStartListener>
     qDebug("openGLModuleType(): %d", QOpenGLContext::openGLModuleType());
 
     // The agreement's event loop hears second starts before there is a window to open their files.
-    QStringList earlyStart;
+    QStringList earlyFiles;
     const QMetaObject::Connection keeping =
         QObject::connect(secondStarts.get(), &SecondStartListener::argumentsArrived, secondStarts.get(),
-                         [&earlyStart](const QStringList& arguments) {
-                             if (!startFileOf(arguments).isEmpty())
-                                 earlyStart = arguments;
+                         [&earlyFiles](const QStringList& arguments) {
+                             if (const QString file = startFileOf(arguments); !file.isEmpty())
+                                 earlyFiles.append(file);
                          });
     if (!isAgreementAccepted()) {
         qDebug("CEulaDlg failed");
@@ -114,7 +120,7 @@ int runMainWindow(const QString& startFile, std::unique_ptr<SecondStartListener>
     sendLogsIfDumpsExist(window.mainWidget);
     QObject::connect(&window, &KZ::closed, qApp, &QCoreApplication::quit);
     window.showAtStart();
-    window.mainWidget->start(startFile, earlyStart);
+    window.mainWidget->start(startFile, earlyFiles);
 
     installCrashHandler(getUserDataFolder(), getAppVersion(), serviceAddress(Service::Reports), logFilePath());
     const int exitCode = QApplication::exec();

@@ -21,8 +21,9 @@ void sendLogsIfDumpsExist(CCollector* controller);
 
 [[nodiscard]] bool settingsFileExists(const QString& folder);
 
-// Says that the instance that runs on this machine, as the process `pid`, did not take a start's arguments.
-void tellInstanceDoesNotAnswer(qint64 pid);
+// Says that the instance that runs on this machine, as the process `pid`, did not take a start's arguments. Only one
+// that `stoppedAnswering` on its socket is worth ending: one that has none may be well, with unsaved work.
+void tellInstanceNotReached(qint64 pid, bool stoppedAnswering);
 
 // Asks a new user to accept the agreement before anything is written, then runs the main window until it closes.
 // A refusal ends the program at once. The file of a second start that came meanwhile is opened once the window has

@@ -31,13 +31,14 @@ int main(int argc, char* argv[])
     InstanceLock lock;
     if (lock.isHeldByAnother()) {
         qDebug(R"(CreateMutex(0, true, TEXT("Global\BRAVIK_KZ_STARTED_4")) failed)");
-        switch (handToRunningInstance(arguments, lock)) {
+        switch (const RunningInstance outcome = handToRunningInstance(arguments, lock)) {
         case RunningInstance::TookArguments:
             saveLogsToFile();
             return EXIT_SUCCESS;
         case RunningInstance::DoesNotAnswer:
+        case RunningInstance::CannotBeReached:
             configureApplication(application);
-            tellInstanceDoesNotAnswer(lock.holderPid());
+            tellInstanceNotReached(lock.holderPid(), outcome == RunningInstance::DoesNotAnswer);
             saveLogsToFile();
             return EXIT_FAILURE;
         case RunningInstance::Ended: // while this one waited: this one runs in its place

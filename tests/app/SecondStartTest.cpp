@@ -1,6 +1,7 @@
 #include "platform/Logging.h"
 #include "platform/SingleInstance.h"
 #include "platform/UserFolders.h"
+#include "settings/AppSettings.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -8,7 +9,14 @@
 #include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+
+#include <optional>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +25,8 @@ constexpr int kWindowTimeoutMs = 60'000;
 constexpr int kListenerPatienceMs = 5000;
 // Where the agreement has its Accept button.
 constexpr QRect kAcceptButton(110, 370, 80, 20);
+// Where the preferences, which a new user sees first, have their Ok button.
+constexpr QPoint kPreferencesOk(114, 519);
 
 // The first window that the process shows, worked with through the display like a person; empty when it ends first.
 QString windowOf(QProcess& process)
@@ -40,8 +50,8 @@ QString windowNamed(const QProcess& process, const QString& name)
 {
     for (const QDeadlineTimer deadline(kWindowTimeoutMs); !deadline.hasExpired(); QTest::qWait(100)) {
         QProcess search;
-        search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(process.processId()), "--name",
-                                 QRegularExpression::escape(name)});
+        search.start("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(process.processId()),
+                                 "--name", '^' + QRegularExpression::escape(name) + '$'});
         search.waitForFinished();
         if (const QString found = QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0);
             !found.isEmpty())
@@ -63,6 +73,22 @@ bool holdsInstanceLock(const QString& host)
         if (contentOf(entries.next()).contains(host.toUtf8()))
             return true;
     return false;
+}
+
+// A socket that a process made and no longer listens on, as one that hangs or has closed it leaves.
+bool bindWithoutListening(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= int(sizeof(address.sun_path)))
+        return false;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QDir().mkpath(QFileInfo(path).path());
+    const bool bound = ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(socket);
+    return bound;
 }
 
 } // namespace
@@ -125,25 +151,47 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
     }
 
-    // The first start of a new user shows the agreement: a second start meanwhile is kept, and its file is opened
-    // once the agreement is accepted.
-    void aStartDuringTheAgreementIsKept()
+    // The first start of a new user shows the agreement: the starts meanwhile are kept, in their order. Once the
+    // agreement is accepted the last one's file is open, and the earlier one's is on the list of known collections.
+    void startsDuringTheAgreementAreKept()
     {
         TestCollection stamps;
         stamps.doc.docName = "Early Stamps";
         QVERIFY(stamps.save());
+        TestCollection coins;
+        coins.doc.docName = "Later Coins";
+        QVERIFY(coins.save());
         QProcess first;
         first.start(QStringLiteral(KZ_PROGRAM), QStringList());
         const QString agreement = windowOf(first);
         QVERIFY2(!agreement.isEmpty(), "no agreement was shown");
 
-        QProcess second;
-        second.start(QStringLiteral(KZ_PROGRAM), {stamps.path()});
-        QVERIFY(second.waitForFinished(2 * kListenerPatienceMs));
-        QCOMPARE(second.exitCode(), 0);
+        for (const QString& file : {stamps.path(), coins.path()}) {
+            QProcess second;
+            second.start(QStringLiteral(KZ_PROGRAM), {file});
+            QVERIFY(second.waitForFinished(2 * kListenerPatienceMs));
+            QCOMPARE(second.exitCode(), 0);
+        }
 
         clickAt(agreement, kAcceptButton.center());
-        QVERIFY2(!windowNamed(first, "CuratorixSuite - Early Stamps").isEmpty(), "the second start's file was lost");
+        const QString preferences = windowNamed(first, "Preferences");
+        QVERIFY2(!preferences.isEmpty(), "a new user's preferences were not shown");
+        QProcess geometry;
+        geometry.start("xdotool", {"getwindowgeometry", "--shell", preferences});
+        QVERIFY(geometry.waitForFinished());
+        const QString shell = QString::fromLatin1(geometry.readAllStandardOutput());
+        const QPoint ok = QPoint(shell.section("X=", 1).section('\n', 0, 0).toInt(),
+                                 shell.section("Y=", 1).section('\n', 0, 0).toInt()) +
+                          kPreferencesOk;
+        QProcess::execute("xdotool", {"mousemove", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
+        QVERIFY2(!windowNamed(first, "CuratorixSuite - Later Coins").isEmpty(), "the last start's file was lost");
+        const auto known = [] {
+            CAppSettings settings;
+            settings.loadSettings();
+            return settings.knownDatabases;
+        };
+        QTRY_VERIFY2(known().contains(coins.path()), qPrintable(known().join(", ")));
+        QVERIFY2(known().contains(stamps.path()), qPrintable(known().join(", ")));
         first.kill();
         QVERIFY(first.waitForFinished());
     }
@@ -164,10 +212,38 @@ private slots:
         QVERIFY(second.waitForFinished());
     }
 
-    // The running instance holds its lock but takes nothing, as one that hangs: the start says so, and fails.
+    // The running instance holds its lock but takes nothing: the start says so, and fails. Only one whose socket has
+    // stopped answering is worth ending; one that could listen nowhere may be well, with unsaved work.
+    void aStartThatIsNotAnsweredSaysSo_data()
+    {
+        QTest::addColumn<bool>("listened");
+        QTest::newRow("a socket that stopped answering") << true;
+        QTest::newRow("no socket could be made") << false;
+    }
     void aStartThatIsNotAnsweredSaysSo()
     {
+        QFETCH(bool, listened);
         const InstanceLock running;
+        const QStringList places = instanceChannelNames();
+        const auto cleanUp = qScopeGuard([&places] {
+            for (const QString& place : places)
+                QFile::remove(place) || QDir().rmdir(place);
+        });
+        std::optional<SecondStartListener> refused;
+        if (listened) {
+            QFile::remove(places.first()); // left by the program that the test before killed
+            QVERIFY(bindWithoutListening(places.first()));
+        } else {
+            for (const QString& place : places)
+                QVERIFY(QDir().mkpath(place)); // a folder in the socket's place, where a file system takes no sockets
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Second starts cannot be heard at "));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Second starts cannot be heard at "));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "Second starts cannot reach this instance: they will say so, and leave it running");
+            QVERIFY(!refused.emplace().isListening());
+        }
+
+        const qsizetype logBefore = contentOf(logFilePath()).size();
         QProcess second;
         second.start(QStringLiteral(KZ_PROGRAM), {"/x/Coins.kz"});
         const QString box = windowOf(second);
@@ -175,9 +251,12 @@ private slots:
         QProcess::execute("xdotool", {"windowactivate", "--sync", box, "key", "space"});
         QVERIFY(second.waitForFinished());
         QVERIFY(second.exitCode() != 0);
-        QVERIFY(contentOf(logFilePath())
-                    .contains("runs already on this computer (process " +
-                              QByteArray::number(QCoreApplication::applicationPid()) + "), but it does not answer"));
+        const QByteArray log = contentOf(logFilePath()).mid(logBefore);
+        const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+        QVERIFY2(log.contains("runs already on this computer (process " + pid +
+                              (listened ? "), but it does not answer" : "), but it cannot be reached")),
+                 log);
+        QCOMPARE(log.contains("end that process"), listened);
     }
 
     // A home folder that two machines share: the instance of one neither stops the other's nor is handed its files.

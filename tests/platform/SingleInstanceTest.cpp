@@ -2,9 +2,14 @@
 #include "platform/UserFolders.h"
 #include "support/TestMain.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
+
+#include <sched.h>
+#include <sys/mount.h>
 
 class SingleInstanceTest : public QObject
 {
@@ -57,16 +62,17 @@ private slots:
     void channelIsTheUsersOwn()
     {
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-        const QString name = instanceChannelName();
+        const QStringList names = instanceChannelNames();
         qunsetenv("XDG_RUNTIME_DIR");
-        const QString nameWithoutRuntimeFolder = instanceChannelName();
+        const QStringList namesWithoutRuntimeFolder = instanceChannelNames();
         qputenv("XDG_RUNTIME_DIR", runtime);
-        QCOMPARE(nameWithoutRuntimeFolder, name);
-        QVERIFY2(name.startsWith(getUserDataFolder()), qPrintable(name));
+        QCOMPARE(namesWithoutRuntimeFolder, names);
 
         const SecondStartListener listener;
         QVERIFY(listener.isListening());
-        const QFileInfo socket(instanceChannelName());
+        QCOMPARE(listener.channelName(), names.first());
+        QVERIFY2(names.first().startsWith(getUserDataFolder()), qPrintable(names.first()));
+        const QFileInfo socket(listener.channelName());
         QVERIFY(socket.exists());
         QCOMPARE(socket.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
                  QFile::Permissions());
@@ -74,9 +80,80 @@ private slots:
         // Another data folder, as another user has, listens elsewhere.
         const QByteArray data = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", data + "/other");
-        const QString otherName = instanceChannelName();
+        const QStringList otherNames = instanceChannelNames();
         qputenv("XDG_DATA_HOME", data);
-        QVERIFY(otherName != instanceChannelName());
+        QCOMPARE(otherNames.size(), names.size());
+        for (int i = 0; i < names.size(); ++i)
+            QVERIFY(otherNames[i] != names[i]);
+    }
+
+    // A data folder on a file system that takes no sockets, or too deep for a socket's name: the listener falls back
+    // to the short place, which a start tries next.
+    void aListenerThatCannotUseTheDataFolderListensInTheShortPlace_data()
+    {
+        QTest::addColumn<bool>("deep");
+        QTest::newRow("the socket's place is taken") << false;
+        QTest::newRow("a data folder too deep") << true;
+    }
+    void aListenerThatCannotUseTheDataFolderListensInTheShortPlace()
+    {
+        QFETCH(bool, deep);
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        const QString taken = instanceChannelNames().first();
+        const auto restore = qScopeGuard([&data, &taken] {
+            qputenv("XDG_DATA_HOME", data);
+            QDir().rmdir(taken);
+        });
+        if (deep)
+            qputenv("XDG_DATA_HOME", data + '/' + QByteArray(100, 'd'));
+        else
+            QVERIFY(QDir().mkpath(taken));
+        const QString shortPlace = instanceChannelNames().last();
+        QVERIFY2(shortPlace.startsWith("/tmp/"), qPrintable(shortPlace));
+        QCOMPARE(instanceChannelNames().size(), deep ? 1 : 2);
+
+        SecondStartListener listener;
+        QVERIFY(listener.isListening());
+        QCOMPARE(listener.channelName(), shortPlace);
+        const QFileInfo folder(QFileInfo(shortPlace).path());
+        QVERIFY(!folder.isSymLink());
+        QCOMPARE(folder.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSignalSpy arrived(&listener, &SecondStartListener::argumentsArrived);
+        QVERIFY(sendToRunningInstance({"p", "a.kz"}));
+        QTRY_COMPARE(arrived.count(), 1);
+    }
+
+    // Anybody may take a name under /tmp first: the short place is used only while it is the user's own folder, that
+    // nobody else may enter. Seen through a file system mounted there for this thread alone.
+    void aShortPlaceThatIsNotTheUsersOwnIsNotUsed_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::newRow("open to others") << QByteArray("mode=0755");
+        QTest::newRow("another user's") << QByteArray("mode=0700,uid=4321");
+    }
+    void aShortPlaceThatIsNotTheUsersOwnIsNotUsed()
+    {
+        QFETCH(QByteArray, options);
+        const QString taken = instanceChannelNames().first();
+        const QString shortFolder = QFileInfo(instanceChannelNames().last()).path();
+        QDir().mkpath(shortFolder);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("none", QFile::encodeName(shortFolder).constData(), "tmpfs", 0, options.constData()) != 0)
+            QSKIP("No file system can be mounted here: the test needs to be root");
+        const auto restore = qScopeGuard([&] {
+            ::umount(QFile::encodeName(shortFolder).constData());
+            QDir().rmdir(taken);
+        });
+        QVERIFY(QDir().mkpath(taken));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Second starts cannot be heard at "));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Second starts cannot be heard at .* not this user's own"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Second starts cannot reach this instance"));
+        const SecondStartListener listener;
+        QVERIFY(!listener.isListening());
+        QVERIFY(QDir(shortFolder).isEmpty());
     }
 
     void damagedOrOversizedMessageIsIgnored()
@@ -85,7 +162,7 @@ private slots:
         QSignalSpy arrived(&listener, &SecondStartListener::argumentsArrived);
         for (const QByteArray& bytes : {QByteArray::fromHex("7fffffff 00000002 0070"), QByteArray(100000, '\0')}) {
             QLocalSocket socket;
-            socket.connectToServer(instanceChannelName());
+            socket.connectToServer(listener.channelName());
             QVERIFY(socket.waitForConnected());
             socket.write(bytes);
             socket.waitForBytesWritten();

@@ -16,11 +16,13 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QFileInfo>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 
+#include <tuple>
 #include <utility>
 
 void CCollector::wireLifecycle()
@@ -40,11 +42,10 @@ void CCollector::listenForSecondStarts(SecondStartListener* listener)
     connect(secondStarts, &SecondStartListener::argumentsArrived, this, &CCollector::listenUPDParam);
 }
 
-void CCollector::start(const QString& startFile, const QStringList& earlySecondStart)
+void CCollector::start(const QString& startFile, const QStringList& earlyFiles)
 {
     QTimer::singleShot(0, this, [this, startFile] { OnBKTimer(startFile); });
-    if (!earlySecondStart.isEmpty())
-        listenUPDParam(earlySecondStart);
+    m_startUp.waitingFiles = earlyFiles + m_startUp.waitingFiles; // any heard since the window was built come after
 }
 
 void CCollector::OnBKTimer(const QString& startFile)
@@ -58,8 +59,8 @@ void CCollector::OnBKTimer(const QString& startFile)
     checkForUpdatesAtStart();
 
     m_startUp.done = true;
-    if (const QString file = std::exchange(m_startUp.waitingFile, {}); !file.isEmpty())
-        QTimer::singleShot(0, this, [this, file] { openForSecondStart(file); });
+    if (const QStringList files = std::exchange(m_startUp.waitingFiles, {}); !files.isEmpty())
+        QTimer::singleShot(0, this, [this, files] { openForSecondStarts(files); });
 }
 
 void CCollector::listenUPDParam(const QStringList& arguments)
@@ -69,7 +70,7 @@ void CCollector::listenUPDParam(const QStringList& arguments)
         return;
     // The start's own file opens first; its progress runs an event loop, in which a second start is heard.
     if (!m_startUp.done) {
-        m_startUp.waitingFile = file;
+        m_startUp.waitingFiles.append(file);
         return;
     }
     // Later, because opening runs event loops, and the socket is still being handled.
@@ -91,6 +92,19 @@ void CCollector::openForSecondStart(const QString& file)
     const AutoSavePause pause(*this);
     if (offerToSave("Would you like to save changes?"))
         openDatabaseFile(file);
+}
+
+void CCollector::openForSecondStarts(const QStringList& files)
+{
+    // One collection is open at a time, so of starts that came one after the other the last one's stays open, as it
+    // would have, and each earlier one's file is on the list of known collections, where it would have been put.
+    if (!acceptsSecondStart())
+        return;
+    for (const QString& file : files.mid(0, files.size() - 1))
+        if (QFileInfo(file).isFile())
+            settings->addKnownDatabase(file, false);
+    std::ignore = settings->saveSettings(); // logged; the list goes along with the next save that works
+    openForSecondStart(files.last());
 }
 
 bool CCollector::OnExit()
