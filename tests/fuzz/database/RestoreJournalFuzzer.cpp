@@ -187,9 +187,12 @@ void fuzzOne(const QByteArray& input)
     f.reset();
     put(restoreJournalPath(f.database()), input);
     const QMap<QString, QByteArray> collectionBefore = treeOf(f.collection());
-    const auto keepVersion = [](const QString& replaced, const QString& databasePath, qint64) {
+    const auto keepVersion = [](const QString& replaced, const QString& databasePath,
+                                qint64) -> std::optional<FileFailure> {
         QFile::remove(databasePath + ".000");
-        QFile::copy(replaced, databasePath + ".000");
+        if (!QFile::copy(replaced, databasePath + ".000"))
+            return FileFailure{databasePath + ".000", "not copied"};
+        return std::nullopt;
     };
     const std::optional<InterruptedRestore> restore = replayRestoreJournal(f.database(), keepVersion);
     if (const char* broken = brokenPromise(f, restore, collectionBefore))
