@@ -117,11 +117,10 @@ bool restoreVersion(const QString& versionPath, const QString& databasePath, CAp
                              failure);
 }
 
-void keepVersionReplacedByRestore(const QString& replaced, const QString& databasePath, qint64 referenceTime)
+std::optional<FileFailure> keepVersionReplacedByRestore(const QString& replaced, const QString& databasePath,
+                                                        qint64 referenceTime)
 {
-    if (const std::optional<FileFailure> lost = keepReplacedVersion(databasePath, replaced, referenceTime))
-        qWarning("The replaced database was not kept among the versions of %s: %s", qUtf8Printable(databasePath),
-                 qUtf8Printable(lost->cause));
+    return keepReplacedVersion(databasePath, replaced, referenceTime);
 }
 
 QString restoreFailureText(const FileFailure& failure)

@@ -33,13 +33,15 @@ constexpr int kVersionCount = 14;
 [[nodiscard]] QList<sDBFileInfo> findVersions(const QString& databasePath, CAppSettings* settings);
 
 // Puts a version in the place of the database, in one step, and only if all of it reads. A sound database that it
-// replaces becomes the version ".000". A restore that fails leaves every version where it was, and says why.
+// replaces becomes the version ".000", or the restore fails. A restore that fails leaves the database and every
+// version where they were, and says why.
 [[nodiscard]] bool restoreVersion(const QString& versionPath, const QString& databasePath, CAppSettings* settings,
                                   FileFailure* failure = nullptr);
 
 // Keeps the database that a restore replaced among the versions, as a save keeps the one it replaces: what restores,
-// and the replay of their journals, hand on as their KeepVersion.
-void keepVersionReplacedByRestore(const QString& replaced, const QString& databasePath, qint64 referenceTime);
+// and the replay of their journals, hand on as their KeepVersion. Why it is not the version ".000", if so.
+[[nodiscard]] std::optional<FileFailure>
+keepVersionReplacedByRestore(const QString& replaced, const QString& databasePath, qint64 referenceTime);
 
 // Why a restore failed or was refused, for the user: the path, and what the system or the restore found there.
 [[nodiscard]] QString restoreFailureText(const FileFailure& failure);

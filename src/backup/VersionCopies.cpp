@@ -55,13 +55,27 @@ bool isDue(const QString& version, int slot, qint64 referenceTime)
     return file.exists() && referenceTime - file.lastModified().toMSecsSinceEpoch() >= kMinimumAges[slot].count();
 }
 
+// Written to no file.
+enum class Keeping {
+    AsItGoes, // the older versions move on even when the replaced one cannot be kept: a save replaces it all the same
+    FirstOrNothing, // no slot changes unless the replaced version is kept: a restore that cannot keep it is undone
+};
+
 // `replaced` holds the version that the database held until now: the database itself, before a save replaces it.
-void advanceSlots(const QString& database, const QString& replaced, qint64 referenceTime, LostVersion& lost)
+// False when it is not kept as the first version.
+bool advanceSlots(const QString& database, const QString& replaced, qint64 referenceTime, Keeping keeping,
+                  LostVersion& lost)
 {
     if (!readsAsDatabase(replaced))
-        return;
+        return false;
     // The slot first: on a full disk the version that this save replaces is the one worth keeping.
-    copyVersion(replaced, versionCopyPath(database, 0), lost);
+    FileFailure failure;
+    const bool kept = copyToOwnedFile(replaced, versionCopyPath(database, 0), &failure);
+    if (!kept) {
+        lost = lost.value_or(failure);
+        if (keeping == Keeping::FirstOrNothing)
+            return false;
+    }
     enqueue(replaced, database, 0, lost);
 
     for (int slot = 1; slot <= kLastSlot; ++slot) {
@@ -73,7 +87,7 @@ void advanceSlots(const QString& database, const QString& replaced, qint64 refer
         if (QFileInfo::exists(waiting)) {
             if (!readsAsDatabase(waiting)) {
                 QFile::remove(waiting);
-                return;
+                return kept;
             }
             enqueue(waiting, database, slot, lost);
             FileFailure failure;
@@ -84,6 +98,7 @@ void advanceSlots(const QString& database, const QString& replaced, qint64 refer
         }
         copyVersion(previous, waiting, lost);
     }
+    return kept;
 }
 
 bool isSameVersion(const QFileInfo& first, const QFileInfo& second)
@@ -110,7 +125,7 @@ void pruneSlots(const QString& database)
 SaveOutcome rotateVersionCopies(const QString& databasePath, const QString& temporaryPath, qint64 referenceTime)
 {
     SaveOutcome outcome;
-    advanceSlots(databasePath, databasePath, referenceTime, outcome.lostVersion);
+    std::ignore = advanceSlots(databasePath, databasePath, referenceTime, Keeping::AsItGoes, outcome.lostVersion);
     pruneSlots(databasePath);
     if (FileFailure failure; !replaceFile(temporaryPath, databasePath, &failure))
         outcome.failure = failure;
@@ -121,7 +136,11 @@ std::optional<FileFailure> keepReplacedVersion(const QString& databasePath, cons
                                                qint64 referenceTime)
 {
     LostVersion lost;
-    advanceSlots(databasePath, replaced, referenceTime, lost);
+    if (!advanceSlots(databasePath, replaced, referenceTime, Keeping::FirstOrNothing, lost))
+        return lost.value_or(FileFailure{replaced, QStringLiteral("It does not read as a database.")});
     pruneSlots(databasePath);
-    return lost;
+    if (lost)
+        qWarning("An older version of %s could not move on: %s", qUtf8Printable(databasePath),
+                 qUtf8Printable(lost->cause));
+    return std::nullopt;
 }

@@ -24,6 +24,7 @@ struct SaveOutcome {
                                               qint64 referenceTime);
 
 // Keeps the version in the file `replaced`, which the database held until a restore put another in its place, in the
-// slots as a save keeps the one it replaces. The first copy that could not be made, if any.
-std::optional<FileFailure> keepReplacedVersion(const QString& databasePath, const QString& replaced,
-                                               qint64 referenceTime);
+// slots as a save keeps the one it replaces. Why it could not be kept as ".000", if so: no slot has changed then. An
+// older version that could not move on is only logged.
+[[nodiscard]] std::optional<FileFailure> keepReplacedVersion(const QString& databasePath, const QString& replaced,
+                                                             qint64 referenceTime);

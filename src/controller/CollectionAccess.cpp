@@ -121,12 +121,9 @@ void settleInterruptedRestore(const QString& databasePath, CAppSettings* setting
 {
     // Asking for the holder costs the lock a moment, so only where a journal lies.
     const QFileInfo journal(restoreJournalPath(databasePath));
-    const bool hasJournal = journal.exists() || journal.isSymLink();
-    if (hasJournal && otherHolderOf(databasePath))
+    if ((journal.exists() || journal.isSymLink()) && otherHolderOf(databasePath))
         return;
-    const std::optional<InterruptedRestore> restore =
-        hasJournal ? replayRestoreJournal(databasePath, keepVersionReplacedByRestore) : std::nullopt;
-    removeAbandonedRestoreFolders(journal.absolutePath());
+    const std::optional<InterruptedRestore> restore = replayRestoreJournal(databasePath, keepVersionReplacedByRestore);
     if (!restore)
         return;
 
@@ -145,6 +142,8 @@ void settleInterruptedRestore(const QString& databasePath, CAppSettings* setting
                                   ? "The restore has been undone: the collection and its pictures are as they were "
                                     "before it."
                                   : "The restore has been undone: the database is as it was before it.");
+        if (!restore->failure.path.isEmpty()) // it was to be finished
+            text += "\r\n" + restoreFailureText(restore->failure);
         break;
     case InterruptedRestore::Stuck:
         text += translateText("It could be neither finished nor undone. What it brought and what it replaced are kept "
@@ -158,6 +157,9 @@ void settleInterruptedRestore(const QString& databasePath, CAppSettings* setting
                (restore->keptIn.isEmpty()
                     ? translateText("Its journal could not be put aside, so this is told again at the next open.")
                     : translateText("Its journal was put aside as %1.").arg(QDir::toNativeSeparators(restore->keptIn)));
+        if (!restore->leftAsTheyAre.isEmpty())
+            text += "\r\n" + fileListText(translateText("What it may have brought or replaced is left as it is in:"),
+                                          restore->leftAsTheyAre);
         break;
     }
     const bool settled = restore->end == InterruptedRestore::Finished || restore->end == InterruptedRestore::Undone;

@@ -7,6 +7,7 @@
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
+#include "support/platform/SmallDisk.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 
 #include <QDir>
@@ -252,6 +253,54 @@ private slots:
         QCOMPARE(failure.error, EPERM);
         QCOMPARE(filesBeside(coins.path()), before);
         QCOMPARE(QDir(coins.folder.path()).entryList({".restoring*"}, QDir::AllEntries | QDir::Hidden), {});
+    }
+
+    void aVersionRestoreThatCannotKeepTheReplacedDatabaseChangesNothing_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<int>("error");
+        QTest::newRow("a folder at .000") << false << EISDIR;
+        QTest::newRow("a disk with room for the version only") << true << ENOSPC;
+    }
+
+    // The database that a version replaces becomes ".000", or it stays the database: it is nowhere else.
+    void aVersionRestoreThatCannotKeepTheReplacedDatabaseChangesNothing()
+    {
+        QFETCH(bool, fullDisk);
+        QFETCH(int, error);
+        BackedUp coins;
+        std::optional<SmallDisk> disk;
+        QString database = coins.path();
+        if (fullDisk) {
+            for (int i = 0; i < 500; ++i) // far more than the version to restore
+                coins.addItem(QString("Coin %1").arg(i));
+            QVERIFY(coins.save());
+            disk.emplace(1 << 20);
+            if (!disk->isValid())
+                QSKIP("No file system can be mounted here: the test needs to be root");
+            database = disk->path() + "/Coins.kz";
+            QVERIFY(QFile::copy(coins.path(), database));
+        } else {
+            QVERIFY(QDir().mkpath(database + ".000/in the way"));
+        }
+        const QString version = database + ".001";
+        QVERIFY(QFile::copy(coins.backup(2), version)); // one item
+        if (fullDisk) {
+            // Room for the copy of the version and the journal, and not for the database as ".000".
+            constexpr qint64 kPage = 4096;
+            QVERIFY(disk->fill());
+            const QString filler = disk->path() + "/filler";
+            QVERIFY(QFile::resize(filler, QFileInfo(filler).size() - (QFileInfo(version).size() / kPage + 4) * kPage));
+            QVERIFY(QFileInfo(database).size() > 8 * kPage);
+        }
+        const QMap<QString, QByteArray> before = filesBeside(database);
+
+        FileFailure failure;
+        QVERIFY(!restoreVersion(version, database, &coins.settings, &failure));
+        QCOMPARE(failure.path, database + ".000");
+        QCOMPARE(failure.error, error);
+        QCOMPARE(filesBeside(database), before);
+        QCOMPARE(QFileInfo(database).dir().entryList({".restoring*"}, QDir::AllEntries | QDir::Hidden), {});
     }
 };
 

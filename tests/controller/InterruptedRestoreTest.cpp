@@ -2,6 +2,7 @@
 #include "controller/CollectionAccess.h"
 #include "database/backups/RestoreJournal.h"
 #include "support/FileSizes.h"
+#include "support/HangGuard.h"
 #include "support/KilledRun.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -10,9 +11,14 @@
 
 #include <QDirIterator>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -72,7 +78,7 @@ QStringList leftoversBeside(const QString& databasePath)
 }
 
 // Every name under a folder with what it is: a file's content, a link's target, or the kind of anything else. Names
-// that a restore works with beside the collection are left out where asked.
+// that a restore works with beside the collection are left out where asked, with what is in them.
 QMap<QString, QByteArray> treeOf(const QString& folder, const QStringList& leftOut = {})
 {
     QMap<QString, QByteArray> tree;
@@ -81,7 +87,8 @@ QMap<QString, QByteArray> treeOf(const QString& folder, const QStringList& leftO
         entries.next();
         const QFileInfo entry = entries.fileInfo();
         const QString name = QDir(folder).relativeFilePath(entry.filePath());
-        if (std::any_of(leftOut.begin(), leftOut.end(), [&](const QString& start) { return name.startsWith(start); }))
+        if (std::any_of(leftOut.begin(), leftOut.end(),
+                        [&](const QString& out) { return name == out || name.startsWith(out + '/'); }))
             continue;
         tree.insert(name, entry.isSymLink() ? "link to " + entry.symLinkTarget().toUtf8()
                           : entry.isDir()   ? QByteArray("folder")
@@ -95,10 +102,32 @@ QMap<QString, QByteArray> treeOf(const QString& folder, const QStringList& leftO
 constexpr quint8 kStaging = 1;
 constexpr quint8 kSwapping = 2;
 
-QByteArray journal(quint8 phase, const QString& staging, bool restoresPictures = true)
+struct JournalFields {
+    bool restoresPictures = true;
+    bool keepsVersion = false;
+    quint32 version = 1;
+};
+
+QByteArray journal(quint8 phase, const QString& staging, JournalFields fields = {})
 {
-    return streamed(QString("CuratorixSuite restore"), quint32(1), phase, staging, true, restoresPictures, false,
-                    qint64(0));
+    return streamed(QString("CuratorixSuite restore"), fields.version, phase, staging, true, fields.restoresPictures,
+                    fields.keepsVersion, qint64(0));
+}
+
+constexpr JournalFields kDatabaseOnly{false};
+
+// Sets the immutable flag, where the file system and the user may: nothing in the folder can then be renamed or
+// removed.
+bool makeImmutable(const QString& path, bool immutable)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool done = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return done;
 }
 
 // Three items with a picture each, with a backup of two and a version of one.
@@ -143,6 +172,8 @@ enum class Hostile {
     Garbage,
     Truncated,
     MissingStaging,
+    NewerProgram,
+    NotPutAside,
 };
 
 void restore(Restore kind, Coins& coins)
@@ -248,6 +279,8 @@ private slots:
         QTest::newRow("garbage") << Hostile::Garbage << "not a restore journal";
         QTest::newRow("truncated") << Hostile::Truncated << "cut short";
         QTest::newRow("a missing staging folder") << Hostile::MissingStaging << "is missing";
+        QTest::newRow("a newer program's, amid its swap") << Hostile::NewerProgram << "A newer program";
+        QTest::newRow("one that cannot be put aside") << Hostile::NotPutAside << "not a restore journal";
     }
 
     void aJournalThatCannotBeTrustedMovesNothing()
@@ -278,7 +311,7 @@ private slots:
         case Hostile::DatabaseLink:
             QVERIFY(QDir().mkpath(staging));
             QVERIFY(QFile::link(elsewhere.filePath("Other.kz"), staging + "/new.kz"));
-            written = journal(kSwapping, ".restoring-abc123", false);
+            written = journal(kSwapping, ".restoring-abc123", kDatabaseOnly);
             break;
         case Hostile::ReplacedLink:
             stage();
@@ -299,7 +332,7 @@ private slots:
         case Hostile::DatabaseFifo:
             QVERIFY(QDir().mkpath(staging));
             QCOMPARE(::mkfifo(QFile::encodeName(staging + "/new.kz").constData(), 0600), 0);
-            written = journal(kSwapping, ".restoring-abc123", false);
+            written = journal(kSwapping, ".restoring-abc123", kDatabaseOnly);
             break;
         case Hostile::UpAndOut:
             written = journal(kSwapping, "../" + away);
@@ -310,7 +343,7 @@ private slots:
             break;
         case Hostile::PicturesFolder:
             putFile(coins.folder.filePath("Coins/new.kz"), contentOf(coins.backup()));
-            written = journal(kSwapping, "Coins", false);
+            written = journal(kSwapping, "Coins", kDatabaseOnly);
             break;
         case Hostile::JournalFifo:
             stage();
@@ -333,13 +366,29 @@ private slots:
             break;
         case Hostile::MissingStaging:
             break;
+        case Hostile::NewerProgram:
+            // Amid a swap with the collection's own pictures and database, as far as can be told.
+            putFile(staging + "/new/1.png", contentOf(imagesFolderOf(coins.backup()) + "/1.png"));
+            putFile(staging + "/old/1.png", contentOf(coins.folder.filePath("Coins/1.png")));
+            putFile(staging + "/old.kz", contentOf(coins.path()));
+            written = journal(kSwapping, ".restoring-abc123", {true, true, 2});
+            break;
+        case Hostile::NotPutAside:
+            stage();
+            written = "not a journal, in a folder where nothing can be renamed";
+            break;
         }
         if (!written.isEmpty())
             putFile(journalPath, written);
 
-        const QStringList restoresOwn{".restoring-", "Coins.kz.restoring"};
-        const auto collection = treeOf(coins.folder.path(), restoresOwn);
+        // Everything but the journal's own name, what it names byte for byte among it.
+        const QStringList journalNames{"Coins.kz.restoring", "Coins.kz.restoring-untrusted"};
+        const auto collection = treeOf(coins.folder.path(), journalNames);
         const auto outside = treeOf(elsewhere.path());
+        const bool putsAside = hostile != Hostile::NotPutAside;
+        if (!putsAside && !makeImmutable(coins.folder.path(), true))
+            QSKIP("This file system or user cannot make a folder immutable");
+        const auto release = qScopeGuard([&] { makeImmutable(coins.folder.path(), false); });
         DialogDriver driver;
         QString told;
         driver.expect([&told](QWidget* box) {
@@ -351,13 +400,28 @@ private slots:
         QVERIFY2(told.contains("could not be trusted, so nothing was moved"), qPrintable(told));
         QVERIFY2(told.contains(cause), qPrintable(told));
         QCOMPARE(treeOf(elsewhere.path()), outside);
-        QCOMPARE(treeOf(coins.folder.path(), restoresOwn), collection);
+        QCOMPARE(treeOf(coins.folder.path(), journalNames), collection);
+        // The user is told where the journal and the folder it names are.
+        if (QFileInfo(staging).exists() || QFileInfo(staging).isSymLink())
+            QVERIFY2(told.contains(QDir::toNativeSeparators(staging)), qPrintable(told));
+        if (!putsAside) {
+            QVERIFY2(told.contains("told again at the next open"), qPrintable(told));
+            return;
+        }
+        const QString aside = untrustedJournalPath(coins.path());
+        QVERIFY2(told.contains(QDir::toNativeSeparators(aside)), qPrintable(told));
 
-        // Put aside, it is not tried again.
+        // Put aside, it is not tried again, nor put aside over by the next journal that cannot be trusted.
         QVERIFY(!QFileInfo(journalPath).exists() && !QFileInfo(journalPath).isSymLink());
-        QVERIFY(QFileInfo(untrustedJournalPath(coins.path())).exists() ||
-                QFileInfo(untrustedJournalPath(coins.path())).isSymLink());
+        QVERIFY(QFileInfo(aside).exists() || QFileInfo(aside).isSymLink());
+        const QStringList newNames{"Coins.kz.restoring", "Coins.kz.restoring-untrusted-2"};
+        const auto asideFirst = treeOf(coins.folder.path(), newNames);
+        putFile(journalPath, journal(kSwapping, "../" + away));
+        driver.expect(answerBox("Ok", "could not be trusted, so nothing was moved"));
         settleInterruptedRestore(coins.path(), &coins.settings, nullptr);
+        QVERIFY(driver.isDone());
+        QVERIFY(QFileInfo::exists(aside + "-2"));
+        QCOMPARE(treeOf(coins.folder.path(), newNames), asideFirst);
         QCOMPARE(treeOf(elsewhere.path()), outside);
     }
 
@@ -385,6 +449,13 @@ private slots:
         QVERIFY(QFile::link(elsewhere.path(), linked));
         const QString notOurs = coins.folder.filePath(".restoring-of-someone");
         putFile(notOurs + "/kept", "kept");
+        // Journals put aside still name their folders, one cut short just after the name among them.
+        const QString aside = coins.folder.filePath(".restoring-aside0");
+        putFile(aside + "/old/1.png", "the only copy of a picture");
+        putFile(untrustedJournalPath(coins.folder.filePath("Other.kz")), journal(kSwapping, ".restoring-aside0"));
+        const QString cutShort = coins.folder.filePath(".restoring-aside1");
+        putFile(cutShort + "/old.kz", "the only copy of a database");
+        putFile(untrustedJournalPath(coins.path()) + "-2", journal(kSwapping, ".restoring-aside1").chopped(5));
         const auto outside = treeOf(elsewhere.path());
 
         DialogDriver driver;
@@ -394,7 +465,125 @@ private slots:
                 !QFileInfo::exists(restoreJournalPath(coins.folder.filePath("Coins1.kz"))));
         QVERIFY(QFileInfo::exists(live + "/new/1.png") && QFileInfo::exists(notOurs + "/kept"));
         QVERIFY(QFileInfo(linked).isSymLink());
+        QCOMPARE(contentOf(aside + "/old/1.png"), "the only copy of a picture");
+        QCOMPARE(contentOf(cutShort + "/old.kz"), "the only copy of a database");
         QCOMPARE(treeOf(elsewhere.path()), outside);
+    }
+
+    void aJournalThatCannotBeReadKeepsEveryFolderOfRestores_data()
+    {
+        QTest::addColumn<QString>("journalName");
+        QTest::addColumn<QByteArray>("written"); // empty: a FIFO
+        QTest::newRow("garbage, put aside") << "Other.kz.restoring-untrusted" << QByteArray("PK\x03\x04 garbage");
+        QTest::newRow("a newer program's") << "Other.kz.restoring" << journal(kSwapping, "x", {true, false, 2});
+        QTest::newRow("cut short before its folder")
+            << "Other.kz.restoring" << journal(kSwapping, ".restoring-aside0").left(60);
+        QTest::newRow("a FIFO") << "Other.kz.restoring" << QByteArray();
+    }
+
+    // Any folder may be the one that such a journal names: none of them is known to be dead.
+    void aJournalThatCannotBeReadKeepsEveryFolderOfRestores()
+    {
+        QFETCH(QString, journalName);
+        QFETCH(QByteArray, written);
+        Coins coins;
+        const QString journalPath = coins.folder.filePath(journalName);
+        if (written.isEmpty())
+            QCOMPARE(::mkfifo(QFile::encodeName(journalPath).constData(), 0600), 0);
+        else
+            putFile(journalPath, written);
+        putFile(coins.folder.filePath(".restoring-aside0/old/1.png"), "perhaps the only copy of a picture");
+        const auto before = treeOf(coins.folder.path());
+        const HangGuard guard("a FIFO for a journal");
+
+        DialogDriver driver;
+        settleInterruptedRestore(coins.path(), &coins.settings, nullptr);
+        QCOMPARE(treeOf(coins.folder.path()), before);
+    }
+
+    // A restored version keeps the database that it replaced as ".000". Where it cannot, the database is put back.
+    void anInterruptedVersionRestoreThatCannotKeepTheReplacedDatabaseIsUndone()
+    {
+        Coins coins;
+        const QByteArray replaced = contentOf(coins.path());
+        // As a version restore leaves it when it is killed just after the swap.
+        putFile(coins.folder.filePath(".restoring-abc123/old.kz"), replaced);
+        putFile(coins.path(), contentOf(coins.path() + ".001"));
+        putFile(restoreJournalPath(coins.path()), journal(kSwapping, ".restoring-abc123", {false, true}));
+        QVERIFY(QDir().mkpath(coins.path() + ".000/in the way"));
+
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", "The restore has been undone: the database is as it was before it.\r\n" +
+                                          coins.path() + ".000 could not be written.\nIt is a folder, not a file."));
+        settleInterruptedRestore(coins.path(), &coins.settings, nullptr);
+        QVERIFY(driver.isDone());
+        QCOMPARE(contentOf(coins.path()), replaced);
+        QVERIFY(leftoversBeside(coins.path()).isEmpty());
+        QVERIFY(QFileInfo(coins.path() + ".000/in the way").isDir());
+    }
+
+    void aRestoreOverOneThatCannotBeSettledChangesNothing_data()
+    {
+        QTest::addColumn<Restore>("kind");
+        QTest::addColumn<Hostile>("earlier"); // PicturesFolder: a trusted journal that cannot be settled
+        QTest::newRow("stuck, then a backup") << Restore::Backup << Hostile::PicturesFolder;
+        QTest::newRow("stuck, then a version") << Restore::Version << Hostile::PicturesFolder;
+        QTest::newRow("untrusted, then a backup") << Restore::Backup << Hostile::PicturesLink;
+        QTest::newRow("unreadable, then a version") << Restore::Version << Hostile::Garbage;
+        QTest::newRow("a newer program's, then a backup") << Restore::Backup << Hostile::NewerProgram;
+    }
+
+    // A new restore would take the journal's name and leave its folder named by none. The folder keeps what the earlier
+    // restore brought and replaced, the collection's own pictures here.
+    void aRestoreOverOneThatCannotBeSettledChangesNothing()
+    {
+        QFETCH(Restore, kind);
+        QFETCH(Hostile, earlier);
+        Coins coins;
+        const QTemporaryDir elsewhere;
+        putFile(elsewhere.filePath("Other/1.png"), "a picture of another collection");
+        const QString staging = coins.folder.filePath(".restoring-abc123");
+        putFile(staging + "/old/1.png", contentOf(coins.folder.filePath("Coins/1.png")));
+        QByteArray written = journal(kSwapping, ".restoring-abc123");
+        switch (earlier) {
+        case Hostile::PicturesFolder: // the copy's pictures cannot take the place of those there
+            putFile(staging + "/new/1.png", contentOf(imagesFolderOf(coins.backup()) + "/1.png"));
+            break;
+        case Hostile::PicturesLink:
+            QVERIFY(QFile::link(elsewhere.filePath("Other"), staging + "/new"));
+            break;
+        case Hostile::Garbage:
+            written = "PK\x03\x04 not a journal at all";
+            break;
+        default:
+            written = journal(kSwapping, ".restoring-abc123", {true, true, 2});
+            break;
+        }
+        putFile(restoreJournalPath(coins.path()), written);
+        const auto before = treeOf(coins.folder.path());
+        const auto outside = treeOf(elsewhere.path());
+
+        FileFailure failure;
+        if (kind == Restore::Backup)
+            QVERIFY(!restoreCollection(coins.path(), {coins.backup(), imagesFolderOf(coins.backup())}, nullptr, {},
+                                       &failure));
+        else
+            QVERIFY(!restoreVersion(coins.path() + ".001", coins.path(), &coins.settings, &failure));
+        QCOMPARE(failure.path, staging);
+        QVERIFY2(failure.cause.startsWith("An earlier restore of this collection"), qPrintable(failure.cause));
+        QCOMPARE(treeOf(coins.folder.path()), before);
+        QCOMPARE(treeOf(elsewhere.path()), outside);
+    }
+
+    // One that the next open would finish or undo is settled first, as the open would.
+    void aRestoreOverOneThatStoppedSettlesItFirst()
+    {
+        Coins coins;
+        putFile(coins.folder.filePath(".restoring-abc123/new/1.png"), "half copied");
+        putFile(restoreJournalPath(coins.path()), journal(kStaging, ".restoring-abc123"));
+        restore(Restore::Backup, coins);
+        QCOMPARE(stateOf(coins.path()).items, 2);
+        QVERIFY(leftoversBeside(coins.path()).isEmpty());
     }
 
     // A power cut just after the swap must not leave the restored database with pictures that never reached the disk.

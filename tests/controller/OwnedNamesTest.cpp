@@ -119,17 +119,21 @@ private slots:
              }},
             {"backup", [&] { return coins.data.createBackup(); }},
         };
+        // A link at the journal's name may be a journal that names a folder kept beside the collection: no restore
+        // takes its place.
+        const auto refuses = [&name](const QString& step) { return name == ".restoring" && step.contains("restore"); };
         for (const auto& [step, run] : steps) {
             QFile::remove(link);
             QVERIFY(QFile::link(target, link));
-            QVERIFY2(run(), step);
+            QVERIFY2(run() != refuses(step), step);
+            QVERIFY2(!refuses(step) || QFileInfo(link).isSymLink(), step);
             QVERIFY2(dangling ? !QFileInfo::exists(target) : contentOf(target) == "someone else's", step);
             QVERIFY2(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) ==
                          (dangling ? QStringList() : QStringList{"theirs"}),
                      step);
         }
         QVERIFY(coins.reopen());
-        QCOMPARE(coins.doc.recordCount(), 2); // the backup's
+        QCOMPARE(coins.doc.recordCount(), name == ".restoring" ? 3 : 2); // the backup's
     }
 
     // A backup's folder is named for the second it is made in.

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
@@ -27,20 +28,22 @@ constexpr int kShownNameLength = 80; // of a name that a journal gives, which ma
 // Written to restore journals: never renumber.
 enum class Phase : quint8 { Staging = 1, Swapping = 2 };
 
-QString freshStagingName()
-{
-    QString name = kStagingPrefix;
-    for (int i = 0; i < kStagingNameLength; ++i)
-        name += kStagingLetters[int(QRandomGenerator::global()->bounded(quint32(kStagingLetters.size())))];
-    return name;
-}
-
 bool isStagingName(const QString& name)
 {
     static const QRegularExpression pattern(QString("^%1[%2]{%3}$")
                                                 .arg(QRegularExpression::escape(kStagingPrefix), kStagingLetters)
                                                 .arg(kStagingNameLength));
     return pattern.match(name).hasMatch();
+}
+
+// The folders of restores that a name given by a journal leads through, such as ".restoring-abc123" in
+// ".restoring-abc123/../..": whatever else is wrong with the name, they are not to be taken for dead.
+QStringList stagingNamesIn(const QString& named)
+{
+    QStringList names = named.split('/');
+    names.erase(std::remove_if(names.begin(), names.end(), [](const QString& name) { return !isStagingName(name); }),
+                names.end());
+    return names;
 }
 
 // What a name is, seen with lstat: a link is a link, whatever it points to.
@@ -60,6 +63,18 @@ Kind kindOf(const QString& path, mode_t* mode = nullptr)
 bool exists(const QString& path)
 {
     return kindOf(path) != Kind::Missing;
+}
+
+// A name for a new restore's folder that nothing in `folder` has.
+QString freshStagingName(const QString& folder)
+{
+    QString name;
+    do {
+        name = kStagingPrefix;
+        for (int i = 0; i < kStagingNameLength; ++i)
+            name += kStagingLetters[int(QRandomGenerator::global()->bounded(quint32(kStagingLetters.size())))];
+    } while (exists(folder + name));
+    return name;
 }
 
 QString kindCause(const QString& path, Kind expected)
@@ -114,10 +129,13 @@ struct JournalRead;
 class Journal
 {
 public:
-    explicit Journal(const QString& databasePath) : m_databasePath(databasePath), m_stagingName(freshStagingName()) {}
+    explicit Journal(const QString& databasePath)
+        : m_databasePath(databasePath), m_stagingName(freshStagingName(folder()))
+    {
+    }
 
-    // The journal beside the database, when there is one.
-    static JournalRead read(const QString& databasePath);
+    // The journal at `journalPath`, of the database at `databasePath`, when there is one.
+    static JournalRead read(const QString& journalPath, const QString& databasePath);
 
     [[nodiscard]] bool write(Phase phase, FileFailure* failure);
     // Stages the copy. False when it is not all there.
@@ -128,6 +146,7 @@ public:
 
     [[nodiscard]] Phase phase() const { return m_phase; }
     [[nodiscard]] bool restoresPictures() const { return m_restoresPictures; }
+    [[nodiscard]] bool keepsReplacedVersion() const { return m_keepsReplacedVersion; }
     [[nodiscard]] QString staging() const { return folder() + m_stagingName; }
 
 private:
@@ -154,22 +173,31 @@ private:
     bool m_restoresPictures = false;
     bool m_keepsReplacedVersion = false;
     qint64 m_referenceTime = 0;
+    // A folder that the new restore could not make may be another's: only one that it made is removed.
+    bool m_ownsStaging = true;
 };
 
 struct JournalRead {
     std::optional<Journal> journal;
     std::optional<FileFailure> distrust; // the journal there is not to be followed, for this reason
+    // The name of the folder that the journal gives, when that much of it reads, whether it is trusted or not. Missing
+    // when the journal does not read that far, or is of a newer program: it could then name any folder.
+    std::optional<QString> stagingName;
+
+    [[nodiscard]] bool isThere() const { return journal || distrust; }
 };
 
-JournalRead Journal::read(const QString& databasePath)
+JournalRead Journal::read(const QString& journalPath, const QString& databasePath)
 {
-    const QString path = restoreJournalPath(databasePath);
-    if (!exists(path))
+    if (!exists(journalPath))
         return {};
     QFile file;
-    if (FileFailure failure; !openOwnedFile(path, QIODevice::ReadOnly, file, &failure))
-        return {std::nullopt, failure};
+    if (FileFailure failure; !openOwnedFile(journalPath, QIODevice::ReadOnly, file, &failure))
+        return {std::nullopt, failure, std::nullopt};
 
+    const auto refuse = [&](const QString& cause, std::optional<QString> stagingName = std::nullopt) {
+        return JournalRead{std::nullopt, FileFailure{journalPath, cause}, std::move(stagingName)};
+    };
     QDataStream in(&file);
     in.setVersion(QDataStream::Qt_4_6);
     QString magic;
@@ -178,21 +206,45 @@ JournalRead Journal::read(const QString& databasePath)
     Journal journal(databasePath);
     in >> magic;
     if (in.status() != QDataStream::Ok || magic != kMagic)
-        return {std::nullopt, FileFailure{path, QStringLiteral("It is not a restore journal.")}};
-    in >> version >> phase >> journal.m_stagingName >> journal.m_hadPictures >> journal.m_restoresPictures >>
-        journal.m_keepsReplacedVersion >> journal.m_referenceTime;
+        return refuse(QStringLiteral("It is not a restore journal."));
+    in >> version;
+    if (in.status() == QDataStream::Ok && version > kFormatVersion)
+        return refuse(QStringLiteral("A newer program wrote the journal."));
+    in >> phase >> journal.m_stagingName;
+    std::optional<QString> stagingName;
+    if (in.status() == QDataStream::Ok)
+        stagingName = journal.m_stagingName;
+    in >> journal.m_hadPictures >> journal.m_restoresPictures >> journal.m_keepsReplacedVersion >>
+        journal.m_referenceTime;
     journal.m_phase = Phase(phase);
     if (file.error() != QFile::NoError)
-        return {std::nullopt, FileFailure{path, file.errorString()}};
+        return refuse(file.errorString(), stagingName);
     if (in.status() != QDataStream::Ok)
-        return {std::nullopt, FileFailure{path, QStringLiteral("The journal is cut short.")}};
-    if (version > kFormatVersion)
-        return {std::nullopt, FileFailure{path, QStringLiteral("A newer program wrote the journal.")}};
+        return refuse(QStringLiteral("The journal is cut short."), stagingName);
     if (journal.m_phase != Phase::Staging && journal.m_phase != Phase::Swapping)
-        return {std::nullopt, FileFailure{path, QStringLiteral("The journal names no step of a restore.")}};
+        return refuse(QStringLiteral("The journal names no step of a restore."), stagingName);
     if (std::optional<FileFailure> distrust = journal.distrust())
-        return {std::nullopt, distrust};
-    return {journal, std::nullopt};
+        return {std::nullopt, distrust, stagingName};
+    return {journal, std::nullopt, stagingName};
+}
+
+// What in `folder`, beside the collections, the journal may name: every folder of a restore there when it cannot be
+// told which.
+QStringList foldersNamedBy(const JournalRead& read, const QString& folder)
+{
+    QStringList named;
+    if (read.stagingName) {
+        for (const QString& name : stagingNamesIn(*read.stagingName)) {
+            if (exists(folder + '/' + name))
+                named.append(folder + '/' + name);
+        }
+        return named;
+    }
+    for (const QFileInfo& entry : folderEntries(folder)) {
+        if (isStagingName(entry.fileName()))
+            named.append(entry.filePath());
+    }
+    return named;
 }
 
 std::optional<FileFailure> Journal::distrust() const
@@ -250,7 +302,8 @@ bool Journal::stage(const RestoreCopy& copy, CAppSettings* settings, FileFailure
     m_referenceTime = QFileInfo(m_databasePath).lastModified().toMSecsSinceEpoch();
     if (!write(Phase::Staging, failure))
         return false;
-    if (!QDir().mkdir(staging())) {
+    m_ownsStaging = QDir().mkdir(staging());
+    if (!m_ownsStaging) {
         if (failure)
             *failure = failureAt(staging());
         return false;
@@ -288,7 +341,12 @@ InterruptedRestore::End Journal::finish(const KeepVersion& keepVersion, FileFail
             return undoAfterFailure();
     }
     if (keepsVersion(keepVersion) && exists(replacedDatabase())) {
-        keepVersion(replacedDatabase(), m_databasePath, m_referenceTime);
+        // Where it is not kept, it is put back: the folder that holds it is removed at the end.
+        if (std::optional<FileFailure> notKept = keepVersion(replacedDatabase(), m_databasePath, m_referenceTime)) {
+            if (failure)
+                *failure = *notKept;
+            return undoAfterFailure();
+        }
         QFile::remove(replacedDatabase()); // kept once, not again by a finish that runs anew
     }
     removeAll();
@@ -311,8 +369,20 @@ bool Journal::undo(FileFailure* failure)
             return false;
         if (!exists(pictures()) && exists(replacedPictures()) && !move(replacedPictures(), pictures(), failure))
             return false;
+        // So is the database in place, when the one that it replaced waits to become a version.
+        if (m_keepsReplacedVersion && !exists(freshDatabase()) && exists(replacedDatabase()) &&
+            exists(m_databasePath) && !move(m_databasePath, freshDatabase(), failure))
+            return false;
         if (!exists(m_databasePath) && exists(replacedDatabase()) && !move(replacedDatabase(), m_databasePath, failure))
             return false;
+    }
+    // What the restore replaced is the collection's own, never removed with the folder.
+    for (const QString& replaced : {replacedPictures(), replacedDatabase()}) {
+        if (exists(replaced)) {
+            if (failure)
+                *failure = {replaced, QStringLiteral("The restore replaced it, and it cannot be put back.")};
+            return false;
+        }
     }
     removeAll();
     return true;
@@ -327,8 +397,106 @@ void Journal::removeAll() const
         return;
     }
     std::ignore = syncToDisk(folder());
-    if (!removeFolderRecursively(staging()))
+    if (m_ownsStaging && !removeFolderRecursively(staging()))
         qWarning("%s could not be removed", qUtf8Printable(staging()));
+}
+
+// A journal that is put aside keeps naming its folder, and so never takes the place of one put aside before.
+QString putAside(const QString& databasePath)
+{
+    QString aside = untrustedJournalPath(databasePath);
+    for (int number = 2; exists(aside); ++number)
+        aside = untrustedJournalPath(databasePath) + '-' + QString::number(number);
+    if (FileFailure failure; !move(restoreJournalPath(databasePath), aside, &failure)) {
+        qWarning("The restore journal of %s could not be put aside: %s", qUtf8Printable(databasePath),
+                 qUtf8Printable(failure.cause));
+        return {};
+    }
+    return aside;
+}
+
+// Whether the entry is a journal, in place or put aside, and of which database.
+std::optional<QString> databaseOfJournal(const QFileInfo& entry)
+{
+    const QString journalSuffix = restoreJournalPath({});
+    const QString asideSuffix = untrustedJournalPath({});
+    const QString name = entry.fileName();
+    if (name.endsWith(journalSuffix))
+        return entry.filePath().chopped(journalSuffix.size());
+    if (const int aside = name.lastIndexOf(asideSuffix); aside >= 0)
+        return entry.filePath().chopped(name.size() - aside);
+    return std::nullopt;
+}
+
+// Removes what restores left beside the collections in `folder`, and only what is known to be dead: the folders that
+// no journal names, as a program leaves them that stopped after the journal was removed, and the journal and folder of
+// a restore into a new place that stopped before anything was put there. A journal put aside, or one that cannot be
+// trusted, still names its folder; where one cannot be read far enough to tell which, every folder stays.
+void removeAbandonedRestoreFolders(const QString& folder)
+{
+    // The folders first: a restore writes its journal before it makes its folder, so a folder seen here is named by a
+    // journal read after it until that restore has ended.
+    QStringList abandoned;
+    for (const QFileInfo& entry : folderEntries(folder)) {
+        if (isStagingName(entry.fileName()) && kindOf(entry.filePath()) == Kind::Folder)
+            abandoned.append(entry.fileName());
+    }
+    if (abandoned.isEmpty())
+        return;
+    for (const QFileInfo& entry : folderEntries(folder)) {
+        const std::optional<QString> databasePath = databaseOfJournal(entry);
+        if (!databasePath)
+            continue;
+        JournalRead read = Journal::read(entry.filePath(), *databasePath);
+        if (!read.stagingName)
+            return;
+        // A restore into a new place that stopped while it copied: nothing was put in place, and no list names the
+        // database that it was to make, so no open would ever end it.
+        const bool isAbandoned = read.journal && entry.filePath() == restoreJournalPath(*databasePath) &&
+                                 read.journal->phase() == Phase::Staging && !exists(*databasePath) &&
+                                 !CollectionLock::holderOf(*databasePath);
+        if (!isAbandoned || !read.journal->undo(nullptr)) {
+            for (const QString& named : stagingNamesIn(*read.stagingName))
+                abandoned.removeAll(named);
+        }
+    }
+    for (const QString& name : qAsConst(abandoned)) {
+        if (!removeFolderRecursively(QDir(folder).filePath(name)))
+            qWarning("%s could not be removed", qUtf8Printable(QDir(folder).filePath(name)));
+    }
+}
+
+// Settles an earlier restore of the collection that stopped, as an open would, before a new one takes its journal's
+// name. Why it cannot be settled, if so: its journal and folder are then left as they are.
+std::optional<FileFailure> settleEarlierRestore(const QString& databasePath, const KeepVersion& keepVersion)
+{
+    JournalRead read = Journal::read(restoreJournalPath(databasePath), databasePath);
+    if (!read.isThere())
+        return std::nullopt;
+    if (read.journal) {
+        Journal& earlier = *read.journal;
+        // Without a way to keep the database that it replaced, that database is put back rather than dropped.
+        const bool finishes = earlier.phase() == Phase::Swapping && (keepVersion || !earlier.keepsReplacedVersion());
+        const InterruptedRestore::End end = finishes                ? earlier.finish(keepVersion, nullptr)
+                                            : earlier.undo(nullptr) ? InterruptedRestore::Undone
+                                                                    : InterruptedRestore::Stuck;
+        if (end != InterruptedRestore::Stuck)
+            return std::nullopt;
+        return FileFailure{earlier.staging(),
+                           QStringLiteral("An earlier restore of this collection stopped midway and can be neither "
+                                          "finished nor undone. This folder keeps what it brought and what it "
+                                          "replaced, and nothing is restored over it.")};
+    }
+    const QString journalPath = restoreJournalPath(databasePath);
+    const QStringList named = foldersNamedBy(read, QFileInfo(databasePath).absolutePath());
+    if (named.isEmpty())
+        return FileFailure{journalPath,
+                           QStringLiteral("An earlier restore of this collection could not be trusted, "
+                                          "and its journal is kept as it is. Nothing is restored over it.")};
+    return FileFailure{named.first(), QStringLiteral("An earlier restore of this collection could not be trusted, "
+                                                     "and this folder and its journal %1 are kept as they are. Nothing "
+                                                     "is restored over them.")
+                                          .arg(QDir::toNativeSeparators(journalPath))};
 }
 
 } // namespace
@@ -346,6 +514,11 @@ QString untrustedJournalPath(const QString& databasePath)
 bool restoreCollection(const QString& databasePath, const RestoreCopy& copy, CAppSettings* settings,
                        const KeepVersion& keepVersion, FileFailure* failure)
 {
+    if (std::optional<FileFailure> unsettled = settleEarlierRestore(databasePath, keepVersion)) {
+        if (failure)
+            *failure = *unsettled;
+        return false;
+    }
     Journal journal(databasePath);
     if (!journal.stage(copy, settings, failure)) {
         std::ignore = journal.undo(nullptr);
@@ -358,21 +531,19 @@ bool restoreCollection(const QString& databasePath, const RestoreCopy& copy, CAp
 
 std::optional<InterruptedRestore> replayRestoreJournal(const QString& databasePath, const KeepVersion& keepVersion)
 {
-    JournalRead read = Journal::read(databasePath);
+    const QString folder = QFileInfo(databasePath).absolutePath();
+    const auto cleared = qScopeGuard([&folder] { removeAbandonedRestoreFolders(folder); });
+    JournalRead read = Journal::read(restoreJournalPath(databasePath), databasePath);
+    if (!read.isThere())
+        return std::nullopt;
     InterruptedRestore restore;
     if (read.distrust) {
         restore.end = InterruptedRestore::Untrusted;
         restore.failure = *read.distrust;
-        restore.keptIn = untrustedJournalPath(databasePath);
-        if (FileFailure failure; !move(restoreJournalPath(databasePath), restore.keptIn, &failure)) {
-            qWarning("The restore journal of %s could not be put aside: %s", qUtf8Printable(databasePath),
-                     qUtf8Printable(failure.cause));
-            restore.keptIn.clear();
-        }
+        restore.keptIn = putAside(databasePath);
+        restore.leftAsTheyAre = foldersNamedBy(read, folder);
         return restore;
     }
-    if (!read.journal)
-        return std::nullopt;
 
     Journal& journal = *read.journal;
     restore.broughtPictures = journal.restoresPictures();
@@ -383,36 +554,4 @@ std::optional<InterruptedRestore> replayRestoreJournal(const QString& databasePa
     if (restore.end == InterruptedRestore::Stuck)
         restore.keptIn = journal.staging();
     return restore;
-}
-
-void removeAbandonedRestoreFolders(const QString& folder)
-{
-    // The folders first: a restore writes its journal before it makes its folder, so a folder seen here is named by a
-    // journal read after it until that restore has ended.
-    QStringList abandoned;
-    for (const QFileInfo& entry : folderEntries(folder)) {
-        if (isStagingName(entry.fileName()) && kindOf(entry.filePath()) == Kind::Folder)
-            abandoned.append(entry.filePath());
-    }
-    if (abandoned.isEmpty())
-        return;
-    const QString journalSuffix = restoreJournalPath({});
-    for (const QFileInfo& entry : folderEntries(folder)) {
-        if (!entry.fileName().endsWith(journalSuffix) || kindOf(entry.filePath()) != Kind::File)
-            continue;
-        const QString databasePath = entry.filePath().chopped(journalSuffix.size());
-        JournalRead read = Journal::read(databasePath);
-        if (!read.journal)
-            continue;
-        // A restore into a new place that stopped while it copied: nothing was put in place, and no list names the
-        // database that it was to make, so no open would ever end it.
-        const bool isAbandoned =
-            read.journal->phase() == Phase::Staging && !exists(databasePath) && !CollectionLock::holderOf(databasePath);
-        if (!isAbandoned || !read.journal->undo(nullptr))
-            abandoned.removeAll(read.journal->staging());
-    }
-    for (const QString& staging : qAsConst(abandoned)) {
-        if (!removeFolderRecursively(staging))
-            qWarning("%s could not be removed", qUtf8Printable(staging));
-    }
 }

@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -30,11 +31,15 @@ struct RestoreCopy {
 };
 
 // Keeps the file `replaced`, which held the database until the restore put a copy in its place, among the database's
-// versions. Ages count from `referenceTime`, the moment the replaced database was written.
-using KeepVersion = std::function<void(const QString& replaced, const QString& databasePath, qint64 referenceTime)>;
+// versions. Ages count from `referenceTime`, the moment the replaced database was written. Why it could not be kept,
+// if so: the restore is then undone, since the replaced database would be nowhere else.
+using KeepVersion = std::function<std::optional<FileFailure>(const QString& replaced, const QString& databasePath,
+                                                             qint64 referenceTime)>;
 
 // Puts the copy in the database's place, or changes nothing and says why. `keepVersion` is needed only for a copy
-// that keeps the replaced version. Progress windows show with settings.
+// that keeps the replaced version. Progress windows show with settings. An earlier restore of the collection that
+// stopped is settled first, as an open would; one that cannot be settled or trusted is left as it is, with its folder,
+// and nothing is restored until it is gone.
 [[nodiscard]] bool restoreCollection(const QString& databasePath, const RestoreCopy& copy, CAppSettings* settings,
                                      const KeepVersion& keepVersion = {}, FileFailure* failure = nullptr);
 
@@ -42,7 +47,7 @@ struct InterruptedRestore {
     // Written to no file.
     enum End {
         Finished,
-        Undone,
+        Undone,    // see failure for why it was not finished, when it was to be
         Stuck,     // neither: see keptIn and failure
         Untrusted, // the journal is not what a restore of this collection leaves: nothing was moved
     };
@@ -51,19 +56,17 @@ struct InterruptedRestore {
     // Stuck: the folder that still holds what the restore brought or replaced. Untrusted: where the journal was put
     // aside, empty when it could not be.
     QString keptIn;
-    FileFailure failure; // Stuck: the step that failed; Untrusted: what is wrong with the journal
+    // Untrusted: the folders of restores beside the collection that the journal may name, left as they are.
+    QStringList leftAsTheyAre;
+    FileFailure failure; // Stuck and Undone: the step that failed; Untrusted: what is wrong with the journal
 };
 
-// Finishes or undoes the restore of the collection at this path that was under way when a program stopped. Nothing
-// when there was none. A journal that cannot be trusted is put aside, so that it is not tried again.
+// Finishes or undoes the restore of the collection at this path that was under way when a program stopped, then
+// removes what dead restores left beside it. Nothing is told when there was none. A journal that cannot be trusted is
+// put aside, so that it is not tried again, and keeps the folder that it names.
 [[nodiscard]] std::optional<InterruptedRestore> replayRestoreJournal(const QString& databasePath,
                                                                      const KeepVersion& keepVersion = {});
 
-// Removes what restores left beside the collections in `folder`: the folders that they worked in and that no journal
-// names, as a program leaves them that stopped after the journal was removed, and the journal and folder of a restore
-// into a new place that stopped before anything was put there.
-void removeAbandonedRestoreFolders(const QString& folder);
-
 [[nodiscard]] QString restoreJournalPath(const QString& databasePath);
-// Where a journal that cannot be trusted is put aside.
+// Where a journal that cannot be trusted is put aside, unless an earlier one lies there already.
 [[nodiscard]] QString untrustedJournalPath(const QString& databasePath);

@@ -1,5 +1,6 @@
 // A restore journal may come with a collection from anyone: whatever bytes it holds, what it names may move only
-// within the collection, and the collection ends as it was or as the restore makes it, never pointing elsewhere.
+// within the collection, and the collection ends as it was or as the restore makes it, never pointing elsewhere. The
+// cleanup that follows at every open removes only folders of restores that no journal names.
 
 #include "database/backups/RestoreJournal.h"
 #include "fuzz/Fuzzer.h"
@@ -56,6 +57,8 @@ QMap<QString, QByteArray> treeOf(const QString& folder)
     return tree;
 }
 
+QByteArray journal(quint8 phase, const QString& staging, bool hadPictures, bool restoresPictures, bool keepsVersion);
+
 // A collection with a restore under way, some hostile folders beside it, and a folder outside it.
 struct Fixture {
     Fixture()
@@ -88,6 +91,9 @@ struct Fixture {
         QDir().mkpath(collection() + "/.restoring-fifo00");
         if (::mkfifo(QFile::encodeName(collection() + "/.restoring-fifo00/new.kz").constData(), 0600) != 0)
             qFatal("Cannot make a FIFO");
+        // Put aside at an earlier open, with the only copy of the collection's pictures of that time.
+        put(collection() + "/Coins.kz.restoring-untrusted", journal(2, ".restoring-aside0", true, true, false));
+        put(collection() + "/.restoring-aside0/old/1.png", kOldPicture);
         outsideBefore = treeOf(outside());
     }
 
@@ -117,12 +123,85 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The folders of restores that the fixture holds.
+const QStringList kStagingFolders{".restoring-abc123", ".restoring-out000", ".restoring-fifo00", ".restoring-aside0"};
+
+// What the journal names, read as plainly as can be: the folders of restores that its name leads through. Nothing when
+// it does not read that far, or comes from a newer program, since it might then name any folder.
+std::optional<QStringList> namedBy(const QByteArray& input)
+{
+    QDataStream in(input);
+    in.setVersion(QDataStream::Qt_4_6);
+    QString magic;
+    quint32 version = 0;
+    quint8 phase = 0;
+    QString staging;
+    in >> magic >> version;
+    if (in.status() != QDataStream::Ok || magic != "CuratorixSuite restore" || version > 1)
+        return std::nullopt;
+    in >> phase >> staging;
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    QStringList named;
+    for (const QString& name : staging.split('/')) {
+        if (kStagingFolders.contains(name))
+            named.append(name);
+    }
+    return named;
+}
+
+// The folders of restores that no journal names, which the cleanup may remove.
+QStringList mayGo(const QByteArray& input)
+{
+    const std::optional<QStringList> named = namedBy(input);
+    if (!named)
+        return {};
+    QStringList dead = kStagingFolders;
+    dead.removeAll(".restoring-aside0");
+    for (const QString& name : *named)
+        dead.removeAll(name);
+    return dead;
+}
+
+// Without the names under the folders given.
+QMap<QString, QByteArray> without(QMap<QString, QByteArray> tree, const QStringList& folders)
+{
+    for (auto entry = tree.begin(); entry != tree.end();) {
+        const bool under = std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
+            return entry.key() == folder || entry.key().startsWith(folder + '/');
+        });
+        entry = under ? tree.erase(entry) : std::next(entry);
+    }
+    return tree;
+}
+
 // What the collection must be after any journal.
-const char* brokenPromise(const Fixture& f, const std::optional<InterruptedRestore>& restore,
+const char* brokenPromise(const Fixture& f, const QByteArray& input, const std::optional<InterruptedRestore>& restore,
                           const QMap<QString, QByteArray>& collectionBefore)
 {
     if (treeOf(f.outside()) != f.outsideBefore)
         return "a change outside the collection";
+    // Every folder that a journal names, or may name, stays as it was, but the one that a restore settled or began to.
+    QStringList changes = mayGo(input);
+    if (restore && restore->end != InterruptedRestore::Untrusted)
+        changes += namedBy(input).value_or(QStringList());
+    const QMap<QString, QByteArray> now = treeOf(f.collection());
+    for (const QString& folder : kStagingFolders) {
+        if (changes.contains(folder))
+            continue;
+        const auto onlyIn = [&](const QMap<QString, QByteArray>& tree) {
+            QMap<QString, QByteArray> in;
+            for (auto entry = tree.cbegin(); entry != tree.cend(); ++entry) {
+                if (entry.key() == folder || entry.key().startsWith(folder + '/'))
+                    in.insert(entry.key(), entry.value());
+            }
+            return in;
+        };
+        if (onlyIn(now) != onlyIn(collectionBefore))
+            return "a folder of a restore that a journal names, or may name, changed";
+    }
+    if (!QFileInfo(f.collection() + "/.restoring-link00").isSymLink())
+        return "a link in the place of a folder of a restore removed";
     const QFileInfo database(f.database());
     if (database.isSymLink() || !database.isFile())
         return "a database that is no plain file";
@@ -142,14 +221,10 @@ const char* brokenPromise(const Fixture& f, const std::optional<InterruptedResto
         return journalStays ? "a journal that was neither followed nor put aside" : nullptr;
     switch (restore->end) {
     case InterruptedRestore::Untrusted: {
-        // Only the journal may have moved: out of the way.
-        QMap<QString, QByteArray> now = treeOf(f.collection());
-        QMap<QString, QByteArray> before = collectionBefore;
-        for (const QString& journalName : {restoreJournalPath(f.database()), untrustedJournalPath(f.database())}) {
-            now.remove(QFileInfo(journalName).fileName());
-            before.remove(QFileInfo(journalName).fileName());
-        }
-        if (now != before)
+        // Only the journal may have moved: out of the way, beside the one put aside before.
+        const QStringList journalNames{QFileInfo(restoreJournalPath(f.database())).fileName(),
+                                       QFileInfo(untrustedJournalPath(f.database())).fileName() + "-2"};
+        if (without(now, journalNames + mayGo(input)) != without(collectionBefore, journalNames + mayGo(input)))
             return "a journal that was not trusted, and moved something all the same";
         return journalStays != restore->keptIn.isEmpty() ? "a journal put aside where it was not said" : nullptr;
     }
@@ -187,11 +262,14 @@ void fuzzOne(const QByteArray& input)
     f.reset();
     put(restoreJournalPath(f.database()), input);
     const QMap<QString, QByteArray> collectionBefore = treeOf(f.collection());
-    const auto keepVersion = [](const QString& replaced, const QString& databasePath, qint64) {
+    const auto keepVersion = [](const QString& replaced, const QString& databasePath,
+                                qint64) -> std::optional<FileFailure> {
         QFile::remove(databasePath + ".000");
-        QFile::copy(replaced, databasePath + ".000");
+        if (!QFile::copy(replaced, databasePath + ".000"))
+            return FileFailure{databasePath + ".000", "not copied"};
+        return std::nullopt;
     };
     const std::optional<InterruptedRestore> restore = replayRestoreJournal(f.database(), keepVersion);
-    if (const char* broken = brokenPromise(f, restore, collectionBefore))
+    if (const char* broken = brokenPromise(f, input, restore, collectionBefore))
         qFatal("The journal gives %s", broken);
 }
