@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -201,6 +202,13 @@ private:
 constexpr int kTemporaryLetters = 6;
 const QLatin1String kTemporaryAlphabet("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
 
+// Small letters alone read as a word that a person chose, as in "Coins.kz.000.backup": such a name is never taken for
+// a temporary one, and this program's writers never make one.
+bool readsAsAWord(QStringView suffix)
+{
+    return std::all_of(suffix.begin(), suffix.end(), [](QChar letter) { return letter >= 'a' && letter <= 'z'; });
+}
+
 // A fresh file "<target>.XXXXXX" beside the target, made anew (O_EXCL), so that nothing that lay at its name is
 // followed. Removed when it goes, unless it was renamed into place.
 class OwnedTemporary
@@ -215,7 +223,7 @@ public:
             for (int letter = 0; letter < kTemporaryLetters; ++letter)
                 name +=
                     kTemporaryAlphabet[int(QRandomGenerator::global()->bounded(quint32(kTemporaryAlphabet.size())))];
-            if (!WritesInProgress::instance().claim(name))
+            if (readsAsAWord(QStringView(name).right(kTemporaryLetters)) || !WritesInProgress::instance().claim(name))
                 continue;
             const QByteArray encoded = QFile::encodeName(name);
             const int descriptor =
@@ -487,8 +495,10 @@ int removeLeftoverTemporaries(const QStringList& ownedPaths)
         const QByteArray path = QFile::encodeName(entry.filePath());
         struct stat named {
         };
-        if (!leftover.match(entry.fileName()).hasMatch() || ::lstat(path.constData(), &named) != 0 ||
-            !S_ISREG(named.st_mode) || WritesInProgress::instance().contains(entry.filePath()))
+        const QString name = entry.fileName();
+        if (!leftover.match(name).hasMatch() || readsAsAWord(QStringView(name).right(kTemporaryLetters)) ||
+            ::lstat(path.constData(), &named) != 0 || !S_ISREG(named.st_mode) ||
+            WritesInProgress::instance().contains(entry.filePath()))
             continue;
         if (::unlink(path.constData()) == 0) {
             qInfo("Removed %s, left by a write that stopped", path.constData());

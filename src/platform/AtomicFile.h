@@ -74,7 +74,8 @@ struct FileFailure {
 
 // Removes what writes of these owned names left when the program stopped midway: regular files named
 // "<name>.XXXXXX", as this program's writers and Qt's make them, that no writer of this program is filling now. A link
-// or anything else of such a name stays. The names lie in one folder. Returns how many files went.
+// or anything else of such a name stays, and so does a name whose six letters are all small, as a person's ".backup".
+// The names lie in one folder. Returns how many files went.
 int removeLeftoverTemporaries(const QStringList& ownedPaths);
 
 // The exception, for generated files that come by the thousand and can be made again: written in place, without

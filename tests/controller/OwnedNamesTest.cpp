@@ -61,7 +61,7 @@ struct Coins : TestCollection {
 // What the program names beside a database but never reads as a collection's own: what lies there after a step.
 QStringList temporariesBeside(const QString& databasePath)
 {
-    const QRegularExpression temporary(R"(\.(0[0-9][0-9](\.tmpkz)?|restoring)\.[A-Za-z0-9]{6}$)");
+    const QRegularExpression temporary(R"(\.(0[0-9][0-9](\.tmpkz)?|restoring)\.(?![a-z]{6}$)[A-Za-z0-9]{6}$)");
     const QString database = QFileInfo(databasePath).fileName() + '.';
     QStringList found;
     for (const QString& name :
@@ -253,9 +253,13 @@ private slots:
         // As this program's writers leave them, and Qt's, which name a file just before it is renamed into place.
         const QStringList leftovers{base + ".000.Ab12Cd", base + ".013.tmpkz.x9Y8z7", base + ".restoring.QQQQQQ",
                                     base + ".tmp"};
-        const QStringList kept{
-            base + ".000",         base + ".000.abc",          base + ".Ab12Cd",
-            base + ".001.Ab12Cd7", base + ".restoring-Ab12Cd", coins.folder.filePath("Other.kz.000.Ab12Cd")};
+        const QStringList kept{base + ".000",
+                               base + ".000.abc",
+                               base + ".000.backup",
+                               base + ".Ab12Cd",
+                               base + ".001.Ab12Cd7",
+                               base + ".restoring-Ab12Cd",
+                               coins.folder.filePath("Other.kz.000.Ab12Cd")};
         for (const QString& path : leftovers + kept)
             putFile(path, "x");
         QVERIFY(QFile::link(outside.filePath("theirs"), base + ".002.Link12"));
