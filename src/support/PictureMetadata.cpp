@@ -9,7 +9,7 @@
 
 namespace {
 
-// The PNG specification's file signature and chunk layout: a length of four bytes, the type, the data and a check sum
+// A PNG file's signature and the layout of its chunks: a length of four bytes, the type, the data and a check sum
 // of four bytes. No length may exceed 2^31 - 1.
 const QByteArray kSignature("\x89PNG\r\n\x1a\n", 8);
 constexpr int kLengthSize = 4;

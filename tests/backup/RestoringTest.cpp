@@ -13,26 +13,7 @@
 #include <QDir>
 #include <QScopeGuard>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 namespace {
-
-// Sets or clears the flag that lets nobody, not even root, rename, change or delete the file. False where the file
-// system or the rights do not allow it.
-bool makeImmutable(const QString& path, bool immutable)
-{
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    int flags = 0;
-    bool done = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-    if (descriptor >= 0)
-        ::close(descriptor);
-    return done;
-}
 
 QMap<QString, QByteArray> filesBeside(const QString& databasePath)
 {

@@ -13,9 +13,6 @@
 #include <QLoggingCategory>
 #include <QScopeGuard>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -115,20 +112,6 @@ QByteArray journal(quint8 phase, const QString& staging, JournalFields fields = 
 }
 
 constexpr JournalFields kDatabaseOnly{false};
-
-// Sets the immutable flag, where the file system and the user may: nothing in the folder can then be renamed or
-// removed.
-bool makeImmutable(const QString& path, bool immutable)
-{
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    int flags = 0;
-    bool done = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-    if (descriptor >= 0)
-        ::close(descriptor);
-    return done;
-}
 
 // Three items with a picture each, with a backup of two and a version of one.
 struct Coins : TestCollection {

@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-Run runAndKill(int stops, const std::function<void()>& work)
+namespace {
+
+// A child that runs `work` under this process's trace, stopped before it starts. -1 where tracing is not allowed.
+pid_t startTraced(const std::function<void()>& work)
 {
     const pid_t child = fork();
     if (child == 0) {
@@ -15,10 +18,20 @@ Run runAndKill(int stops, const std::function<void()>& work)
             work();
         _exit(0);
     }
-
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFSTOPPED(status))
+        return -1;
+    return child;
+}
+
+} // namespace
+
+Run runAndKill(int stops, const std::function<void()>& work)
+{
+    const pid_t child = startTraced(work);
+    if (child < 0)
         return Run::NotTraceable;
+    int status = 0;
     for (int stop = 0; stop < stops; ++stop) {
         ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
         if (waitpid(child, &status, 0) < 0 || !WIFSTOPPED(status))
@@ -31,16 +44,10 @@ Run runAndKill(int stops, const std::function<void()>& work)
 
 int countSystemCalls(long number, const std::function<void()>& work)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 && raise(SIGSTOP) == 0)
-            work();
-        _exit(0);
-    }
-
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFSTOPPED(status))
+    const pid_t child = startTraced(work);
+    if (child < 0)
         return -1;
+    int status = 0;
     // The child stops as it enters each call and as it leaves it.
     int stops = 0;
     for (;;) {

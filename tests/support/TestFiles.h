@@ -15,6 +15,10 @@ QByteArray contentOf(const QString& path);
 // and the content, or "special". Two trees that compare equal hold the same bytes.
 QMap<QString, QByteArray> treeSnapshot(const QString& folder);
 
+// Sets or clears the flag that lets nobody, not even root, rename, change or delete the file, or anything in the
+// folder. False where the file system or the rights do not allow it.
+bool makeImmutable(const QString& path, bool immutable);
+
 // Makes a symbolic link that says `target` as it stands, a relative one included. False when it cannot be made.
 [[nodiscard]] bool putLink(const QString& target, const QString& link);
 

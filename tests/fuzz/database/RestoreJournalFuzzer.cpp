@@ -4,6 +4,7 @@
 
 #include "database/backups/RestoreJournal.h"
 #include "fuzz/Fuzzer.h"
+#include "support/TestFiles.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -34,27 +35,6 @@ void link(const QString& target, const QString& path)
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!QFile::link(target, path))
         qFatal("Cannot link %s", qPrintable(path));
-}
-
-// Names, kinds and contents, without following links.
-QMap<QString, QByteArray> treeOf(const QString& folder)
-{
-    QMap<QString, QByteArray> tree;
-    constexpr auto kAll = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    for (QDirIterator entries(folder, kAll, QDirIterator::Subdirectories); entries.hasNext();) {
-        entries.next();
-        const QFileInfo entry = entries.fileInfo();
-        QByteArray what = entry.isSymLink() ? "link to " + entry.symLinkTarget().toUtf8()
-                          : entry.isDir()   ? QByteArray("folder")
-                          : entry.isFile()  ? QByteArray("file ")
-                                            : QByteArray("special");
-        if (!entry.isSymLink() && entry.isFile()) {
-            QFile file(entry.filePath());
-            what += file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
-        }
-        tree.insert(QDir(folder).relativeFilePath(entry.filePath()), what);
-    }
-    return tree;
 }
 
 QByteArray journal(quint8 phase, const QString& staging, bool hadPictures, bool restoresPictures, bool keepsVersion);
@@ -94,7 +74,7 @@ struct Fixture {
         // Put aside at an earlier open, with the only copy of the collection's pictures of that time.
         put(collection() + "/Coins.kz.restoring-untrusted", journal(2, ".restoring-aside0", true, true, false));
         put(collection() + "/.restoring-aside0/old/1.png", kOldPicture);
-        outsideBefore = treeOf(outside());
+        outsideBefore = treeSnapshot(outside());
     }
 
     QTemporaryDir root;
@@ -115,12 +95,6 @@ QByteArray journal(quint8 phase, const QString& staging, bool hadPictures, bool 
     out << QString("CuratorixSuite restore") << quint32(1) << phase << staging << hadPictures << restoresPictures
         << keepsVersion << qint64(1700000000000);
     return bytes;
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The folders of restores that the fixture holds.
@@ -179,13 +153,13 @@ QMap<QString, QByteArray> without(QMap<QString, QByteArray> tree, const QStringL
 const char* brokenPromise(const Fixture& f, const QByteArray& input, const std::optional<InterruptedRestore>& restore,
                           const QMap<QString, QByteArray>& collectionBefore)
 {
-    if (treeOf(f.outside()) != f.outsideBefore)
+    if (treeSnapshot(f.outside()) != f.outsideBefore)
         return "a change outside the collection";
     // Every folder that a journal names, or may name, stays as it was, but the one that a restore settled or began to.
     QStringList changes = mayGo(input);
     if (restore && restore->end != InterruptedRestore::Untrusted)
         changes += namedBy(input).value_or(QStringList());
-    const QMap<QString, QByteArray> now = treeOf(f.collection());
+    const QMap<QString, QByteArray> now = treeSnapshot(f.collection());
     for (const QString& folder : kStagingFolders) {
         if (changes.contains(folder))
             continue;
@@ -210,7 +184,7 @@ const char* brokenPromise(const Fixture& f, const QByteArray& input, const std::
     const QFileInfo pictures(f.collection() + "/Coins");
     if (pictures.isSymLink() || (pictures.exists() && !pictures.isDir()))
         return "a pictures folder that is no plain folder";
-    const QMap<QString, QByteArray> shown = treeOf(pictures.filePath());
+    const QMap<QString, QByteArray> shown = treeSnapshot(pictures.filePath());
     for (const QByteArray& picture : shown) {
         if (picture != "file " + kOldPicture && picture != "file " + kNewPicture)
             return "a picture that is neither an old one nor one of the copy";
@@ -261,7 +235,7 @@ void fuzzOne(const QByteArray& input)
     Fixture& f = fixture();
     f.reset();
     put(restoreJournalPath(f.database()), input);
-    const QMap<QString, QByteArray> collectionBefore = treeOf(f.collection());
+    const QMap<QString, QByteArray> collectionBefore = treeSnapshot(f.collection());
     const auto keepVersion = [](const QString& replaced, const QString& databasePath,
                                 qint64) -> std::optional<FileFailure> {
         QFile::remove(databasePath + ".000");
