@@ -1,15 +1,23 @@
 #include "support/Files.h"
+#include "support/Parallel.h"
 
 #include <QDateTime>
 #include <QDir>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
 // As many links as the system follows on one path before it gives up.
 constexpr int kMostLinks = 40;
+// Fewer looks at files than this are not worth a thread of their own.
+constexpr int kEntriesPerWorker = 4096;
 
 enum class BrokenLinks { Kept, Followed };
 
@@ -126,6 +134,47 @@ QFileInfoList folderEntries(const QString& folder)
         return {};
     return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                       QDir::Unsorted);
+}
+
+std::vector<FolderEntry> listFolder(const QString& folder, EntryTimes times)
+{
+    std::vector<FolderEntry> entries;
+    DIR* listing = folder.isEmpty() ? nullptr : ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return entries;
+    std::vector<QByteArray> unknown; // by entry: the name, where the listing did not tell its kind or it is wanted
+    while (const dirent* entry = ::readdir(listing)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        entries.push_back({QFile::decodeName(name), entry->d_type == DT_REG, std::nullopt});
+        unknown.push_back(entry->d_type == DT_UNKNOWN || times == EntryTimes::Read ? QByteArray(name) : QByteArray());
+    }
+
+    // A look at each file is most of the cost in a large folder, and the looks do not wait for each other.
+    const int folderFd = ::dirfd(listing);
+    const int count = int(entries.size());
+    parallelFor(0, count, workerThreadCount(count / kEntriesPerWorker), [&](int i, int) {
+        const char* name = unknown[i].constData();
+        struct stat status {
+        };
+        if (unknown[i].isEmpty() || ::fstatat(folderFd, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return;
+        entries[i].isPlainFile = S_ISREG(status.st_mode);
+        if (times == EntryTimes::Read && (!S_ISLNK(status.st_mode) || ::fstatat(folderFd, name, &status, 0) == 0))
+            entries[i].modifiedSeconds = qint64(status.st_mtim.tv_sec);
+    });
+    ::closedir(listing);
+    return entries;
+}
+
+std::optional<qint64> modifiedSeconds(const QString& path)
+{
+    struct stat status {
+    };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return qint64(status.st_mtim.tv_sec);
 }
 
 FolderListing::FolderListing(const QString& folder)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // Plain helpers for files and folder trees. Writing a file is the job of platform/AtomicFile.h.
 
@@ -39,6 +40,24 @@ bool copyFileIfExists(const QString& source, const QString& target);
 
 // Everything in the folder, hidden entries and broken links included, unsorted. Empty for an empty path.
 [[nodiscard]] QFileInfoList folderEntries(const QString& folder);
+
+// One entry of a folder, as one pass over the folder gives it.
+struct FolderEntry {
+    QString name;
+    bool isPlainFile = false; // a regular file under its own name, not a link to one
+    // Of what the name leads to, in whole seconds since the epoch as the file system keeps it; none for a link that
+    // leads nowhere, or when not asked for.
+    std::optional<qint64> modifiedSeconds;
+};
+
+enum class EntryTimes { Skipped, Read };
+
+// Everything in the folder, hidden entries and broken links included, unsorted, from one listing. Unlike
+// QFileInfo::lastModified, which consults the time zone at every call, a time read here costs one look at the file.
+[[nodiscard]] std::vector<FolderEntry> listFolder(const QString& folder, EntryTimes times);
+
+// The modification time of what the path leads to, as listFolder gives it.
+[[nodiscard]] std::optional<qint64> modifiedSeconds(const QString& path);
 
 // The names in a folder, listed once, so that looking for many names that are mostly absent needs no look at the disk
 // for each. Case is folded, since the folder's file system may not tell it apart: only an absence is certain.

@@ -407,6 +407,16 @@ private slots:
         QCOMPARE(cachedFileCount(storage), 2);
         QCOMPARE(colorsOf(storage.lookupCache(0) + storage.lookupCache(1)), "bg");
 
+        // A thumbnail that is still current is kept as it is, also for a picture reached through a link.
+        QVERIFY(QFile::rename(storage.getImagePath(2), collection.folder.filePath("green.jpg")));
+        QVERIFY(QFile::link(collection.folder.filePath("green.jpg"), storage.getImagePath(2)));
+        QVERIFY(collection.reopen());
+        const QString current = storage.getThumbnailPath(2);
+        QVERIFY(TestCollection::plainImage(Qt::blue).save(current, "JPG"));
+        QVERIFY(collection.reopen());
+        QCOMPARE(cachedFileCount(storage), 2);
+        QCOMPARE(colorsOf(storage.lookupCache(1)), "b");
+
         QVERIFY(removeFolderRecursively(storage.thumbFolder()));
         QVERIFY(collection.reopen());
         QCOMPARE(cachedFileCount(storage), 2);

@@ -3,6 +3,10 @@
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
+#include <QDir>
+
+#include <sys/stat.h>
+
 class FilesTest : public QObject
 {
     Q_OBJECT
@@ -42,6 +46,48 @@ private slots:
         QCOMPARE(folderEntries(m_root->path()).size(), 1);
         QCOMPARE(contentOf(at("outside/keep")), "x");
         QVERIFY(folderEntries("").isEmpty());
+    }
+
+    // The times are those that QFileInfo gives, so that a thumbnail keeps its name from one version to the next.
+    void listsAFolderWithTheTimesOfWhatItsNamesLeadTo()
+    {
+        const QDateTime old(QDate(2020, 1, 2), QTime(3, 4, 5));
+        putFile(at("list/plain"), "x", old);
+        putFile(at("target"), "y", old.addDays(-3));
+        QVERIFY(QFile::link(at("target"), at("list/link")) && QFile::link(at("gone"), at("list/broken")));
+        QVERIFY(QDir().mkpath(at("list/folder")));
+        QCOMPARE(::mkfifo(QFile::encodeName(at("list/fifo")).constData(), 0600), 0);
+
+        struct Expected {
+            bool isPlainFile;
+            bool hasTime;
+        };
+        const QMap<QString, Expected> expected = {{"plain", {true, true}},
+                                                  {"link", {false, true}},
+                                                  {"broken", {false, false}},
+                                                  {"folder", {false, true}},
+                                                  {"fifo", {false, true}}};
+        for (const EntryTimes times : {EntryTimes::Skipped, EntryTimes::Read}) {
+            QStringList names;
+            for (const FolderEntry& entry : listFolder(at("list"), times)) {
+                names.append(entry.name);
+                QVERIFY2(expected.contains(entry.name), qPrintable(entry.name));
+                QCOMPARE(entry.isPlainFile, expected[entry.name].isPlainFile);
+                const bool timed = times == EntryTimes::Read && expected[entry.name].hasTime;
+                QCOMPARE(entry.modifiedSeconds.has_value(), timed);
+                if (timed)
+                    QCOMPARE(*entry.modifiedSeconds,
+                             QFileInfo(at("list/" + entry.name)).lastModified().toSecsSinceEpoch());
+                if (timed)
+                    QCOMPARE(modifiedSeconds(at("list/" + entry.name)), entry.modifiedSeconds);
+            }
+            names.sort();
+            QCOMPARE(names, QStringList({"broken", "fifo", "folder", "link", "plain"}));
+        }
+        QCOMPARE(modifiedSeconds(at("list/link")), old.addDays(-3).toSecsSinceEpoch());
+        QVERIFY(!modifiedSeconds(at("list/broken")));
+        QVERIFY(listFolder(at("missing"), EntryTimes::Read).empty());
+        QVERIFY(listFolder("", EntryTimes::Read).empty());
     }
 
     void copyKeepsTheTimeAndNeverReplaces()

@@ -1,6 +1,8 @@
 #include "bench/Bench.h"
 
+#include <QDataStream>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +23,20 @@ double Bench::secondsOf(const std::function<void()>& work)
     timer.start();
     work();
     return double(timer.nsecsElapsed()) / 1e9;
+}
+
+QString Bench::writeCopy(const QString& name)
+{
+    QFile file(scratchFolder + name);
+    const CStorageSettings folders = storage.settings;
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        QDataStream out(&file);
+        data.save(out, scratchFolder, name);
+        written = out.status() == QDataStream::Ok && file.flush();
+    }
+    storage.settings = folders; // a save moves the image store along
+    return written ? file.fileName() : QString();
 }
 
 void Bench::report(const QString& label, double seconds, double limit) const

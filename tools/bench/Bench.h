@@ -20,6 +20,8 @@ public:
     double floorSeconds = 0;
 
     [[nodiscard]] static double secondsOf(const std::function<void()>& work);
+    // Writes the loaded collection, as it is now, to `name` in the scratch folder. Empty when it could not.
+    [[nodiscard]] QString writeCopy(const QString& name);
     // Prints a line of the table. `limit` is the goal in multiples of the floor, 0 for none.
     void report(const QString& label, double seconds, double limit = 0) const;
     void measure(const QString& label, double limit, const std::function<void()>& work) const

@@ -139,8 +139,9 @@ signals:
 private:
     // What one listing of both folders tells.
     struct CacheListing {
-        QHash<int, QString> thumbnailNames; // by image number, for every picture file
-        QSet<QString> cachedNames;
+        QHash<int, QString> thumbnailNames; // by image number: the name that its thumbnail has, for every picture file
+        QSet<int> cached;                   // the image numbers whose thumbnail under that name is in the cache
+        QStringList stale;                  // the files of the cache that no picture has, or has any longer
     };
 
     // Why no picture can be stored now: none while one can.
@@ -154,7 +155,7 @@ private:
     [[nodiscard]] int findHighestImageNumber(int first) const;
 
     [[nodiscard]] QList<int> imageNumbersOf(int index) const;
-    [[nodiscard]] QString thumbnailName(int number, const QDateTime& modified) const;
+    [[nodiscard]] QString thumbnailName(int number, std::optional<qint64> modifiedSeconds) const;
     [[nodiscard]] QImage readOrMakeThumbnail(int number) const;
     QImage writeThumbnailFile(int number, const QString& path) const;
     [[nodiscard]] CacheListing listCache() const;

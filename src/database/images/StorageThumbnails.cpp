@@ -9,7 +9,6 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QDateTime>
 
 #include <vector>
 
@@ -18,6 +17,7 @@ namespace {
 constexpr int kThumbnailEdges[] = {256, 384, 512}; // by preview quality, from 1
 constexpr char kThumbnailFormat[] = "JPG";
 constexpr int kNumberDigits = 16;
+constexpr int kNamesPerWorker = 4096; // fewer thumbnail names are not worth a thread of their own
 constexpr int kHex = 16;
 // Between two looks at the progress window.
 constexpr int kThumbnailsPerWorker = 4;
@@ -52,12 +52,14 @@ QImage readFitted(const QString& path, QSize box)
     return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-QFileInfoList plainFilesOf(const QString& folder)
+QStringList plainFilesOf(const QString& folder)
 {
-    QFileInfoList files = folderEntries(folder);
-    const auto isOther = [](const QFileInfo& entry) { return entry.isSymLink() || !entry.isFile(); };
-    files.erase(std::remove_if(files.begin(), files.end(), isOther), files.end());
-    return files;
+    QStringList names;
+    for (const FolderEntry& entry : listFolder(folder, EntryTimes::Skipped)) {
+        if (entry.isPlainFile)
+            names.append(entry.name);
+    }
+    return names;
 }
 
 } // namespace
@@ -70,16 +72,16 @@ QSize CStorage::thumbnailSize() const
     return {kThumbnailEdges[quality - 1], kThumbnailEdges[quality - 1]};
 }
 
-QString CStorage::thumbnailName(int number, const QDateTime& modified) const
+QString CStorage::thumbnailName(int number, std::optional<qint64> modifiedSeconds) const
 {
-    const QString stamp = settings.thumbFolder + QString::number(modified.isValid() ? modified.toSecsSinceEpoch() : 0);
+    const QString stamp = settings.thumbFolder + QString::number(modifiedSeconds.value_or(0));
     return "ij" + QCryptographicHash::hash(stamp.toUtf8(), QCryptographicHash::Md5).toHex() +
            QString::number(uint(number), kHex).rightJustified(kNumberDigits, '0');
 }
 
 QString CStorage::getThumbnailPath(int number) const
 {
-    return settings.thumbFolder + thumbnailName(number, QFileInfo(getImagePath(number)).lastModified());
+    return settings.thumbFolder + thumbnailName(number, modifiedSeconds(getImagePath(number)));
 }
 
 QString CStorage::imagePathFromThumbnail(const QString& thumbnailPath) const
@@ -104,8 +106,8 @@ QImage CStorage::writeThumbnailFile(int number, const QString& path) const
 QImage CStorage::readOrMakeThumbnail(int number) const
 {
     // A missing picture has no thumbnail to read or make, and the next load would prune a file written for it.
-    const QDateTime modified = QFileInfo(getImagePath(number)).lastModified();
-    if (!modified.isValid())
+    const std::optional<qint64> modified = modifiedSeconds(getImagePath(number));
+    if (!modified)
         return {};
     const QString path = settings.thumbFolder + thumbnailName(number, modified);
     const QImage cached = readThumbnail(path);
@@ -122,34 +124,45 @@ QImage CStorage::getScaledThumbnail(int number, int width, int height) const
 CStorage::CacheListing CStorage::listCache() const
 {
     CacheListing listing;
-    for (const QFileInfo& file : folderEntries(settings.imageFolder)) {
-        if (const int number = imageNumberOf(file.fileName()); number != kNoImage)
-            listing.thumbnailNames.insert(number, thumbnailName(number, file.lastModified()));
+    const std::vector<FolderEntry> files = listFolder(settings.imageFolder, EntryTimes::Read);
+    const int count = int(files.size());
+    std::vector<QString> names(files.size());
+    parallelFor(0, count, workerThreadCount(count / kNamesPerWorker), [&](int i, int) {
+        if (const int number = imageNumberOf(files[i].name); number != kNoImage)
+            names[i] = thumbnailName(number, files[i].modifiedSeconds);
+    });
+    listing.thumbnailNames.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        if (!names[i].isEmpty())
+            listing.thumbnailNames.insert(imageNumberOf(files[i].name), names[i]);
     }
-    for (const QFileInfo& file : plainFilesOf(settings.thumbFolder))
-        listing.cachedNames.insert(file.fileName());
+    // Kept by number, the end of its name: a look-up by number is much quicker than one by name.
+    for (const QString& name : plainFilesOf(settings.thumbFolder)) {
+        bool isNumber = false;
+        const int number = int(name.rightRef(kNumberDigits).toULongLong(&isNumber, kHex));
+        if (isNumber && listing.thumbnailNames.value(number) == name)
+            listing.cached.insert(number);
+        else
+            listing.stale.append(name);
+    }
     return listing;
 }
 
 void CStorage::removeStaleThumbnails(const CacheListing& listing, CProgressDialog* progress) const
 {
-    QSet<QString> stale = listing.cachedNames;
-    for (const QString& name : listing.thumbnailNames)
-        stale.remove(name);
-
     ThrottledProgress shown(progress);
     int removed = 0;
-    for (const QString& name : qAsConst(stale)) {
+    for (const QString& name : listing.stale) {
         QFile::remove(settings.thumbFolder + name);
-        shown.report(kPruneStart + (kPruneEnd - kPruneStart) * removed++ / stale.size());
+        shown.report(kPruneStart + (kPruneEnd - kPruneStart) * removed++ / listing.stale.size());
     }
 }
 
 void CStorage::clearThumbnailCache()
 {
     clearMemoryCache();
-    for (const QFileInfo& file : plainFilesOf(settings.thumbFolder))
-        QFile::remove(file.filePath());
+    for (const QString& name : plainFilesOf(settings.thumbFolder))
+        QFile::remove(settings.thumbFolder + name);
 }
 
 void CStorage::makeThumbnails(const QVector<int>& numbers, CProgressDialog* progress) const
@@ -203,8 +216,7 @@ void CStorage::prepareAllThumbnails(CProgressDialog* progress)
         const QList<int> numbers = imageNumbersOf(index);
         registerImages(index, numbers);
         for (const int number : numbers) {
-            const QString name = listing.thumbnailNames.take(number);
-            if (!name.isEmpty() && !listing.cachedNames.contains(name))
+            if (listing.thumbnailNames.remove(number) != 0 && !listing.cached.contains(number))
                 missing.append(number);
         }
     }

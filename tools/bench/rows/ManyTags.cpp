@@ -53,19 +53,10 @@ QString writeWithManyTags(Bench& bench)
     const QList<int> keptTags = first->getTags(field, FIELD_TAGS, tags->key);
     first->setTags(field, all, tags->key);
 
-    const QString name = QStringLiteral("ManyTags.kz");
-    QFile file(bench.scratchFolder + name);
-    const CStorageSettings folders = bench.storage.settings;
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QDataStream out(&file);
-        bench.data.save(out, bench.scratchFolder, name);
-        written = out.status() == QDataStream::Ok && file.flush();
-    }
-    bench.storage.settings = folders; // a save moves the image store along
+    const QString path = bench.writeCopy(QStringLiteral("ManyTags.kz"));
     tags->values = kept;
     first->setTags(field, keptTags, tags->key);
-    return written ? file.fileName() : QString();
+    return path;
 }
 
 // What repeated opens of one dialog cost: the slowest open and its peak, and what stays after each close.
