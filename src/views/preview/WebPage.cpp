@@ -2,6 +2,7 @@
 
 #include "database/text/HtmlFilter.h"
 #include "dialogs/DesktopHandOff.h"
+#include "platform/FreedMemory.h"
 #include "support/Diagnostics.h"
 
 #include <QCoreApplication>
@@ -58,8 +59,12 @@ void MyQWebEnginePage::finishLoading(bool ok)
     if (!ok || m_content == Content::Foreign)
         return;
     m_content = Content::Own;
-    if (!m_oversizedHtml.isEmpty())
+    if (!m_oversizedHtml.isEmpty()) {
         runJavaScript(writingScript(std::exchange(m_oversizedHtml, {})));
+        // The copies that the script was made of are many megabytes, freed long after a closed window gave back what
+        // it had freed: the page of an item with a million tags would keep a hundred of them.
+        returnFreedMemoryWhenIdle();
+    }
     runJavaScript(clickReportScript(imageClickMode, openLinks), QWebEngineScript::ApplicationWorld);
     emit htmlSetted();
 }

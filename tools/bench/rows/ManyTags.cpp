@@ -4,6 +4,9 @@
 #include "editing/entry/EntryDlg.h"
 #include "shell/MainWindow.h"
 #include "views/filters/TagsDlg.h"
+#include "views/preview/ItemPreview.h"
+#include "views/preview/PreviewView.h"
+#include "views/preview/WebPage.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -17,12 +20,15 @@ constexpr QSize kScreen(1600, 900);
 constexpr int kTagCount = 1000000;
 constexpr double kOpenSeconds = 5;
 constexpr int kOpenMegabytes = 1024;
-constexpr int kKeptMegabytes = 50;  // what the closed entry dialog may keep of them
-constexpr int kGrownMegabytes = 10; // from the first close to the last
-// What may stay once the tag dialog is closed: up to 60 MB of the views' refresh stays resident here, where the
-// dialog's rows kept 530 MB before it gave them back.
+constexpr int kKeptMegabytes = 50; // what the closed entry dialog may keep of them
+// From the first close to the last. What the page's own later work leaves moves by up to 30 MB from run to run; a
+// dialog that kept a copy of the tags would grow by 50 MB or more at each open.
+constexpr int kGrownMegabytes = 40;
+// What may stay once the tag dialog is closed and the current item, with all the tags, is shown again: up to 30 MB
+// here, where the copies that its page was written from kept 140 to 190 MB, and the dialog's rows 530 MB.
 constexpr int kKeptAfterTagsMegabytes = 100;
 constexpr int kOpens = 4;
+constexpr int kPageSeconds = 30; // the longest that the preview may take to show the item again
 
 double lap(QElapsedTimer& clock)
 {
@@ -64,6 +70,7 @@ struct Opens {
     double slowestSeconds = 0;
     int peakMegabytes = 0;
     QList<int> keptMegabytes;
+    bool inTime = true; // each command ended, and its page was written, within their time
 
     QString keptText() const
     {
@@ -74,31 +81,52 @@ struct Opens {
     }
 };
 
+enum class Preview { Kept, Rewritten };
+
+// Runs `act` from the main event loop, as a command runs, and returns once the program waits for the user again,
+// after what it gives back itself then; for a command after which the preview shows its item anew, once that page has
+// been written. False when it was not within its time.
+bool runAsCommand(CCollector* controller, Preview preview, const std::function<void()>& act)
+{
+    auto* page = qobject_cast<MyQWebEnginePage*>(controller->itemPreview->previewView()->page());
+    QEventLoop mainLoop;
+    const auto quitWhenWaiting = [&] {
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &mainLoop,
+                         [&] { mainLoop.exit(1); });
+    };
+    if (preview == Preview::Rewritten && page)
+        QObject::connect(page, &MyQWebEnginePage::htmlSetted, &mainLoop, quitWhenWaiting);
+    QTimer::singleShot(kPageSeconds * 1000, &mainLoop, &QEventLoop::quit);
+    QTimer::singleShot(0, &mainLoop, [&] {
+        act();
+        if (preview == Preview::Kept)
+            quitWhenWaiting();
+    });
+    return mainLoop.exec() == 1;
+}
+
 // Runs `open`, which returns once the dialog is closed; `onScreen` runs inside the dialog's event loop, once it is
-// shown, and closes it. What stays is measured as the user sees it, after what the program itself gives back.
-Opens openRepeatedly(QObject* context, const std::function<void()>& open, const std::function<void()>& onScreen)
+// shown, and closes it. What stays is measured as the user sees it, from the window as it was before the first open.
+Opens openRepeatedly(CCollector* controller, Preview preview, const std::function<void()>& open,
+                     const std::function<void()>& onScreen)
 {
     forgetFreedMemory();
     const int before = residentMegabytes();
     Opens opens;
     for (int run = 0; run < kOpens; ++run) {
         QElapsedTimer clock;
-        // From the main event loop, as a command runs. What stays is measured once the command has ended and the
-        // program waits for the user again, after what it gives back itself then; the preview's own later work is not
-        // the dialog's.
-        QEventLoop mainLoop;
-        QTimer::singleShot(0, &mainLoop, [&] {
-            QTimer::singleShot(0, context, [&] {
-                onScreen();
-                opens.slowestSeconds = std::max(opens.slowestSeconds, lap(clock));
-                opens.peakMegabytes = std::max(opens.peakMegabytes, peakMegabytes() - before);
-            });
-            clock.start();
-            open();
-            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &mainLoop,
-                             &QEventLoop::quit);
-        });
-        mainLoop.exec();
+        opens.inTime = runAsCommand(controller, preview,
+                                    [&] {
+                                        QTimer::singleShot(0, controller, [&] {
+                                            onScreen();
+                                            opens.slowestSeconds = std::max(opens.slowestSeconds, lap(clock));
+                                            opens.peakMegabytes =
+                                                std::max(opens.peakMegabytes, peakMegabytes() - before);
+                                        });
+                                        clock.start();
+                                        open();
+                                    }) &&
+                       opens.inTime;
         opens.keptMegabytes.append(residentMegabytes() - before);
         resetPeakMemory();
     }
@@ -111,7 +139,7 @@ void report(Bench& bench, const QString& label, const Opens& opens, int keptLimi
                  opens.slowestSeconds);
     bench.report(QStringLiteral("%1, closed, +%2 MB kept").arg(label, opens.keptText()), 0);
     const int grown = opens.keptMegabytes.last() - opens.keptMegabytes.first();
-    if (opens.slowestSeconds > kOpenSeconds || opens.peakMegabytes > kOpenMegabytes ||
+    if (!opens.inTime || opens.slowestSeconds > kOpenSeconds || opens.peakMegabytes > kOpenMegabytes ||
         opens.keptMegabytes.last() > keptLimit || grown > kGrownMegabytes)
         bench.fail(QStringLiteral("%1 takes too long, or too much memory, or keeps it").arg(label));
 }
@@ -128,14 +156,18 @@ void manyTags(Bench& bench)
     window.resize(kScreen);
     window.show();
     CCollector* controller = window.mainWidget;
-    if (!controller->openDatabaseFile(path) || controller->datafile->isEmpty())
-        return bench.fail("Cannot open " + path);
+    // As after an open, the item with all the tags is current, and its page is shown before the first dialog opens.
+    bool opened = false;
+    const bool shown = runAsCommand(controller, Preview::Rewritten, [&] {
+        opened = controller->openDatabaseFile(path) && !controller->datafile->isEmpty();
+    });
+    if (!opened || !shown)
+        return bench.fail("Cannot open " + path + " and show its first item");
     controller->autoSaveTimer->stop();
-    QApplication::processEvents();
 
     const QString count = QString::number(kTagCount);
     const Opens editing = openRepeatedly(
-        controller, [&] { controller->OnEditItem(); },
+        controller, Preview::Kept, [&] { controller->OnEditItem(); },
         [&] {
             CEntryDlg* form = controller->edlg->content;
             form->grab();
@@ -143,10 +175,9 @@ void manyTags(Bench& bench)
         });
     report(bench, QStringLiteral("edit with %1 tags").arg(count), editing, kKeptMegabytes);
 
-    // The preview of the item with all the tags is the preview's own cost: the row measures the dialog.
-    controller->onSelectItem(1);
+    // Done shows the current item anew, and that page is written after the dialog has closed.
     const Opens filtering = openRepeatedly(
-        controller, [&] { controller->OnTagsTrig(); },
+        controller, Preview::Rewritten, [&] { controller->OnTagsTrig(); },
         [&] {
             auto* dialog = qobject_cast<CTagsDlgWin*>(QApplication::activeModalWidget());
             if (!dialog)
