@@ -533,9 +533,11 @@ private slots:
                  CsvExportResult::PicturesMissing);
         const QString faults = pictures.faultsOfCopies(out.path());
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
-        QCOMPARE(missing.size(), 1);
+        QCOMPARE(missing.size(), 2);
         QCOMPARE(missing[0].path, out.filePath(pictures.outsideName));
         QVERIFY2(missing[0].cause.contains("outside the collection"), qPrintable(missing[0].cause));
+        QCOMPARE(missing[1].path, out.filePath(pictures.letterName));
+        QVERIFY(!missing[1].cause.isEmpty());
     }
 
     void aPictureOfTwoItemsIsCopiedOnce()

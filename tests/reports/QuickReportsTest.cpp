@@ -226,7 +226,8 @@ private slots:
         const SiteResult site = writeSite(coins.site, coins.table({Field::Title}), coins.pageTemplate(), kUnwatched);
         const QString faults = pictures.faultsOfCopies(coins.site + "/items/images");
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
-        QCOMPARE(site.missing, QStringList("items/images/" + pictures.outsideName));
+        QCOMPARE(site.missing,
+                 QStringList({"items/images/" + pictures.outsideName, "items/images/" + pictures.letterName}));
     }
 
     void onlyAPlainlyNamedTemplateBringsItsFiles()
