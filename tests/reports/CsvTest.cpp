@@ -398,13 +398,20 @@ private slots:
             << "2 items successfully imported\nColumns read: Title, Notes, Price, Quantity";
         QTest::newRow("a key before a caption")
             << "Price,price\n1,2" << QStringList{""} << "1 items successfully imported\nColumns read: Price, Price";
-        QTest::newRow("keys, then an item on line 2")
-            << "title,price\nPenny,2\nPound,3" << QStringList{"Penny", "Pound"}
-            << "2 items successfully imported\nColumns read: Title, Price\n"
-               "Line 2 was imported as an item: it does not hold the captions of the columns.";
+        QTest::newRow("keys, then what is not a captions row, on line 2")
+            << "title,price\nPenny,2\nPound,3" << QStringList{"Pound"}
+            << "1 items successfully imported\nColumns read: Title, Price\n"
+               "Line 2 was taken for the captions of the columns and not imported.";
         QTest::newRow("keys and captions, as an export writes them")
             << "title,price\nTitle,Price\nPenny,2" << QStringList{"Penny"}
             << "1 items successfully imported\nColumns read: Title, Price";
+        QTest::newRow("keys and captions in another language, none of them a field's")
+            << "title,country,price\nTitel,Land,Preis\nPenny,UK,2" << QStringList{"Penny"}
+            << "1 items successfully imported\nColumns read: Title, Country, Price\n"
+               "Line 2 was taken for the captions of the columns and not imported.";
+        QTest::newRow("captions, then an item that reads like captions")
+            << "Title,Price\ntitle,price\nPenny,2" << QStringList{"title", "Penny"}
+            << "2 items successfully imported\nColumns read: Title, Price";
         QTest::newRow("captions of which one has changed since")
             << "title,price\nTitle,Cost\nPenny,2" << QStringList{"Penny"}
             << "1 items successfully imported\nColumns read: Title, Price\n"
@@ -413,7 +420,7 @@ private slots:
             << "Title,Publisher,total,,icon\nPenny,Acme,4,,x" << QStringList{"Penny"}
             << "1 items successfully imported\nColumns read: Title\nColumns left out: Publisher, Total, Icon";
         QTest::newRow("lines with another number of cells")
-            << "title,price\nPenny\nPound,3\nShilling,1,2" << QStringList{"Pound"}
+            << "Title,Price\nPenny\nPound,3\nShilling,1,2" << QStringList{"Pound"}
             << "1 items successfully imported\nColumns read: Title, Price\n"
                "2 lines were left out: their number of cells differs from the first line's.";
         QTest::newRow("no field named")
@@ -422,9 +429,8 @@ private slots:
                "in each column, by the key that an export writes there or by its caption: Images, Title, Notes, "
                "Price, Quantity, Date, Country, Condition, Tags, Rating and 2 more.";
         QTest::newRow("only a computed field named")
-            << "total\n4" << QStringList{""}
-            << "1 items successfully imported\nNo column was read.\nColumns left out: Total\n"
-               "Line 2 was imported as an item: it does not hold the captions of the columns.";
+            << "Total\n4" << QStringList{""}
+            << "1 items successfully imported\nNo column was read.\nColumns left out: Total";
     }
 
     void aFileMadeByHandIsReadAsItSaysOrRefused()
