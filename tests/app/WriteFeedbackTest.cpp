@@ -1,6 +1,7 @@
 #include "controller/Collector.h"
 #include "dialogs/InfoDlg.h"
 #include "dialogs/StatusWidget.h"
+#include "support/CameraJpeg.h"
 #include "support/FileSizes.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -14,13 +15,9 @@
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
-#include <QRandomGenerator>
-
-#include <cmath>
 
 namespace {
 
@@ -75,28 +72,11 @@ QStringList entriesUnder(const QString& folder)
     return entries;
 }
 
-// A photo of about `bytes`: noise, which a JPEG cannot make smaller.
-QByteArray noisyPhoto(qint64 bytes)
-{
-    const int side = int(std::sqrt(double(bytes) / 3));
-    QImage photo(side, side, QImage::Format_RGB32);
-    QRandomGenerator noise(side);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x)
-            photo.setPixel(x, y, noise.generate());
-    }
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    photo.save(&buffer, "jpeg", 100);
-    return encoded;
-}
-
 // Gives each of the collection's pictures about `bytes`.
 void enlargePictures(const QString& collection, qint64 bytes)
 {
     for (const QFileInfo& picture : QDir(imagesFolderOf(collection)).entryInfoList({"*.jpg"}))
-        putFile(picture.filePath(), noisyPhoto(bytes));
+        putFile(picture.filePath(), noisyJpeg(bytes));
 }
 
 // What the message box shows of its text is all of it.

@@ -2,6 +2,7 @@
 #include "reports/csv/CsvExport.h"
 #include "reports/csv/CsvImport.h"
 #include "support/FileSizeLimit.h"
+#include "support/KilledRun.h"
 #include "support/PackedDate.h"
 #include "support/PictureBomb.h"
 #include "support/TestFiles.h"
@@ -468,6 +469,45 @@ private slots:
         QCOMPARE(pictures[0].name, "red");
         QVERIFY(hasColor(coins, pictures[0], Qt::red) && hasColor(coins, pictures[1], Qt::blue) &&
                 hasColor(coins, pictures[2], Qt::green));
+    }
+
+    // A program stopped midway leaves the pictures that the import copied, without their items, which were never
+    // saved: the next open names them, once, and an import that ended leaves no mark.
+    void picturesOfAStoppedImportAreNamedAtTheNextOpen()
+    {
+        TestCollection coins;
+        QVERIFY(coins.save());
+        constexpr int kPictures = 12;
+        QByteArray csv = "images\nImages\n";
+        for (int i = 0; i < kPictures; ++i)
+            csv += QFileInfo(coins.writePictureFile(QString("p%1.png").arg(i))).fileName().toUtf8() + '\n';
+        const QString mark = ImportMark::pathFor(coins.path());
+        const auto import = [&] {
+            const ImportMark marking(coins.path());
+            std::ignore = importCsv(coins.data, csv, {}, coins.folder.path(), [](double) {});
+        };
+
+        QStringList left;
+        for (int stops = 100; stops < 20000 && (left.isEmpty() || left.size() == kPictures); stops += 100) {
+            for (const QString& picture : coins.data.listUnusedImageFiles())
+                QFile::remove(picture);
+            const Run run = runAndKill(stops, import);
+            if (run == Run::NotTraceable)
+                QSKIP("This system does not let a process trace its child");
+            QVERIFY2(run == Run::Killed, QByteArray::number(stops));
+            left = coins.data.listUnusedImageFiles();
+            QVERIFY(QFileInfo::exists(mark) || left.isEmpty());
+            if (!QFileInfo::exists(mark))
+                left.clear();
+        }
+        QVERIFY2(!left.isEmpty() && left.size() < kPictures, qPrintable(left.join(' ')));
+        QCOMPARE(picturesLeftByImport(coins.data), left);
+        QVERIFY(!QFileInfo::exists(mark));
+        QCOMPARE(picturesLeftByImport(coins.data), QStringList());
+
+        QCOMPARE(runAndKill(1'000'000, import), Run::Finished);
+        QVERIFY(!QFileInfo::exists(mark));
+        QCOMPARE(picturesLeftByImport(coins.data), QStringList());
     }
 
     // Under 3 MB on the disk, 3.4 GB once decoded.

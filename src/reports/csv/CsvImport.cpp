@@ -4,10 +4,12 @@
 #include "database/PersonFinder.h"
 #include "database/images/Storage.h"
 #include "database/search/Categories.h"
+#include "platform/AtomicFile.h"
 #include "reports/csv/CsvValues.h"
 #include "settings/Translation.h"
 #include "support/Files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QSet>
 
@@ -270,6 +272,34 @@ QString RowBuilder::picturePath(QString name) const
 }
 
 } // namespace
+
+ImportMark::ImportMark(const QString& databasePath)
+{
+    if (writeOwnedFile(pathFor(databasePath), QByteArray()))
+        m_path = pathFor(databasePath);
+}
+
+ImportMark::~ImportMark()
+{
+    if (!m_path.isEmpty())
+        QFile::remove(m_path);
+}
+
+QStringList picturesLeftByImport(const CDataFile& data)
+{
+    const QFileInfo mark(ImportMark::pathFor(data.databasePath()));
+    if (!mark.isFile() || mark.isSymLink())
+        return {};
+    // What the import wrote is newer than its mark; what no item uses was never saved with one.
+    const QDateTime started = mark.lastModified();
+    QStringList left;
+    for (const QString& path : data.listUnusedImageFiles()) {
+        if (QFileInfo(path).lastModified() >= started)
+            left.append(path);
+    }
+    QFile::remove(mark.filePath());
+    return left;
+}
 
 std::optional<QByteArray> readCsvFile(const QString& path)
 {

@@ -29,6 +29,26 @@ struct CsvImportResult {
     QMap<int, QStringList> addedNames; // by Tags or Category field: the names that its list gained
 };
 
+// Lies beside a collection, as "<file>.importing", while an import copies pictures into its folder: the items come to
+// the file only with the next save, and a program stopped before it would leave the pictures without a word. It goes
+// when the import ends.
+class ImportMark
+{
+public:
+    explicit ImportMark(const QString& databasePath);
+    ~ImportMark();
+    Q_DISABLE_COPY_MOVE(ImportMark)
+
+    [[nodiscard]] static QString pathFor(const QString& databasePath) { return databasePath + ".importing"; }
+
+private:
+    QString m_path; // empty when it could not be written
+};
+
+// At an open: the pictures that an import which did not end copied into the folder of `data`, and that no item of
+// it uses. The mark of that import goes. Empty when there was none.
+[[nodiscard]] QStringList picturesLeftByImport(const CDataFile& data);
+
 // What the user is told when the import is over: the items added, the columns read and left out, what was not
 // imported, and the names that the lists gained; or why nothing was imported.
 [[nodiscard]] QString importResultText(const CsvImportResult& result, const CDataFile& data);
