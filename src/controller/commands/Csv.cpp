@@ -23,6 +23,7 @@
 #include <QFileInfo>
 
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -164,7 +165,9 @@ void CCollector::OnImportCSV()
         return;
 
     const CsvImportResult result = withProgress(translateText("File load..."), this, [&](const auto& progress) {
-        const ImportMark mark(datafile->databasePath());
+        std::optional<ImportMark> mark; // nothing is written beside a collection open read-only
+        if (!datafile->guard.isReadOnly())
+            mark.emplace(datafile->databasePath());
         return importCsv(*datafile, *bytes, *format, QFileInfo(path).absolutePath(), progress);
     });
     if (result.namesNoField) {
