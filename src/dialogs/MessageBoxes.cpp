@@ -165,8 +165,8 @@ int showFileFailure(const QString& message, const FileFailure& failure, CAppSett
 
 QString listText(const QString& heading, const QStringList& lines)
 {
-    // About eight lines of the box at any text size, since the box grows with it: with a heading and a cause below,
-    // the whole text stays in view on a small screen at Big.
+    // The letters of about eight lines of the box at any text size, as its width grows with the text: with a heading
+    // above and a cause below, the whole text stays in view at Big on a screen 768 pixels high.
     constexpr int kMostNamed = 10;
     constexpr int kMostLetters = 480;
     QStringList text{heading};
