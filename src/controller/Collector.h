@@ -621,6 +621,8 @@ private:
     // `title` and `filter` are those of the file dialog.
     void exportRecords(const QVector<int>& records, CsvStar star, const QString& title, const QString& filter);
     void updateIconsOfLastItems(int count);
+    // At an open: of the pictures that an import left without their items when the program stopped.
+    void tellPicturesLeftByImport();
 
     // ---- commands/LookUps.cpp: searches on the web, authors
 public:

@@ -3,6 +3,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/NotAvailable.h"
 #include "settings/AppSettings.h"
+#include "settings/Geometry.h"
 #include "settings/Services.h"
 #include "settings/Translation.h"
 #include "widgets/Styling.h"
@@ -10,13 +11,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBoxHeight = 230;
+constexpr int kFrameRoom = 48; // left on the screen for the title bar and frame of a box that grows with its text
 constexpr int kFontSize = 12;
 constexpr char kUpperCaseProperty[] = "theUpperCase2";
 
@@ -127,7 +133,47 @@ void CInfoDlg::showEvent(QShowEvent* event)
     textLabel->ensurePolished();
     if (const QString text = textLabel->text(); !Qt::mightBeRichText(text))
         textLabel->setText(breakLongWords(text, textLabel->fontMetrics(), textLabel->contentsRect().width()));
+    fitText();
     DialogPanel::showEvent(event);
+}
+
+void CInfoDlg::fitText()
+{
+    const int missing = textLabel->heightForWidth(textLabel->width()) - textLabel->height();
+    if (missing <= 0 || textLabel->parentWidget() != this)
+        return;
+    QWidget* box = window();
+    // Before the window manager has framed the box, its frame is not known yet.
+    const int frame = std::max(box->frameGeometry().height() - box->height(), kFrameRoom);
+    const int room = box->screen()->availableGeometry().height() - frame - box->height();
+    const int grown = std::clamp(missing, 0, std::max(0, room));
+    if (grown > 0) {
+        // What stands below the text moves down with its end.
+        const int textEnd = textLabel->y() + textLabel->height();
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child != textLabel && child->y() >= textEnd)
+                child->move(child->x(), child->y() + grown);
+        }
+        textLabel->resize(textLabel->width(), textLabel->height() + grown);
+        const QSize size(box->width(), box->height() + grown);
+        box->setFixedSize(size);
+        resize(size);
+        box->move(box->x(), box->y() - grown / 2);
+        keepWidgetOnScreen(box);
+    }
+    if (grown == missing)
+        return;
+
+    // Taller than the screen: the text scrolls where it stood.
+    auto* area = new QScrollArea(this);
+    area->setGeometry(textLabel->geometry());
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    textLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    area->setWidget(textLabel);
+    area->show();
 }
 
 void CInfoDlg::OnOk()

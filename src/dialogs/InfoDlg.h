@@ -62,6 +62,9 @@ protected:
 
 private:
     void layoutDialog();
+    // A text taller than its place makes the box taller, with what stands below it, as far as the screen has room;
+    // beyond that it scrolls. So nothing of it is cut off.
+    void fitText();
     void finish(ResultCode code);
 };
 

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QLabel>
 
+#include <algorithm>
+
 // Geometry in this file is unscaled wherever it passes through CInfoDlg.
 
 namespace {
@@ -163,11 +165,21 @@ int showFileFailure(const QString& message, const FileFailure& failure, CAppSett
 
 QString listText(const QString& heading, const QStringList& lines)
 {
+    // The letters of about eight lines of the box at any text size, as its width grows with the text: with a heading
+    // above and a cause below, the whole text stays in view at Big on a screen 768 pixels high.
     constexpr int kMostNamed = 10;
+    constexpr int kMostLetters = 480;
     QStringList text{heading};
-    text.append(lines.mid(0, kMostNamed));
-    if (lines.size() > kMostNamed)
-        text.append(translateText("and %1 more").arg(lines.size() - kMostNamed));
+    int letters = 0;
+    int named = 0;
+    for (; named < std::min(kMostNamed, int(lines.size())); ++named) {
+        letters += lines[named].size();
+        if (named > 0 && letters > kMostLetters)
+            break;
+        text.append(lines[named]);
+    }
+    if (named < lines.size())
+        text.append(translateText("and %1 more").arg(lines.size() - named));
     return text.join('\n');
 }
 

@@ -512,14 +512,20 @@ bool writeDisposableFile(const QString& path, const QByteArray& bytes, FileFailu
 {
     QFile file(path);
     errno = 0;
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()) {
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (opened && file.write(bytes) == bytes.size()) {
         file.close();
         if (file.error() == QFile::NoError)
             return true;
     }
     const int error = errno;
     file.close();
-    return error != 0 ? failWithError(failure, path, error) : fail(failure, failureAt(path, bytes.size()));
+    // Told while the disk is as the write left it; then a file that is empty or cut short is not left to be taken for
+    // a whole one.
+    const bool told = error != 0 ? failWithError(failure, path, error) : fail(failure, failureAt(path, bytes.size()));
+    if (opened)
+        QFile::remove(path);
+    return told;
 }
 
 bool syncToDisk(const QString& path)

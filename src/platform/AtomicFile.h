@@ -79,7 +79,7 @@ struct FileFailure {
 int removeLeftoverTemporaries(const QStringList& ownedPaths);
 
 // The exception, for generated files that come by the thousand and can be made again: written in place, without
-// waiting for the disk. Failures are noticed all the same.
+// waiting for the disk. Failures are noticed all the same, and a file whose write failed is removed.
 [[nodiscard]] bool writeDisposableFile(const QString& path, const QByteArray& bytes, FileFailure* failure = nullptr);
 
 // Force a file or a folder's entries, or a folder with everything in it, to the disk, for steps that must outlast a

@@ -1,8 +1,11 @@
 #include "support/PictureMetadata.h"
 
 #include "support/JpegMetadata.h"
+#include "support/PictureReading.h"
 
+#include <QBuffer>
 #include <QColorSpace>
+#include <QImageReader>
 #include <QtEndian>
 
 #include <limits>
@@ -47,12 +50,28 @@ std::optional<QByteArray> pngWithoutMetadata(const QByteArray& png)
     return std::nullopt; // no end of the picture
 }
 
-QByteArray pictureWithoutMetadata(const QByteArray& picture)
+std::optional<QByteArray> pictureWithoutMetadata(const QByteArray& picture)
 {
-    std::optional<QByteArray> kept = jpegWithoutMetadata(picture);
-    if (!kept)
-        kept = pngWithoutMetadata(picture);
-    return kept.value_or(picture);
+    if (std::optional<QByteArray> kept = jpegWithoutMetadata(picture))
+        return kept;
+    if (std::optional<QByteArray> kept = pngWithoutMetadata(picture))
+        return kept;
+
+    QBuffer source;
+    source.setData(picture);
+    source.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&source);
+    source.seek(0);
+    const QImage decoded = readBoundedPicture(&source, {}, format.isEmpty() ? nullptr : format.constData());
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    // The quality at which the image store keeps its pictures: nothing more is lost than the store itself would lose.
+    constexpr int kStoreQuality = 100;
+    const bool asPng = format == "png";
+    if (decoded.isNull() ||
+        !imageWithoutTexts(decoded).save(&encoded, asPng ? "png" : "jpeg", asPng ? -1 : kStoreQuality))
+        return std::nullopt;
+    return encoded.data();
 }
 
 QImage imageWithoutTexts(const QImage& image)

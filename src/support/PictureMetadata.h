@@ -11,9 +11,11 @@
 // followed to its end.
 [[nodiscard]] std::optional<QByteArray> pngWithoutMetadata(const QByteArray& png);
 
-// A JPEG or PNG without its metadata, as above; the bytes as they are for any other format, and where they cannot be
-// followed to their end.
-[[nodiscard]] QByteArray pictureWithoutMetadata(const QByteArray& picture);
+// A picture as it may leave the collection: a JPEG or PNG without its metadata, as above. Any other picture that can be
+// decoded, and one whose bytes cannot be followed to their end (a JPEG cut short still shows), is made anew from its
+// pixels, as a PNG when it was one and as a JPEG otherwise, so that nothing of it leaves unread. Nothing for bytes
+// that are no picture.
+[[nodiscard]] std::optional<QByteArray> pictureWithoutMetadata(const QByteArray& picture);
 
 // The same pixels, with their colours and resolution, without the texts that a reader found beside them, such as a
 // comment or an XMP packet with the place of taking, which the encoders would write back. It shares the pixels of

@@ -1,4 +1,6 @@
+#include "reports/csv/CsvImport.h"
 #include "reports/csv/CsvTransferDlg.h"
+#include "support/CameraJpeg.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -66,7 +68,7 @@ private slots:
         TestCollection coins;
         const QString picture = coins.storage.getImagePath(coins.addPicture(coins.addFullItem("Penny")).number);
         QVERIFY(coins.save());
-        putFile(picture, QByteArray(2 * kLargestFile, 'x')); // copied as it is
+        putFile(picture, noisyJpeg(2 * kLargestFile)); // copied as it is
         TestProgram program(coins.path());
         const QDir out(coins.folder.filePath("out"));
         QVERIFY(QDir().mkpath(out.path()));
@@ -79,6 +81,29 @@ private slots:
         const FileSizeLimit fullDisk(kLargestFile);
         program.choose(program->tab->m_pExportList, "Export All to .CSV");
         QVERIFY(QFileInfo(out.filePath("all.csv")).size() > 0);
+    }
+
+    // An import that a stop cut short left pictures without items: the next open says how many, where and what to do.
+    void theOpenAfterAStoppedImportNamesItsPictures()
+    {
+        TestCollection coins;
+        coins.addPicture(coins.addFullItem("Penny"));
+        const QString older =
+            coins.storage.getImagePath(coins.storage.storeImage(QImage(8, 8, QImage::Format_RGB32)).number);
+        QVERIFY(coins.save());
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-60);
+        putFile(older, contentOf(older), started.addSecs(-1)); // left over from before the import
+        putFile(ImportMark::pathFor(coins.path()), {}, started);
+        for (const int number : {40, 41})
+            putFile(coins.storage.getImagePath(number), noisyJpeg(1024));
+
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", "An import into Coins stopped before it ended, and its items were never saved. "
+                                      "The 2 pictures ("));
+        const TestProgram program(coins.path());
+        QVERIFY(driver.isDone());
+        QVERIFY(!QFileInfo::exists(ImportMark::pathFor(coins.path())));
+        QCOMPARE(program->datafile->listUnusedImageFiles().size(), 3); // nothing was deleted
     }
 
     void selectedItemsAreWrittenInGridOrder()

@@ -29,6 +29,7 @@
 #include <QDirIterator>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -881,7 +882,11 @@ private slots:
         program.choose(program->tab->m_pImportList, "Import from .CSV");
         QVERIFY2(refused.startsWith("These pictures were not added:\n" + out.filePath("img00000001.jpg") + '\n'),
                  qPrintable(refused));
-        QVERIFY2(refused.contains("\nand 3 more\n") && refused.count("is in use by") == 1, qPrintable(refused));
+        // As many as the box has room for, and the number of the others.
+        const QRegularExpressionMatch more = QRegularExpression("\nand (\\d+) more\n").match(refused);
+        QVERIFY2(more.hasMatch() && refused.count(out.path() + "/img") + more.captured(1).toInt() == 13 &&
+                     refused.count("is in use by") == 1,
+                 qPrintable(refused));
     }
 
     void aFileSavedElsewhereIsNotReplacedUnasked()

@@ -1,5 +1,7 @@
 #include "controller/Collector.h"
+#include "dialogs/InfoDlg.h"
 #include "dialogs/StatusWidget.h"
+#include "support/CameraJpeg.h"
 #include "support/FileSizes.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -15,6 +17,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QLabel>
 
 namespace {
 
@@ -67,6 +70,22 @@ QStringList entriesUnder(const QString& folder)
         entries.append(it.next().mid(folder.size()));
     entries.sort();
     return entries;
+}
+
+// Gives each of the collection's pictures about `bytes`.
+void enlargePictures(const QString& collection, qint64 bytes)
+{
+    for (const QFileInfo& picture : QDir(imagesFolderOf(collection)).entryInfoList({"*.jpg"}))
+        putFile(picture.filePath(), noisyJpeg(bytes));
+}
+
+// What the message box shows of its text is all of it.
+bool showsAllItsText(QWidget* box)
+{
+    const CInfoDlg* panel = box->findChild<CInfoDlg*>();
+    const QLabel* label = panel->textLabel;
+    return label->parentWidget() == panel && label->heightForWidth(label->width()) <= label->height() &&
+           label->geometry().bottom() < panel->okButton->y();
 }
 
 // Coins with pictures, so that every output has pictures to copy or draw.
@@ -158,8 +177,7 @@ private slots:
         Coins coins;
         // Each picture larger than the room that is left, which holds the items.
         constexpr qint64 kRoom = 48 * 1024;
-        for (const QFileInfo& picture : QDir(imagesFolderOf(coins.path())).entryInfoList({"*.jpg"}))
-            putFile(picture.filePath(), QByteArray(2 * kRoom, 'p'));
+        enlargePictures(coins.path(), 2 * kRoom);
         const SmallDisk disk(512 * 1024);
         if (!disk.isValid())
             QSKIP("This test may not mount a file system");
@@ -171,6 +189,7 @@ private slots:
         DialogDriver driver;
         write(*coins.program, output, disk.path(), driver, [&](QWidget* box) {
             shown = boxText(box);
+            QVERIFY(showsAllItsText(box));
             clickButton(box, "Ok");
         });
         QVERIFY(driver.isDone());
@@ -184,6 +203,61 @@ private slots:
             const QStringList inside = QDir(backup).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
             QVERIFY2(inside.size() == 1 && shown.contains(backup + '/' + inside.value(0)), qPrintable(shown));
         }
+    }
+
+    // Room for some of the pages but not for the pictures: each file there is whole, the index among them, and the box
+    // names what the site lacks with the cause in view, at Normal and at Big.
+    void aSiteOnANearlyFullDiskIsWholeOrSaysWhatItLacks_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("Normal") << 1.0;
+        QTest::newRow("Big") << 2.0;
+    }
+    void aSiteOnANearlyFullDiskIsWholeOrSaysWhatItLacks()
+    {
+        QFETCH(double, scale);
+        Coins coins;
+        constexpr qint64 kRoom = 40 * 1024;
+        enlargePictures(coins.path(), 2 * kRoom);
+        (*coins.program)->settings->textScale = scale;
+        const SmallDisk disk(512 * 1024);
+        if (!disk.isValid())
+            QSKIP("This test may not mount a file system");
+        QVERIFY(disk.fill());
+        const QString filler = disk.path() + "/filler";
+        QVERIFY(QFile::resize(filler, QFileInfo(filler).size() - kRoom));
+
+        QString shown;
+        DialogDriver driver;
+        write(*coins.program, Output::Site, disk.path(), driver, [&](QWidget* box) {
+            shown = boxText(box);
+            QVERIFY(showsAllItsText(box));
+            clickButton(box, "Ok");
+        });
+        QVERIFY(driver.isDone());
+        QVERIFY2(shown.startsWith("The site was written, but without these files:\n" + disk.path() + "/items/"),
+                 qPrintable(shown));
+        QVERIFY2(shown.contains("No space left on device") || shown.contains("not enough free space"),
+                 qPrintable(shown));
+
+        const QString pictures = imagesFolderOf(coins.path()) + '/';
+        QStringList written;
+        for (QDirIterator it(disk.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QFileInfo file(it.next());
+            if (file.filePath() == filler)
+                continue;
+            written.append(file.fileName());
+            const QByteArray content = contentOf(file.filePath());
+            QVERIFY2(!content.isEmpty(), qPrintable(file.filePath()));
+            QVERIFY2(!shown.contains(file.filePath()), qPrintable(file.filePath() + " is there and named missing"));
+            if (file.suffix() == "html")
+                QVERIFY2(content.trimmed().endsWith("</html>"), qPrintable(file.filePath()));
+            else if (file.fileName().startsWith("img"))
+                QCOMPARE(content, contentOf(pictures + file.fileName()));
+            else
+                QVERIFY2(!QImage::fromData(content).isNull(), qPrintable(file.filePath()));
+        }
+        QVERIFY2(written.contains("index.html"), qPrintable(written.join(' ')));
     }
 
     // In the status line, so that a success needs no answer.

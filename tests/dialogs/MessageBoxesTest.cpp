@@ -10,6 +10,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 
 #include <cerrno>
@@ -75,6 +78,67 @@ private slots:
         });
         showInfoMessage("T", text, &m_settings, nullptr);
         m_settings.textScale = 1;
+    }
+
+    // A list of what was left out, and its cause below it: all of it is in view, the cause too.
+    void aLongListKeepsItsCauseInView_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("count");
+        QTest::newRow("25 pictures at Normal") << 1.0 << 25;
+        QTest::newRow("25 pictures at Big") << 2.0 << 25;
+        QTest::newRow("3 pictures at Big") << 2.0 << 3;
+    }
+    void aLongListKeepsItsCauseInView()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, count);
+        QStringList paths;
+        for (int i = 1; i <= count; ++i)
+            paths.append(
+                QString("/media/someone/USB stick/Exports/My Wine Cellar/img%1.jpg").arg(i, 8, 16, QChar('0')));
+        const QString cause = "They could not be copied: No space left on device";
+        const QString text = fileListText("The file was written, but without these pictures:", paths) + '\n' + cause;
+        QVERIFY(text.count('\n') <= 12);
+        QCOMPARE(text.contains("more"), count > 3);
+
+        m_settings.textScale = scale;
+        DialogDriver driver;
+        driver.expect([&](QWidget* box) {
+            const CInfoDlg* panel = box->findChild<CInfoDlg*>();
+            const QLabel* label = panel->textLabel;
+            QVERIFY(boxText(box).endsWith(cause));
+            QVERIFY(!box->findChild<QScrollArea*>());
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(QString("%1 > %2").arg(label->heightForWidth(label->width())).arg(label->height())));
+            QVERIFY(label->geometry().bottom() < panel->okButton->y());
+            QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
+            clickButton(box, "Ok");
+        });
+        showInfoMessage("Warning", text, &m_settings, nullptr);
+        m_settings.textScale = 1;
+        QVERIFY(driver.isDone());
+    }
+
+    // Taller than any screen: it scrolls, and the box stays on the screen.
+    void aTextTallerThanTheScreenScrolls()
+    {
+        m_settings.textScale = 2;
+        DialogDriver driver;
+        driver.expect([&](QWidget* box) {
+            const auto* area = box->findChild<QScrollArea*>();
+            QVERIFY(area);
+            QVERIFY(area->widget() == box->findChild<CInfoDlg*>()->textLabel);
+            QVERIFY(area->verticalScrollBar()->maximum() > 0);
+            QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
+            clickButton(box, "Ok");
+        });
+        QStringList lines;
+        for (int i = 0; i < 80; ++i)
+            lines.append(QString("Line %1 of a text that no list shortened").arg(i));
+        showInfoMessage("Warning", lines.join('\n'), &m_settings, nullptr);
+        m_settings.textScale = 1;
+        QVERIFY(driver.isDone());
     }
 
     void theCheckBoxGrowsWithTheText()

@@ -2,6 +2,7 @@
 #include "reports/csv/CsvExport.h"
 #include "reports/csv/CsvImport.h"
 #include "support/FileSizeLimit.h"
+#include "support/KilledRun.h"
 #include "support/PackedDate.h"
 #include "support/PictureBomb.h"
 #include "support/TestFiles.h"
@@ -398,13 +399,20 @@ private slots:
             << "2 items successfully imported\nColumns read: Title, Notes, Price, Quantity";
         QTest::newRow("a key before a caption")
             << "Price,price\n1,2" << QStringList{""} << "1 items successfully imported\nColumns read: Price, Price";
-        QTest::newRow("keys, then an item on line 2")
-            << "title,price\nPenny,2\nPound,3" << QStringList{"Penny", "Pound"}
-            << "2 items successfully imported\nColumns read: Title, Price\n"
-               "Line 2 was imported as an item: it does not hold the captions of the columns.";
+        QTest::newRow("keys, then what is not a captions row, on line 2")
+            << "title,price\nPenny,2\nPound,3" << QStringList{"Pound"}
+            << "1 items successfully imported\nColumns read: Title, Price\n"
+               "Line 2 was taken for the captions of the columns and not imported.";
         QTest::newRow("keys and captions, as an export writes them")
             << "title,price\nTitle,Price\nPenny,2" << QStringList{"Penny"}
             << "1 items successfully imported\nColumns read: Title, Price";
+        QTest::newRow("keys and captions in another language, none of them a field's")
+            << "title,country,price\nTitel,Land,Preis\nPenny,UK,2" << QStringList{"Penny"}
+            << "1 items successfully imported\nColumns read: Title, Country, Price\n"
+               "Line 2 was taken for the captions of the columns and not imported.";
+        QTest::newRow("captions, then an item that reads like captions")
+            << "Title,Price\ntitle,price\nPenny,2" << QStringList{"title", "Penny"}
+            << "2 items successfully imported\nColumns read: Title, Price";
         QTest::newRow("captions of which one has changed since")
             << "title,price\nTitle,Cost\nPenny,2" << QStringList{"Penny"}
             << "1 items successfully imported\nColumns read: Title, Price\n"
@@ -413,7 +421,7 @@ private slots:
             << "Title,Publisher,total,,icon\nPenny,Acme,4,,x" << QStringList{"Penny"}
             << "1 items successfully imported\nColumns read: Title\nColumns left out: Publisher, Total, Icon";
         QTest::newRow("lines with another number of cells")
-            << "title,price\nPenny\nPound,3\nShilling,1,2" << QStringList{"Pound"}
+            << "Title,Price\nPenny\nPound,3\nShilling,1,2" << QStringList{"Pound"}
             << "1 items successfully imported\nColumns read: Title, Price\n"
                "2 lines were left out: their number of cells differs from the first line's.";
         QTest::newRow("no field named")
@@ -422,9 +430,8 @@ private slots:
                "in each column, by the key that an export writes there or by its caption: Images, Title, Notes, "
                "Price, Quantity, Date, Country, Condition, Tags, Rating and 2 more.";
         QTest::newRow("only a computed field named")
-            << "total\n4" << QStringList{""}
-            << "1 items successfully imported\nNo column was read.\nColumns left out: Total\n"
-               "Line 2 was imported as an item: it does not hold the captions of the columns.";
+            << "Total\n4" << QStringList{""}
+            << "1 items successfully imported\nNo column was read.\nColumns left out: Total";
     }
 
     void aFileMadeByHandIsReadAsItSaysOrRefused()
@@ -462,6 +469,45 @@ private slots:
         QCOMPARE(pictures[0].name, "red");
         QVERIFY(hasColor(coins, pictures[0], Qt::red) && hasColor(coins, pictures[1], Qt::blue) &&
                 hasColor(coins, pictures[2], Qt::green));
+    }
+
+    // A program stopped midway leaves the pictures that the import copied, without their items, which were never
+    // saved: the next open names them, once, and an import that ended leaves no mark.
+    void picturesOfAStoppedImportAreNamedAtTheNextOpen()
+    {
+        TestCollection coins;
+        QVERIFY(coins.save());
+        constexpr int kPictures = 12;
+        QByteArray csv = "images\nImages\n";
+        for (int i = 0; i < kPictures; ++i)
+            csv += QFileInfo(coins.writePictureFile(QString("p%1.png").arg(i))).fileName().toUtf8() + '\n';
+        const QString mark = ImportMark::pathFor(coins.path());
+        const auto import = [&] {
+            const ImportMark marking(coins.path());
+            std::ignore = importCsv(coins.data, csv, {}, coins.folder.path(), [](double) {});
+        };
+
+        QStringList left;
+        for (int stops = 100; stops < 20000 && (left.isEmpty() || left.size() == kPictures); stops += 100) {
+            for (const QString& picture : coins.data.listUnusedImageFiles())
+                QFile::remove(picture);
+            const Run run = runAndKill(stops, import);
+            if (run == Run::NotTraceable)
+                QSKIP("This system does not let a process trace its child");
+            QVERIFY2(run == Run::Killed, QByteArray::number(stops));
+            left = coins.data.listUnusedImageFiles();
+            QVERIFY(QFileInfo::exists(mark) || left.isEmpty());
+            if (!QFileInfo::exists(mark))
+                left.clear();
+        }
+        QVERIFY2(!left.isEmpty() && left.size() < kPictures, qPrintable(left.join(' ')));
+        QCOMPARE(picturesLeftByImport(coins.data), left);
+        QVERIFY(!QFileInfo::exists(mark));
+        QCOMPARE(picturesLeftByImport(coins.data), QStringList());
+
+        QCOMPARE(runAndKill(1'000'000, import), Run::Finished);
+        QVERIFY(!QFileInfo::exists(mark));
+        QCOMPARE(picturesLeftByImport(coins.data), QStringList());
     }
 
     // Under 3 MB on the disk, 3.4 GB once decoded.
@@ -533,9 +579,11 @@ private slots:
                  CsvExportResult::PicturesMissing);
         const QString faults = pictures.faultsOfCopies(out.path());
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
-        QCOMPARE(missing.size(), 1);
+        QCOMPARE(missing.size(), 2);
         QCOMPARE(missing[0].path, out.filePath(pictures.outsideName));
         QVERIFY2(missing[0].cause.contains("outside the collection"), qPrintable(missing[0].cause));
+        QCOMPARE(missing[1].path, out.filePath(pictures.letterName));
+        QVERIFY(!missing[1].cause.isEmpty());
     }
 
     void aPictureOfTwoItemsIsCopiedOnce()

@@ -223,10 +223,13 @@ private slots:
     {
         Collection coins;
         const PublishedPictures pictures(coins);
-        const SiteResult site = writeSite(coins.site, coins.table({Field::Title}), coins.pageTemplate(), kUnwatched);
+        const SiteResult site =
+            writeSite(coins.site, coins.table({Field::Icon, Field::Title}), coins.pageTemplate(), kUnwatched);
+        QVERIFY(QFileInfo::exists(coins.site + "/items/images/thumb00.jpg"));
         const QString faults = pictures.faultsOfCopies(coins.site + "/items/images");
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
-        QCOMPARE(site.missing, QStringList("items/images/" + pictures.outsideName));
+        QCOMPARE(site.missing,
+                 QStringList({"items/images/" + pictures.outsideName, "items/images/" + pictures.letterName}));
     }
 
     void onlyAPlainlyNamedTemplateBringsItsFiles()

@@ -4,7 +4,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QRandomGenerator>
 #include <QtEndian>
+
+#include <cmath>
 
 namespace {
 
@@ -148,4 +151,20 @@ bool carriesCameraData(const QByteArray& bytes)
         return true;
     return bytes.contains("Exif") || bytes.contains(position) || bytes.contains("xmpmeta") ||
            bytes.contains(kComment) || bytes.contains("appended preview");
+}
+
+QByteArray noisyJpeg(qint64 bytes)
+{
+    const int side = int(std::sqrt(double(bytes) / 3));
+    QImage photo(side, side, QImage::Format_RGB32);
+    QRandomGenerator noise(side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            photo.setPixel(x, y, noise.generate());
+    }
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "jpeg", 100);
+    return encoded;
 }

@@ -24,3 +24,6 @@ struct CameraPng {
 // Whether the bytes carry anything of the camera's: EXIF, the position, XMP, the comment or the appended picture, as
 // they stand or as texts that a reader finds in them.
 [[nodiscard]] bool carriesCameraData(const QByteArray& bytes);
+
+// A JPEG photo of about `bytes`, without anything of a camera's: noise, which the encoder cannot make smaller.
+[[nodiscard]] QByteArray noisyJpeg(qint64 bytes);

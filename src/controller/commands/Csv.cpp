@@ -12,15 +12,18 @@
 #include "reports/csv/CsvTransferDlg.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
+#include "support/FileSizes.h"
 #include "views/grid/DataGridView.h"
 #include "views/grid/ListWidget.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomeAction.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -162,6 +165,9 @@ void CCollector::OnImportCSV()
         return;
 
     const CsvImportResult result = withProgress(translateText("File load..."), this, [&](const auto& progress) {
+        std::optional<ImportMark> mark; // nothing is written beside a collection open read-only
+        if (!datafile->guard.isReadOnly())
+            mark.emplace(datafile->databasePath());
         return importCsv(*datafile, *bytes, *format, QFileInfo(path).absolutePath(), progress);
     });
     if (result.namesNoField) {
@@ -172,6 +178,23 @@ void CCollector::OnImportCSV()
     refreshItemViews();
     showFailedPictures(result, this);
     showInfoMessage(translateText("Import"), importResultText(result, *datafile), settings, this);
+}
+
+void CCollector::tellPicturesLeftByImport()
+{
+    const QStringList left = picturesLeftByImport(*datafile);
+    if (left.isEmpty())
+        return;
+    qint64 bytes = 0;
+    for (const QString& picture : left)
+        bytes += QFileInfo(picture).size();
+    const QString text =
+        translateText("An import into %1 stopped before it ended, and its items were never saved. The %2 pictures (%3) "
+                      "that it had copied into %4 belong to no item: Trash, on the Tools page, deletes them.")
+            .arg(doc->docName)
+            .arg(left.size())
+            .arg(formatFileSize(quint64(bytes)), QDir::toNativeSeparators(m_pStorage->imageFolder()));
+    showInfoMessage(translateText("Warning"), text, settings, this);
 }
 
 void CCollector::updateIconsOfLastItems(int count)

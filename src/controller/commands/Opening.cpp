@@ -300,6 +300,8 @@ bool CCollector::loadDatabase(bool showProgress)
         return false;
     }
     m_picturesMissingBefore = datafile->missingPictures();
+    if (!datafile->guard.isReadOnly())
+        tellPicturesLeftByImport();
 
     settings->addKnownDatabase(path, true);
     doc->dbSettings[DbSetting::kIgnoreDiaeresisAtLoad] = doc->dbSettings.value(DbSetting::kIgnoreDiaeresis);

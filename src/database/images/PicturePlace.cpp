@@ -68,5 +68,8 @@ std::optional<QByteArray> outgoingPicture(const QString& picturePath, const QStr
             *failure = {picturePath, file.errorString(), 0};
         return std::nullopt;
     }
-    return pictureWithoutMetadata(bytes);
+    std::optional<QByteArray> bare = pictureWithoutMetadata(bytes);
+    if (!bare && failure)
+        *failure = {picturePath, translateText("It is not a picture that can be read."), 0};
+    return bare;
 }

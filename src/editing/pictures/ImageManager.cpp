@@ -11,6 +11,7 @@
 #include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
+#include "support/PictureMetadata.h"
 #include "support/WaitCursor.h"
 #include "widgets/MassEdit.h"
 #include "widgets/aweasome/AweasomePushButton.h"
@@ -430,6 +431,8 @@ void CImageManager::OnSaveImage()
     const QFileInfo target(path);
     settings->rememberedValues.insert(kSaveFolderKey, target.absolutePath());
     const QByteArray format = target.suffix().toLatin1();
-    if (!writeFileAtomically(path, [&](QIODevice& file) { return picture.save(&file, format); }))
+    // The copy leaves the collection: what a camera wrote beside the picture stays behind.
+    const QImage bare = imageWithoutTexts(picture);
+    if (!writeFileAtomically(path, [&](QIODevice& file) { return bare.save(&file, format); }))
         showInfoMessage(translateText("Error"), translateText("Can't save the file %1").arg(path), settings, window());
 }

@@ -122,19 +122,16 @@ QString CellWriter::copyPicture(const QString& source)
             return name;
         name = original.baseName() + '-' + QString::number(attempt) + '.' + original.suffix();
     }
+    FileFailure unwritten;
     if (!original.exists()) {
         m_copiedAll = false;
-    } else if (bytes && writeDisposableFile(m_folder + name, *bytes)) {
+    } else if (bytes && writeDisposableFile(m_folder + name, *bytes, &unwritten)) {
         m_copies.append(m_folder + name);
     } else {
+        // The name was free, so a copy cut short leaves nothing behind.
         m_copiedAll = false;
-        if (bytes) {
-            // Told while the disk is as the copy left it; the name was free, so nothing half written stays.
-            m_failedCopies.append(failureAt(m_folder + name, bytes->size()));
-            QFile::remove(m_folder + name);
-        } else {
-            m_failedCopies.append({m_folder + name, unread.cause, unread.error});
-        }
+        const FileFailure& why = bytes ? unwritten : unread;
+        m_failedCopies.append({m_folder + name, why.cause, why.error});
     }
     m_listing.add(name);
     return name;

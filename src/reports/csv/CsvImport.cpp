@@ -4,10 +4,12 @@
 #include "database/PersonFinder.h"
 #include "database/images/Storage.h"
 #include "database/search/Categories.h"
+#include "platform/AtomicFile.h"
 #include "reports/csv/CsvValues.h"
 #include "settings/Translation.h"
 #include "support/Files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QSet>
 
@@ -78,23 +80,22 @@ QString namesText(const QStringList& names)
     return text;
 }
 
-// The captions row when it gives the caption of each column's field; when only some of them match, it is taken for
-// one all the same, since an item that reads like captions is less likely than a field renamed since the export.
+// The program's own export writes the keys on the first line and the captions on the second, which may since have
+// been renamed or translated: after a first line of keys, the second is the captions row whatever it holds. A first
+// line that names a field by its caption was made by hand, with an item on the second.
 CsvSecondLine secondLineOf(const CDataFile& data, const QStringList& header, const QVector<int>& columns,
                            const QStringList& cells)
 {
     int fields = 0;
     int matches = 0;
-    bool byKeys = true;
     for (int column = 0; column < columns.size(); ++column) {
         if (const sFieldDesc* field = data.doc.fieldAt(columns[column])) {
+            if (header[column] != field->key)
+                return CsvSecondLine::Item;
             ++fields;
             matches += column < cells.size() && captionKey(cells[column]) == captionKey(field->caption);
-            byKeys &= header[column] == field->key;
         }
     }
-    if (matches == 0)
-        return byKeys ? CsvSecondLine::ItemAfterKeys : CsvSecondLine::Item;
     return matches == fields && cells.size() == columns.size() ? CsvSecondLine::Captions
                                                                : CsvSecondLine::UnsureCaptions;
 }
@@ -208,17 +209,25 @@ void RowBuilder::addTags(slinedata& record, int index, const QString& cell)
 {
     QHash<QString, int>& tags = m_tagsByName[index];
     QStringList& values = m_data.doc.docHeader[index].values;
+    const QList<int> preset = record.getTags(index);
+    QSet<int> given(preset.cbegin(), preset.cend()); // looked up for each name, so that a long cell takes linear time
+    QList<int> added;
     for (const QString& name : listOfCell(cell)) {
-        auto known = tags.constFind(name.toCaseFolded());
+        const QString key = name.toCaseFolded();
+        auto known = tags.constFind(key);
         if (known == tags.cend()) {
             // As when it is typed in the entry dialog: the list gains the name, in the spelling met first.
-            known = tags.insert(name.toCaseFolded(), values.size());
+            known = tags.insert(key, values.size());
             values.append(name);
             addedNames[index].append(name);
         }
-        if (!record.getTags(index).contains(*known))
-            record.addTag(index, *known);
+        if (!given.contains(*known)) {
+            given.insert(*known);
+            added.append(*known);
+        }
     }
+    if (!added.isEmpty())
+        record.setTags(index, preset + added);
 }
 
 void RowBuilder::addAuthors(slinedata& record, int index, const QString& cell)
@@ -263,6 +272,34 @@ QString RowBuilder::picturePath(QString name) const
 }
 
 } // namespace
+
+ImportMark::ImportMark(const QString& databasePath)
+{
+    if (writeOwnedFile(pathFor(databasePath), QByteArray()))
+        m_path = pathFor(databasePath);
+}
+
+ImportMark::~ImportMark()
+{
+    if (!m_path.isEmpty())
+        QFile::remove(m_path);
+}
+
+QStringList picturesLeftByImport(const CDataFile& data)
+{
+    const QFileInfo mark(ImportMark::pathFor(data.databasePath()));
+    if (!mark.isFile() || mark.isSymLink())
+        return {};
+    // What the import wrote is newer than its mark; what no item uses was never saved with one.
+    const QDateTime started = mark.lastModified();
+    QStringList left;
+    for (const QString& path : data.listUnusedImageFiles()) {
+        if (QFileInfo(path).lastModified() >= started)
+            left.append(path);
+    }
+    QFile::remove(mark.filePath());
+    return left;
+}
 
 std::optional<QByteArray> readCsvFile(const QString& path)
 {
@@ -311,16 +348,14 @@ CsvImportResult importCsv(CDataFile& data, const QByteArray& bytes, const CsvFor
     QStringList cells = reader.readRow();
     // The program's own files have the captions on the second line; a file made by hand may have an item there.
     result.secondLine = secondLineOf(data, header, columns, cells);
-    if (result.secondLine == CsvSecondLine::Captions || result.secondLine == CsvSecondLine::UnsureCaptions)
+    if (result.secondLine != CsvSecondLine::Item)
         cells = reader.readRow();
-    for (bool first = true; !cells.isEmpty(); cells = reader.readRow(), first = false) {
+    for (; !cells.isEmpty(); cells = reader.readRow()) {
         if (std::unique_ptr<slinedata> record = builder.csvRowToRecord(cells)) {
             data.recalcFormulas(record.get(), data.doc.recordCount());
             data.appendRecord(std::move(record));
         } else {
             ++result.rowsLeftOut;
-            if (first && result.secondLine == CsvSecondLine::ItemAfterKeys)
-                result.secondLine = CsvSecondLine::Item; // it is counted with the lines left out
         }
         progress(reader.shareRead());
     }
@@ -358,8 +393,6 @@ QString importResultText(const CsvImportResult& result, const CDataFile& data)
         text += '\n' + translateText("Columns left out: %1").arg(namesText(result.leftOutColumns));
     if (result.secondLine == CsvSecondLine::UnsureCaptions)
         text += '\n' + translateText("Line 2 was taken for the captions of the columns and not imported.");
-    if (result.secondLine == CsvSecondLine::ItemAfterKeys)
-        text += '\n' + translateText("Line 2 was imported as an item: it does not hold the captions of the columns.");
     if (result.rowsLeftOut > 0) {
         text += '\n' + translateText("%1 lines were left out: their number of cells differs from the first line's.")
                            .arg(result.rowsLeftOut);

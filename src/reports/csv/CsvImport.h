@@ -12,10 +12,9 @@ class CDataFile;
 
 // What the second line of a file was taken for.
 enum class CsvSecondLine {
-    Captions,       // as an export writes them
-    UnsureCaptions, // some of them
-    Item,           // after a first line of captions
-    ItemAfterKeys,  // where an export would have written the captions
+    Captions,       // after a first line of keys, as an export writes them
+    UnsureCaptions, // after a first line of keys, though they are not the captions of the fields now
+    Item,           // after a first line that names a field by its caption
 };
 
 struct CsvImportResult {
@@ -30,6 +29,26 @@ struct CsvImportResult {
     QMap<int, QStringList> addedNames; // by Tags or Category field: the names that its list gained
 };
 
+// Lies beside a collection, as "<file>.importing", while an import copies pictures into its folder: the items come to
+// the file only with the next save, and a program stopped before it would leave the pictures without a word. It goes
+// when the import ends.
+class ImportMark
+{
+public:
+    explicit ImportMark(const QString& databasePath);
+    ~ImportMark();
+    Q_DISABLE_COPY_MOVE(ImportMark)
+
+    [[nodiscard]] static QString pathFor(const QString& databasePath) { return databasePath + ".importing"; }
+
+private:
+    QString m_path; // empty when it could not be written
+};
+
+// At an open: the pictures that an import which did not end copied into the folder of `data`, and that no item of
+// it uses. The mark of that import goes. Empty when there was none.
+[[nodiscard]] QStringList picturesLeftByImport(const CDataFile& data);
+
 // What the user is told when the import is over: the items added, the columns read and left out, what was not
 // imported, and the names that the lists gained; or why nothing was imported.
 [[nodiscard]] QString importResultText(const CsvImportResult& result, const CDataFile& data);
@@ -42,8 +61,8 @@ struct CsvImportResult {
 [[nodiscard]] QVector<int> csvColumnFields(const CDataFile& data, const QStringList& header);
 
 // Appends an item for each row that has as many cells as the first, which names the fields (see csvColumnFields). The
-// second row is skipped when it holds the captions, as an export writes them. A tag or a category that the field's list
-// lacks is added to it, as the entry dialog would. Relative picture names start at `folder`. `progress` hears how much
-// is done, from 0 to 1; thumbnails are left to the caller.
+// second row is skipped as the captions row when the first names every field by its key, as an export writes it. A tag
+// or a category that the field's list lacks is added to it, as the entry dialog would. Relative picture names start at
+// `folder`. `progress` hears how much is done, from 0 to 1; thumbnails are left to the caller.
 CsvImportResult importCsv(CDataFile& data, const QByteArray& bytes, const CsvFormat& format, const QString& folder,
                           const std::function<void(double done)>& progress);

@@ -7,6 +7,7 @@
 #include "reports/quick/ItemTable.h"
 #include "reports/quick/SitePage.h"
 #include "support/Files.h"
+#include "support/PictureMetadata.h"
 #include "support/Text.h"
 #include "views/preview/PreviewTemplate.h"
 
@@ -183,11 +184,12 @@ QString SiteWriter::saveThumbnails(int record)
     return html.isEmpty() ? thumbnailTag(kNoImageFile) : html;
 }
 
+// Made anew from the pixels: what a reader found beside them, such as a camera's comment, stays behind.
 void SiteWriter::saveImage(const QImage& image, const QString& file)
 {
     QBuffer encoded;
     FileFailure failure;
-    if (!image.save(&encoded, qPrintable(QFileInfo(file).suffix())) ||
+    if (!imageWithoutTexts(image).save(&encoded, qPrintable(QFileInfo(file).suffix())) ||
         !writeDisposableFile(m_folder + file, encoded.data(), &failure))
         miss(file, failure);
 }

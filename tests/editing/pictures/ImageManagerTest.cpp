@@ -1,6 +1,8 @@
 #include "editing/pictures/ImageManager.h"
 
+#include "support/CameraJpeg.h"
 #include "support/PictureBomb.h"
+#include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
@@ -254,6 +256,37 @@ private slots:
             click(button);
         }
         QCOMPARE(strip.names(), "a");
+    }
+
+    // A copy that leaves the collection: what a camera wrote beside the picture stays behind, whatever the format.
+    void saveLeavesTheCamerasDataBehind_data()
+    {
+        QTest::addColumn<bool>("cutShort");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("whole photo as JPEG") << false << "copy.jpeg";
+        QTest::newRow("photo cut short as JPEG") << true << "copy.jpeg";
+        QTest::newRow("photo cut short as PNG") << true << "copy.png";
+    }
+    void saveLeavesTheCamerasDataBehind()
+    {
+        QFETCH(bool, cutShort);
+        QFETCH(QString, file);
+        Strip strip({"a.png"});
+        QImage photo(64, 48, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        const CameraJpeg camera(photo);
+        // An older version stored the camera's file as it came.
+        const QByteArray stored = cutShort ? camera.file.left(camera.file.indexOf("\xFF\xD9") - 40) : camera.file;
+        putFile(strip.storage.getImagePath(strip.manager.images[0].number), stored);
+        QVERIFY(carriesCameraData(stored));
+
+        DialogDriver driver;
+        driver.expect(chooseFile(strip.folder.filePath(file)));
+        click(strip.manager.saveButton);
+        QVERIFY(driver.isDone());
+        const QByteArray saved = contentOf(strip.folder.filePath(file));
+        QCOMPARE(QImage::fromData(saved).size(), photo.size());
+        QVERIFY(!carriesCameraData(saved));
     }
 
     void saveAddsASuffixAndReportsFailure()

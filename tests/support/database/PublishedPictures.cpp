@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +46,16 @@ PublishedPictures::PublishedPictures(TestCollection& collection)
     outsideName = add(8, "outside");
     QFile::link(collection.folder.filePath("scans/scan.jpg"), storage.getImagePath(9));
     scanName = add(9, "scan");
+    // Cut in the middle of its scan: the EXIF block before it is whole.
+    cutShort = camera.file.left(camera.file.indexOf("\xFF\xD9") - 40);
+    putFile(storage.getImagePath(11), cutShort);
+    cutShortName = add(11, "cut short");
+    const QString letter = collection.folder.filePath("letter.txt");
+    putFile(letter, "Dear Anna, my account is 4711.\n");
+    QFile::setPermissions(letter, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(::link(QFile::encodeName(letter).constData(), QFile::encodeName(storage.getImagePath(12)).constData()) ==
+            0);
+    letterName = add(12, "letter");
 }
 
 QString PublishedPictures::faultsOfCopies(const QString& folder) const
@@ -61,5 +74,10 @@ QString PublishedPictures::faultsOfCopies(const QString& folder) const
         faults.append("the scan inside the collection is missing");
     if (QFileInfo::exists(copies.filePath(outsideName)) || QFileInfo(copies.filePath(outsideName)).isSymLink())
         faults.append("the file outside was copied");
+    const QImage shown = QImage::fromData(cutShort);
+    if (QImage(copies.filePath(cutShortName)).size() != shown.size())
+        faults.append("the photo cut short is not made anew from what it shows");
+    if (QFileInfo::exists(copies.filePath(letterName)))
+        faults.append("the letter was copied");
     return faults.join("; ");
 }

@@ -6,9 +6,10 @@
 
 class TestCollection;
 
-// An item whose four pictures are what a received collection may hold: a camera's photo stored with its EXIF block, as
-// an older version stored it, an edited PNG with its texts and EXIF block, as another program may have put it, a link
-// to a file outside the collection, and a link to a scan inside its folder.
+// An item whose six pictures are what a received collection may hold: a camera's photo stored with its EXIF block, as
+// an older version stored it, the same cut short before its end, which still shows, an edited PNG with its texts and
+// EXIF block, as another program may have put it, a link to a file outside the collection, a link to a scan inside its
+// folder, and a second name of a private text file of the user's.
 struct PublishedPictures {
     explicit PublishedPictures(TestCollection& collection);
 
@@ -16,9 +17,11 @@ struct PublishedPictures {
     CameraJpeg camera;
     CameraPng edited;
     QByteArray scan;
-    QString photoName, editedName, outsideName, scanName; // as the store names them
+    QByteArray cutShort;
+    QString photoName, editedName, outsideName, scanName, cutShortName, letterName; // as the store names them
 
     // What is wrong with the copies in `folder`: each should be the photo or the edited picture without its camera's
-    // data, or the scan, and the file outside should not be there. Empty when all is well.
+    // data, the photo cut short made anew from what it shows, or the scan; neither the file outside nor the letter
+    // should be there. Empty when all is well.
     [[nodiscard]] QString faultsOfCopies(const QString& folder) const;
 };

@@ -2,6 +2,7 @@
 #include "bench/Memory.h"
 #include "controller/Collector.h"
 #include "editing/entry/EntryDlg.h"
+#include "reports/csv/CsvImport.h"
 #include "shell/MainWindow.h"
 #include "views/filters/TagsDlg.h"
 #include "views/preview/ItemPreview.h"
@@ -29,6 +30,7 @@ constexpr int kGrownMegabytes = 40;
 constexpr int kKeptAfterTagsMegabytes = 100;
 constexpr int kOpens = 4;
 constexpr int kPageSeconds = 30; // the longest that the preview may take to show the item again
+constexpr double kImportSeconds = 5;
 
 double lap(QElapsedTimer& clock)
 {
@@ -63,6 +65,42 @@ QString writeWithManyTags(Bench& bench)
     tags->values = kept;
     first->setTags(field, keptTags, tags->key);
     return path;
+}
+
+// Imports one item whose cell names that many tags, none of them on the field's list yet, as a user's file may.
+void importManyTags(Bench& bench)
+{
+    CDataFile& data = bench.data;
+    QVector<sFieldDesc>& fields = data.doc.docHeader;
+    const auto tags =
+        std::find_if(fields.begin(), fields.end(), [](const auto& field) { return field.type == FIELD_TAGS; });
+    if (tags == fields.end())
+        return;
+
+    QStringList names;
+    names.reserve(kTagCount);
+    for (int i = 0; i < kTagCount; ++i)
+        names.append(QStringLiteral("Imported tag %1").arg(i));
+    const QByteArray file =
+        ('"' + tags->key + "\"\r\n\"" + tags->caption + "\"\r\n\"" + names.join("; ") + "\"\r\n").toUtf8();
+    names.clear();
+
+    const QStringList kept = tags->values;
+    const int count = data.doc.recordCount();
+    CsvImportResult result;
+    const double seconds =
+        Bench::secondsOf([&] { result = importCsv(data, file, {}, bench.scratchFolder, [](double) {}); });
+    const int imported =
+        result.itemCount == 1 ? data.doc.recordAt(count)->getTags(int(tags - fields.begin())).size() : 0;
+    data.doc.records.resize(count);
+    tags->values = kept;
+    data.rebuildIconFieldList();
+
+    bench.report(QStringLiteral("CSV import of an item with %1 new tags").arg(kTagCount), seconds);
+    if (imported != kTagCount)
+        bench.fail(QStringLiteral("The import gave the item %1 tags").arg(imported));
+    if (seconds > kImportSeconds)
+        bench.fail(QStringLiteral("The import of %1 tags takes too long").arg(kTagCount));
 }
 
 // What repeated opens of one dialog cost: the slowest open and its peak, and what stays after each close.
@@ -144,10 +182,11 @@ void report(Bench& bench, const QString& label, const Opens& opens, int keptLimi
         bench.fail(QStringLiteral("%1 takes too long, or too much memory, or keeps it").arg(label));
 }
 
-// Opens the first item in the entry dialog and cancels it, then the tag dialog and closes it with "Done", each a few
-// times: what a dialog takes, it gives back.
+// Imports an item of many tags; opens the first item in the entry dialog and cancels it, then the tag dialog and closes
+// it with "Done", each a few times: what a dialog takes, it gives back.
 void manyTags(Bench& bench)
 {
+    importManyTags(bench);
     const QString path = writeWithManyTags(bench);
     if (path.isEmpty())
         return;
