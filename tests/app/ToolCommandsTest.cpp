@@ -22,6 +22,7 @@
 #include "widgets/aweasome/AweasomePlainTextEdit.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -169,6 +170,38 @@ private slots:
         QVERIFY(down ? panel->value() > before : panel->value() < before);
         program.clickRow(1); // which stores what the form holds
         QCOMPARE(storedValues(*program->datafile->doc.recordAt(0)), stored);
+    }
+
+    // Beside the grid as in its own window, a chord with Ctrl or Alt does not choose the value that has the focus
+    // without the user's choice, and a key that works on the value does.
+    void fastEditLetsOnlyAKeyThatWorksOnAValueChooseIt_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("category") << int(C::Country);
+        QTest::newRow("time") << int(C::Time);
+    }
+    void fastEditLetsOnlyAKeyThatWorksOnAValueChooseIt()
+    {
+        QFETCH(int, field);
+        Fixture coins;
+        TestProgram program(coins.path());
+        program.click(program->tab->m_pEditButton);
+        const CEntryDlg& form = *program->edlg->content;
+        QWidget* editor = form.editorOfField(field);
+        QTRY_VERIFY(editor->isVisible());
+        const auto shown = [editor] {
+            const auto* list = qobject_cast<const QComboBox*>(editor);
+            return list ? list->currentText() : qobject_cast<const QAbstractSpinBox*>(editor)->text();
+        };
+        for (const ChordCase& chord : chordCases()) {
+            program->itemPreview->fastEditArea->ensureWidgetVisible(editor); // the wheel may have scrolled it away
+            form.editorOfField(C::Title)->setFocus(); // the focus goes elsewhere, and the program brings it back
+            editor->setFocus();
+            bool changed = false;
+            holdChord(&program.window(), chord.chord, [&] { changed = wheelChanges(editor, shown); });
+            QVERIFY2(changed == chord.choosesControl, chord.name);
+            QVERIFY2(editor->hasFocus() && program->itemPreview->fastEdit->isVisible(), chord.name);
+        }
     }
 
     // Chosen with the wheel, or in any other way, a value stays on offer after its last item has moved on.
