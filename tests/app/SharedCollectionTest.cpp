@@ -596,7 +596,7 @@ private slots:
         driver.expect([&](QWidget* box) {
             QVERIFY(QFile::remove(CollectionLock::lockPathOf(coins.path())));
             other.emplace(coins.path(), OtherUser::Until::HoldingUnseen);
-            answerBox("Yes", "images in Trash")(box);
+            answerBox("Yes", "in Trash")(box);
         });
         driver.expect(answerBox("Ok", "Coins.kz is in use by"));
         // The watch may tell it first, and the Trash then says why it deletes nothing.

@@ -410,7 +410,7 @@ private slots:
         TestProgram program(coins.path());
         const QDir pictures(coins.storage.imageFolder(), "img*.jpg");
         DialogDriver driver;
-        driver.expect(answerBox("Yes")).expect(answerBox("Yes", "You have 0 images in Trash"));
+        driver.expect(answerBox("Yes")).expect(answerBox("Ok", "There are no images in Trash."));
         program->itemActions.remove->trigger();
         program.click(program->tab->m_pTrashButton);
 
@@ -419,6 +419,33 @@ private slots:
         program.click(program->tab->m_pTrashButton);
         QCOMPARE(pictures.entryList().size(), 4);
         QVERIFY(QFile::exists(coins.storage.getImagePath(coins.doc.recordAt(1)->getImageAt(C::Images, 0).number)));
+    }
+
+    // With nothing in it, the Trash asks nothing.
+    void trashSaysHowManyPicturesItHolds_data()
+    {
+        QTest::addColumn<int>("strays");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("none") << 0 << "There are no images in Trash.";
+        QTest::newRow("one") << 1 << "You have 1 image in Trash\r\nWould you like to delete it?";
+        QTest::newRow("two") << 2 << "You have 2 images in Trash\r\nWould you like to delete them?";
+    }
+    void trashSaysHowManyPicturesItHolds()
+    {
+        QFETCH(int, strays);
+        QFETCH(QString, told);
+        Fixture coins;
+        TestProgram program(coins.path());
+        for (int stray = 0; stray < strays; ++stray)
+            coins.writePictureFile(QString("Coins/img000000f%1.jpg").arg(stray));
+        DialogDriver driver;
+        driver.expect([told](QWidget* box) {
+            QCOMPARE(boxText(box), told);
+            clickButton(box, told.contains('?') ? "No" : "Ok");
+        });
+        program.click(program->tab->m_pTrashButton);
+        QVERIFY(driver.isDone());
+        QCOMPARE(QDir(coins.storage.imageFolder(), "img000000f*.jpg").count(), uint(strays));
     }
 
     // A file in the way of the folder, say.
