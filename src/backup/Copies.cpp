@@ -138,7 +138,7 @@ QString restoredCollectionSummary(const QString& databasePath)
     sDBFileInfo head;
     if (!CDataFile::readFileHeader(databasePath, &head))
         return translateText("It cannot be read.");
-    const QString items = head.itemCount == 1 ? translateText("1 item") : translateText("%1 items").arg(head.itemCount);
+    const QString items = translateCount(head.itemCount, "%1 item", "%1 items");
     return translateText(head.accessMode != 0 && !head.password.isEmpty() ? "It holds %1 and has a password."
                                                                           : "It holds %1 and has no password.")
         .arg(items);

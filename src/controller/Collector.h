@@ -8,6 +8,7 @@
 #include "views/grid/CategorySelection.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -23,6 +24,7 @@ class CAppSettings;
 class CCategoryList;
 class CDataFile;
 class CEntryDlgWin;
+class CInfoDlgWin;
 class CItemPreview;
 class CListWidget;
 class COpenFileDlgWin;
@@ -292,7 +294,7 @@ private:
     bool lockCollection(const QString& path);
     // The lock was found removed or replaced from outside and could not be taken again, so that the collection is
     // read-only here, or one that could not be made was taken back: said once, in the title and the status line, and
-    // a loss in a box as well.
+    // a loss in a box as well, which closes once the lock is taken back.
     void tellLockChange();
     // A failure is shown, and leaves no database open.
     [[nodiscard]] bool loadDatabase(bool showProgress);
@@ -305,6 +307,7 @@ private:
     bool dbPreviewsStale = true;
     bool m_managerPageShown = false;
     CollectionGuard::Reading m_reading = CollectionGuard::Reading::Opening;
+    QPointer<CInfoDlgWin> m_lockLossBox; // open while it tells of a lock lost
 
     // ---- commands/Saving.cpp: saving, copies, auto-save
 public:

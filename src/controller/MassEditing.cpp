@@ -16,7 +16,7 @@ bool takesPart(const sDocument& doc, int type)
     return fieldTypeHasValue(type) && type != FIELD_IMAGE_LIST && type != FIELD_ICON && type != FIELD_TYPE12;
 }
 
-bool haveSameValue(const slinedata& left, const slinedata& right, int index, const sFieldDesc& field)
+bool holdEqualValues(const slinedata& left, const slinedata& right, int index, const sFieldDesc& field)
 {
     const int type = field.type;
     const QString& key = field.key;
@@ -29,15 +29,25 @@ bool haveSameValue(const slinedata& left, const slinedata& right, int index, con
         return left.getAuthors(index, key) == right.getAuthors(index, key);
     case FIELD_FORMULA:
         return left.getFormulaScript(index, key) == right.getFormulaScript(index, key);
-    case FIELD_LOCATION: { // one coordinate in common is enough
+    case FIELD_LOCATION: {
         const sLocationValue here = left.getLocationValue(index, key);
         const sLocationValue there = right.getLocationValue(index, key);
-        return here.latitude == there.latitude || here.longitude == there.longitude;
+        return here.latitude == there.latitude && here.longitude == there.longitude;
     }
     default:
         return sTextualValue::holds(type) ? left.getString(index, type, key) == right.getString(index, type, key)
                                           : left.getInt(index, type, key) == right.getInt(index, type, key);
     }
+}
+
+// What the form offers as the items' common value. Of a location, one coordinate in common is enough.
+bool haveSameValue(const slinedata& left, const slinedata& right, int index, const sFieldDesc& field)
+{
+    if (field.type != FIELD_LOCATION)
+        return holdEqualValues(left, right, index, field);
+    const sLocationValue here = left.getLocationValue(index, field.key);
+    const sLocationValue there = right.getLocationValue(index, field.key);
+    return here.latitude == there.latitude || here.longitude == there.longitude;
 }
 
 void copyValue(const slinedata& source, slinedata& target, int index, const sFieldDesc& field)
@@ -64,8 +74,9 @@ void fillCommonValues(slinedata& scratch, const sDocument& doc, const QVector<in
     }
 }
 
-void applyMassEdit(const slinedata& scratch, sDocument& doc, const QVector<int>& indexes)
+int applyMassEdit(const slinedata& scratch, sDocument& doc, const QVector<int>& indexes)
 {
+    QSet<int> changed;
     for (int index = 0; index < doc.fieldCount(); ++index) {
         sFieldDesc& field = doc.docHeader[index];
         if (scratch.isFieldNull(index) || !takesPart(doc, field.type))
@@ -75,10 +86,13 @@ void applyMassEdit(const slinedata& scratch, sDocument& doc, const QVector<int>&
             slinedata& record = *doc.recordAt(item);
             if (field.type == FIELD_CATEGORY)
                 replaced.insert(record.getString(index, field.type, field.key));
+            if (!holdEqualValues(scratch, record, index, field))
+                changed.insert(item);
             copyValue(scratch, record, index, field);
         }
         QStringList texts(replaced.cbegin(), replaced.cend());
         texts.sort(); // an order that does not change from run to run
         keepOnCategoryList(field, texts);
     }
+    return changed.size();
 }

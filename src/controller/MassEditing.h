@@ -11,5 +11,5 @@ struct slinedata;
 // they differ it keeps its default.
 void fillCommonValues(slinedata& scratch, const sDocument& doc, const QVector<int>& indexes);
 
-// Writes every value that the scratch record still holds into those items.
-void applyMassEdit(const slinedata& scratch, sDocument& doc, const QVector<int>& indexes);
+// Writes every value that the scratch record still holds into those items, and returns how many of them it changed.
+[[nodiscard]] int applyMassEdit(const slinedata& scratch, sDocument& doc, const QVector<int>& indexes);

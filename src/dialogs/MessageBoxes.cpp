@@ -132,11 +132,16 @@ int askName(const QString& title, const QString& prompt, CAppSettings* settings,
 int showInfoMessage(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent)
 {
     CInfoDlgWin window(settings, parent);
+    prepareInfoMessage(window, title, text);
+    return window.run();
+}
+
+void prepareInfoMessage(CInfoDlgWin& window, const QString& title, const QString& text)
+{
     CInfoDlg* box = window.mainWidget;
     setTexts(window, title, text);
     box->okButton->move(box->okButton->pos() + QPoint(box->scaled(50), 0));
     box->cancelButton->hide();
-    return window.run();
 }
 
 QString fileFailureText(const FileFailure& failure)

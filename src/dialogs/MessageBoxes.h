@@ -15,6 +15,8 @@ struct FileFailure;
 // are shown as they are, and what the user entered is written back on Accepted only.
 
 int showInfoMessage(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent);
+// Lays out that box, for a caller that runs it and may have to close it before the user does.
+void prepareInfoMessage(CInfoDlgWin& window, const QString& title, const QString& text);
 
 // Translated: which file could not be written, and why, as far as that is known.
 [[nodiscard]] QString fileFailureText(const FileFailure& failure);

@@ -135,7 +135,7 @@ void CReplaceFieldDialog::OnOk()
         return replaceInFields(*datafile, fields, m_findEdit->text(), m_replaceEdit->text(),
                                m_caseBox->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive);
     });
-    showMessage(translateText("Replaced") + ' ' + QString::number(total) + ' ' + translateText("values"));
+    showMessage(translateCount(total, "Replaced %1 value", "Replaced %1 values"));
     replaced = total > 0;
     closeWindow();
 }

@@ -49,6 +49,11 @@ QString translateText(const QString& text)
     return translationTable.valueOfKey.value(text, text);
 }
 
+QString translateCount(qint64 count, const char* one, const char* many)
+{
+    return translateText(QString::fromUtf8(count == 1 ? one : many)).arg(count);
+}
+
 QString translationKeyOf(const QString& text)
 {
     return translationTable.keyOfValue.value(text, text);

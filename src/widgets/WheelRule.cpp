@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPointer>
 
 namespace {
@@ -51,6 +52,30 @@ bool goesToAnotherWindow(const QFocusEvent& focusOut)
            (focused && focused->window()->windowType() == Qt::Popup);
 }
 
+// A key that works on the value: one that moves through it or erases, or a typed character. A chord with Ctrl or Alt
+// types none, though it carries one (Ctrl+S carries "\x13"), which a list takes for the start of an item's name.
+bool editsValue(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        break;
+    }
+    const QString text = key.text();
+    return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !text.isEmpty() &&
+           text.at(0).isPrint();
+}
+
 class WheelRule : public QObject
 {
 public:
@@ -89,7 +114,7 @@ public:
             break;
         case QEvent::KeyPress:
             if (watched->isWidgetType()) // the window system's window sees the key first
-                takeKey(static_cast<QWidget*>(watched));
+                takeKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
             break;
         case QEvent::KeyRelease:
             m_keyTrial = {}; // the key has gone its whole way by now
@@ -108,15 +133,15 @@ public:
     }
 
 private:
-    // A key chooses a control only once the control takes it, as it does a typed character or an arrow that moves the
-    // value. Which it does shows only as the key goes its way: a key that the control leaves, such as Shift or Ctrl
-    // alone, Escape or the Ctrl of a shortcut, is offered next to the widgets around the control. So a key chooses
-    // the control on trial, and the trial fails when the same key reaches a widget that holds the control.
-    void takeKey(QWidget* receiver)
+    // A key chooses a control only when it works on the value, and only once the control takes it, as it does a typed
+    // character or an arrow that moves the value. Which it does shows only as the key goes its way: a key that the
+    // control leaves is offered next to the widgets around the control. So such a key chooses the control on trial,
+    // and the trial fails when the same key reaches a widget that holds the control.
+    void takeKey(QWidget* receiver, const QKeyEvent& key)
     {
         if (QWidget* control = valueControlOf(receiver)) {
             m_keyTrial = {};
-            if (control != m_chosen) {
+            if (control != m_chosen && editsValue(key)) {
                 m_keyTrial = {control, m_chosen};
                 m_chosen = control;
             }

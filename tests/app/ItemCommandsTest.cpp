@@ -1,4 +1,5 @@
 #include "controller/CategoryList.h"
+#include "dialogs/StatusWidget.h"
 #include "editing/fields/ComboBox.h"
 #include "editing/fields/FormulaDlg.h"
 #include "editing/fields/FormulaWidget.h"
@@ -144,11 +145,16 @@ private slots:
             }));
             program.chooseFromItemMenu(program->itemActions.editSelected);
 
+            int changed = 0;
             for (int item = 0; item < expected.size(); ++item) {
-                if (item < 3)
+                if (item < 3 && expected[item][change.first] != change.second) {
                     expected[item][change.first] = change.second;
+                    ++changed;
+                }
                 QCOMPARE(storedValues(*program->doc->recordAt(item)), expected[item]);
             }
+            QCOMPARE(program->stat->messages.value(0).text,
+                     changed == 1 ? QString("1 item changed") : QString("%1 items changed").arg(changed));
         }
         QCOMPARE(program->doc->recordAt(1)->getDouble(C::Total, FIELD_FORMULA), 42.0);
     }
@@ -173,6 +179,7 @@ private slots:
         }));
         program.chooseFromItemMenu(program->itemActions.editSelected);
         QCOMPARE(program.rowTitles(), (QStringList{"a", "b", "c", "d"}));
+        QCOMPARE(program->stat->messages.value(0).text, "No item was changed");
     }
 
     // Control reaches the form from whichever widget has the keyboard, and the click lands where the user's would.

@@ -151,9 +151,9 @@ private slots:
         const CTab* ribbon = program->tab;
         OpenedUrls opened;
         DialogDriver driver;
-        driver.expect(answerBox("Ok", "Version 7.2.1")).expect(answerBox("Visit Bravik")).expect([](QWidget* dialog) {
-            QVERIFY(qobject_cast<CPersonsDlgWin*>(dialog));
-        });
+        driver.expect(answerBox("Ok", "Bravik CuratorixSuite for Linux\r\nVersion 7.2.1"))
+            .expect(answerBox("Visit Bravik"))
+            .expect([](QWidget* dialog) { QVERIFY(qobject_cast<CPersonsDlgWin*>(dialog)); });
         // Each once the one before has been handed over, so that they are seen in order.
         const std::pair<AweasomePushButton*, int> clicks[] = {
             {ribbon->m_pUserGuideButton, 1},      {ribbon->m_pBugReportButton, 2}, {ribbon->m_pContactButton, 3},
@@ -165,7 +165,7 @@ private slots:
         }
 
         const QString mail = "mailto:help@maker.test?Subject=";
-        const QString product = "%20request%20for%20Bravik%20CuratorixSuite%20for%20Win";
+        const QString product = "%20request%20for%20Bravik%20CuratorixSuite%20for%20Linux";
         QCOMPARE(opened.urls(), QStringList({
                                     "https://maker.test/quick-start",
                                     mail + "Support" + product,

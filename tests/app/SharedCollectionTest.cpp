@@ -551,6 +551,26 @@ private slots:
         QCOMPARE(firstTitleOf(coins), "Shilling");
     }
 
+    // Left open while the lock is taken back, the warning would say what holds no more.
+    void theWarningOfALostLockClosesWhenTheLockIsTakenBack()
+    {
+        Coins coins;
+        const TestProgram program(coins.path());
+        const QString lock = CollectionLock::lockPathOf(coins.path());
+        DialogDriver driver;
+        driver.expect([&](QWidget* box) {
+            QVERIFY(boxText(box).startsWith("The lock of Coins.kz was removed from outside."));
+            const QPointer<QWidget> warning(box);
+            QVERIFY(QDir().rmdir(lock));
+            QTRY_VERIFY(!warning || !warning->isVisible());
+            QVERIFY(!program->isReadOnly());
+        });
+        QVERIFY(QFile::remove(lock) && QDir().mkdir(lock));
+        QTRY_VERIFY(driver.isDone());
+        QVERIFY(program->stat->messages.value(0).text.startsWith("The lock of Coins.kz is this program's again."));
+        QVERIFY(!program.window().windowTitle().contains("(read-only)"));
+    }
+
     void theLockWatchMakesNoFolderAnew_data()
     {
         QTest::addColumn<bool>("renamed");
@@ -597,7 +617,7 @@ private slots:
         driver.expect([&](QWidget* box) {
             QVERIFY(QFile::remove(CollectionLock::lockPathOf(coins.path())));
             other.emplace(coins.path(), OtherUser::Until::HoldingUnseen);
-            answerBox("Yes", "images in Trash")(box);
+            answerBox("Yes", "in Trash")(box);
         });
         driver.expect(answerBox("Ok", "Coins.kz is in use by"));
         // The watch may tell it first, and the Trash then says why it deletes nothing.

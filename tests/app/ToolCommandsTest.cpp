@@ -22,6 +22,7 @@
 #include "widgets/aweasome/AweasomePlainTextEdit.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -169,6 +170,38 @@ private slots:
         QVERIFY(down ? panel->value() > before : panel->value() < before);
         program.clickRow(1); // which stores what the form holds
         QCOMPARE(storedValues(*program->datafile->doc.recordAt(0)), stored);
+    }
+
+    // Beside the grid as in its own window, a chord with Ctrl or Alt does not choose the value that has the focus
+    // without the user's choice, and a key that works on the value does.
+    void fastEditLetsOnlyAKeyThatWorksOnAValueChooseIt_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("category") << int(C::Country);
+        QTest::newRow("time") << int(C::Time);
+    }
+    void fastEditLetsOnlyAKeyThatWorksOnAValueChooseIt()
+    {
+        QFETCH(int, field);
+        Fixture coins;
+        TestProgram program(coins.path());
+        program.click(program->tab->m_pEditButton);
+        const CEntryDlg& form = *program->edlg->content;
+        QWidget* editor = form.editorOfField(field);
+        QTRY_VERIFY(editor->isVisible());
+        const auto shown = [editor] {
+            const auto* list = qobject_cast<const QComboBox*>(editor);
+            return list ? list->currentText() : qobject_cast<const QAbstractSpinBox*>(editor)->text();
+        };
+        for (const ChordCase& chord : chordCases()) {
+            program->itemPreview->fastEditArea->ensureWidgetVisible(editor); // the wheel may have scrolled it away
+            form.editorOfField(C::Title)->setFocus(); // the focus goes elsewhere, and the program brings it back
+            editor->setFocus();
+            bool changed = false;
+            holdChord(&program.window(), chord.chord, [&] { changed = wheelChanges(editor, shown); });
+            QVERIFY2(changed == chord.choosesControl, chord.name);
+            QVERIFY2(editor->hasFocus() && program->itemPreview->fastEdit->isVisible(), chord.name);
+        }
     }
 
     // Chosen with the wheel, or in any other way, a value stays on offer after its last item has moved on.
@@ -377,7 +410,7 @@ private slots:
         TestProgram program(coins.path());
         const QDir pictures(coins.storage.imageFolder(), "img*.jpg");
         DialogDriver driver;
-        driver.expect(answerBox("Yes")).expect(answerBox("Yes", "You have 0 images in Trash"));
+        driver.expect(answerBox("Yes")).expect(answerBox("Ok", "There are no images in Trash."));
         program->itemActions.remove->trigger();
         program.click(program->tab->m_pTrashButton);
 
@@ -386,6 +419,33 @@ private slots:
         program.click(program->tab->m_pTrashButton);
         QCOMPARE(pictures.entryList().size(), 4);
         QVERIFY(QFile::exists(coins.storage.getImagePath(coins.doc.recordAt(1)->getImageAt(C::Images, 0).number)));
+    }
+
+    // With nothing in it, the Trash asks nothing.
+    void trashSaysHowManyPicturesItHolds_data()
+    {
+        QTest::addColumn<int>("strays");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("none") << 0 << "There are no images in Trash.";
+        QTest::newRow("one") << 1 << "You have 1 image in Trash\r\nWould you like to delete it?";
+        QTest::newRow("two") << 2 << "You have 2 images in Trash\r\nWould you like to delete them?";
+    }
+    void trashSaysHowManyPicturesItHolds()
+    {
+        QFETCH(int, strays);
+        QFETCH(QString, told);
+        Fixture coins;
+        TestProgram program(coins.path());
+        for (int stray = 0; stray < strays; ++stray)
+            coins.writePictureFile(QString("Coins/img000000f%1.jpg").arg(stray));
+        DialogDriver driver;
+        driver.expect([told](QWidget* box) {
+            QCOMPARE(boxText(box), told);
+            clickButton(box, told.contains('?') ? "No" : "Ok");
+        });
+        program.click(program->tab->m_pTrashButton);
+        QVERIFY(driver.isDone());
+        QCOMPARE(QDir(coins.storage.imageFolder(), "img000000f*.jpg").count(), uint(strays));
     }
 
     // A file in the way of the folder, say.

@@ -57,9 +57,48 @@ private slots:
         coins.data.initRecord(&scratch);
         scratch.setString(C::Country, "US", FIELD_CATEGORY);
 
-        applyMassEdit(scratch, coins.doc, indexes);
+        QCOMPARE(applyMassEdit(scratch, coins.doc, indexes), countries.size());
         QCOMPARE(coins.doc.recordAt(0)->getString(C::Country, FIELD_CATEGORY), "US");
         QCOMPARE(coins.doc.docHeader.at(C::Country).values, QStringList({"UK", "US", "France", "Scotland", "Wales"}));
+    }
+
+    // What the edit says it did: an item counts once, and only when a value it held is not the one written.
+    void itCountsTheItemsThatItChanged_data()
+    {
+        QTest::addColumn<QStringList>("written"); // Country, then Place as "latitude longitude"; empty for untouched
+        QTest::addColumn<int>("changed");
+        QTest::newRow("nothing touched") << QStringList{"", ""} << 0;
+        QTest::newRow("the value that one has") << QStringList{"UK", ""} << 2;
+        QTest::newRow("the value that two have") << QStringList{"US", ""} << 1;
+        QTest::newRow("a value that none has") << QStringList{"Wales", ""} << 3;
+        QTest::newRow("two fields, changing the same items") << QStringList{"Wales", "1 2"} << 3;
+        QTest::newRow("a place that differs in one coordinate") << QStringList{"", "51.5 0"} << 3;
+        QTest::newRow("the place that all have") << QStringList{"", "51.5 -0.125"} << 0;
+    }
+    void itCountsTheItemsThatItChanged()
+    {
+        QFETCH(QStringList, written);
+        C coins;
+        const QVector<int> indexes{0, 1, 2};
+        for (const char* country : {"UK", "US", "US"}) // all at the place 51.5 -0.125
+            coins.addFullItem("item")->setString(C::Country, country, FIELD_CATEGORY);
+
+        slinedata scratch;
+        coins.data.initRecord(&scratch);
+        for (int field = 0; field < C::FieldCount; ++field) {
+            // as the form leaves the fields that the user did not touch
+            if (!(field == C::Country && !written[0].isEmpty()) && !(field == C::Place && !written[1].isEmpty()))
+                scratch.freeValueAt(field);
+        }
+        scratch.setString(C::Country, written[0], FIELD_CATEGORY);
+        if (!written[1].isEmpty()) {
+            const QStringList coordinates = written[1].split(' ');
+            sLocationValue place;
+            place.latitude = coordinates[0].toDouble();
+            place.longitude = coordinates[1].toDouble();
+            scratch.setLocationValue(C::Place, place);
+        }
+        QTEST(applyMassEdit(scratch, coins.doc, indexes), "changed");
     }
 };
 

@@ -10,9 +10,6 @@
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 
-#include <QAction>
-#include <QSignalSpy>
-
 class PreferencesTest : public QObject
 {
     Q_OBJECT
@@ -125,54 +122,35 @@ private slots:
         QVERIFY(dialog->backupCountCombo->currentText() != shown[lists.indexOf(dialog->backupCountCombo)]);
     }
 
-    // A key chooses the list that has the window's first focus only when the list takes it; held down, or gone to a
-    // shortcut, it leaves the list to the wheel rule as before.
-    void onlyAKeyThatTheListTakesLetsTheWheelChangeIt_data()
+    // A key chooses the list that has the window's first focus only when it works on the value and the list takes it.
+    // A chord with Ctrl or Alt carries a character, which the list would take for a search, yet it changes nothing.
+    void onlyAKeyThatWorksOnTheListLetsTheWheelChangeIt_data()
     {
-        QTest::addColumn<QVector<int>>("keys"); // held, in order, while the wheel turns
-        QTest::addColumn<QString>("text");      // of the last key
-        QTest::addColumn<bool>("wheelTakes");
-        QTest::newRow("Shift alone") << QVector<int>{Qt::Key_Shift} << QString() << false;
-        QTest::newRow("Ctrl alone") << QVector<int>{Qt::Key_Control} << QString() << false;
-        QTest::newRow("Ctrl of a shortcut") << QVector<int>{Qt::Key_Control, Qt::Key_S} << "\x13" << false;
-        QTest::newRow("Escape") << QVector<int>{Qt::Key_Escape} << QString() << false;
-        QTest::newRow("a typed character") << QVector<int>{Qt::Key_1} << "1" << true; // "1 min", the first
-        QTest::newRow("an arrow that moves the value") << QVector<int>{Qt::Key_Down} << QString() << true;
+        QTest::addColumn<KeyChord>("chord");
+        QTest::addColumn<bool>("choosesControl");
+        for (const ChordCase& chord : chordCases())
+            QTest::newRow(chord.name) << chord.chord << chord.choosesControl;
+        QTest::newRow("Escape") << KeyChord{Qt::Key_Escape, {}, "\x1b"} << false;
+        QTest::newRow("a typed digit") << KeyChord{Qt::Key_1, {}, "1"} << true; // "1 min", the first
     }
 
-    void onlyAKeyThatTheListTakesLetsTheWheelChangeIt()
+    void onlyAKeyThatWorksOnTheListLetsTheWheelChangeIt()
     {
-        QFETCH(QVector<int>, keys);
-        QFETCH(QString, text);
+        QFETCH(KeyChord, chord);
         installWheelRule(*qApp); // as the program does
         TestCollection collection;
         collection.settings.languageNames = QStringList{"English"};
         CSettingsDlgWin window(&collection.settings, &collection.data, nullptr);
-        QAction save;
-        save.setShortcut(Qt::CTRL | Qt::Key_S);
-        window.addAction(&save);
-        QSignalSpy saved(&save, &QAction::triggered);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         AweasomeComboBox* autoSave = window.mainWidget->autoSaveCombo;
         QTRY_VERIFY(autoSave->hasFocus());
 
-        Qt::KeyboardModifiers held;
-        for (int index = 0; index < keys.size(); ++index) {
-            const auto key = Qt::Key(keys[index]);
-            pressKey(&window, key, held, index == keys.size() - 1 ? text : QString());
-            if (key == Qt::Key_Shift)
-                held |= Qt::ShiftModifier;
-            if (key == Qt::Key_Control)
-                held |= Qt::ControlModifier;
-        }
-        QCOMPARE(saved.count(), keys.contains(Qt::Key_S) ? 1 : 0); // the shortcut took its key
-        const QString beforeWheel = autoSave->currentText();
-        turnWheel(autoSave, -2);
-        for (int index = keys.size() - 1; index >= 0; --index)
-            releaseKey(&window, Qt::Key(keys[index]), held);
-        QTEST(autoSave->currentText() != beforeWheel, "wheelTakes");
-        QVERIFY(autoSave->hasFocus());
+        bool changed = false;
+        holdChord(&window, chord,
+                  [&] { changed = wheelChanges(autoSave, [autoSave] { return autoSave->currentText(); }); });
+        QTEST(changed, "choosesControl");
+        QVERIFY(window.isVisible() && autoSave->hasFocus());
     }
 
     void okSaysWhenTheSettingsCannotBeWritten()

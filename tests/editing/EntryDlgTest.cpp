@@ -23,7 +23,9 @@
 #include "widgets/aweasome/AweasomeListWidgetItemCheckbox.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -70,6 +72,14 @@ struct Fixture : TestCollection {
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// What a list or time editor shows.
+QString shownValue(const QWidget* editor)
+{
+    if (const auto* list = qobject_cast<const QComboBox*>(editor))
+        return list->currentText();
+    return qobject_cast<const QAbstractSpinBox*>(editor)->text();
 }
 
 template <typename Widget>
@@ -472,6 +482,47 @@ private slots:
         } else {
             QCOMPARE(storedValues(*item), before);
         }
+    }
+
+    // The form gives its first field the focus as it opens, which is not the user's choice of it: a chord that
+    // carries a character leaves the value to the wheel rule, and only a key that works on the value chooses it.
+    void onlyAKeyThatWorksOnAValueLetsTheWheelChangeIt_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<KeyChord>("chord");
+        QTest::addColumn<bool>("choosesControl");
+        const struct {
+            const char* name;
+            int field;
+            KeyChord typed; // a character that the editor takes: its list has no line to type in
+        } kValues[] = {
+            {"category", C::Country, {Qt::Key_1, {}, "1"}},
+            {"fixed category", C::Condition, {}},
+            {"time", C::Time, {Qt::Key_1, {}, "1"}},
+        };
+        for (const auto& value : kValues) {
+            for (const ChordCase& chord : chordCases())
+                QTest::addRow("%s, %s", value.name, chord.name) << value.field << chord.chord << chord.choosesControl;
+            if (!value.typed.text.isEmpty())
+                QTest::addRow("%s, a typed character", value.name) << value.field << value.typed << true;
+        }
+    }
+    void onlyAKeyThatWorksOnAValueLetsTheWheelChangeIt()
+    {
+        QFETCH(int, field);
+        QFETCH(KeyChord, chord);
+        Fixture f;
+        slinedata* item = f.addFullItem("Penny");
+        f.run(item, Mode::Edit, [&](CEntryDlg& form) {
+            QWidget* value = form.editorOfField(field);
+            form.scrollArea->ensureWidgetVisible(value);
+            value->setFocus();
+            bool changed = false;
+            holdChord(&form, chord, [&] { changed = wheelChanges(value, [value] { return shownValue(value); }); });
+            QTEST(changed, "choosesControl");
+            QVERIFY(form.isVisible() && value->hasFocus());
+            clickButton(&form, "Cancel");
+        });
     }
 
     void typedCategoryThatWasTakenBackIsNotApplied()

@@ -96,6 +96,39 @@ private slots:
         QCOMPARE(car->getString(kTitle, FIELD_STRING), "blue car");
         QCOMPARE(car->getString(kNotes, FIELD_TEXT), "red");
     }
+
+    void theCountReadsAsItStands_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("none") << "car"
+                              << "Replaced 0 values";
+        QTest::newRow("one") << "red car"
+                             << "Replaced 1 value";
+        QTest::newRow("two") << "red red"
+                             << "Replaced 2 values";
+    }
+    void theCountReadsAsItStands()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, told);
+        TestCollection collection;
+        collection.addItem(title);
+        CReplaceFieldDialogWin dialog(&collection.data, nullptr);
+        DialogDriver driver;
+        driver.expect([](QWidget* window) {
+            auto* list = window->findChild<QListWidget*>();
+            QTest::mouseClick(list->itemWidget(list->item(0)), Qt::LeftButton);
+            QTest::keyClicks(window->findChildren<QLineEdit*>().first(), "red");
+            clickButton(window, "Done");
+        });
+        driver.expect([told](QWidget* box) {
+            QCOMPARE(boxText(box), told);
+            clickButton(box, "Ok");
+        });
+        dialog.exec();
+        QVERIFY(driver.isDone());
+    }
 };
 
 KZ_TEST_MAIN(ReplaceTest)

@@ -383,8 +383,8 @@ private slots:
             QCOMPARE(coins.doc.recordAt(item)->getString(Field::Country, FIELD_CATEGORY), cells[item]);
         QTEST(coins.doc.docHeader[Field::Country].values, "list");
         QFETCH(QString, told);
-        QCOMPARE(importResultText(result, coins.data), QString::number(cells.size()) +
-                                                           " items successfully imported\nColumns read: Country" +
+        const QString items = cells.size() == 1 ? "1 item" : QString("%1 items").arg(cells.size());
+        QCOMPARE(importResultText(result, coins.data), items + " successfully imported\nColumns read: Country" +
                                                            told.arg(coins.doc.docHeader[Field::Country].caption));
     }
 
@@ -398,32 +398,36 @@ private slots:
             << "Title,NOTES, price ,Quantity\nPenny,old,2.5,3\nPound,,1,1" << QStringList{"Penny", "Pound"}
             << "2 items successfully imported\nColumns read: Title, Notes, Price, Quantity";
         QTest::newRow("a key before a caption")
-            << "Price,price\n1,2" << QStringList{""} << "1 items successfully imported\nColumns read: Price, Price";
+            << "Price,price\n1,2" << QStringList{""} << "1 item successfully imported\nColumns read: Price, Price";
         QTest::newRow("keys, then what is not a captions row, on line 2")
             << "title,price\nPenny,2\nPound,3" << QStringList{"Pound"}
-            << "1 items successfully imported\nColumns read: Title, Price\n"
+            << "1 item successfully imported\nColumns read: Title, Price\n"
                "Line 2 was taken for the captions of the columns and not imported.";
         QTest::newRow("keys and captions, as an export writes them")
             << "title,price\nTitle,Price\nPenny,2" << QStringList{"Penny"}
-            << "1 items successfully imported\nColumns read: Title, Price";
+            << "1 item successfully imported\nColumns read: Title, Price";
         QTest::newRow("keys and captions in another language, none of them a field's")
             << "title,country,price\nTitel,Land,Preis\nPenny,UK,2" << QStringList{"Penny"}
-            << "1 items successfully imported\nColumns read: Title, Country, Price\n"
+            << "1 item successfully imported\nColumns read: Title, Country, Price\n"
                "Line 2 was taken for the captions of the columns and not imported.";
         QTest::newRow("captions, then an item that reads like captions")
             << "Title,Price\ntitle,price\nPenny,2" << QStringList{"title", "Penny"}
             << "2 items successfully imported\nColumns read: Title, Price";
         QTest::newRow("captions of which one has changed since")
             << "title,price\nTitle,Cost\nPenny,2" << QStringList{"Penny"}
-            << "1 items successfully imported\nColumns read: Title, Price\n"
+            << "1 item successfully imported\nColumns read: Title, Price\n"
                "Line 2 was taken for the captions of the columns and not imported.";
         QTest::newRow("columns that name no field, or one that takes no cell")
             << "Title,Publisher,total,,icon\nPenny,Acme,4,,x" << QStringList{"Penny"}
-            << "1 items successfully imported\nColumns read: Title\nColumns left out: Publisher, Total, Icon";
+            << "1 item successfully imported\nColumns read: Title\nColumns left out: Publisher, Total, Icon";
         QTest::newRow("lines with another number of cells")
             << "Title,Price\nPenny\nPound,3\nShilling,1,2" << QStringList{"Pound"}
-            << "1 items successfully imported\nColumns read: Title, Price\n"
+            << "1 item successfully imported\nColumns read: Title, Price\n"
                "2 lines were left out: their number of cells differs from the first line's.";
+        QTest::newRow("one line with another number of cells")
+            << "Title,Price\nPenny\nPound,3" << QStringList{"Pound"}
+            << "1 item successfully imported\nColumns read: Title, Price\n"
+               "1 line was left out: its number of cells differs from the first line's.";
         QTest::newRow("no field named")
             << "Name,Publisher\nPenny,Acme" << QStringList{}
             << "The first line of the file names no field of Coins, so nothing was imported.\nIt should name a field "
@@ -431,7 +435,7 @@ private slots:
                "Price, Quantity, Date, Country, Condition, Tags, Rating and 2 more.";
         QTest::newRow("only a computed field named")
             << "Total\n4" << QStringList{""}
-            << "1 items successfully imported\nNo column was read.\nColumns left out: Total";
+            << "1 item successfully imported\nNo column was read.\nColumns left out: Total";
     }
 
     void aFileMadeByHandIsReadAsItSaysOrRefused()

@@ -464,7 +464,7 @@ private slots:
         program.click(program->tab->m_pRefreshDbButton);
         QCOMPARE(program->datafile->getFieldValueText(penny, TestCollection::Total).toDouble(), 100.0);
         QVERIFY(QImage(thumbnail).pixelColor(5, 5).red() > 200);
-        QCOMPARE(program->stat->messages.value(0).text, "Formulas and thumbnails of 1 items made anew");
+        QCOMPARE(program->stat->messages.value(0).text, "Formulas and thumbnails of 1 item made anew");
     }
 
     void logsAreSentUnaskedOnlyAfterACrash()

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QMetaType>
 #include <QPoint>
 #include <QString>
+#include <QVector>
+
+#include <functional>
 
 class QWidget;
 
@@ -17,3 +21,28 @@ void turnWheel(QWidget* widget, int notches);
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
 void releaseKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
 void typeKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
+
+// A key as a hand presses it, with what the window system says it carries: Ctrl+S carries "\x13", Alt+S "s".
+struct KeyChord {
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+Q_DECLARE_METATYPE(KeyChord)
+
+// Presses the chord's modifier keys one by one, then its key, runs `whileHeld` and lets them go in the reverse order.
+void holdChord(QWidget* widget, const KeyChord& chord, const std::function<void()>& whileHeld);
+
+// A chord that carries a character but types none, a modifier key alone or a key that works on a value. Only the last
+// kind chooses the value control that has the keyboard focus. Typed characters are left to the tests, since each
+// control takes others, and so is Escape, which closes some windows.
+struct ChordCase {
+    const char* name;
+    KeyChord chord;
+    bool choosesControl;
+};
+[[nodiscard]] QVector<ChordCase> chordCases();
+
+// Whether the wheel changes what `value` reads from the control: it turns two notches one way and, if that changes
+// nothing, as at the end of a list, four the other way.
+[[nodiscard]] bool wheelChanges(QWidget* control, const std::function<QString()>& value);

@@ -19,7 +19,12 @@
 
 namespace {
 
+// The product as the About box and the messages to the maker name it, with the system that it runs on.
+#ifdef Q_OS_WIN
 constexpr char kProduct[] = "Bravik CuratorixSuite for Win";
+#else
+constexpr char kProduct[] = "Bravik CuratorixSuite for Linux";
+#endif
 
 // The upload takes its file away, so it gets a copy of the log. Null when nothing is being sent.
 QNetworkReply* sendLogCopy(const QString& address)

@@ -231,10 +231,12 @@ void CCollector::OnEditItems()
     if (result != CEntryDlg::Written)
         return;
 
-    applyMassEdit(*scratch, *doc, indexes);
+    const int changed = applyMassEdit(*scratch, *doc, indexes);
     datafile->recalcAllRecords();
     refreshItemViews();
     itemPreview->refresh();
+    stat->addMessage(changed == 0 ? translateText("No item was changed")
+                                  : translateCount(changed, "%1 item changed", "%1 items changed"));
 }
 
 bool CCollector::confirmDelete()

@@ -131,7 +131,8 @@ void CCollector::OnRefreshAll()
     OnChangeStructure(true);
     if (!selectFirsItem())
         listWidget->dataGrid->setCurrentCell(-1, -1);
-    stat->addMessage(translateText("Formulas and thumbnails of %1 items made anew").arg(doc->recordCount()));
+    stat->addMessage(translateCount(doc->recordCount(), "Formulas and thumbnails of %1 item made anew",
+                                    "Formulas and thumbnails of %1 items made anew"));
 }
 
 void CCollector::updateKzTitle()

@@ -232,16 +232,20 @@ void CCollector::tellLockChange()
     const QString name = QFileInfo(datafile->databasePath()).fileName();
     updateKzTitle();
     if (!isReadOnly()) {
+        if (m_lockLossBox) // what it says holds no more
+            m_lockLossBox->mainWidget->OnOk();
         stat->addMessage(translateText("The lock of %1 is this program's again.").arg(name));
         return;
     }
     const QString reason = readOnlyReason(datafile->guard, datafile->databasePath());
     stat->addMessage(translateText("Read-only:") + ' ' + reason);
-    showInfoMessage(translateText("Warning"),
-                    translateText("The lock of %1 was removed from outside.").arg(name) + "\r\n" + reason + "\r\n" +
-                        translateText("Nothing more is written to it here.") + "\r\n" +
-                        translateText("Use \"Save as\" to work on a copy of your own."),
-                    settings, this);
+    CInfoDlgWin box(settings, this);
+    prepareInfoMessage(box, translateText("Warning"),
+                       translateText("The lock of %1 was removed from outside.").arg(name) + "\r\n" + reason + "\r\n" +
+                           translateText("Nothing more is written to it here.") + "\r\n" +
+                           translateText("Use \"Save as\" to work on a copy of your own."));
+    m_lockLossBox = &box;
+    box.run();
 }
 
 bool CCollector::loadDatabase(bool showProgress)

@@ -142,9 +142,13 @@ void CCollector::OnImagesTrash()
     if (refusesReadOnly(*datafile, this))
         return;
     const QStringList unused = withWaitCursor([this] { return datafile->listTrash(); });
-    const QString question = translateText("You have") + ' ' + QString::number(unused.size()) + ' ' +
-                             translateText("images in Trash") + "\r\n" +
-                             translateText("Would you like to delete them?");
+    if (unused.isEmpty()) {
+        showInfoMessage(translateText("Message"), translateText("There are no images in Trash."), settings, this);
+        return;
+    }
+    const QString question =
+        translateCount(unused.size(), "You have %1 image in Trash", "You have %1 images in Trash") + "\r\n" +
+        translateText(unused.size() == 1 ? "Would you like to delete it?" : "Would you like to delete them?");
     // The lock may have been lost while the question was open.
     if (askYesNoQuestion(translateText("Question"), question, settings, this) == CInfoDlg::Accepted &&
         !refusesReadOnly(*datafile, this))

@@ -385,7 +385,7 @@ QString importResultText(const CsvImportResult& result, const CDataFile& data)
                    .arg(namesText(captions));
     }
 
-    QString text = QString::number(result.itemCount) + ' ' + translateText("items successfully imported");
+    QString text = translateCount(result.itemCount, "%1 item successfully imported", "%1 items successfully imported");
     text +=
         '\n' + (result.readColumns.isEmpty() ? translateText("No column was read.")
                                              : translateText("Columns read: %1").arg(namesText(result.readColumns)));
@@ -394,8 +394,9 @@ QString importResultText(const CsvImportResult& result, const CDataFile& data)
     if (result.secondLine == CsvSecondLine::UnsureCaptions)
         text += '\n' + translateText("Line 2 was taken for the captions of the columns and not imported.");
     if (result.rowsLeftOut > 0) {
-        text += '\n' + translateText("%1 lines were left out: their number of cells differs from the first line's.")
-                           .arg(result.rowsLeftOut);
+        text += '\n' + translateCount(result.rowsLeftOut,
+                                      "%1 line was left out: its number of cells differs from the first line's.",
+                                      "%1 lines were left out: their number of cells differs from the first line's.");
     }
     if (!result.failedPictures.isEmpty()) {
         QStringList names;
@@ -405,10 +406,11 @@ QString importResultText(const CsvImportResult& result, const CDataFile& data)
     }
     for (auto added = result.addedNames.cbegin(); added != result.addedNames.cend(); ++added) {
         const sFieldDesc* field = data.doc.fieldAt(added.key());
-        const char* told = added.value().size() == 1 ? "%1 new name added to the list of %2:"
-                                                     : "%1 new names added to the list of %2:";
-        text += '\n' + translateText(told).arg(added.value().size()).arg(field ? field->caption : QString()) + ' ' +
-                namesText(added.value());
+        text += '\n' +
+                translateCount(added.value().size(),
+                               "%1 new name added to the list of %2:", "%1 new names added to the list of %2:")
+                    .arg(field ? field->caption : QString()) +
+                ' ' + namesText(added.value());
     }
     return text;
 }
