@@ -6,9 +6,10 @@
 
 class TestCollection;
 
-// An item whose four pictures are what a received collection may hold: a camera's photo stored with its EXIF block, as
+// An item whose six pictures are what a received collection may hold: a camera's photo stored with its EXIF block, as
 // an older version stored it, an edited PNG with its texts and EXIF block, as another program may have put it, a link
-// to a file outside the collection, and a link to a scan inside its folder.
+// to a file outside the collection, a link to a scan inside its picture folder, a link to a scan beside its database,
+// which lies outside the picture folder, and a picture with a second name outside (a hard link).
 struct PublishedPictures {
     explicit PublishedPictures(TestCollection& collection);
 
@@ -16,9 +17,10 @@ struct PublishedPictures {
     CameraJpeg camera;
     CameraPng edited;
     QByteArray scan;
-    QString photoName, editedName, outsideName, scanName; // as the store names them
+    QString photoName, editedName, outsideName, scanName, besideName, twinName; // as the store names them
 
     // What is wrong with the copies in `folder`: each should be the photo or the edited picture without its camera's
-    // data, or the scan, and the file outside should not be there. Empty when all is well.
-    [[nodiscard]] QString faultsOfCopies(const QString& folder) const;
+    // data, or the scan, and what lies outside should not be there, unless `outsideTaken` says that the user took it
+    // for the collection's own. Empty when all is well.
+    [[nodiscard]] QString faultsOfCopies(const QString& folder, bool outsideTaken = false) const;
 };
