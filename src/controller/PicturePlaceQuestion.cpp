@@ -31,47 +31,93 @@ QString collectionTitle(const QString& databasePath)
     return "\"" + head.docName.trimmed() + "\" (" + file + ")";
 }
 
-// One sentence for one picture, another for several.
-QString counted(int count, const char* one, const char* several)
+// Each sentence names the collection, or, after the first, says "its": the box has room for a few lines only.
+struct Sentence {
+    const char* named;
+    const char* its;
+};
+
+class QuestionText
 {
-    return count == 1 ? translateText(one) : translateText(several).arg(count);
-}
+public:
+    explicit QuestionText(const QString& name) : m_name(name) {}
+
+    // `%1` is the collection or nothing, the others follow in order.
+    void add(const Sentence& sentence, const QStringList& values)
+    {
+        const QString text = translateText(m_lines.isEmpty() ? sentence.named : sentence.its);
+        QStringList all = values;
+        if (m_lines.isEmpty())
+            all.prepend(m_name);
+        // At once, so that a name with a "%2" in it stays as it is.
+        switch (all.size()) {
+        case 0:
+            m_lines.append(text);
+            break;
+        case 1:
+            m_lines.append(text.arg(all[0]));
+            break;
+        case 2:
+            m_lines.append(text.arg(all[0], all[1]));
+            break;
+        default:
+            m_lines.append(text.arg(all[0], all[1], all[2]));
+            break;
+        }
+    }
+    void addLine(const QString& line) { m_lines.append(line); }
+    [[nodiscard]] QString text() const { return m_lines.join("\r\n"); }
+
+private:
+    const QString m_name;
+    QStringList m_lines;
+};
+
+constexpr Sentence kFolderLink{"The picture folder of %1 is a link to %2.", "Its picture folder is a link to %1."};
+constexpr Sentence kOneLink{"One picture of %1 is a link out of its picture folder, to %2.",
+                            "One of its pictures is a link out of its picture folder, to %1."};
+constexpr Sentence kLinks{"%2 pictures of %1 are links out of its picture folder, to %3.",
+                          "%1 of its pictures are links out of its picture folder, to %2."};
+constexpr Sentence kShared{"The picture folder of %1, %2, is also that of %3 beside it.",
+                           "Its picture folder, %1, is also that of %2 beside it."};
+constexpr Sentence kOneSecondName{"One picture of %1 has a second name elsewhere (a hard link).",
+                                  "One of its pictures has a second name elsewhere (a hard link)."};
+constexpr Sentence kSecondNames{"%2 pictures of %1 have a second name elsewhere (hard links).",
+                                "%1 of its pictures have a second name elsewhere (hard links)."};
 
 QString questionAbout(const QString& databasePath, const PicturesOutside& outside)
 {
-    const QString name = collectionTitle(databasePath);
-    QStringList lines;
+    QuestionText question(collectionTitle(databasePath));
     if (!outside.folderPlace.isEmpty())
-        lines.append(translateText("The picture folder of %1 is a link to %2.")
-                         .arg(name, QDir::toNativeSeparators(outside.folderPlace)));
+        question.add(kFolderLink, {QDir::toNativeSeparators(outside.folderPlace)});
     if (outside.linkedPictures > 0) {
         QStringList places = outside.places;
         places.removeAll(outside.folderPlace);
-        lines.append(counted(outside.linkedPictures, "One picture of %2 is a link out of its picture folder, to %3.",
-                             "%1 pictures of %2 are links out of its picture folder, to %3.")
-                         .arg(name, nativeList(places)));
+        if (outside.linkedPictures == 1)
+            question.add(kOneLink, {nativeList(places)});
+        else
+            question.add(kLinks, {QString::number(outside.linkedPictures), nativeList(places)});
     }
     if (!outside.sharingDatabases.isEmpty()) {
-        const QString folder = QFileInfo(databasePath).absoluteDir().filePath(QFileInfo(databasePath).baseName());
+        const QDir folder = QFileInfo(databasePath).absoluteDir();
         QStringList others;
         for (const QString& database : outside.sharingDatabases)
-            others.append(collectionTitle(QFileInfo(databasePath).absoluteDir().filePath(database)));
-        lines.append(translateText("The picture folder of %1, %2, is also that of %3 beside it: a collection's "
-                                   "pictures lie in the folder named by its file's name up to the first dot.")
-                         .arg(name, QDir::toNativeSeparators(folder), others.join(", ")));
+            others.append(collectionTitle(folder.filePath(database)));
+        question.add(kShared, {QDir::toNativeSeparators(folder.filePath(QFileInfo(databasePath).baseName())),
+                               others.join(", ")});
     }
-    if (outside.secondNames > 0)
-        lines.append(counted(outside.secondNames, "One picture of %2 has a second name elsewhere (a hard link).",
-                             "%1 pictures of %2 have a second name elsewhere (hard links).")
-                         .arg(name));
+    if (outside.secondNames == 1)
+        question.add(kOneSecondName, {});
+    else if (outside.secondNames > 1)
+        question.add(kSecondNames, {QString::number(outside.secondNames)});
     if (!outside.places.isEmpty() || !outside.sharingDatabases.isEmpty())
-        lines.append(translateText("Pictures there that this collection does not use are deleted by its Trash, also "
-                                   "when another collection uses them."));
+        question.addLine(translateText("Its Trash deletes the pictures there that it does not use, also when another "
+                                       "collection uses them."));
     if (outside.secondNames > 0)
-        lines.append(translateText("A picture with a second name may be another file of yours: no export hands it "
-                                   "out unless it is this collection's own."));
-    lines.append(translateText("Use them as this collection's own, or open it read-only?"));
-    return lines.join("\r\n");
+        question.addLine(translateText("No export hands out a picture with a second name, unless it is this "
+                                       "collection's own."));
+    question.addLine(translateText("Use them as this collection's own, or open it read-only?"));
+    return question.text();
 }
 
 // The answer given now or before; None for Cancel.
