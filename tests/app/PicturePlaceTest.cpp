@@ -7,6 +7,8 @@
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/shell/TestProgram.h"
+#include "views/grid/DataGridView.h"
+#include "views/grid/ListWidget.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
@@ -269,6 +271,37 @@ private slots:
         driver.expect(answerBox("Cancel", place));
         QVERIFY(!program->openDatabaseFile(folder.coins.path()));
         QVERIFY(driver.isDone());
+    }
+
+    // After "Open read-only", the pictures where the folder leads are not this collection's: a site takes none of them,
+    // and says so. Taken for its own, they go with it.
+    void aSiteTakesPicturesElsewhereOnlyAsTheCollectionsOwn_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("opened read-only") << "Open read-only";
+        QTest::newRow("taken for its own") << "Use as its own";
+    }
+
+    void aSiteTakesPicturesElsewhereOnlyAsTheCollectionsOwn()
+    {
+        QFETCH(QString, answer);
+        const SideBySide folder;
+        const QString place = linkElsewhere(folder, Link::PictureFolder);
+        TestProgram program;
+        DialogDriver driver;
+        driver.expect(answerBox(answer, place));
+        QVERIFY(program->openDatabaseFile(folder.coins.path()));
+        program->listWidget->dataGrid->clearSelection();
+        const QTemporaryDir site;
+        const bool taken = answer == "Use as its own";
+        driver.expect(typeFileName(site.path()));
+        if (!taken)
+            driver.expect(answerBox("Ok", "The site was written, but without these files:\n" +
+                                              site.filePath("items/images/img00000001.jpg")));
+        program.choose(program->tab->m_pReportList, "HTML Report (browsable collection)");
+        QVERIFY(driver.isDone());
+        QVERIFY(contentOf(site.filePath("index.html")).contains("Penny"));
+        QCOMPARE(QFileInfo::exists(site.filePath("items/images/img00000001.jpg")), taken);
     }
 
     // The user may have moved the pictures to another disk on purpose.
