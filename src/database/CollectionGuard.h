@@ -38,8 +38,8 @@ public:
     void saved(const QString& databasePath);
     // The user's answer when no lock could be made: read-only, or written to all the same.
     void chooseReadOnly(bool readOnly) { m_readOnlyChosen = readOnly; }
-    // The user's answer when pictures lie outside the collection: what does is not to be taken for its own, and the
-    // collection is read-only. Nothing outside takes the answer back.
+    // The user's answer when pictures lie outside the collection, as `outside` tells: they are not its own, and it is
+    // read-only. An empty `outside` takes the answer back.
     void choosePicturesReadOnly(const PicturesOutside& outside) { m_foreignPictures = outside; }
     [[nodiscard]] const PicturesOutside& foreignPictures() const { return m_foreignPictures; }
     // The other answer: what lies outside is the collection's own.

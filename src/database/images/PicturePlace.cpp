@@ -64,15 +64,6 @@ QString answeredState(const QString& databasePath, const PicturesOutside& outsid
 
 } // namespace
 
-bool PicturesOutside::isCoveredBy(const PicturesOutside& accepted) const
-{
-    const auto within = [](const QStringList& some, const QStringList& all) {
-        return std::all_of(some.begin(), some.end(), [&all](const QString& one) { return all.contains(one); });
-    };
-    return within(places, accepted.places) && within(sharingDatabases, accepted.sharingDatabases) &&
-           (secondNames == 0 || accepted.secondNames > 0);
-}
-
 QStringList databasesSharingPictures(const QString& databasePath)
 {
     const QFileInfo database(databasePath);

@@ -25,8 +25,6 @@ struct PicturesOutside {
     int secondNames = 0;          // pictures with a second name
 
     [[nodiscard]] bool isEmpty() const { return places.isEmpty() && sharingDatabases.isEmpty() && secondNames == 0; }
-    // Whether the user's answer about `accepted` covers all that lies outside now.
-    [[nodiscard]] bool isCoveredBy(const PicturesOutside& accepted) const;
 };
 
 [[nodiscard]] PicturesOutside picturesOutside(const QString& databasePath);
