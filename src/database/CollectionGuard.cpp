@@ -35,7 +35,8 @@ void CollectionGuard::open(const QString& databasePath, Reading reading)
         m_toldAlready = readAgain && m_lock->state() == before;
         if (!m_toldAlready) {
             m_readOnlyChosen.reset();
-            m_foreignPicturePlace.clear();
+            m_foreignPictures = {};
+            m_picturesTakenAsOwn = {};
         }
         // The watch stays while the collection is open, and so does a lock lost here that still cannot be made.
         if (!readAgain)
@@ -82,6 +83,11 @@ bool CollectionGuard::checkLock()
     return true;
 }
 
+bool CollectionGuard::isReadOnlyAgreedFor(const QString& databasePath) const
+{
+    return !m_readOnlyAgreedFor.isEmpty() && m_readOnlyAgreedFor == realFilePath(databasePath);
+}
+
 void CollectionGuard::close()
 {
     m_lockWatch.reset();
@@ -89,7 +95,8 @@ void CollectionGuard::close()
     m_lock.reset();
     m_stamp.reset();
     m_readOnlyChosen.reset();
-    m_foreignPicturePlace.clear();
+    m_foreignPictures = {};
+    m_picturesTakenAsOwn = {};
     m_toldAlready = false;
 }
 
@@ -113,9 +120,9 @@ bool CollectionGuard::isReadOnly() const
 {
     switch (lockState()) {
     case CollectionLock::State::Held:
-        return !m_foreignPicturePlace.isEmpty();
+        return !m_foreignPictures.isEmpty();
     case CollectionLock::State::NotMade:
-        return m_lock && (m_lockLostHere || m_readOnlyChosen.value_or(false) || !m_foreignPicturePlace.isEmpty());
+        return m_lock && (m_lockLostHere || m_readOnlyChosen.value_or(false) || !m_foreignPictures.isEmpty());
     case CollectionLock::State::HeldElsewhere:
     case CollectionLock::State::Unwritable:
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/images/PicturePlace.h"
 #include "platform/CollectionLock.h"
 
 #include <QDateTime>
@@ -30,15 +31,24 @@ public:
     void open(const QString& databasePath, Reading reading = Reading::Opening);
     // The user agreed, before opening the collection at this path, to open it read-only as another program has it.
     void agreeToReadOnly(const QString& databasePath);
+    // It did, for the collection at this path, which is still to be opened.
+    [[nodiscard]] bool isReadOnlyAgreedFor(const QString& databasePath) const;
     void close();
     // After this program wrote the file.
     void saved(const QString& databasePath);
     // The user's answer when no lock could be made: read-only, or written to all the same.
     void chooseReadOnly(bool readOnly) { m_readOnlyChosen = readOnly; }
-    // The user's answer when the pictures lie outside the collection's folder, at `place`, and are not to be taken for
-    // its own: read-only. An empty place takes the answer back.
-    void choosePicturesReadOnly(const QString& place) { m_foreignPicturePlace = place; }
-    [[nodiscard]] const QString& foreignPicturePlace() const { return m_foreignPicturePlace; }
+    // The user's answer when pictures lie outside the collection, as `outside` tells: they are not its own, and it is
+    // read-only. An empty `outside` takes the answer back.
+    void choosePicturesReadOnly(const PicturesOutside& outside) { m_foreignPictures = outside; }
+    [[nodiscard]] const PicturesOutside& foreignPictures() const { return m_foreignPictures; }
+    // The other answer: what lies outside is the collection's own.
+    void takePicturesAsOwn(const PicturesOutside& outside) { m_picturesTakenAsOwn = outside; }
+    // By the rule of what lies outside, with that answer.
+    [[nodiscard]] PictureRule pictureRule(const QString& databasePath) const
+    {
+        return PictureRule(databasePath, m_picturesTakenAsOwn);
+    }
 
     // The collection is read again and its lock is as it was: the user heard why, and answered, when it was opened.
     [[nodiscard]] bool isToldAlready() const { return m_toldAlready; }
@@ -98,7 +108,8 @@ private:
     std::optional<bool> m_readOnlyChosen; // asked only when no lock could be made at open
     std::unique_ptr<QFileSystemWatcher> m_lockWatch;
     QString m_readOnlyAgreedFor;
-    QString m_foreignPicturePlace;
+    PicturesOutside m_foreignPictures;
+    PicturesOutside m_picturesTakenAsOwn;
     bool m_readOnlyAgreed = false;
     bool m_toldAlready = false;
     bool m_lockLostHere = false; // while the collection was open, and no new lock could be made since

@@ -131,7 +131,8 @@ public:
     void applyPictureOptions();
     // The full paths of the stored pictures that nothing refers to.
     QStringList listUnusedImageFiles() const;
-    // Those of them that the saved file does not need either: the user may yet discard the unsaved changes.
+    // Those of them that the saved file does not need either, since the user may yet discard the unsaved changes, and
+    // that are the collection's own by the rule of what lies outside it.
     QStringList listTrash() const;
     // The numbers of the stored pictures that something refers to and whose files are not in the images folder.
     QSet<int> missingPictures() const;

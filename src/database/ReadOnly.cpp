@@ -33,9 +33,8 @@ QString readOnlyReason(const CollectionGuard& guard, const QString& databasePath
         return translateText("No lock can be made for %1 any more (%2), so other programs cannot be kept from writing "
                              "to it.")
             .arg(name, guard.lockCause());
-    if (const QString& place = guard.foreignPicturePlace(); !place.isEmpty())
-        return translateText("%1 was opened read-only, since its pictures lie outside its folder, in %2.")
-            .arg(name, QDir::toNativeSeparators(place));
+    if (const PicturesOutside& outside = guard.foreignPictures(); !outside.isEmpty())
+        return translateText("%1 was opened read-only, since %2.").arg(name, readOnlyCause(outside));
     return translateText("%1 was opened read-only, since other programs could not be kept from writing to it.")
         .arg(name);
 }

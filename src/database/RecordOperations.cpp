@@ -224,6 +224,11 @@ QSet<int> CDataFile::missingPictures() const
 QStringList CDataFile::listTrash() const
 {
     QStringList unused = listUnusedImageFiles();
+    // What lies outside the collection is not its to delete, unless the user said so at its opening.
+    const PictureRule rule = guard.pictureRule(databasePath());
+    unused.erase(
+        std::remove_if(unused.begin(), unused.end(), [&rule](const QString& path) { return !rule.isOwn(path); }),
+        unused.end());
     CDataFile saved(nullptr, settings);
     if (unused.isEmpty() || !viewState.modified || saved.loadFile(databasePath()) != LOAD_OK)
         return unused;

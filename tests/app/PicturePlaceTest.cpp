@@ -7,6 +7,8 @@
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/shell/TestProgram.h"
+#include "views/grid/DataGridView.h"
+#include "views/grid/ListWidget.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
@@ -77,6 +79,33 @@ QString linkElsewhere(const SideBySide& folder, Link link)
     return {};
 }
 
+// The user's Coins.kz with five pictures, and a collection received as Coins.Gift.kz put beside it: its picture folder,
+// named by its name up to the first dot, is the user's Coins. Its one item shows the user's first picture as its own.
+struct GiftBeside {
+    GiftBeside()
+    {
+        for (const Qt::GlobalColor color : {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta})
+            coins.addPicture(coins.addItem(QColor(color).name()), color);
+        QVERIFY(coins.save());
+        TestCollection made;
+        made.doc.docName = "Gift";
+        made.addPicture(made.addItem("Gift coin"), Qt::yellow);
+        QVERIFY(made.save());
+        QVERIFY(QFile::copy(made.path(), gift()));
+    }
+
+    QString gift() const { return coins.folder.filePath("Coins.Gift.kz"); }
+    // The user's collection, byte for byte.
+    QMap<QString, QByteArray> users() const
+    {
+        QMap<QString, QByteArray> files = treeSnapshot(coins.folder.filePath("Coins"));
+        files.insert("Coins.kz", contentOf(coins.path()));
+        return files;
+    }
+
+    TestCollection coins;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Link)
@@ -89,14 +118,18 @@ private slots:
     void picturesElsewhereAreNamedOnceAndAReadOnlyOpenLeavesThemAlone_data()
     {
         QTest::addColumn<Link>("link");
-        QTest::newRow("picture folder a link to a collection beside it") << Link::PictureFolder;
-        QTest::newRow("a picture a link into a collection beside it") << Link::OnePicture;
-        QTest::newRow("a picture a link to nothing outside") << Link::OnePictureToNothing;
+        QTest::addColumn<QString>("told");
+        QTest::newRow("picture folder a link to a collection beside it") << Link::PictureFolder << "is a link to ";
+        QTest::newRow("a picture a link into a collection beside it")
+            << Link::OnePicture << "is a link out of its picture folder, to ";
+        QTest::newRow("a picture a link to nothing outside")
+            << Link::OnePictureToNothing << "is a link out of its picture folder, to ";
     }
 
     void picturesElsewhereAreNamedOnceAndAReadOnlyOpenLeavesThemAlone()
     {
         QFETCH(Link, link);
+        QFETCH(QString, told);
         const SideBySide folder;
         const QString place = linkElsewhere(folder, link);
         QVERIFY(!place.isEmpty());
@@ -105,7 +138,7 @@ private slots:
         TestProgram program;
         {
             DialogDriver driver;
-            driver.expect(answerBox("Open read-only", "do not lie in its own folder, but in " + place + "."));
+            driver.expect(answerBox("Open read-only", "\"Coins\" (Coins.kz) " + told + place + "."));
             QVERIFY(program->openDatabaseFile(folder.coins.path()));
             QVERIFY(program->isReadOnly());
             driver.expect(answerBox("Yes", "delete selected item"));
@@ -125,6 +158,150 @@ private slots:
             program.click(program->tab->m_pTrashButton);
         }
         QCOMPARE(folder.others(), before);
+    }
+
+    // Deleting the gift's item and emptying its Trash, as its pictures lie unused in the folder it takes, would empty
+    // the user's own: the open names the user's collection, and a read-only open leaves its pictures alone.
+    void aDatabaseBesideThatTakesThePictureFolderIsNamedAtItsOpening()
+    {
+        const GiftBeside folder;
+        const QMap<QString, QByteArray> before = folder.users();
+        TestProgram program;
+        {
+            DialogDriver driver;
+            driver.expect(
+                answerBox("Open read-only", "The picture folder of \"Gift\" (Coins.Gift.kz), " +
+                                                QDir::toNativeSeparators(folder.coins.folder.filePath("Coins")) +
+                                                ", is also that of \"Coins\" (Coins.kz) beside it"));
+            QVERIFY(program->openDatabaseFile(folder.gift()));
+            QVERIFY(driver.isDone());
+            QVERIFY(program->isReadOnly());
+            QCOMPARE(program.rowTitles(), QStringList{"Gift coin"});
+            driver.expect(answerBox("Yes", "delete selected item"));
+            program->itemActions.remove->trigger();
+            QVERIFY(program->datafile->isEmpty());
+            driver.expect(answerBox("Ok", "Coins.Gift.kz was opened read-only, since its picture folder is also that "
+                                          "of Coins.kz beside it."));
+            program.click(program->tab->m_pTrashButton);
+            QVERIFY(driver.isDone());
+        }
+        QCOMPARE(folder.users(), before);
+
+        // And the user's own collection is told of the gift beside it.
+        DialogDriver driver;
+        driver.expect(answerBox("Use as its own", "is also that of \"Gift\" (Coins.Gift.kz) beside it"));
+        QVERIFY(program->openDatabaseFile(folder.coins.path()));
+        QVERIFY(driver.isDone());
+        QVERIFY(!program->isReadOnly());
+    }
+
+    // Trash judges by what lies outside when it is asked, not only when the collection was opened.
+    void trashLeavesThePicturesOfADatabaseThatCameBesideLater()
+    {
+        const GiftBeside folder;
+        QVERIFY(QFile::rename(folder.gift(), folder.coins.folder.filePath("Gift.kz")));
+        const QMap<QString, QByteArray> before = treeSnapshot(folder.coins.folder.filePath("Coins"));
+        TestProgram program(folder.coins.path());
+        QVERIFY(!program->isReadOnly());
+        for (int row = 0; row < 4; ++row) {
+            DialogDriver driver;
+            driver.expect(answerBox("Yes", "delete selected item"));
+            program->itemActions.remove->trigger();
+        }
+        program->OnSaveDoc(); // so that the saved file needs those pictures no more
+        QCOMPARE(program.rowTitles().size(), 1);
+        QVERIFY(QFile::rename(folder.coins.folder.filePath("Gift.kz"), folder.gift()));
+        DialogDriver driver;
+        driver.expect(answerBox("Yes", "You have 0 images in Trash"));
+        program.click(program->tab->m_pTrashButton);
+        QVERIFY(driver.isDone());
+        QCOMPARE(treeSnapshot(folder.coins.folder.filePath("Coins")), before);
+    }
+
+    // The question comes before the open: a Cancel leaves the collection that was open as it was.
+    void cancelAtThePicturePlaceKeepsWhatWasOpen()
+    {
+        const GiftBeside folder;
+        TestCollection other;
+        other.addItem("Stamp");
+        QVERIFY(other.save());
+        TestProgram program(other.path());
+        QCOMPARE(program.rowTitles(), QStringList{"Stamp"});
+        DialogDriver driver;
+        driver.expect(answerBox("Cancel", "Coins.Gift.kz"));
+        QVERIFY(!program->openDatabaseFile(folder.gift()));
+        QVERIFY(driver.isDone());
+        QCOMPARE(program->datafile->databasePath(), realFilePath(other.path()));
+        QCOMPARE(program.rowTitles(), QStringList{"Stamp"});
+        QVERIFY(!program->isReadOnly());
+    }
+
+    // An answer is kept for the collection and the place it was given for, not for their paths alone.
+    void anotherCollectionOrFolderAtTheSamePathIsAskedAbout_data()
+    {
+        QTest::addColumn<bool>("newCollection");
+        QTest::newRow("another collection with the same link") << true;
+        QTest::newRow("another folder where the link leads") << false;
+    }
+
+    void anotherCollectionOrFolderAtTheSamePathIsAskedAbout()
+    {
+        QFETCH(bool, newCollection);
+        const SideBySide folder;
+        const QString place = linkElsewhere(folder, Link::PictureFolder);
+        TestProgram program;
+        {
+            DialogDriver driver;
+            driver.expect(answerBox("Use as its own", place));
+            QVERIFY(program->openDatabaseFile(folder.coins.path()));
+        }
+        program.restart();
+        if (newCollection) {
+            TestCollection received;
+            received.addItem("Received");
+            QVERIFY(received.save());
+            QVERIFY(QFile::remove(folder.coins.path()) && QFile::copy(received.path(), folder.coins.path()));
+        } else {
+            const QString moved = folder.outside.filePath("Other");
+            QVERIFY(QDir().rename(place, moved) && QDir().mkpath(place));
+            for (const QString& name : QDir(moved).entryList(QDir::Files))
+                QVERIFY(QFile::copy(moved + '/' + name, place + '/' + name));
+        }
+        DialogDriver driver;
+        driver.expect(answerBox("Cancel", place));
+        QVERIFY(!program->openDatabaseFile(folder.coins.path()));
+        QVERIFY(driver.isDone());
+    }
+
+    // After "Open read-only", the pictures where the folder leads are not this collection's: a site takes none of them,
+    // and says so. Taken for its own, they go with it.
+    void aSiteTakesPicturesElsewhereOnlyAsTheCollectionsOwn_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("opened read-only") << "Open read-only";
+        QTest::newRow("taken for its own") << "Use as its own";
+    }
+
+    void aSiteTakesPicturesElsewhereOnlyAsTheCollectionsOwn()
+    {
+        QFETCH(QString, answer);
+        const SideBySide folder;
+        const QString place = linkElsewhere(folder, Link::PictureFolder);
+        TestProgram program;
+        DialogDriver driver;
+        driver.expect(answerBox(answer, place));
+        QVERIFY(program->openDatabaseFile(folder.coins.path()));
+        program->listWidget->dataGrid->clearSelection();
+        const QTemporaryDir site;
+        const bool taken = answer == "Use as its own";
+        driver.expect(typeFileName(site.path()));
+        if (!taken)
+            driver.expect(answerBox("Ok", "The site was written, but without these files:\n" +
+                                              site.filePath("items/images/img00000001.jpg")));
+        program.choose(program->tab->m_pReportList, "HTML Report (browsable collection)");
+        QVERIFY(driver.isDone());
+        QVERIFY(contentOf(site.filePath("index.html")).contains("Penny"));
+        QCOMPARE(QFileInfo::exists(site.filePath("items/images/img00000001.jpg")), taken);
     }
 
     // The user may have moved the pictures to another disk on purpose.

@@ -225,7 +225,7 @@ private slots:
         QVERIFY(QFile::link(outside, coins.storage.getImagePath(77)));
         putFile(folder + "run.sh", "exit");
         DialogDriver driver;
-        driver.expect(answerBox("Use as its own", "do not lie in its own folder"));
+        driver.expect(answerBox("Use as its own", "is a link out of its picture folder"));
         const TestProgram program(coins.path());
 
         const OpenedFiles opened;

@@ -1,7 +1,9 @@
 #include "database/FolderProgress.h"
+#include "database/images/PicturePlace.h"
 #include "platform/AtomicFile.h"
 #include "support/DialogDriver.h"
 #include "support/Files.h"
+#include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
@@ -216,6 +218,37 @@ private slots:
         driver.expect(chooseFolder(place.path()));
         QCOMPARE(collection.data.restoreBackupTo(backup), CDataFile::RESTORE_OK);
         QCOMPARE(collection.settings.knownDatabases, {place.filePath(restoredName + ".kz")});
+    }
+
+    // A picture folder is named by its database's name up to the first dot: Coins.Gift.kz takes Coins as well. A
+    // restore chooses no name whose folder another database there takes, and replaces no such folder unasked.
+    void aRestoreTakesNoPictureFolderThatAnotherDatabaseTakes()
+    {
+        BackedUpCollection collection;
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(collection.grow());
+        const QTemporaryDir place;
+        putFile(place.filePath("Coins.Gift.kz"), "a gift");
+        collection.settings.knownDatabases.clear();
+        DialogDriver driver;
+        driver.expect(chooseFolder(place.path()));
+        QCOMPARE(collection.data.restoreBackupTo(collection.copy(1)), CDataFile::RESTORE_OK);
+        QCOMPARE(collection.settings.knownDatabases, {place.filePath("Coins1.kz")});
+        QCOMPARE(namesIn(place.path()), "Coins.Gift.kz Coins1 Coins1.kz");
+
+        collection.settings.knownDatabases = QStringList{collection.path()};
+        putFile(collection.folder.filePath("Coins.Gift.kz"), "a gift");
+        const auto before = snapshotOf(collection.folder.path());
+        FileFailure failure;
+        QCOMPARE(collection.data.restoreBackupTo(collection.copy(1), nullptr, {}, &failure), CDataFile::RESTORE_FAILED);
+        QVERIFY2(failure.cause.contains("its picture folder is also that of Coins.Gift.kz"), qPrintable(failure.cause));
+        QCOMPARE(snapshotOf(collection.folder.path()), before);
+
+        // Unless the user took the folder for the collection's own.
+        rememberPictureAnswer(collection.path(), picturesOutside(collection.path()), PictureAnswer::Own,
+                              collection.settings);
+        QCOMPARE(collection.data.restoreBackupTo(collection.copy(1)), CDataFile::RESTORE_OK);
+        QCOMPARE(itemCountOf(collection.path()), 1);
     }
 
     void failedRestoreChangesNothing()

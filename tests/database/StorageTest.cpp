@@ -14,6 +14,8 @@
 
 #include <future>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kCounter = "lastUniqueImageNumber";
@@ -176,7 +178,108 @@ private slots:
 
         for (QString& place : places)
             place = received.expanded(place);
-        QCOMPARE(picturePlacesOutside(received.coins.path()), places);
+        QCOMPARE(picturesOutside(received.coins.path()).places, places);
+    }
+
+    // A picture folder is named by its database's name up to the first dot, so that another database beside Coins.kz
+    // may take Coins as well; a second name of a picture may be anywhere. Versions and work files are the database's.
+    void knowsWhatElseTakesThePictures_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("sharing");
+        QTest::addColumn<int>("secondNames");
+        QTest::newRow("a gift beside it") << QStringList{"Coins.Gift.kz"} << QStringList{"Coins.Gift.kz"} << 0;
+        QTest::newRow("a copy of another kind")
+            << QStringList{"Coins.skz", "Coins.old.bkz"} << QStringList{"Coins.old.bkz", "Coins.skz"} << 0;
+        QTest::newRow("its own versions and work files")
+            << QStringList{"Coins.kz.000", "Coins.kz.000.tmpkz", "Coins.kz.tmp", "Coins.kz.lock", "Coins.kz.old.kz"}
+            << QStringList() << 0;
+        QTest::newRow("other names") << QStringList{"Coins.txt", "Coinsx.kz", "Other.Coins.kz"} << QStringList() << 0;
+        QTest::newRow("a picture with a second name")
+            << QStringList{"Coins/img00000001.jpg=letter.txt"} << QStringList() << 1;
+    }
+
+    void knowsWhatElseTakesThePictures()
+    {
+        QFETCH(QStringList, files);
+        Received received;
+        received.coins.addPicture(received.coins.addItem("Penny"));
+        QVERIFY(received.coins.save());
+        for (const QString& file : files) {
+            const QStringList hardLink = file.split('=');
+            if (hardLink.size() == 2)
+                QVERIFY(::link(QFile::encodeName(received.coins.folder.filePath(hardLink[0])).constData(),
+                               QFile::encodeName(received.outside.filePath(hardLink[1])).constData()) == 0);
+            else
+                putFile(received.coins.folder.filePath(file), "a database");
+        }
+        // A folder of a database's name is none.
+        QVERIFY(QDir().mkpath(received.coins.folder.filePath("Coins.folder.kz")));
+
+        const PicturesOutside outside = picturesOutside(received.coins.path());
+        QTEST(outside.sharingDatabases, "sharing");
+        QTEST(outside.secondNames, "secondNames");
+        QCOMPARE(outside.isEmpty(), outside.sharingDatabases.isEmpty() && outside.secondNames == 0);
+        QCOMPARE(databasesSharingPictures(received.coins.path()), outside.sharingDatabases);
+    }
+
+    // One rule for each picture, for Trash and the exports: a picture is the collection's own when it lies in the
+    // picture folder in the collection's place, with one name, and no other database takes the folder; else only
+    // when the user took what lies outside for its own.
+    void judgesEachPictureByOneRule_data()
+    {
+        QTest::addColumn<Links>("links");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("a plain picture") << Links{} << "" << true << "";
+        QTest::newRow("a link within the picture folder")
+            << Links{{"Coins/img00000002.jpg", "img00000001.jpg"}} << "" << true << "";
+        QTest::newRow("a link beside the database")
+            << Links{{"Coins/img00000002.jpg", "../scan.jpg"}} << "" << false << "outside the collection";
+        QTest::newRow("a link to a photo elsewhere")
+            << Links{{"Coins/img00000002.jpg", "{out}/photo.jpg"}} << "" << false << "outside the collection";
+        QTest::newRow("the picture folder a link elsewhere")
+            << Links{{"Coins", "{out}"}} << "" << false << "outside the collection";
+        QTest::newRow("a second name") << Links{} << "hard link" << false << "second name";
+        QTest::newRow("another database takes the folder")
+            << Links{} << "Coins.Gift.kz" << false << "also that of Coins.Gift.kz";
+    }
+
+    void judgesEachPictureByOneRule()
+    {
+        QFETCH(Links, links);
+        QFETCH(QString, shape);
+        QFETCH(bool, own);
+        Received received;
+        TestCollection& coins = received.coins;
+        coins.addPicture(coins.addItem("Penny"));
+        coins.addPicture(coins.addItem("Dime"));
+        QVERIFY(coins.save());
+        putFile(coins.folder.filePath("scan.jpg"), "scan");
+        putFile(received.outside.filePath("photo.jpg"), "photo");
+        for (const char* name : {"img00000001.jpg", "img00000002.jpg"})
+            QVERIFY(QFile::copy(coins.storage.getImagePath(1), received.outside.filePath(name)));
+        for (const auto& link : links) // a picture whose place a link takes
+            QFile::remove(coins.folder.filePath(link.first));
+        QVERIFY(received.put(links));
+        const QString picture = coins.folder.filePath("Coins/img00000002.jpg");
+        if (shape == "hard link")
+            QVERIFY(::link(QFile::encodeName(picture).constData(),
+                           QFile::encodeName(received.outside.filePath("second.jpg")).constData()) == 0);
+        else if (!shape.isEmpty())
+            putFile(coins.folder.filePath(shape), "a database");
+
+        QString refused;
+        QCOMPARE(PictureRule(coins.path()).isOwn(picture, &refused), own);
+        QFETCH(QString, cause);
+        QVERIFY2(cause.isEmpty() ? refused.isEmpty() : refused.contains(cause), qPrintable(refused));
+        // What the user took for its own at the opening is its own, as long as nothing more lies outside.
+        const PicturesOutside outside = picturesOutside(coins.path());
+        QCOMPARE(outside.isEmpty(), own);
+        QVERIFY(PictureRule(coins.path(), outside).isOwn(picture));
+        const std::optional<QByteArray> leaving = outgoingPicture(picture, PictureRule(coins.path()));
+        QCOMPARE(leaving.has_value(), own);
     }
 
     void storesWithinTheLimitAndOnWhite()

@@ -1,3 +1,4 @@
+#include "database/images/PicturePlace.h"
 #include "platform/AtomicFile.h"
 #include "reports/csv/CsvExport.h"
 #include "reports/csv/CsvImport.h"
@@ -583,11 +584,30 @@ private slots:
                  CsvExportResult::PicturesMissing);
         const QString faults = pictures.faultsOfCopies(out.path());
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
-        QCOMPARE(missing.size(), 2);
-        QCOMPARE(missing[0].path, out.filePath(pictures.outsideName));
-        QVERIFY2(missing[0].cause.contains("outside the collection"), qPrintable(missing[0].cause));
-        QCOMPARE(missing[1].path, out.filePath(pictures.letterName));
-        QVERIFY(!missing[1].cause.isEmpty());
+        QCOMPARE(missing.size(), 4);
+        const QStringList causes{"outside the collection", "outside the collection", "second name", ""};
+        const QStringList names{pictures.outsideName, pictures.besideName, pictures.twinName, pictures.letterName};
+        for (int i = 0; i < missing.size(); ++i) {
+            QCOMPARE(missing[i].path, out.filePath(names[i]));
+            QVERIFY2(missing[i].cause.contains(causes[i]) && !missing[i].cause.isEmpty(), qPrintable(missing[i].cause));
+        }
+    }
+
+    // What the user took for the collection's own at its opening leaves with it; a file that is no picture never.
+    void anExportTakesWhatTheUserTookForTheCollectionsOwn()
+    {
+        TestCollection coins;
+        const PublishedPictures pictures(coins);
+        coins.data.guard.takePicturesAsOwn(picturesOutside(coins.path()));
+        const QDir out(coins.folder.filePath("out"));
+        QVERIFY(QDir().mkpath(out.path()));
+        QList<FileFailure> missing;
+        QCOMPARE(exportCsv(out.filePath("a.csv"), coins.data, {0}, {}, CsvStar::Asterisk, kUnwatched, &missing),
+                 CsvExportResult::PicturesMissing);
+        const QString faults = pictures.faultsOfCopies(out.path(), true);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        QCOMPARE(missing.size(), 1);
+        QCOMPARE(missing[0].path, out.filePath(pictures.letterName));
     }
 
     void aPictureOfTwoItemsIsCopiedOnce()

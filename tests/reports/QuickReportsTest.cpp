@@ -1,3 +1,4 @@
+#include "database/images/PicturePlace.h"
 #include "designer/PaperSizeDlg.h"
 #include "reports/Printing.h"
 #include "reports/quick/BrowserPrint.h"
@@ -229,7 +230,40 @@ private slots:
         const QString faults = pictures.faultsOfCopies(coins.site + "/items/images");
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
         QCOMPARE(site.missing,
-                 QStringList({"items/images/" + pictures.outsideName, "items/images/" + pictures.letterName}));
+                 QStringList({"items/images/" + pictures.outsideName, "items/images/" + pictures.besideName,
+                              "items/images/" + pictures.twinName, "items/images/" + pictures.letterName}));
+    }
+
+    // A thumbnail is a copy of its picture: it leaves with the picture, or not at all. What the user took for the
+    // collection's own at its opening leaves with it.
+    void aSitesThumbnailsFollowTheirPictures_data()
+    {
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("outside, not taken for its own") << false;
+        QTest::newRow("taken for its own") << true;
+    }
+
+    void aSitesThumbnailsFollowTheirPictures()
+    {
+        QFETCH(bool, taken);
+        Collection coins;
+        const PublishedPictures pictures(coins);
+        slinedata* item = coins.doc.recordAt(0);
+        // The picture that lies outside first, so that the item's thumbnail shows it.
+        ImageEntries& list = item->valueAs<sImageListValue>(TestCollection::Images)->entries;
+        std::rotate(list.begin(), list.begin() + 2, list.end());
+        QCOMPARE(QFileInfo(coins.storage.getImagePath(list.first().number)).fileName(), pictures.outsideName);
+        if (taken)
+            coins.data.guard.takePicturesAsOwn(picturesOutside(coins.path()));
+
+        const SiteResult site =
+            writeSite(coins.site, coins.table({Field::Icon, Field::Title}), coins.pageTemplate(), kUnwatched);
+        const QString thumbnail = "items/images/thumb00.jpg";
+        QCOMPARE(QFileInfo::exists(coins.site + '/' + thumbnail), taken);
+        QCOMPARE(site.missing.contains(thumbnail), !taken);
+        QCOMPARE(contentOf(coins.site + "/index.html").contains("thumb-noimage.png"), !taken);
+        const QString faults = pictures.faultsOfCopies(coins.site + "/items/images", taken);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
     void onlyAPlainlyNamedTemplateBringsItsFiles()

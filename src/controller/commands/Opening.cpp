@@ -93,7 +93,7 @@ bool CCollector::openDatabaseFile(const QString& path)
     if (sDBFileInfo head;
         !isReload && CDataFile::readFileHeader(path, &head) && !askDatabasePassword(head, datafile, this))
         return false;
-    if (!askToOpenInUse(path, datafile, this))
+    if (!askToOpenInUse(path, datafile, this) || !askPicturePlaceFirst(path, datafile, this))
         return false;
 
     setDatabasePath(datafile, file);

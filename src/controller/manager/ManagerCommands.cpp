@@ -4,6 +4,7 @@
 #include "backup/Copies.h"
 #include "controller/CollectionAccess.h"
 #include "controller/DatabasePassword.h"
+#include "controller/PicturePlaceQuestion.h"
 #include "controller/manager/DatabaseCardList.h"
 #include "database/DataFile.h"
 #include "dialogs/FileDialogs.h"
@@ -71,13 +72,14 @@ void COpenFileDlg::restoreAndOpen(const QString& path, const QString& message)
         previews[row] = restored;
         showCards(row);
     }
-    if (mayOpen && !restored.broken)
+    if (mayOpen && !restored.broken && askPicturePlaceFirst(path, datafile, window()))
         finish(OpenSelected, path);
 }
 
 void COpenFileDlg::openIfAllowed(const sDBFileInfo& head)
 {
-    if (askDatabasePassword(head, datafile, window()) && askToOpenInUse(head.fileName, datafile, window()))
+    if (askDatabasePassword(head, datafile, window()) && askToOpenInUse(head.fileName, datafile, window()) &&
+        askPicturePlaceFirst(head.fileName, datafile, window()))
         finish(OpenSelected, head.fileName);
 }
 

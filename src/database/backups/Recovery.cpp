@@ -1,6 +1,7 @@
 #include "database/DataFile.h"
 
 #include "database/backups/RestoreJournal.h"
+#include "database/images/PicturePlace.h"
 #include "dialogs/FileDialogs.h"
 #include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
@@ -60,7 +61,9 @@ QString freeDatabasePath(const QString& folder, const QString& name)
 {
     for (int number = 0; number < kMaxNameNumber && !name.isEmpty(); ++number) {
         const QString base = QDir(folder).filePath(number == 0 ? name : name + QString::number(number));
-        if (!QFileInfo::exists(base) && !QFileInfo::exists(base + ".kz"))
+        // Nor a name whose pictures another database there would take as its own.
+        if (!QFileInfo::exists(base) && !QFileInfo::exists(base + ".kz") &&
+            databasesSharingPictures(base + ".kz").isEmpty())
             return base + ".kz";
     }
     return {};
@@ -79,6 +82,16 @@ bool replaceDatabase(const QString& backupFile, const QString& target, CAppSetti
     if (bringsPictures && relation == FolderRelation::Nested) {
         if (failure)
             *failure = {backupImages, QStringLiteral("The pictures of the backup lie inside those of the database.")};
+        return false;
+    }
+    // A picture folder that lies outside the collection is not its to replace, unless the user said so at its opening.
+    if (const PicturesOutside outside = bringsPictures ? picturesOutside(target) : PicturesOutside();
+        (!outside.folderPlace.isEmpty() || !outside.sharingDatabases.isEmpty()) &&
+        (!settings || rememberedPictureAnswer(target, outside, *settings) != PictureAnswer::Own)) {
+        if (failure)
+            *failure = {images, translateText("Nothing was restored, since %1: the restore would replace those "
+                                              "pictures.")
+                                    .arg(readOnlyCause(outside))};
         return false;
     }
     return restoreCollection(target, {backupFile, bringsPictures ? backupImages : QString()}, settings, {}, failure);

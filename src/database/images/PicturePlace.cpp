@@ -1,6 +1,10 @@
 #include "database/images/PicturePlace.h"
 
+#include "database/DataFile.h"
+#include "database/file/DBFileInfo.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileIdentity.h"
+#include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "support/FileSizes.h"
 #include "support/Files.h"
@@ -10,56 +14,157 @@
 
 namespace {
 
-QString collectionFolderOf(const QString& imageFolder)
+const QString kAnswerKey = QStringLiteral("picturePlace:");
+const QString kOwn = QStringLiteral("own");
+const QString kReadOnly = QStringLiteral("read-only");
+
+// The endings of the names that the program opens as databases.
+constexpr const char* kDatabaseSuffixes[] = {".kz", ".skz", ".bkz"};
+
+bool isDatabaseName(const QString& name)
 {
-    return QFileInfo(QDir::cleanPath(imageFolder)).absolutePath();
+    return std::any_of(std::begin(kDatabaseSuffixes), std::end(kDatabaseSuffixes),
+                       [&name](const char* suffix) { return name.endsWith(QLatin1String(suffix)); });
 }
 
-// For what leaves the collection: a scan linked from beside the database is the collection's, a file elsewhere is not.
-bool leadsOutOfCollection(const QFileInfo& entry, const QString& collectionFolder, const QString& pictureFolder)
+// Where the picture folder of the database belongs: in the database's real folder, under its own name, which is not
+// followed when it is a link.
+QString ownPictureFolder(const QString& databasePath)
 {
-    return entry.isSymLink() && !liesWithin(entry.filePath(), collectionFolder) &&
-           !liesWithin(entry.filePath(), pictureFolder);
+    const QFileInfo database(databasePath);
+    return realFilePath(database.absolutePath()) + '/' + database.baseName();
+}
+
+// The folder that holds what a link in the picture folder leads to, or the folder it leads to.
+QString placeOfLink(const QString& linkPath)
+{
+    const QFileInfo target(linkedFilePath(linkPath));
+    return target.isDir() ? target.filePath() : target.path();
+}
+
+bool liesInside(const QString& path, const QString& folder)
+{
+    return path == folder || path.startsWith(folder + '/');
+}
+
+// What the answer is given for: the collection, and what lies outside it, each by path and by what it is on disk.
+QString answeredState(const QString& databasePath, const PicturesOutside& outside)
+{
+    sDBFileInfo head;
+    const QString identifier = CDataFile::readFileHeader(databasePath, &head) ? head.cfuid : QString();
+    QStringList lines{identifier + ' ' + identityOf(QFileInfo(realFilePath(databasePath)).absolutePath()).text()};
+    for (const QString& place : outside.places)
+        lines.append(place + ' ' + identityOf(place).text());
+    for (const QString& database : outside.sharingDatabases)
+        lines.append(QStringLiteral("shared with ") + database);
+    if (outside.secondNames > 0)
+        lines.append(QStringLiteral("second names"));
+    return lines.join('\n');
 }
 
 } // namespace
 
-QStringList picturePlacesOutside(const QString& databasePath)
+QStringList databasesSharingPictures(const QString& databasePath)
 {
     const QFileInfo database(databasePath);
+    const QString own = database.fileName();
+    QStringList sharing;
+    for (const QFileInfo& entry : folderEntries(database.absolutePath())) {
+        const QString name = entry.fileName();
+        if (name != own && !name.startsWith(own + '.') && isDatabaseName(name) && entry.isFile() &&
+            entry.baseName() == database.baseName())
+            sharing.append(name);
+    }
+    sharing.sort();
+    return sharing;
+}
+
+PicturesOutside picturesOutside(const QString& databasePath)
+{
     const QString pictureFolder = imagesFolderOf(databasePath);
     // Where the folder lies in truth, and not only what it is called: another collection's folder beside this one is
     // as foreign as one on another disk.
-    const QString ownFolder = realFilePath(database.absolutePath()) + '/' + database.baseName();
     const QString folderPlace = linkedFilePath(pictureFolder);
 
-    QStringList places;
-    if (folderPlace != ownFolder)
-        places.append(folderPlace);
+    PicturesOutside outside;
+    if (folderPlace != ownPictureFolder(databasePath)) {
+        outside.folderPlace = folderPlace;
+        outside.places.append(folderPlace);
+    }
     // A link that leads to nothing counts too: a new picture at its name would be written where it leads.
     for (const QFileInfo& entry : folderEntries(pictureFolder)) {
-        if (!entry.isSymLink() || liesWithin(entry.filePath(), folderPlace))
-            continue;
-        const QFileInfo target(linkedFilePath(entry.filePath()));
-        places.append(target.isDir() ? target.filePath() : target.path());
+        if (entry.isSymLink()) {
+            if (liesWithin(entry.filePath(), folderPlace))
+                continue;
+            outside.places.append(placeOfLink(entry.filePath()));
+            ++outside.linkedPictures;
+        } else if (const FileIdentity file = identityOf(entry.filePath(), FollowLink::No);
+                   file.isRegular && file.names > 1) {
+            ++outside.secondNames;
+        }
     }
-    places.sort();
-    places.removeDuplicates();
-    return places;
+    outside.places.sort();
+    outside.places.removeDuplicates();
+    outside.sharingDatabases = databasesSharingPictures(databasePath);
+    return outside;
 }
 
-std::optional<QByteArray> outgoingPicture(const QString& picturePath, const QString& imageFolder, FileFailure* failure)
+QString readOnlyCause(const PicturesOutside& outside)
 {
-    const QFileInfo entry(picturePath);
-    if (leadsOutOfCollection(entry, collectionFolderOf(imageFolder), imageFolder)) {
-        if (failure) {
-            *failure = {picturePath,
-                        translateText("It is a link to %1, outside the collection.").arg(realFilePath(picturePath)), 0};
-        }
+    if (!outside.places.isEmpty()) {
+        QStringList places = outside.places;
+        for (QString& place : places)
+            place = QDir::toNativeSeparators(place);
+        return translateText("its pictures lie outside its folder, in %1").arg(places.join(", "));
+    }
+    if (!outside.sharingDatabases.isEmpty())
+        return translateText("its picture folder is also that of %1 beside it")
+            .arg(outside.sharingDatabases.join(", "));
+    return translateText("some of its pictures have a second name elsewhere");
+}
+
+PictureRule::PictureRule(const QString& databasePath, const PicturesOutside& accepted)
+    : m_ownFolder(ownPictureFolder(databasePath)),
+      m_sharing(databasesSharingPictures(databasePath)),
+      m_accepted(accepted)
+{
+}
+
+bool PictureRule::isOwn(const QString& picturePath, QString* cause) const
+{
+    const auto refuse = [cause](const QString& why) {
+        if (cause)
+            *cause = why;
+        return false;
+    };
+    const QString place = linkedFilePath(picturePath);
+    if (!liesInside(place, m_ownFolder)) {
+        if (std::any_of(m_accepted.places.begin(), m_accepted.places.end(),
+                        [&place](const QString& accepted) { return liesInside(place, accepted); }))
+            return true;
+        return refuse(
+            translateText("It is a link to %1, outside the collection.").arg(QDir::toNativeSeparators(place)));
+    }
+    if (const FileIdentity file = identityOf(place, FollowLink::No);
+        file.isRegular && file.names > 1 && m_accepted.secondNames == 0)
+        return refuse(translateText("It has a second name elsewhere (a hard link), so it may be another file."));
+    for (const QString& database : m_sharing) {
+        if (!m_accepted.sharingDatabases.contains(database))
+            return refuse(translateText("Its picture folder is also that of %1 beside the collection.").arg(database));
+    }
+    return true;
+}
+
+std::optional<QByteArray> outgoingPicture(const QString& picturePath, const PictureRule& rule, FileFailure* failure)
+{
+    if (QString cause; !rule.isOwn(picturePath, &cause)) {
+        if (failure)
+            *failure = {picturePath, cause, 0};
         return std::nullopt;
     }
-    // The link's own name would be refused; what it leads to is inside.
+    // The link's own name would be refused; what it leads to is the collection's.
     QFile file;
+    const QFileInfo entry(picturePath);
     if (!openOwnedFile(entry.isSymLink() ? realFilePath(picturePath) : picturePath, QIODevice::ReadOnly, file, failure))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
@@ -72,4 +177,28 @@ std::optional<QByteArray> outgoingPicture(const QString& picturePath, const QStr
     if (!bare && failure)
         *failure = {picturePath, translateText("It is not a picture that can be read."), 0};
     return bare;
+}
+
+PictureAnswer rememberedPictureAnswer(const QString& databasePath, const PicturesOutside& outside,
+                                      const CAppSettings& settings)
+{
+    const QString answer = settings.rememberedValues.value(kAnswerKey + realFilePath(databasePath));
+    const QString state = answeredState(databasePath, outside);
+    if (answer == kOwn + '\n' + state)
+        return PictureAnswer::Own;
+    if (answer == kReadOnly + '\n' + state)
+        return PictureAnswer::ReadOnly;
+    return PictureAnswer::None;
+}
+
+void rememberPictureAnswer(const QString& databasePath, const PicturesOutside& outside, PictureAnswer answer,
+                           CAppSettings& settings)
+{
+    const QString key = kAnswerKey + realFilePath(databasePath);
+    if (answer == PictureAnswer::None) {
+        settings.rememberedValues.remove(key);
+        return;
+    }
+    settings.rememberedValues.insert(key, (answer == PictureAnswer::Own ? kOwn : kReadOnly) + '\n' +
+                                              answeredState(databasePath, outside));
 }

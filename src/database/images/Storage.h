@@ -128,7 +128,9 @@ public:
     void prepareAllThumbnails(CProgressDialog* progress);
     void requestThumbnail(const LoadThumbIconArgs& args) { prepareThumbnails(args.index, args.imageNumbers); }
     // The item's registered thumbnails in list order; a picture that cannot be read gives a null image.
-    [[nodiscard]] QList<QImage> lookupCache(int index);
+    [[nodiscard]] QList<QImage> lookupCache(int index) { return lookupCache(index, nullptr); }
+    // The same, and the numbers of the pictures that they show.
+    [[nodiscard]] QList<QImage> lookupCache(int index, QList<int>* pictures);
     // Forgets deleted items, given by their indexes before the deletion; the items behind them move down.
     void removeFromCache(const QList<int>& indexes);
     void clearMemoryCache();

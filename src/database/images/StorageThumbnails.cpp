@@ -235,12 +235,14 @@ void CStorage::registerImages(int index, const QList<int>& imageNumbers)
     thumbImages.remove(index);
 }
 
-QList<QImage> CStorage::lookupCache(int index)
+QList<QImage> CStorage::lookupCache(int index, QList<int>* pictures)
 {
     QMutexLocker lock(&thumbMutex);
+    const QList<int> numbers = m_previewImages.value(index);
+    if (pictures)
+        *pictures = numbers;
     if (const QList<QImage>* loaded = thumbImages.object(index))
         return *loaded;
-    const QList<int> numbers = m_previewImages.value(index);
     if (numbers.isEmpty())
         return {};
 

@@ -30,7 +30,11 @@ class CellWriter
 {
 public:
     CellWriter(const CDataFile& data, QString folder, CsvStar star)
-        : m_data(data), m_folder(std::move(folder)), m_star(char16_t(star)), m_listing(m_folder)
+        : m_data(data),
+          m_folder(std::move(folder)),
+          m_star(char16_t(star)),
+          m_listing(m_folder),
+          m_pictures(data.guard.pictureRule(data.databasePath()))
     {
     }
 
@@ -62,6 +66,7 @@ private:
     const QString m_folder; // ends in "/"
     const QChar m_star;
     FolderListing m_listing; // with the copies
+    const PictureRule m_pictures;
     bool m_copiedAll = true;
     QList<FileFailure> m_failedCopies; // at their paths
     QStringList m_copies;              // the paths that this export wrote
@@ -114,7 +119,7 @@ QString CellWriter::copyPicture(const QString& source)
     const QFileInfo original(source);
     FileFailure unread;
     const std::optional<QByteArray> bytes =
-        original.exists() ? outgoingPicture(source, m_data.m_pStorage->imageFolder(), &unread) : std::nullopt;
+        original.exists() ? outgoingPicture(source, m_pictures, &unread) : std::nullopt;
     QString name = original.fileName();
     for (int attempt = 2; isInFolder(name); ++attempt) {
         const QFileInfo present(m_folder + name);

@@ -68,14 +68,19 @@ QString ItemTable::cellHtml(int record, const Column& column) const
                                                                : tableTextHtml(text);
 }
 
-QList<QImage> ItemTable::thumbnails(int record) const
+QList<ItemTable::Thumbnail> ItemTable::thumbnails(int record) const
 {
-    QList<QImage> fitted;
-    for (const QImage& thumbnail : database->m_pStorage->lookupCache(record)) {
+    CStorage& storage = *database->m_pStorage;
+    QList<int> pictures;
+    const QList<QImage> cached = storage.lookupCache(record, &pictures);
+    QList<Thumbnail> fitted;
+    for (int i = 0; i < cached.size(); ++i) {
+        const QImage& thumbnail = cached[i];
         if (thumbnail.isNull())
             continue;
         const QSize size = thumbnail.size().scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio);
-        fitted.append(thumbnail.scaled(size.expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        fitted.append({thumbnail.scaled(size.expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                       storage.getImagePath(pictures.value(i, CStorage::kNoImage))});
     }
     return fitted;
 }

@@ -24,8 +24,13 @@ struct ItemTable {
     [[nodiscard]] QString cellText(int record, const Column& column) const;
     // The same as safe HTML. A Text field keeps its formatting, but no pictures and no tables.
     [[nodiscard]] QString cellHtml(int record, const Column& column) const;
+    // A thumbnail, fitted, and the path of the picture that it shows.
+    struct Thumbnail {
+        QImage image;
+        QString picture;
+    };
     // Those that can be read.
-    [[nodiscard]] QList<QImage> thumbnails(int record) const;
+    [[nodiscard]] QList<Thumbnail> thumbnails(int record) const;
 
     const CDataFile* database = nullptr;
     QVector<Column> columns;

@@ -38,8 +38,14 @@ struct CellContent {
 CellContent contentOf(const ItemTable& table, int record, const ItemTable::Column& column)
 {
     const int type = table.database->doc.fieldType(column.field);
-    if (column.showsThumbnails)
-        return {{}, type == FIELD_ICON ? table.thumbnails(record) : QList<QImage>()};
+    if (column.showsThumbnails && type != FIELD_ICON)
+        return {};
+    if (column.showsThumbnails) {
+        CellContent content;
+        for (const ItemTable::Thumbnail& thumbnail : table.thumbnails(record))
+            content.pictures.append(thumbnail.image);
+        return content;
+    }
     const QString text = table.cellText(record, column);
     if (type == FIELD_TEXT && (text.contains('<') || text.contains('&')))
         return {CellText::fromHtml("<body>" + table.cellHtml(record, column)), {}};

@@ -49,9 +49,9 @@ bool copyOver(const QString& source, const QString& target, FileFailure* failure
 }
 
 // What leaves the collection is its own, without what a camera wrote beside it.
-bool copyPictureOver(const QString& picture, const QString& imageFolder, const QString& target, FileFailure* failure)
+bool copyPictureOver(const QString& picture, const PictureRule& rule, const QString& target, FileFailure* failure)
 {
-    const std::optional<QByteArray> bytes = outgoingPicture(picture, imageFolder, failure);
+    const std::optional<QByteArray> bytes = outgoingPicture(picture, rule, failure);
     return bytes && writeDisposableFile(target, *bytes, failure);
 }
 
@@ -83,7 +83,11 @@ class SiteWriter
 {
 public:
     SiteWriter(const QString& folder, const ItemTable& table, const ReportProgress& progress)
-        : m_folder(folder + '/'), m_table(table), m_database(*table.database), m_progress(progress)
+        : m_folder(folder + '/'),
+          m_table(table),
+          m_database(*table.database),
+          m_progress(progress),
+          m_pictures(m_database.guard.pictureRule(m_database.databasePath()))
     {
     }
 
@@ -103,6 +107,7 @@ private:
     const ItemTable& m_table;
     const CDataFile& m_database;
     const ReportProgress& m_progress;
+    const PictureRule m_pictures; // what may leave the collection, its thumbnails included
     bool m_stopped = false;
     QStringList m_missing;
     FileFailure m_failure;
@@ -171,14 +176,18 @@ QString SiteWriter::indexRow(int record)
     return row + "</tr>";
 }
 
-// Returns the tags that show them.
+// Returns the tags that show them. A thumbnail is a copy of its picture: it leaves only with the picture.
 QString SiteWriter::saveThumbnails(int record)
 {
-    const QList<QImage> thumbnails = m_table.thumbnails(record);
+    const QList<ItemTable::Thumbnail> thumbnails = m_table.thumbnails(record);
     QString html;
     for (int i = 0; i < thumbnails.size(); ++i) {
         const QString file = kImagesFolder + "thumb" + QString::number(record) + QString::number(i) + ".jpg";
-        saveImage(thumbnails[i], file);
+        if (QString cause; !m_pictures.isOwn(thumbnails[i].picture, &cause)) {
+            miss(file, {thumbnails[i].picture, cause});
+            continue;
+        }
+        saveImage(thumbnails[i].image, file);
         html += thumbnailTag(file);
     }
     return html.isEmpty() ? thumbnailTag(kNoImageFile) : html;
@@ -234,7 +243,7 @@ bool SiteWriter::writeItemPages(const SitePageTemplate& pageTemplate)
             const QString copy = kImagesFolder + picture.fileName();
             FileFailure failure;
             if (picture.exists() && !m_missing.contains(copy) &&
-                !copyPictureOver(path, m_database.m_pStorage->imageFolder(), m_folder + copy, &failure))
+                !copyPictureOver(path, m_pictures, m_folder + copy, &failure))
                 miss(copy, failure);
         }
     }

@@ -29,10 +29,12 @@ PublishedPictures::PublishedPictures(TestCollection& collection)
     const QString secret = outside.filePath("secret.jpg");
     putFile(secret, CameraJpeg(pattern().mirrored()).plain);
     scan = CameraJpeg(pattern().rgbSwapped()).plain;
-    putFile(collection.folder.filePath("scans/scan.jpg"), scan);
+    const CStorage& storage = collection.storage;
+    putFile(storage.imageFolder() + "scans/scan.jpg", scan);
+    putFile(collection.folder.filePath("scans/beside.jpg"), scan);
+    putFile(outside.filePath("twin.jpg"), CameraJpeg(pattern().transformed(QTransform().rotate(90))).plain);
 
     slinedata* item = collection.addItem("Photographed");
-    const CStorage& storage = collection.storage;
     QDir().mkpath(storage.imageFolder());
     const auto add = [&](int number, const QString& name) {
         item->addImage(TestCollection::Images, {number, name});
@@ -44,21 +46,27 @@ PublishedPictures::PublishedPictures(TestCollection& collection)
     editedName = add(10, "edited");
     QFile::link(secret, storage.getImagePath(8));
     outsideName = add(8, "outside");
-    QFile::link(collection.folder.filePath("scans/scan.jpg"), storage.getImagePath(9));
+    QFile::link(storage.imageFolder() + "scans/scan.jpg", storage.getImagePath(9));
     scanName = add(9, "scan");
+    QFile::link(collection.folder.filePath("scans/beside.jpg"), storage.getImagePath(11));
+    besideName = add(11, "beside");
+    // A hard link, as a received tar unpacks one.
+    ::link(QFile::encodeName(outside.filePath("twin.jpg")).constData(),
+           QFile::encodeName(storage.getImagePath(12)).constData());
+    twinName = add(12, "twin");
     // Cut in the middle of its scan: the EXIF block before it is whole.
     cutShort = camera.file.left(camera.file.indexOf("\xFF\xD9") - 40);
-    putFile(storage.getImagePath(11), cutShort);
-    cutShortName = add(11, "cut short");
+    putFile(storage.getImagePath(13), cutShort);
+    cutShortName = add(13, "cut short");
     const QString letter = collection.folder.filePath("letter.txt");
     putFile(letter, "Dear Anna, my account is 4711.\n");
     QFile::setPermissions(letter, QFile::ReadOwner | QFile::WriteOwner);
-    QVERIFY(::link(QFile::encodeName(letter).constData(), QFile::encodeName(storage.getImagePath(12)).constData()) ==
+    QVERIFY(::link(QFile::encodeName(letter).constData(), QFile::encodeName(storage.getImagePath(14)).constData()) ==
             0);
-    letterName = add(12, "letter");
+    letterName = add(14, "letter");
 }
 
-QString PublishedPictures::faultsOfCopies(const QString& folder) const
+QString PublishedPictures::faultsOfCopies(const QString& folder, bool outsideTaken) const
 {
     const QDir copies(folder);
     QStringList faults;
@@ -72,8 +80,11 @@ QString PublishedPictures::faultsOfCopies(const QString& folder) const
     }
     if (contentOf(copies.filePath(scanName)) != scan)
         faults.append("the scan inside the collection is missing");
-    if (QFileInfo::exists(copies.filePath(outsideName)) || QFileInfo(copies.filePath(outsideName)).isSymLink())
-        faults.append("the file outside was copied");
+    for (const QString& name : {outsideName, besideName, twinName}) {
+        const bool copied = QFileInfo::exists(copies.filePath(name)) || QFileInfo(copies.filePath(name)).isSymLink();
+        if (copied != outsideTaken)
+            faults.append(name + (copied ? " lies outside, and was copied" : " was taken for its own, and is missing"));
+    }
     const QImage shown = QImage::fromData(cutShort);
     if (QImage(copies.filePath(cutShortName)).size() != shown.size())
         faults.append("the photo cut short is not made anew from what it shows");
