@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(program.rowTitles().size(), 1);
         QVERIFY(QFile::rename(folder.coins.folder.filePath("Gift.kz"), folder.gift()));
         DialogDriver driver;
-        driver.expect(answerBox("Yes", "You have 0 images in Trash"));
+        driver.expect(answerBox("Ok", "There are no images in Trash."));
         program.click(program->tab->m_pTrashButton);
         QVERIFY(driver.isDone());
         QCOMPARE(treeSnapshot(folder.coins.folder.filePath("Coins")), before);
