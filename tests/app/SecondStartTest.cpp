@@ -5,6 +5,7 @@
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
+#include "support/platform/SecondStarts.h"
 
 #include <QDeadlineTimer>
 #include <QDirIterator>
@@ -275,7 +276,7 @@ private slots:
         QVERIFY(holdsInstanceLock("far-machine"));
 
         // Nor does it take this machine's second starts.
-        QVERIFY(sendToRunningInstance({"p", "/x/Coins.kz"}));
+        QCOMPARE(startAgain({"p", "/x/Coins.kz"}), RunningInstance::TookArguments);
         QTRY_COMPARE(arrived.count(), 1);
         far.kill();
         QVERIFY(far.waitForFinished());
