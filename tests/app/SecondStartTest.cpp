@@ -61,6 +61,20 @@ QString windowNamed(const QProcess& process, const QString& name)
     return {};
 }
 
+// A visible window of the process other than `besides`; empty when none comes by the deadline.
+QString windowBesides(const QProcess& process, const QString& besides)
+{
+    for (const QDeadlineTimer deadline(kWindowTimeoutMs); !deadline.hasExpired(); QTest::qWait(100)) {
+        QProcess search;
+        search.start("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(process.processId())});
+        search.waitForFinished();
+        for (const QString& found : QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+            if (found != besides)
+                return found;
+    }
+    return {};
+}
+
 void clickAt(const QString& window, const QPoint& place)
 {
     QProcess::execute("xdotool", {"windowactivate", "--sync", window, "mousemove", "--window", window,
@@ -195,6 +209,41 @@ private slots:
         QVERIFY2(known().contains(stamps.path()), qPrintable(known().join(", ")));
         first.kill();
         QVERIFY(first.waitForFinished());
+    }
+
+    // A start while a window of the running program is open is kept, and says nothing false: its file opens once the
+    // window is closed.
+    void aStartWhileAWindowIsOpenOpensItsFileOnceItIsClosed()
+    {
+        CAppSettings settings;
+        QVERIFY(settings.saveSettings()); // not a first run
+        TestCollection coins;
+        coins.doc.docName = "Open Coins";
+        QVERIFY(coins.save());
+        TestCollection stamps;
+        stamps.doc.docName = "Later Stamps";
+        QVERIFY(stamps.save());
+        QProcess first;
+        first.start(QStringLiteral(KZ_PROGRAM), {coins.path()});
+        const QString main = windowNamed(first, "CuratorixSuite - Open Coins");
+        QVERIFY2(!main.isEmpty(), "the start file did not open");
+        const auto end = qScopeGuard([&first] {
+            first.kill();
+            first.waitForFinished();
+        });
+
+        QProcess::execute("xdotool", {"windowactivate", "--sync", main, "key", "ctrl+n"}); // a new item's window
+        const QString entry = windowBesides(first, main);
+        QVERIFY2(!entry.isEmpty(), "no window for a new item");
+        QProcess second;
+        second.start(QStringLiteral(KZ_PROGRAM), {stamps.path()});
+        QVERIFY(second.waitForFinished(2 * kListenerPatienceMs));
+        QCOMPARE(second.exitCode(), 0);
+        QTest::qWait(500);
+        QVERIFY(!windowNamed(first, "CuratorixSuite - Open Coins").isEmpty());
+
+        QProcess::execute("xdotool", {"windowactivate", "--sync", entry, "key", "alt+F4"});
+        QVERIFY2(!windowNamed(first, "CuratorixSuite - Later Stamps").isEmpty(), "the second start's file was lost");
     }
 
     // The instance that held the lock ends while a start waits for it: the start runs in its place.
