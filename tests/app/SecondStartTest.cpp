@@ -15,6 +15,8 @@
 
 #include <optional>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -307,6 +309,50 @@ private slots:
                               (listened ? "), but it does not answer" : "), but it cannot be reached")),
                  log);
         QCOMPARE(log.contains("end that process"), listened);
+    }
+
+    // A home too deep for a socket's name beside the lock, and the short folder under /tmp taken first by another
+    // user: the program says so as it starts, and a second start at once, with the cause, and advises no restart.
+    // Seen through a file system mounted there for the programs of this test alone.
+    void aSocketFolderOfAnotherUserIsTold()
+    {
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        const auto restoreData = qScopeGuard([&data] { qputenv("XDG_DATA_HOME", data); });
+        qputenv("XDG_DATA_HOME", data + '/' + QByteArray(100, 'd'));
+        QCOMPARE(instanceChannelNames().size(), 1);
+        const QString shortFolder = QFileInfo(instanceChannelNames().first()).path();
+        QDir().mkpath(shortFolder);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("none", QFile::encodeName(shortFolder).constData(), "tmpfs", 0, "mode=0700,uid=4321") != 0)
+            QSKIP("No file system can be mounted here: the test needs to be root");
+        const auto unmount = qScopeGuard([&] { ::umount(QFile::encodeName(shortFolder).constData()); });
+        CAppSettings settings;
+        QVERIFY(settings.saveSettings()); // not a first run
+
+        QProcess first;
+        first.start(QStringLiteral(KZ_PROGRAM), QStringList());
+        const auto end = qScopeGuard([&first] {
+            first.kill();
+            first.waitForFinished();
+        });
+        const QString told = windowNamed(first, "Warning");
+        QVERIFY2(!told.isEmpty(), "the program did not say that files from outside cannot reach it");
+        QProcess::execute("xdotool", {"windowactivate", "--sync", told, "key", "space"});
+
+        const qsizetype logBefore = contentOf(logFilePath()).size();
+        QDeadlineTimer soon(kListenerPatienceMs - 1000); // its lock is young: an unknown cause would be waited for
+        QProcess second;
+        second.start(QStringLiteral(KZ_PROGRAM), {"/x/Coins.kz"});
+        const QString box = windowNamed(second, "Error");
+        QVERIFY2(!box.isEmpty(), "the second start said nothing");
+        QVERIFY2(!soon.hasExpired(), "the second start waited for a program that cannot listen");
+        QProcess::execute("xdotool", {"windowactivate", "--sync", box, "key", "space"});
+        QVERIFY(second.waitForFinished());
+        QVERIFY(second.exitCode() != 0);
+        const QByteArray log = contentOf(logFilePath()).mid(logBefore);
+        QVERIFY2(log.contains("but it cannot be reached from another start"), log);
+        QVERIFY2(log.contains(QFile::encodeName(shortFolder) + " belongs to another user."), log);
+        QVERIFY2(log.contains("Open the file from its window.") && !log.contains("close it and start"), log);
     }
 
     // A home folder that two machines share: the instance of one neither stops the other's nor is handed its files.
