@@ -305,6 +305,23 @@ private slots:
         QTRY_COMPARE(program.rowTitles(), QStringList({"Stamps 1", "Stamps 2"}));
     }
 
+    // The fast edit is no command, and may stay on for the whole session: a second start's file opens at once, after
+    // the save question, as a file chosen with the open command does.
+    void secondStartDuringTheFastEditOpensItsFile()
+    {
+        const SavedCollection coins;
+        const SavedCollection stamps("Stamps");
+        TestProgram program(coins.path());
+        program.click(program->tab->m_pEditButton);
+        QVERIFY(program->busy());
+        DialogDriver driver;
+        driver.expect(answerBox("No", "Would you like to save changes?"));
+        startAgainWith(program, stamps.path());
+        QTRY_VERIFY(driver.isDone());
+        QTRY_COMPARE(program.rowTitles(), QStringList({"Stamps 1", "Stamps 2"}));
+        QVERIFY(!program->busy());
+    }
+
     // Heard once the window is built but before its start file is open: it waits for that file, and opens after it.
     void secondStartBeforeTheStartIsDoneWaitsForIt()
     {
