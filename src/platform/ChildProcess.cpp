@@ -25,6 +25,8 @@ constexpr rlim_t kMaxMarked = 1 << 16;
 void PlainChildProcess::setupChildProcess()
 {
 #ifdef Q_OS_UNIX
+    if (m_ownSession)
+        ::setsid();
 #ifdef SYS_close_range
     if (::syscall(SYS_close_range, kFirstInherited, ~0U, kCloseRangeCloexec) == 0)
         return;
@@ -39,4 +41,23 @@ void PlainChildProcess::setupChildProcess()
             ::fcntl(int(fd), F_SETFD, flags | FD_CLOEXEC);
     }
 #endif
+}
+
+bool startOnItsOwn(const QString& program, const QStringList& arguments)
+{
+    // Owned by no one: deleting it would end the program. It deletes itself when the program ends first.
+    auto* process = new PlainChildProcess;
+    process->setOwnSession(true);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process,
+                     &QObject::deleteLater);
+    process->start(program, arguments);
+    // Only until the program is running, or has failed to start: a moment.
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
 }
