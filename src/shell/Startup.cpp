@@ -89,8 +89,9 @@ void tellSecondStartsCannotArrive(const ChannelBlock& block, CAppSettings* setti
     QString text = translateText("Files opened from outside, as from the file manager, cannot reach this window:") +
                    "\r\n" + channelBlockText(block) + "\r\n" + translateText("Open them from the database manager.");
     if (block.fault != ChannelFault::CannotListen)
-        text += ' ' + translateText("Once that has been removed, by its owner or the administrator, and CuratorixSuite "
-                                    "started again, they reach it.");
+        text += ' ' + translateText(
+                          "Once it has been removed (by its owner or the administrator) and CuratorixSuite has been "
+                          "started again, they reach it.");
     qWarning().noquote() << text;
     showInfoMessage(translateText("Warning"), text, settings, parent);
 }
