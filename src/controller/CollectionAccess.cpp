@@ -119,10 +119,6 @@ bool restoreVersionOver(const QString& databasePath, const QString& message, boo
 
 void settleInterruptedRestore(const QString& databasePath, CAppSettings* settings, QWidget* parent)
 {
-    // Asking for the holder costs the lock a moment, so only where a journal lies.
-    const QFileInfo journal(restoreJournalPath(databasePath));
-    if ((journal.exists() || journal.isSymLink()) && otherHolderOf(databasePath))
-        return;
     const std::optional<InterruptedRestore> restore = replayRestoreJournal(databasePath, keepVersionReplacedByRestore);
     if (!restore)
         return;

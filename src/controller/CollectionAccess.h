@@ -33,6 +33,6 @@ class QWidget;
                                       CDataFile* datafile, QWidget* parent);
 
 // Finishes or undoes the restore of the collection at this path that was under way when a program stopped, says which,
-// and removes what earlier restores left in its folder. Not while another program has the collection open: it has
-// done so when it opened it.
+// and removes what earlier restores left in its folder. Only for a collection whose lock this program holds: another
+// program that has it open has done so when it opened it.
 void settleInterruptedRestore(const QString& databasePath, CAppSettings* settings, QWidget* parent);

@@ -131,15 +131,16 @@ private:
     void OnBKTimer(const QString& startFile);
     void listenUPDParam(const QStringList& arguments);
     [[nodiscard]] bool acceptsSecondStart() const;
-    void openForSecondStart(const QString& file);
-    void openForSecondStarts(const QStringList& files);
+    // Opens the files of second starts that wait, once the start is done and no command runs.
+    void openWaitingFilesSoon();
+    void openWaitingFiles();
 
     SecondStartListener* secondStarts = nullptr;
-    // Second starts that come before the start is done wait for it, in their order.
-    struct StartUp {
-        bool done = false;
+    // Second starts that come before the start is done, or while a command runs, wait for it, in their order.
+    struct SecondStarts {
+        bool startDone = false;
         QStringList waitingFiles;
-    } m_startUp;
+    } m_secondStarts;
 
     // ---- commands/Wiring.cpp: the menus, the lists of the ribbon, the keyboard
 public:
@@ -319,8 +320,8 @@ public:
     // Asks the (untranslated) question when the open database is modified, and saves on Yes. False when that save
     // failed or the question was closed unanswered: the command that asked must then be abandoned.
     [[nodiscard]] bool offerToSave(const QString& question);
-    // A command is running, or fast edit is on. Auto-save waits, and second starts are ignored unless the command
-    // is the database manager page.
+    // A command is running, or fast edit is on. Auto-save waits, and so do second starts while a command other than
+    // the database manager page runs.
     bool busy() const { return m_autoSave.pauses > 0 || m_autoSave.heldByFastEdit; }
 
     QTimer* autoSaveTimer = nullptr;

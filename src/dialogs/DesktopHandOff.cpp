@@ -1,6 +1,7 @@
 #include "dialogs/DesktopHandOff.h"
 
 #include "dialogs/MessageBoxes.h"
+#include "platform/ChildProcess.h"
 #include "settings/Translation.h"
 
 #include <QDebug>
@@ -24,9 +25,12 @@ constexpr const char* kOpener = "xdg-open";
 // An opener that has not ended by then has started a program that keeps it waiting, a browser for instance.
 constexpr int kHandOverMs = 3000;
 
-// What could not be opened, and how the user can find it.
-QString refusalText(const QUrl& url)
+// What could not be opened, and how the user can find it. `written` says first what was written there.
+QString refusalText(const QUrl& url, const QString& written)
 {
+    if (url.isLocalFile() && !written.isEmpty())
+        return written + '\n' + QDir::toNativeSeparators(url.toLocalFile()) + '\n' +
+               translateText("No program could open this file.");
     if (url.isLocalFile()) {
         const QString path = url.toLocalFile();
         const char* what =
@@ -43,6 +47,7 @@ struct Asker {
     QPointer<QWidget> window;
     bool askedFromWindow; // so that a window that has closed is told apart from none
     CAppSettings* settings;
+    QString written; // what a command has just written at the file handed over, translated
 
     [[nodiscard]] bool isGone() const { return askedFromWindow && !window; }
 };
@@ -51,7 +56,7 @@ void tellRefused(const QUrl& url, const Asker& asker)
 {
     qWarning() << "The desktop did not open" << url;
     if (!asker.isGone())
-        showInfoMessage(translateText("Warning"), refusalText(url), asker.settings, asker.window);
+        showInfoMessage(translateText("Warning"), refusalText(url, asker.written), asker.settings, asker.window);
 }
 
 void handOver(const QList<QUrl>& urls, const Asker& asker);
@@ -64,7 +69,7 @@ void startOpener(const QString& opener, const QList<QUrl>& urls, const Asker& as
 
     // Owned by no window: a closed window must not end what the desktop was handed. It deletes itself when the
     // opener ends; one still running when the program exits is left alone, since deleting it would end it.
-    auto* process = new QProcess;
+    auto* process = new PlainChildProcess;
     // What the opener leaves running, as openers that stay in the background do, would otherwise hold a pipe of
     // ours, and die of its first warning once nobody reads it.
     process->setStandardInputFile(QProcess::nullDevice());
@@ -83,9 +88,15 @@ void startOpener(const QString& opener, const QList<QUrl>& urls, const Asker& as
     QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process,
                      [process, url, rest, asker, decide](int code, QProcess::ExitStatus status) {
                          process->deleteLater();
-                         if (!decide())
+                         const bool failed = status != QProcess::NormalExit || code != 0;
+                         if (!decide()) {
+                             // The program that it started may have failed on its own; the user sees that one.
+                             if (failed)
+                                 qWarning() << "The desktop's opener ended with" << code << "on" << url
+                                            << "once it had handed it over";
                              return;
-                         if (status == QProcess::NormalExit && code == 0) {
+                         }
+                         if (!failed) {
                              handOver(rest, asker);
                              return;
                          }
@@ -137,5 +148,10 @@ void openOnDesktop(const QUrl& url, CAppSettings* settings, QWidget* parent)
 
 void openOnDesktop(const QList<QUrl>& urls, CAppSettings* settings, QWidget* parent)
 {
-    handOver(urls, {parent, parent != nullptr, settings});
+    handOver(urls, {parent, parent != nullptr, settings, {}});
+}
+
+void openWrittenFile(const QString& path, const QString& written, CAppSettings* settings, QWidget* parent)
+{
+    handOver({QUrl::fromLocalFile(path)}, {parent, parent != nullptr, settings, written});
 }

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -28,10 +30,10 @@ constexpr auto kStreamVersion = QDataStream::Qt_4_6;
 // A command line is a few paths long; anything longer is not a second start.
 constexpr qint64 kMaxArgumentBytes = 64 * 1024;
 constexpr int kSendTimeoutMs = 2000;
-// A running instance that has only just started listens a moment later.
-constexpr int kListenerPatienceMs = 5000;
-// One that holds the lock listens from its first moments on. Silent for this long, it will not listen any more: it
-// hangs, or is a build that listens elsewhere.
+// An instance listens a moment after it has taken the lock, before anything else of its start: one whose lock is older
+// than this, and that has no socket, could not listen, even on a machine under load.
+constexpr qint64 kListenerStartMs = 5000;
+// One whose socket lies there but does not answer for this long will not answer any more: it hangs.
 constexpr int kStartingPatienceMs = 20'000;
 constexpr int kListenerPollMs = 100;
 // A socket's name is a path of at most this many bytes (the size of sun_path, less its terminating zero).
@@ -56,13 +58,27 @@ QString sharedTempFolder()
 }
 
 // Anybody can take a name under /tmp first, so the folder is used only while it is this user's own: a real folder, not
-// a link, that nobody else may enter.
-bool isPrivateFolder(const QString& path)
+// a link, that nobody else may enter. Empty when it is, or is not there yet.
+std::optional<ChannelFault> privateFolderFault(const QString& path)
 {
     struct stat status {
     };
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           status.st_uid == ::geteuid() && (status.st_mode & 07777) == S_IRWXU;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return ChannelFault::NotAFolder;
+    if (S_ISLNK(status.st_mode))
+        return ChannelFault::Link;
+    if (!S_ISDIR(status.st_mode))
+        return ChannelFault::NotAFolder;
+    if (status.st_uid != ::geteuid())
+        return ChannelFault::AnotherUsers;
+    if ((status.st_mode & 07777) != S_IRWXU)
+        return ChannelFault::OpenToOthers;
+    return std::nullopt;
+}
+
+bool isPrivateFolder(const QString& path)
+{
+    return !privateFolderFault(path);
 }
 
 bool makePrivateFolder(const QString& path)
@@ -129,7 +145,8 @@ bool sendToRunningInstance(const QStringList& arguments, const std::function<boo
 
 } // namespace
 
-InstanceLock::InstanceLock() : m_file(getUserDataFolder() + "BRAVIK_KZ_STARTED_4-" + hostPart() + ".lock")
+InstanceLock::InstanceLock()
+    : m_path(getUserDataFolder() + "BRAVIK_KZ_STARTED_4-" + hostPart() + ".lock"), m_file(m_path)
 {
     QDir().mkpath(getUserDataFolder());
     m_file.setStaleLockTime(0); // age alone never makes it stale
@@ -145,6 +162,13 @@ qint64 InstanceLock::holderPid() const
 {
     qint64 pid = 0;
     return isHeldByAnother() && m_file.getLockInfo(&pid, nullptr, nullptr) ? pid : 0;
+}
+
+qint64 InstanceLock::ageMs() const
+{
+    // Written once, when it is taken.
+    const QDateTime taken = QFileInfo(m_path).lastModified();
+    return taken.isValid() ? taken.msecsTo(QDateTime::currentDateTime()) : -1;
 }
 
 QString startFileOf(const QStringList& arguments)
@@ -202,28 +226,41 @@ QStringList instanceChannelNames()
 #endif
 }
 
-bool sendToRunningInstance(const QStringList& arguments)
+std::optional<ChannelBlock> blockedChannel()
 {
-    const QDeadlineTimer patience(kListenerPatienceMs);
-    return sendToRunningInstance(arguments, [&patience] { return !patience.hasExpired(); });
-}
-
-bool sendToRunningInstance(const QStringList& arguments, const std::function<bool()>& keepTrying)
-{
-    bool socketSeen = false;
-    return sendToRunningInstance(arguments, keepTrying, &socketSeen);
+    std::optional<ChannelBlock> block;
+    for (const QString& name : instanceChannelNames()) {
+        const QString folder = QFileInfo(name).path();
+#ifdef Q_OS_UNIX
+        // The data folder's place cannot be judged from outside; a short place that is not there yet is made by the
+        // instance that uses it.
+        if (folder != sharedTempFolder() || (!QFileInfo::exists(folder) && !QFileInfo(folder).isSymLink()))
+            return std::nullopt;
+        if (const std::optional<ChannelFault> fault = privateFolderFault(folder))
+            block = ChannelBlock{folder, *fault, {}};
+        else
+            return std::nullopt;
+#else
+        return std::nullopt;
+#endif
+    }
+    return block;
 }
 
 RunningInstance handToRunningInstance(const QStringList& arguments, InstanceLock& lock)
 {
     const QDeadlineTimer patience(kStartingPatienceMs);
+    const bool blocked = blockedChannel().has_value();
     bool ended = false;
     bool socketSeen = false;
     const bool taken = sendToRunningInstance(
         arguments,
         [&] {
             ended = lock.tryAgain();
-            return !ended && !patience.hasExpired();
+            if (ended || patience.hasExpired())
+                return false;
+            const qint64 age = lock.ageMs();
+            return socketSeen || (!blocked && (age < 0 || age < kListenerStartMs));
         },
         &socketSeen);
     if (taken)
@@ -239,13 +276,22 @@ SecondStartListener::SecondStartListener(QObject* parent) : QObject(parent), m_s
     for (const QString& name : instanceChannelNames()) {
         if (!folderServes(name, true)) {
             qWarning().noquote() << "Second starts cannot be heard at" << name << "- its folder is not this user's own";
+            const QString folder = QFileInfo(name).path();
+#ifdef Q_OS_UNIX
+            m_block = ChannelBlock{folder, privateFolderFault(folder).value_or(ChannelFault::NotAFolder), {}};
+#else
+            m_block = ChannelBlock{folder, ChannelFault::NotAFolder, {}};
+#endif
             continue;
         }
         // Only the lock's holder gets here, so a socket left by a program that died is nobody's.
         QLocalServer::removeServer(name);
-        if (m_server->listen(name))
+        if (m_server->listen(name)) {
+            m_block.reset();
             break;
+        }
         qWarning().noquote() << "Second starts cannot be heard at" << name << "-" << m_server->errorString();
+        m_block = ChannelBlock{name, ChannelFault::CannotListen, m_server->errorString()};
     }
     if (!m_server->isListening())
         qWarning("Second starts cannot reach this instance: they will say so, and leave it running");

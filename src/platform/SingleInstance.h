@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
+#include <optional>
 
 class QLocalServer;
 
@@ -23,8 +23,11 @@ public:
     bool tryAgain();
     // The process that holds it, when another does.
     [[nodiscard]] qint64 holderPid() const;
+    // How long ago it was taken, by whoever holds it; -1 when that cannot be told.
+    [[nodiscard]] qint64 ageMs() const;
 
 private:
+    QString m_path;
     QLockFile m_file;
 };
 
@@ -42,10 +45,23 @@ private:
 // system that takes no sockets.
 [[nodiscard]] QStringList instanceChannelNames();
 
-// Hands the arguments to the running instance, trying again while `keepTrying` says so; false when none took them.
-bool sendToRunningInstance(const QStringList& arguments, const std::function<bool()>& keepTrying);
-// The same, for a few seconds: an instance that has only just started listens a moment later.
-bool sendToRunningInstance(const QStringList& arguments);
+// What keeps one of the socket's places from serving.
+enum class ChannelFault {
+    Link,         // the folder's name is a link
+    NotAFolder,   // something else has the folder's name
+    AnotherUsers, // the folder belongs to another user
+    OpenToOthers, // the folder is the user's, but others may enter it
+    CannotListen  // no socket could be made there
+};
+struct ChannelBlock {
+    QString path; // the folder, or the socket's name where none could be made
+    ChannelFault fault;
+    QString reason; // the system's words, for a socket that could not be made
+};
+
+// Why no second start can reach an instance of this user, as far as a look at the socket's places tells: the fault at
+// the last place, which is the one that serves where the others cannot. Empty while one of them may serve.
+[[nodiscard]] std::optional<ChannelBlock> blockedChannel();
 
 // What a start learnt of the instance that holds the lock.
 enum class RunningInstance {
@@ -54,12 +70,13 @@ enum class RunningInstance {
     DoesNotAnswer,  // it holds the lock, alive, and its socket has stopped answering
     CannotBeReached // it holds the lock, alive, and has no socket: it could not listen, or listens elsewhere
 };
-// Hands the arguments to the holder of `lock`, waiting while it lives and may still be starting.
+// Hands the arguments to the holder of `lock`, waiting while it lives and may still be starting: while its socket
+// lies there, and without one only while its lock is young enough for it to be still on its way to listening.
 [[nodiscard]] RunningInstance handToRunningInstance(const QStringList& arguments, InstanceLock& lock);
 
 // Held by the running instance from the moment that it holds the lock: reports the arguments of every second start.
 // What arrives before the event loop runs waits in the socket. Where it can listen at none of the socket's places, it
-// says so in the log, hears nothing and the program does without.
+// says so in the log and in `block`, hears nothing and the program does without.
 class SecondStartListener : public QObject
 {
     Q_OBJECT
@@ -70,6 +87,8 @@ public:
     [[nodiscard]] bool isListening() const;
     // Where it listens; empty when it does not.
     [[nodiscard]] QString channelName() const;
+    // What kept it from listening at the last of the places; empty while it listens.
+    [[nodiscard]] std::optional<ChannelBlock> block() const { return m_block; }
 
 signals:
     void argumentsArrived(const QStringList& arguments);
@@ -78,4 +97,5 @@ private:
     void accept();
 
     QLocalServer* m_server;
+    std::optional<ChannelBlock> m_block;
 };

@@ -16,6 +16,7 @@
 #include "widgets/WheelRule.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFont>
 #include <QIcon>
@@ -61,19 +62,59 @@ bool settingsFileExists(const QString& folder)
     return QFile::exists(folder + "/kzset.cfg");
 }
 
-void tellInstanceNotReached(qint64 pid, bool stoppedAnswering)
+namespace {
+
+// What stands in the way of second starts, and whether the user can put it right by removing a folder.
+QString channelBlockText(const ChannelBlock& block)
+{
+    const QString path = QDir::toNativeSeparators(block.path);
+    switch (block.fault) {
+    case ChannelFault::Link:
+        return translateText("%1 is a link.").arg(path);
+    case ChannelFault::NotAFolder:
+        return translateText("%1 is not a folder.").arg(path);
+    case ChannelFault::AnotherUsers:
+        return translateText("%1 belongs to another user.").arg(path);
+    case ChannelFault::OpenToOthers:
+        return translateText("%1 can be entered by other users.").arg(path);
+    case ChannelFault::CannotListen:
+        break;
+    }
+    return translateText("No socket can be made at %1: %2").arg(path, block.reason);
+}
+
+// Tells, over the main window, that files opened from outside will not reach it, and why.
+void tellSecondStartsCannotArrive(const ChannelBlock& block, CAppSettings* settings, QWidget* parent)
+{
+    QString text = translateText("Files opened from outside, as from the file manager, cannot reach this window:") +
+                   "\r\n" + channelBlockText(block) + "\r\n" + translateText("Open them from the database manager.");
+    if (block.fault != ChannelFault::CannotListen)
+        text += ' ' + translateText(
+                          "Once it has been removed (by its owner or the administrator) and CuratorixSuite has been "
+                          "started again, they reach it.");
+    qWarning().noquote() << text;
+    showInfoMessage(translateText("Warning"), text, settings, parent);
+}
+
+} // namespace
+
+void tellInstanceNotReached(qint64 pid, bool stoppedAnswering, const std::optional<ChannelBlock>& block)
 {
     CAppSettings settings;
     settings.loadSettings();
-    const QString text =
-        stoppedAnswering
-            ? translateText("CuratorixSuite runs already on this computer (process %1), but it does not answer.")
-                      .arg(pid) +
-                  "\r\n" + translateText("Close it, or end that process, then start CuratorixSuite again.")
-            : translateText("CuratorixSuite runs already on this computer (process %1), but it cannot be reached "
-                            "from another start.")
-                      .arg(pid) +
-                  "\r\n" + translateText("Use its window, or close it and start CuratorixSuite again.");
+    QString text;
+    if (stoppedAnswering) {
+        text = translateText("CuratorixSuite runs already on this computer (process %1), but it does not answer.")
+                   .arg(pid) +
+               "\r\n" + translateText("Close it, or end that process, then start CuratorixSuite again.");
+    } else {
+        text = translateText("CuratorixSuite runs already on this computer (process %1), but it cannot be reached "
+                             "from another start.")
+                   .arg(pid) +
+               "\r\n" +
+               (block ? channelBlockText(*block) + "\r\n" + translateText("Open the file from its window.")
+                      : translateText("Use its window, or close it and start CuratorixSuite again."));
+    }
     qDebug().noquote() << text;
     showInfoMessage(translateText("Error"), text, &settings, nullptr);
 }
@@ -116,10 +157,13 @@ int runMainWindow(const QString& startFile, std::unique_ptr<SecondStartListener>
 
     KZ window;
     QObject::disconnect(keeping);
+    const std::optional<ChannelBlock> unheard = secondStarts->block();
     window.mainWidget->listenForSecondStarts(secondStarts.release());
     sendLogsIfDumpsExist(window.mainWidget);
     QObject::connect(&window, &KZ::closed, qApp, &QCoreApplication::quit);
     window.showAtStart();
+    if (unheard)
+        tellSecondStartsCannotArrive(*unheard, window.mainWidget->settings, &window);
     window.mainWidget->start(startFile, earlyFiles);
 
     installCrashHandler(getUserDataFolder(), getAppVersion(), serviceAddress(Service::Reports), logFilePath());

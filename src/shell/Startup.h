@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/SingleInstance.h"
+
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class CCollector;
 class QApplication;
-class SecondStartListener;
 
 // The steps of the start, in the order in which main() takes them.
 
@@ -22,8 +24,9 @@ void sendLogsIfDumpsExist(CCollector* controller);
 [[nodiscard]] bool settingsFileExists(const QString& folder);
 
 // Says that the instance that runs on this machine, as the process `pid`, did not take a start's arguments. Only one
-// that `stoppedAnswering` on its socket is worth ending: one that has none may be well, with unsaved work.
-void tellInstanceNotReached(qint64 pid, bool stoppedAnswering);
+// that `stoppedAnswering` on its socket is worth ending: one that has none may be well, with unsaved work, and where
+// `block` tells why it has none, ending it would not help.
+void tellInstanceNotReached(qint64 pid, bool stoppedAnswering, const std::optional<ChannelBlock>& block = {});
 
 // Asks a new user to accept the agreement before anything is written, then runs the main window until it closes.
 // A refusal ends the program at once. The file of a second start that came meanwhile is opened once the window has

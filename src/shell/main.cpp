@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
         case RunningInstance::DoesNotAnswer:
         case RunningInstance::CannotBeReached:
             configureApplication(application);
-            tellInstanceNotReached(lock.holderPid(), outcome == RunningInstance::DoesNotAnswer);
+            tellInstanceNotReached(lock.holderPid(), outcome == RunningInstance::DoesNotAnswer, blockedChannel());
             saveLogsToFile();
             return EXIT_FAILURE;
         case RunningInstance::Ended: // while this one waited: this one runs in its place

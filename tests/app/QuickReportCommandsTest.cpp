@@ -165,7 +165,10 @@ private slots:
         coins->listWidget->dataGrid->clearSelection();
         coins.chooseReport(kFullReport);
         QTRY_VERIFY(driver.isDone());
-        driver.expect(typeFileName(pdf)).expect(acceptPageSetUp).expect(refused(pdf));
+        // A PDF is named as written, and where, before what the desktop could not do with it.
+        driver.expect(typeFileName(pdf))
+            .expect(acceptPageSetUp)
+            .expect(answerBox("Ok", "The PDF was written:\n" + pdf + "\nNo program could open this file."));
         coins.chooseReport("PDF List Report");
         QTRY_VERIFY(driver.isDone());
         QVERIFY(QFileInfo(pdf).size() > 0);

@@ -5,6 +5,7 @@
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
+#include "support/platform/SecondStarts.h"
 
 #include <QDeadlineTimer>
 #include <QDirIterator>
@@ -14,6 +15,8 @@
 
 #include <optional>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -56,6 +59,20 @@ QString windowNamed(const QProcess& process, const QString& name)
         if (const QString found = QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0);
             !found.isEmpty())
             return found;
+    }
+    return {};
+}
+
+// A visible window of the process other than `besides`; empty when none comes by the deadline.
+QString windowBesides(const QProcess& process, const QString& besides)
+{
+    for (const QDeadlineTimer deadline(kWindowTimeoutMs); !deadline.hasExpired(); QTest::qWait(100)) {
+        QProcess search;
+        search.start("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(process.processId())});
+        search.waitForFinished();
+        for (const QString& found : QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+            if (found != besides)
+                return found;
     }
     return {};
 }
@@ -196,6 +213,41 @@ private slots:
         QVERIFY(first.waitForFinished());
     }
 
+    // A start while a window of the running program is open is kept, and says nothing false: its file opens once the
+    // window is closed.
+    void aStartWhileAWindowIsOpenOpensItsFileOnceItIsClosed()
+    {
+        CAppSettings settings;
+        QVERIFY(settings.saveSettings()); // not a first run
+        TestCollection coins;
+        coins.doc.docName = "Open Coins";
+        QVERIFY(coins.save());
+        TestCollection stamps;
+        stamps.doc.docName = "Later Stamps";
+        QVERIFY(stamps.save());
+        QProcess first;
+        first.start(QStringLiteral(KZ_PROGRAM), {coins.path()});
+        const QString main = windowNamed(first, "CuratorixSuite - Open Coins");
+        QVERIFY2(!main.isEmpty(), "the start file did not open");
+        const auto end = qScopeGuard([&first] {
+            first.kill();
+            first.waitForFinished();
+        });
+
+        QProcess::execute("xdotool", {"windowactivate", "--sync", main, "key", "ctrl+n"}); // a new item's window
+        const QString entry = windowBesides(first, main);
+        QVERIFY2(!entry.isEmpty(), "no window for a new item");
+        QProcess second;
+        second.start(QStringLiteral(KZ_PROGRAM), {stamps.path()});
+        QVERIFY(second.waitForFinished(2 * kListenerPatienceMs));
+        QCOMPARE(second.exitCode(), 0);
+        QTest::qWait(500);
+        QVERIFY(!windowNamed(first, "CuratorixSuite - Open Coins").isEmpty());
+
+        QProcess::execute("xdotool", {"windowactivate", "--sync", entry, "key", "alt+F4"});
+        QVERIFY2(!windowNamed(first, "CuratorixSuite - Later Stamps").isEmpty(), "the second start's file was lost");
+    }
+
     // The instance that held the lock ends while a start waits for it: the start runs in its place.
     void aStartThatOutlivesTheInstanceRunsInItsPlace()
     {
@@ -259,6 +311,50 @@ private slots:
         QCOMPARE(log.contains("end that process"), listened);
     }
 
+    // A home too deep for a socket's name beside the lock, and the short folder under /tmp taken first by another
+    // user: the program says so as it starts, and a second start at once, with the cause, and advises no restart.
+    // Seen through a file system mounted there for the programs of this test alone.
+    void aSocketFolderOfAnotherUserIsTold()
+    {
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        const auto restoreData = qScopeGuard([&data] { qputenv("XDG_DATA_HOME", data); });
+        qputenv("XDG_DATA_HOME", data + '/' + QByteArray(100, 'd'));
+        QCOMPARE(instanceChannelNames().size(), 1);
+        const QString shortFolder = QFileInfo(instanceChannelNames().first()).path();
+        QDir().mkpath(shortFolder);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("none", QFile::encodeName(shortFolder).constData(), "tmpfs", 0, "mode=0700,uid=4321") != 0)
+            QSKIP("No file system can be mounted here: the test needs to be root");
+        const auto unmount = qScopeGuard([&] { ::umount(QFile::encodeName(shortFolder).constData()); });
+        CAppSettings settings;
+        QVERIFY(settings.saveSettings()); // not a first run
+
+        QProcess first;
+        first.start(QStringLiteral(KZ_PROGRAM), QStringList());
+        const auto end = qScopeGuard([&first] {
+            first.kill();
+            first.waitForFinished();
+        });
+        const QString told = windowNamed(first, "Warning");
+        QVERIFY2(!told.isEmpty(), "the program did not say that files from outside cannot reach it");
+        QProcess::execute("xdotool", {"windowactivate", "--sync", told, "key", "space"});
+
+        const qsizetype logBefore = contentOf(logFilePath()).size();
+        QDeadlineTimer soon(kListenerPatienceMs - 1000); // its lock is young: an unknown cause would be waited for
+        QProcess second;
+        second.start(QStringLiteral(KZ_PROGRAM), {"/x/Coins.kz"});
+        const QString box = windowNamed(second, "Error");
+        QVERIFY2(!box.isEmpty(), "the second start said nothing");
+        QVERIFY2(!soon.hasExpired(), "the second start waited for a program that cannot listen");
+        QProcess::execute("xdotool", {"windowactivate", "--sync", box, "key", "space"});
+        QVERIFY(second.waitForFinished());
+        QVERIFY(second.exitCode() != 0);
+        const QByteArray log = contentOf(logFilePath()).mid(logBefore);
+        QVERIFY2(log.contains("but it cannot be reached from another start"), log);
+        QVERIFY2(log.contains(QFile::encodeName(shortFolder) + " belongs to another user."), log);
+        QVERIFY2(log.contains("Open the file from its window.") && !log.contains("close it and start"), log);
+    }
+
     // A home folder that two machines share: the instance of one neither stops the other's nor is handed its files.
     void anInstanceOnAnotherMachineDoesNotCount()
     {
@@ -275,7 +371,7 @@ private slots:
         QVERIFY(holdsInstanceLock("far-machine"));
 
         // Nor does it take this machine's second starts.
-        QVERIFY(sendToRunningInstance({"p", "/x/Coins.kz"}));
+        QCOMPARE(startAgain({"p", "/x/Coins.kz"}), RunningInstance::TookArguments);
         QTRY_COMPARE(arrived.count(), 1);
         far.kill();
         QVERIFY(far.waitForFinished());

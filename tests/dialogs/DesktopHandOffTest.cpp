@@ -5,10 +5,15 @@
 #include "support/settings/TestSettings.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -126,12 +131,57 @@ private slots:
         const std::unique_ptr<DesktopOpener> opener = make(Desktop(desktop));
         auto window = std::make_unique<QWidget>();
         DialogDriver driver; // fails on any message
+        if (!closeTheWindow) // the program that it started may have failed: only the log has it
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^The desktop's opener ended with 4 on .* once it had "
+                                                    "handed it over$"));
         openOnDesktop(QUrl::fromLocalFile(m_folder.path()), &m_settings, window.get());
         if (closeTheWindow)
             window.reset();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(opener->pathOf("ended")), 3 * kHandOverMs);
         QTest::qWait(200); // for the word that must not come
         QVERIFY(driver.isDone());
+    }
+
+    // A file that a command has just written is named as written, before the desktop's refusal to show it.
+    void aWrittenFileThatNoProgramShowsIsNamedAsWritten()
+    {
+        const QString path = m_folder.filePath("Coins.pdf");
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+        const RefusingDesktop desktop(RefusingDesktop::NoProgram);
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", "The PDF was written:\n" + path + "\nNo program could open this file."));
+        openWrittenFile(path, "The PDF was written:", &m_settings, nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(driver.isDone(), 2 * kHandOverMs);
+    }
+
+    // What is handed over keeps only its three standard descriptors of the program's: not a socket or a file that
+    // the program holds open without closing it on exec, as the web engine's are.
+    void theOpenerInheritsOnlyTheStandardDescriptors()
+    {
+        int pair[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        const int file = ::open("/dev/null", O_RDONLY);
+        QVERIFY(file > STDERR_FILENO);
+        const auto closeAll = qScopeGuard([&] {
+            ::close(pair[0]);
+            ::close(pair[1]);
+            ::close(file);
+        });
+        // ls lists its own descriptor of the folder that it reads as well.
+        const DesktopOpener opener("exec ls -l /proc/self/fd >\"$(dirname \"$0\")/descriptors\"\n");
+        openOnDesktop(QUrl("https://maker.test/"), &m_settings, nullptr);
+        QFile listed(opener.pathOf("descriptors"));
+        QTRY_VERIFY(listed.size() > 0);
+        QTest::qWait(100); // for the rest of the list
+        QVERIFY(listed.open(QIODevice::ReadOnly));
+        QStringList inherited;
+        for (const QString& line : QString::fromUtf8(listed.readAll()).split('\n', Qt::SkipEmptyParts)) {
+            const QString descriptor = line.section(" -> ", 0, 0).section(' ', -1);
+            if (line.contains(" -> ") && !line.endsWith("/fd") && descriptor.toInt() > STDERR_FILENO)
+                inherited.append(line.section(' ', -3));
+        }
+        QVERIFY2(inherited.isEmpty(), qPrintable(inherited.join(", ")));
     }
 
     // As openers that stay in the background do: the program that the opener starts outlives it, and its first

@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/UserFolders.h"
 #include "support/TestMain.h"
+#include "support/platform/SecondStarts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 
 #include <sched.h>
 #include <sys/mount.h>
+Q_DECLARE_METATYPE(ChannelFault)
 
 class SingleInstanceTest : public QObject
 {
@@ -46,14 +48,21 @@ private slots:
             QCOMPARE(startFileOf(arguments), QString());
     }
 
+    // An instance whose lock is older than a listener takes to start, and that has no socket, could not listen: a
+    // start says so at once rather than wait for it.
     void secondStartReachesTheListener()
     {
-        QVERIFY(!sendToRunningInstance({"p", "a.kz"})); // nobody listens yet
+        const InstanceLock running;
+        ageInstanceLock();
+        qint64 tookMs = 0;
+        QCOMPARE(startAgain({"p", "a.kz"}, &tookMs), RunningInstance::CannotBeReached); // nobody listens yet
+        QVERIFY2(tookMs < 1000, qPrintable(QString::number(tookMs)));
 
         SecondStartListener listener;
         QVERIFY(listener.isListening());
+        QVERIFY(!listener.block());
         QSignalSpy arrived(&listener, &SecondStartListener::argumentsArrived);
-        QVERIFY(sendToRunningInstance({"p", "/x/ék.kz"}));
+        QCOMPARE(startAgain({"p", "/x/ék.kz"}), RunningInstance::TookArguments);
         QTRY_COMPARE(arrived.count(), 1);
         QCOMPARE(arrived.first().first().toStringList(), QStringList({"p", "/x/ék.kz"}));
     }
@@ -120,7 +129,8 @@ private slots:
         QCOMPARE(folder.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QSignalSpy arrived(&listener, &SecondStartListener::argumentsArrived);
-        QVERIFY(sendToRunningInstance({"p", "a.kz"}));
+        const InstanceLock running;
+        QCOMPARE(startAgain({"p", "a.kz"}), RunningInstance::TookArguments);
         QTRY_COMPARE(arrived.count(), 1);
     }
 
@@ -129,12 +139,19 @@ private slots:
     void aShortPlaceThatIsNotTheUsersOwnIsNotUsed_data()
     {
         QTest::addColumn<QByteArray>("options");
-        QTest::newRow("open to others") << QByteArray("mode=0755");
-        QTest::newRow("another user's") << QByteArray("mode=0700,uid=4321");
+        QTest::addColumn<bool>("deep");
+        QTest::addColumn<ChannelFault>("fault");
+        QTest::newRow("open to others") << QByteArray("mode=0755") << false << ChannelFault::OpenToOthers;
+        QTest::newRow("another user's") << QByteArray("mode=0700,uid=4321") << false << ChannelFault::AnotherUsers;
+        QTest::newRow("another user's, the only place")
+            << QByteArray("mode=0700,uid=4321") << true << ChannelFault::AnotherUsers;
     }
     void aShortPlaceThatIsNotTheUsersOwnIsNotUsed()
     {
         QFETCH(QByteArray, options);
+        QFETCH(bool, deep);
+        QFETCH(ChannelFault, fault);
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
         const QString taken = instanceChannelNames().first();
         const QString shortFolder = QFileInfo(instanceChannelNames().last()).path();
         QDir().mkpath(shortFolder);
@@ -143,17 +160,36 @@ private slots:
             QSKIP("No file system can be mounted here: the test needs to be root");
         const auto restore = qScopeGuard([&] {
             ::umount(QFile::encodeName(shortFolder).constData());
+            qputenv("XDG_DATA_HOME", data);
             QDir().rmdir(taken);
         });
-        QVERIFY(QDir().mkpath(taken));
+        if (deep)
+            qputenv("XDG_DATA_HOME", data + '/' + QByteArray(100, 'd'));
+        else
+            QVERIFY(QDir().mkpath(taken));
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Second starts cannot be heard at "));
+        if (!deep)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Second starts cannot be heard at "));
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^Second starts cannot be heard at .* not this user's own"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Second starts cannot reach this instance"));
+        const InstanceLock running;
         const SecondStartListener listener;
         QVERIFY(!listener.isListening());
         QVERIFY(QDir(shortFolder).isEmpty());
+        QVERIFY(listener.block());
+        QCOMPARE(listener.block()->path, shortFolder);
+        QCOMPARE(listener.block()->fault, fault);
+
+        // A start sees it too, where the short place is the only one, and says so at once, though the lock is young.
+        QCOMPARE(blockedChannel().has_value(), deep);
+        if (deep) {
+            QCOMPARE(blockedChannel()->path, shortFolder);
+            QCOMPARE(blockedChannel()->fault, fault);
+            qint64 tookMs = 0;
+            QCOMPARE(startAgain({"p", "a.kz"}, &tookMs), RunningInstance::CannotBeReached);
+            QVERIFY2(tookMs < 1000, qPrintable(QString::number(tookMs)));
+        }
     }
 
     void damagedOrOversizedMessageIsIgnored()
@@ -168,7 +204,8 @@ private slots:
             socket.waitForBytesWritten();
             socket.disconnectFromServer();
         }
-        QVERIFY(sendToRunningInstance({"p", "a.kz"}));
+        const InstanceLock running;
+        QCOMPARE(startAgain({"p", "a.kz"}), RunningInstance::TookArguments);
         QTRY_COMPARE(arrived.count(), 1);
         QCOMPARE(arrived.first().first().toStringList(), QStringList({"p", "a.kz"}));
     }

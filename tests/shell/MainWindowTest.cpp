@@ -11,6 +11,7 @@
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
+#include "support/platform/SecondStarts.h"
 #include "support/platform/TestHttpServer.h"
 #include "support/settings/TestSettings.h"
 #include "support/shell/TestProgram.h"
@@ -43,11 +44,11 @@ struct SavedCollection : TestCollection {
 };
 
 // Sends what a second start would, and waits until the program has read it.
-void startAgain(const TestProgram& program, const QString& file)
+void startAgainWith(const TestProgram& program, const QString& file)
 {
     const auto* listener = program->findChild<SecondStartListener*>();
     QSignalSpy arrived(listener, &SecondStartListener::argumentsArrived);
-    QVERIFY(sendToRunningInstance({"program", file}));
+    QCOMPARE(startAgain({"program", file}), RunningInstance::TookArguments);
     QTRY_VERIFY(!arrived.isEmpty());
 }
 
@@ -240,43 +241,51 @@ private slots:
         QTRY_COMPARE(program.window().windowTitle(), "CuratorixSuite - Coins");
     }
 
-    void secondStartOpensItsFileUnlessACommandRuns()
+    // A second start's file is kept while a command runs, and opens once it ends; a ".bkz" file is no start's.
+    void secondStartOpensItsFileOnceACommandEnds()
     {
         const SavedCollection coins;
         const SavedCollection stamps("Stamps");
         TestProgram program(coins.path());
         program->docView->modified = true;
-        {
-            const AutoSavePause command(*program.window().mainWidget);
-            startAgain(program, stamps.path());
-        }
-        startAgain(program, stamps.path() + ".bkz");
-        QCOMPARE(program->doc->docName, "Coins");
+        startAgainWith(program, stamps.path() + ".bkz");
 
         DialogDriver driver;
         driver.expect(answerBox("No", "Would you like to save changes?"));
-        startAgain(program, stamps.path());
+        {
+            const AutoSavePause command(*program.window().mainWidget);
+            startAgainWith(program, stamps.path());
+            QTest::qWait(50);
+            QCOMPARE(program->doc->docName, "Coins");
+            QVERIFY(!driver.isDone());
+        }
+        QTRY_VERIFY(driver.isDone());
         QTRY_COMPARE(program.rowTitles(), QStringList({"Stamps 1", "Stamps 2"}));
     }
 
     void secondStartLeavesTheDatabaseManagerPageForItsFile()
     {
         const SavedCollection stamps("Stamps");
+        const SavedCollection coins;
         TestProgram program;
         QVERIFY(program->busy()); // the page is showing
+        startAgainWith(program, coins.path());
+        QTRY_COMPARE(program.rowTitles(), QStringList({"Coins 1", "Coins 2"}));
+        QVERIFY(!program->busy());
+
+        program.click(program->leftOpenButton);
         {
             const AutoSavePause command(*program.window().mainWidget); // a window over the page
-            startAgain(program, stamps.path());
+            startAgainWith(program, stamps.path());
+            QTest::qWait(50);
+            QCOMPARE(program->doc->docName, "Coins");
         }
-        QTest::qWait(50);
-        QVERIFY(program->doc->docName != "Stamps");
-
-        startAgain(program, stamps.path());
         QTRY_COMPARE(program.rowTitles(), QStringList({"Stamps 1", "Stamps 2"}));
         QVERIFY(!program->busy());
     }
 
-    // The page's own windows: a file opened under them would close the page while they still act on it.
+    // The page's own windows: a file opened under them would close the page while they still act on it. It opens
+    // once they are closed.
     void secondStartWaitsForTheWindowsOfTheDatabaseManagerPage()
     {
         const SavedCollection coins;
@@ -286,17 +295,43 @@ private slots:
 
         DialogDriver driver;
         driver.expect([&](QWidget*) {
-            startAgain(program, stamps.path());
+            startAgainWith(program, stamps.path());
             QTest::qWait(50);
+            QCOMPARE(program->doc->docName, "Coins");
+            QVERIFY(program->dbManagerTopBar->isVisible());
         });
         program.click(program->dbBackupManagerButton);
         QTRY_VERIFY(driver.isDone());
-        QTest::qWait(50);
-        QCOMPARE(program->doc->docName, "Coins");
-        QVERIFY(program->dbManagerTopBar->isVisible());
-
-        startAgain(program, stamps.path());
         QTRY_COMPARE(program.rowTitles(), QStringList({"Stamps 1", "Stamps 2"}));
+    }
+
+    // The fast edit is no command, and may stay on for the whole session: a second start's file opens at once, after
+    // the save question, as a file chosen with the open command does.
+    void secondStartDuringTheFastEditOpensItsFile()
+    {
+        const SavedCollection coins;
+        const SavedCollection stamps("Stamps");
+        TestProgram program(coins.path());
+        program.click(program->tab->m_pEditButton);
+        QVERIFY(program->busy());
+        DialogDriver driver;
+        driver.expect(answerBox("No", "Would you like to save changes?"));
+        startAgainWith(program, stamps.path());
+        QTRY_VERIFY(driver.isDone());
+        QTRY_COMPARE(program.rowTitles(), QStringList({"Stamps 1", "Stamps 2"}));
+        QVERIFY(!program->busy());
+    }
+
+    // Heard once the window is built but before its start file is open: it waits for that file, and opens after it.
+    void secondStartBeforeTheStartIsDoneWaitsForIt()
+    {
+        const SavedCollection coins;
+        const SavedCollection stamps("Stamps");
+        const TestProgram program(coins.path(), {},
+                                  [&](const TestProgram& starting) { startAgainWith(starting, stamps.path()); });
+        QTRY_COMPARE(program.rowTitles(), QStringList({"Stamps 1", "Stamps 2"}));
+        QTest::qWait(100);
+        QCOMPARE(program->doc->docName, "Stamps");
     }
 
     // The question before each command that leaves or replaces the open collection. Closed without an answer, it is
@@ -358,7 +393,7 @@ private slots:
         } else if (command == "new") {
             program.click(program->dbNewButton);
         } else if (command == "second start") {
-            startAgain(program, stamps.path());
+            startAgainWith(program, stamps.path());
             QTRY_VERIFY(driver.isDone());
             QTest::qWait(50);
             wentOn = program->doc->docName == "Stamps";

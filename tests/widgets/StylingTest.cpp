@@ -47,7 +47,8 @@ private slots:
     }
 
     // A window built before it is placed, as the entry dialog is, is measured on the screen of the window it opens
-    // over; once placed, on its own. The tests' display has one screen; a display of two X screens shows the choice.
+    // over; once placed, on its own. Its test is run on a display of two X screens of different sizes, which shows the
+    // choice.
     void aWindowIsMeasuredOnTheScreenItOpensOn()
     {
         const QList<QScreen*> screens = QGuiApplication::screens();
@@ -70,8 +71,10 @@ private slots:
         QScreen* first = screens.first();
         dialog.move(first->geometry().topLeft() + QPoint(10, 10));
         QCOMPARE(screenOf(content), first);
-        if (screens.size() < 2)
+        if (screens.size() < 2) {
+            QVERIFY2(qEnvironmentVariableIsEmpty("KZ_SECOND_SCREEN"), "the second screen asked for is missing");
             QSKIP("One screen: the owner's and the window's are the same");
+        }
         QCOMPARE(scaleToFitScreen(content, room / 2, 3.0),
                  std::min(double(first->geometry().width() - 100) / (room.width() / 2),
                           double(first->geometry().height() - 100) / (room.height() / 2)));

@@ -45,7 +45,7 @@ void CCollector::listenForSecondStarts(SecondStartListener* listener)
 void CCollector::start(const QString& startFile, const QStringList& earlyFiles)
 {
     QTimer::singleShot(0, this, [this, startFile] { OnBKTimer(startFile); });
-    m_startUp.waitingFiles = earlyFiles + m_startUp.waitingFiles; // any heard since the window was built come after
+    m_secondStarts.waitingFiles = earlyFiles + m_secondStarts.waitingFiles; // any heard since the window was built
 }
 
 void CCollector::OnBKTimer(const QString& startFile)
@@ -58,9 +58,8 @@ void CCollector::OnBKTimer(const QString& startFile)
         OnOpenDoc();
     checkForUpdatesAtStart();
 
-    m_startUp.done = true;
-    if (const QStringList files = std::exchange(m_startUp.waitingFiles, {}); !files.isEmpty())
-        QTimer::singleShot(0, this, [this, files] { openForSecondStarts(files); });
+    m_secondStarts.startDone = true;
+    openWaitingFilesSoon();
 }
 
 void CCollector::listenUPDParam(const QStringList& arguments)
@@ -68,43 +67,46 @@ void CCollector::listenUPDParam(const QStringList& arguments)
     const QString file = startFileOf(arguments);
     if (file.isEmpty())
         return;
-    // The start's own file opens first; its progress runs an event loop, in which a second start is heard.
-    if (!m_startUp.done) {
-        m_startUp.waitingFiles.append(file);
-        return;
-    }
-    // Later, because opening runs event loops, and the socket is still being handled.
-    if (acceptsSecondStart())
-        QTimer::singleShot(0, this, [this, file] { openForSecondStart(file); });
+    // Kept, not dropped: the start's own file opens first, and a command may have a window open, whose end opens it.
+    m_secondStarts.waitingFiles.append(file);
+    if (m_secondStarts.startDone && !acceptsSecondStart())
+        stat->addMessage(translateText("%1 opens once this window is closed").arg(QFileInfo(file).fileName()));
+    openWaitingFilesSoon();
 }
 
 bool CCollector::acceptsSecondStart() const
 {
     // The database manager page is a command of its own, which opening a database ends, as choosing one there does.
+    // The fast edit is no command: an open finishes its item, as the open command does.
     const int pausesOfThePage = m_managerPageShown ? 1 : 0;
-    return m_autoSave.pauses == pausesOfThePage && !m_autoSave.heldByFastEdit;
+    return m_autoSave.pauses == pausesOfThePage;
 }
 
-void CCollector::openForSecondStart(const QString& file)
+void CCollector::openWaitingFilesSoon()
 {
-    if (!acceptsSecondStart())
+    if (!m_secondStarts.startDone || m_secondStarts.waitingFiles.isEmpty() || !acceptsSecondStart())
         return;
-    const AutoSavePause pause(*this);
-    if (offerToSave("Would you like to save changes?"))
-        openDatabaseFile(file);
+    // Later: opening runs event loops, and the socket, or the command that has just ended, is still being handled.
+    QTimer::singleShot(0, this, &CCollector::openWaitingFiles);
 }
 
-void CCollector::openForSecondStarts(const QStringList& files)
+void CCollector::openWaitingFiles()
 {
+    // A command that began meanwhile opens them when it ends.
+    if (!acceptsSecondStart() || m_secondStarts.waitingFiles.isEmpty())
+        return;
+    const QStringList files = std::exchange(m_secondStarts.waitingFiles, {});
     // One collection is open at a time, so of starts that came one after the other the last one's stays open, as it
     // would have, and each earlier one's file is on the list of known collections, where it would have been put.
-    if (!acceptsSecondStart())
-        return;
-    for (const QString& file : files.mid(0, files.size() - 1))
-        if (QFileInfo(file).isFile())
-            settings->addKnownDatabase(file, false);
-    std::ignore = settings->saveSettings(); // logged; the list goes along with the next save that works
-    openForSecondStart(files.last());
+    if (files.size() > 1) {
+        for (const QString& file : files.mid(0, files.size() - 1))
+            if (QFileInfo(file).isFile())
+                settings->addKnownDatabase(file, false);
+        std::ignore = settings->saveSettings(); // logged; the list goes along with the next save that works
+    }
+    const AutoSavePause pause(*this);
+    if (offerToSave("Would you like to save changes?"))
+        openDatabaseFile(files.last());
 }
 
 bool CCollector::OnExit()

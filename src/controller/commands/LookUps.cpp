@@ -6,6 +6,7 @@
 #include "dialogs/DesktopHandOff.h"
 #include "dialogs/MessageBoxes.h"
 #include "editing/authors/PersonsDlg.h"
+#include "platform/ChildProcess.h"
 #include "settings/Translation.h"
 #include "views/grid/ListWidget.h"
 #include "web/ShopAddresses.h"
@@ -14,7 +15,6 @@
 #include "widgets/aweasome/AweasomePushButton.h"
 
 #include <QDir>
-#include <QProcess>
 
 namespace {
 
@@ -165,7 +165,7 @@ void CCollector::OnStampIdentification()
         return;
     }
     const QString path = m_pStorage->getImagePath(pictures.first().number);
-    if (!QProcess::startDetached(program, {QDir::toNativeSeparators(path), "/SELALL"})) {
+    if (!startOnItsOwn(program, {QDir::toNativeSeparators(path), "/SELALL"})) {
         showInfoMessage(translateText("Error"),
                         translateText("The program could not be started:") + '\n' + QDir::toNativeSeparators(program),
                         settings, this);

@@ -131,7 +131,7 @@ void CCollector::genPDFReport()
             [&](QPagedPaintDevice& device) { return printItemTable(device, table, progress); }, failure);
     };
     if (writeWithProgress(reportLabel(), write))
-        openOnDesktop(QUrl::fromLocalFile(path), settings, this);
+        openWrittenFile(path, translateText("The PDF was written:"), settings, this);
 }
 
 void CCollector::genHTMLReport(bool isSelected)

@@ -318,6 +318,7 @@ void CCollector::startAutoSaveTimer()
     --m_autoSave.pauses;
     resumeFastEdit();
     resumeAutoSave();
+    openWaitingFilesSoon();
 }
 
 void CCollector::setFastEditHold(bool held)

@@ -9,6 +9,7 @@
 #include "dialogs/NotAvailable.h"
 #include "dialogs/ProgressDialog.h"
 #include "platform/AtomicFile.h"
+#include "platform/ChildProcess.h"
 #include "settings/AppSettings.h"
 #include "settings/Services.h"
 #include "settings/Translation.h"
@@ -21,7 +22,6 @@
 #include "widgets/aweasome/AweasomePopupMenuColumnar.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -148,7 +148,7 @@ bool CCollector::startInstaller(const QByteArray& installer)
         showError("Update error");
         return false;
     }
-    if (!QProcess::startDetached(path, {})) {
+    if (!startOnItsOwn(path, {})) {
         showError("The installer cannot be started on this system.");
         return false;
     }

@@ -68,7 +68,7 @@ void CCustomReport::printToPdf(ReportDocument& report, const QString& path)
     };
     if (FileFailure failure; writePdf(path, *layout, datafile->doc.docName, paint, &failure)) {
         tellLost(translateText("The PDF was written, but without these bar codes:"), lost);
-        openOnDesktop(QUrl::fromLocalFile(path), settings, this);
+        openWrittenFile(path, translateText("The PDF was written:"), settings, this);
     } else if (!stopRequested) {
         showFileFailure(translateText("Can't create file!"), failure, settings, this);
     }

@@ -21,7 +21,7 @@ constexpr int kStartTimeoutMs = 60'000;
 
 } // namespace
 
-TestProgram::TestProgram(const QString& startFile, const Preparation& prepare)
+TestProgram::TestProgram(const QString& startFile, const Preparation& prepare, const Starting& starting)
 {
     static std::once_flag configured;
     std::call_once(configured, [] { configureApplication(*qApp); });
@@ -31,7 +31,7 @@ TestProgram::TestProgram(const QString& startFile, const Preparation& prepare)
         prepare(settings);
     if (!settings.saveSettings())
         qFatal("Cannot write the settings of the program under test");
-    start(startFile);
+    start(startFile, starting);
 }
 
 TestProgram::~TestProgram() = default;
@@ -42,7 +42,7 @@ void TestProgram::restart(const QString& startFile)
     start(startFile);
 }
 
-void TestProgram::start(const QString& startFile)
+void TestProgram::start(const QString& startFile, const Starting& starting)
 {
     m_window = std::make_unique<KZ>();
     m_window->showAtStart();
@@ -50,6 +50,8 @@ void TestProgram::start(const QString& startFile)
 
     const CCollector* collector = m_window->mainWidget;
     m_window->mainWidget->listenForSecondStarts(new SecondStartListener);
+    if (starting)
+        starting(*this);
     m_window->mainWidget->start(startFile);
     QTRY_VERIFY_WITH_TIMEOUT(collector->tab->isVisible() || collector->dbManagerWin, kStartTimeoutMs);
     QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kStartTimeoutMs));

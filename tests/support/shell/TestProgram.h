@@ -21,10 +21,12 @@ class TestProgram
 {
 public:
     using Preparation = std::function<void(CAppSettings& settings)>;
+    // Runs once the window is built and listens, before its start.
+    using Starting = std::function<void(const TestProgram& program)>;
 
     // Returns once the file is open or, without one, the database manager is shown. It is not a first run, and the
     // settings are the defaults unless `prepare` changes them.
-    explicit TestProgram(const QString& startFile = {}, const Preparation& prepare = {});
+    explicit TestProgram(const QString& startFile = {}, const Preparation& prepare = {}, const Starting& starting = {});
     // Asks nothing, and saves no database.
     ~TestProgram();
     Q_DISABLE_COPY_MOVE(TestProgram)
@@ -52,7 +54,7 @@ public:
     QStringList rowTitles() const;
 
 private:
-    void start(const QString& startFile);
+    void start(const QString& startFile, const Starting& starting = {});
     QPoint reachRow(int row) const;
 
     std::unique_ptr<KZ> m_window;
