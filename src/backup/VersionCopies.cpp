@@ -58,12 +58,14 @@ bool isDue(const QString& version, int slot, qint64 referenceTime)
 
 // A slot's copy without its work copy is the oldest version that entered the slot, and so the one that waits to move
 // on: versions copied without their work copies, or received with a collection, lie so. It becomes the work copy
-// before anything is written over the slot. Whether it was moved.
+// before anything is written over the slot. Only a plain file is moved: anything else there is not a version. Whether
+// it was moved.
 bool moveToWorkCopy(const QString& database, int slot)
 {
-    const QString copy = versionCopyPath(database, slot);
-    return slot < kLastSlot && !QFileInfo::exists(workCopy(database, slot)) && QFileInfo::exists(copy) &&
-           QDir().rename(copy, workCopy(database, slot));
+    const QFileInfo copy(versionCopyPath(database, slot));
+    const QFileInfo waiting(workCopy(database, slot));
+    return slot < kLastSlot && !waiting.exists() && !waiting.isSymLink() && copy.isFile() && !copy.isSymLink() &&
+           QDir().rename(copy.filePath(), waiting.filePath());
 }
 
 // Written to no file.
