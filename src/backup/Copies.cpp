@@ -150,6 +150,13 @@ QString restoredCollectionSummary(const QString& databasePath)
         .arg(items);
 }
 
+QString replacedBackedUpText(const QString& backupFolder)
+{
+    return translateText("The collection that it replaced was backed up first, to %1: the Backup Manager restores it "
+                         "from there.")
+        .arg(QDir::toNativeSeparators(backupFolder));
+}
+
 QString restoreFinishedText(RestoredCopy copy, const QString& databasePath, const QString& replacedKeptIn)
 {
     const QString shown = QDir::toNativeSeparators(databasePath);
@@ -158,9 +165,7 @@ QString restoreFinishedText(RestoredCopy copy, const QString& databasePath, cons
                                                    : translateText("The version has been restored to %1.").arg(shown),
                       restoredCollectionSummary(databasePath)};
     if (copy == RestoredCopy::Backup && !replacedKeptIn.isEmpty())
-        lines.append(translateText("The collection that it replaced was backed up first, to %1: the Backup Manager "
-                                   "restores it from there.")
-                         .arg(kept));
+        lines.append(replacedBackedUpText(replacedKeptIn));
     else if (copy == RestoredCopy::Version)
         lines.append(replacedKeptIn.isEmpty()
                          ? translateText("The database that it replaced could not be read, and was not kept.")

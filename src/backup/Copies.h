@@ -55,5 +55,6 @@ keepVersionReplacedByRestore(const QString& replaced, const QString& databasePat
 // What a finished restore tells the user: where the copy was put, what the collection is now, its password with it,
 // and where what it replaced is kept, to be taken back: a backup's folder, or the version ".000".
 enum class RestoredCopy { Backup, Version };
+[[nodiscard]] QString replacedBackedUpText(const QString& backupFolder);
 [[nodiscard]] QString restoreFinishedText(RestoredCopy copy, const QString& databasePath,
                                           const QString& replacedKeptIn);

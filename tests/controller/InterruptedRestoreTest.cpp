@@ -127,7 +127,7 @@ QByteArray journal(quint8 phase, const QString& staging, JournalFields fields = 
 QByteArray journalMovingLink(quint8 phase, const QString& staging, quint64 device, quint64 inode)
 {
     return streamed(QString("CuratorixSuite restore"), quint32(2), phase, staging, true, false, qint64(0), true, device,
-                    inode);
+                    inode, QString());
 }
 
 constexpr JournalFields kDatabaseOnly{false};
@@ -189,8 +189,10 @@ enum class Hostile {
 
 void restore(Restore kind, Coins& coins)
 {
+    // The collection that a backup replaces is backed up first, there.
     if (kind == Restore::Backup)
-        std::ignore = restoreCollection(coins.path(), {coins.backup(), imagesFolderOf(coins.backup())}, nullptr);
+        std::ignore = restoreCollection(
+            coins.path(), {coins.backup(), imagesFolderOf(coins.backup()), false, coins.backups.path()}, nullptr);
     else
         std::ignore = restoreVersion(coins.path() + ".001", coins.path(), &coins.settings);
 }
@@ -262,12 +264,15 @@ private slots:
             QVERIFY2(treeOf(coins.linkedPictures.path()) == linkedTo, where);
             if (interrupted) {
                 const bool finished = message.contains("has been finished");
-                QVERIFY2(finished ? now == restored : now == old && message.contains("has been undone"), where);
+                QVERIFY2(finished ? now == restored : now == old && message.contains("has been undone"),
+                         where + ": " + message.toUtf8());
                 // A version holds no pictures, and says so; what is there now is told, its password with it.
                 QVERIFY2(message.contains("pictures") == (kind == Restore::Backup), qPrintable(message));
                 const QString holds = now.items == 1 ? QString("1 item") : QString("%1 items").arg(now.items);
                 if (finished)
                     QVERIFY2(message.contains("It holds " + holds + " and has no password."), qPrintable(message));
+                if (finished && kind == Restore::Backup)
+                    QVERIFY2(message.contains(replacedBackedUpText(coins.backups.path())), qPrintable(message));
                 told.insert(finished ? "finished" : "undone");
             }
             if (kind == Restore::Version && now == restored)

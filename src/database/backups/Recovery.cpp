@@ -69,7 +69,8 @@ QString freeDatabasePath(const QString& folder, const QString& name)
 }
 
 // Replaces the database and its pictures together, or neither.
-bool replaceDatabase(const QString& backupFile, const QString& target, CAppSettings* settings, FileFailure* failure)
+bool replaceDatabase(const QString& backupFile, const QString& target, const QString& keptIn, CAppSettings* settings,
+                     FileFailure* failure)
 {
     const QString backupImages = imagesFolderOf(backupFile);
     const QString images = imagesFolderOf(target);
@@ -83,7 +84,8 @@ bool replaceDatabase(const QString& backupFile, const QString& target, CAppSetti
             *failure = {backupImages, QStringLiteral("The pictures of the backup lie inside those of the database.")};
         return false;
     }
-    return restoreCollection(target, {backupFile, bringsPictures ? backupImages : QString()}, settings, {}, failure);
+    return restoreCollection(target, {backupFile, bringsPictures ? backupImages : QString(), false, keptIn}, settings,
+                             {}, failure);
 }
 
 // A restore replaces a collection whole: it is kept first, with its pictures, where the backups of the settings are,
@@ -164,7 +166,7 @@ CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, 
     if (QFileInfo::exists(target) && !backUpReplaced(target, settings, &keptIn, failure))
         return RESTORE_FAILED;
     // A restore that fails may not have left all of the collection as it was: the copy made first stays.
-    if (!replaceDatabase(backupFile, target, settings, failure))
+    if (!replaceDatabase(backupFile, target, keptIn, settings, failure))
         return RESTORE_FAILED;
     if (replacedKeptIn)
         *replacedKeptIn = keptIn;

@@ -148,6 +148,7 @@ public:
     [[nodiscard]] Phase phase() const { return m_phase; }
     [[nodiscard]] bool restoresPictures() const { return m_restoresPictures; }
     [[nodiscard]] bool keepsReplacedVersion() const { return m_keepsReplacedVersion; }
+    [[nodiscard]] QString replacedKeptIn() const { return m_replacedKeptIn; }
     [[nodiscard]] QString staging() const { return folder() + m_stagingName; }
 
 private:
@@ -181,6 +182,7 @@ private:
     // link itself aside, and it is trusted there as that very link only, known by its device and inode: a link that a
     // received folder brings cannot have them.
     std::optional<std::pair<quint64, quint64>> m_replacedPicturesLink;
+    QString m_replacedKeptIn;
 };
 
 std::optional<std::pair<quint64, quint64>> linkIdentity(const QString& path)
@@ -238,7 +240,7 @@ JournalRead Journal::read(const QString& journalPath, const QString& databasePat
         bool movesLink = false;
         quint64 device = 0;
         quint64 inode = 0;
-        in >> movesLink >> device >> inode;
+        in >> movesLink >> device >> inode >> journal.m_replacedKeptIn;
         if (movesLink)
             journal.m_replacedPicturesLink = std::pair{device, inode};
     }
@@ -328,7 +330,7 @@ bool Journal::write(Phase phase, FileFailure* failure)
             const auto [linkDevice, linkInode] = m_replacedPicturesLink.value_or(std::pair{0, 0});
             out << kMagic << kFormatVersion << quint8(phase) << m_stagingName << m_restoresPictures
                 << m_keepsReplacedVersion << m_referenceTime << m_replacedPicturesLink.has_value() << linkDevice
-                << linkInode;
+                << linkInode << m_replacedKeptIn;
             return out.status() == QDataStream::Ok;
         },
         failure);
@@ -340,6 +342,7 @@ bool Journal::write(Phase phase, FileFailure* failure)
 bool Journal::stage(const RestoreCopy& copy, CAppSettings* settings, FileFailure* failure)
 {
     m_restoresPictures = !copy.pictures.isEmpty();
+    m_replacedKeptIn = copy.replacedKeptIn;
     if (m_restoresPictures)
         m_replacedPicturesLink = linkIdentity(pictures());
     m_keepsReplacedVersion = copy.keepsReplacedVersion;
@@ -595,6 +598,8 @@ std::optional<InterruptedRestore> replayRestoreJournal(const QString& databasePa
         restore.end = journal.finish(keepVersion, &restore.failure);
     else
         restore.end = journal.undo(&restore.failure) ? InterruptedRestore::Undone : InterruptedRestore::Stuck;
+    if (restore.end == InterruptedRestore::Finished && QFileInfo(journal.replacedKeptIn()).isDir())
+        restore.replacedKeptIn = journal.replacedKeptIn();
     if (restore.end == InterruptedRestore::Stuck)
         restore.keptIn = journal.staging();
     return restore;
