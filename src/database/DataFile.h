@@ -226,7 +226,7 @@ public:
     bool isBackupDue();
     [[nodiscard]] bool createBackup(QString* writtenTo = nullptr);
     // A time-stamped copy of the open database, or of any database file. A copy of the items whose pictures could not
-    // be copied is kept, and told: it is written then, `withoutPictures`.
+    // be copied is kept and told, and counts as written: `withoutPictures` is set then.
     [[nodiscard]] bool createBackupIn(const QString& folder, QString* writtenTo = nullptr,
                                       bool* withoutPictures = nullptr);
     [[nodiscard]] bool createBackupOfFile(const QString& file, const QString& folder, QString* writtenTo = nullptr,
