@@ -108,16 +108,15 @@ void CBackupManagerDlg::OnRestore()
         showInfoMessage(translateText("Error"), translateText(text), settings, window());
     };
     QString target;
+    QString replacedKeptIn;
     FileFailure failure;
-    switch (datafile->restoreBackupTo(backup, &target, mayReplace, &failure)) {
+    switch (datafile->restoreBackupTo(backup, &target, mayReplace, &failure, &replacedKeptIn)) {
     case CDataFile::RESTORE_OK:
         restoredTo = target;
         restored = !datafile->isNoDocument() && isSameFile(target, datafile->databasePath());
         std::ignore = settings->saveSettings(); // the database may be new to the list; a failure is logged
         // A backup older than the password, or than its removal, brings back the one it was made with.
-        showInfoMessage(translateText("Message"),
-                        translateText("The backup has been restored to %1.").arg(QDir::toNativeSeparators(target)) +
-                            "\r\n" + restoredCollectionSummary(target),
+        showInfoMessage(translateText("Message"), restoreFinishedText(RestoredCopy::Backup, target, replacedKeptIn),
                         settings, window());
         return closeWindow();
     case CDataFile::RESTORE_AMBIGUOUS:

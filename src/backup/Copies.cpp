@@ -32,9 +32,11 @@ QString backupTitle(const QString& collectionName)
     return translateText("Backup of %1").arg(collectionName);
 }
 
-QString backupWrittenText(const QString& collectionName, const QString& backupPath)
+QString backupWrittenText(const QString& collectionName, const QString& backupPath, bool withoutPictures)
 {
-    return translateText("Backup of %1 written:").arg(collectionName) + ' ' + QDir::toNativeSeparators(backupPath);
+    return translateText(withoutPictures ? "Backup of %1 written without its pictures:" : "Backup of %1 written:")
+               .arg(collectionName) +
+           ' ' + QDir::toNativeSeparators(backupPath);
 }
 
 QString restoredText(const QString& databasePath)
@@ -104,7 +106,7 @@ QList<sDBFileInfo> findVersions(const QString& databasePath, CAppSettings* setti
 }
 
 bool restoreVersion(const QString& versionPath, const QString& databasePath, CAppSettings* settings,
-                    FileFailure* failure)
+                    FileFailure* failure, QString* replacedKeptAs)
 {
     if (!CDataFile::readsWhole(versionPath, settings)) {
         if (failure)
@@ -113,8 +115,12 @@ bool restoreVersion(const QString& versionPath, const QString& databasePath, CAp
     }
     // A damaged database would take the place of a sound version in the slots.
     const bool keepsReplaced = CDataFile::readsWhole(databasePath, settings);
-    return restoreCollection(databasePath, {versionPath, {}, keepsReplaced}, nullptr, keepVersionReplacedByRestore,
-                             failure);
+    if (!restoreCollection(databasePath, {versionPath, {}, keepsReplaced}, nullptr, keepVersionReplacedByRestore,
+                           failure))
+        return false;
+    if (replacedKeptAs)
+        *replacedKeptAs = keepsReplaced ? versionCopyPath(databasePath, 0) : QString();
+    return true;
 }
 
 std::optional<FileFailure> keepVersionReplacedByRestore(const QString& replaced, const QString& databasePath,
@@ -142,4 +148,27 @@ QString restoredCollectionSummary(const QString& databasePath)
     return translateText(head.accessMode != 0 && !head.password.isEmpty() ? "It holds %1 and has a password."
                                                                           : "It holds %1 and has no password.")
         .arg(items);
+}
+
+QString replacedBackedUpText(const QString& backupFolder)
+{
+    return translateText("The collection that it replaced was backed up first, to %1: the Backup Manager restores it "
+                         "from there.")
+        .arg(QDir::toNativeSeparators(backupFolder));
+}
+
+QString restoreFinishedText(RestoredCopy copy, const QString& databasePath, const QString& replacedKeptIn)
+{
+    const QString shown = QDir::toNativeSeparators(databasePath);
+    const QString kept = QDir::toNativeSeparators(replacedKeptIn);
+    QStringList lines{copy == RestoredCopy::Backup ? translateText("The backup has been restored to %1.").arg(shown)
+                                                   : translateText("The version has been restored to %1.").arg(shown),
+                      restoredCollectionSummary(databasePath)};
+    if (copy == RestoredCopy::Backup && !replacedKeptIn.isEmpty())
+        lines.append(replacedBackedUpText(replacedKeptIn));
+    else if (copy == RestoredCopy::Version)
+        lines.append(replacedKeptIn.isEmpty()
+                         ? translateText("The database that it replaced could not be read, and was not kept.")
+                         : translateText("The database that it replaced is kept as the newest version, %1.").arg(kept));
+    return lines.join("\r\n");
 }

@@ -16,7 +16,9 @@ class CDataFile;
 // The words of the backup commands, each naming the collection it acts on: the title of the folder choice, and what
 // was written.
 [[nodiscard]] QString backupTitle(const QString& collectionName);
-[[nodiscard]] QString backupWrittenText(const QString& collectionName, const QString& backupPath);
+// A copy whose pictures could not be copied holds the items alone.
+[[nodiscard]] QString backupWrittenText(const QString& collectionName, const QString& backupPath,
+                                        bool withoutPictures = false);
 [[nodiscard]] QString restoredText(const QString& databasePath);
 
 // What restoring over `target` replaces, as a warning: the open database, another one by its name, or nothing.
@@ -35,8 +37,9 @@ constexpr int kVersionCount = 14;
 // Puts a version in the place of the database, in one step, and only if all of it reads. A sound database that it
 // replaces becomes the version ".000", or the restore fails. A restore that fails leaves the database and every
 // version where they were, and says why.
+// `replacedKeptAs` receives ".000" when the database that it replaced was kept, empty when that did not read.
 [[nodiscard]] bool restoreVersion(const QString& versionPath, const QString& databasePath, CAppSettings* settings,
-                                  FileFailure* failure = nullptr);
+                                  FileFailure* failure = nullptr, QString* replacedKeptAs = nullptr);
 
 // Keeps the database that a restore replaced among the versions, as a save keeps the one it replaces: what restores,
 // and the replay of their journals, hand on as their KeepVersion. Why it is not the version ".000", if so.
@@ -48,3 +51,10 @@ keepVersionReplacedByRestore(const QString& replaced, const QString& databasePat
 
 // What a restore left at this path, for the user: "It holds 2 items and has no password."
 [[nodiscard]] QString restoredCollectionSummary(const QString& databasePath);
+
+// What a finished restore tells the user: where the copy was put, what the collection is now, its password with it,
+// and where what it replaced is kept, to be taken back: a backup's folder, or the version ".000".
+enum class RestoredCopy { Backup, Version };
+[[nodiscard]] QString replacedBackedUpText(const QString& backupFolder);
+[[nodiscard]] QString restoreFinishedText(RestoredCopy copy, const QString& databasePath,
+                                          const QString& replacedKeptIn);

@@ -52,12 +52,17 @@ void CRestoreManagerDlg::OnRestore()
     // Another program may have opened the database while the list was shown.
     if (m_mayReplace && !m_mayReplace())
         return;
-    if (FileFailure failure; !restoreVersion(m_versionList->chosenPath(), m_databasePath, settings, &failure)) {
+    QString replacedKeptAs;
+    if (FileFailure failure;
+        !restoreVersion(m_versionList->chosenPath(), m_databasePath, settings, &failure, &replacedKeptAs)) {
         showInfoMessage(translateText("Error"),
                         translateText("Can't restore the database!") + '\n' + restoreFailureText(failure), settings,
                         window());
         return;
     }
+    // A version older than the password, or than its removal, brings back the one it was saved with.
+    showInfoMessage(translateText("Message"),
+                    restoreFinishedText(RestoredCopy::Version, m_databasePath, replacedKeptAs), settings, window());
     m_result = Restored;
     closeWindow();
 }

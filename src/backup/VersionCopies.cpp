@@ -4,6 +4,7 @@
 #include "database/DataFile.h"
 #include "platform/AtomicFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <chrono>
@@ -55,6 +56,18 @@ bool isDue(const QString& version, int slot, qint64 referenceTime)
     return file.exists() && referenceTime - file.lastModified().toMSecsSinceEpoch() >= kMinimumAges[slot].count();
 }
 
+// A slot's copy without its work copy is the oldest version that entered the slot, and so the one that waits to move
+// on: versions copied without their work copies, or received with a collection, lie so. It becomes the work copy
+// before anything is written over the slot. Only a plain file is moved: anything else there is not a version. Whether
+// it was moved.
+bool moveToWorkCopy(const QString& database, int slot)
+{
+    const QFileInfo copy(versionCopyPath(database, slot));
+    const QFileInfo waiting(workCopy(database, slot));
+    return slot < kLastSlot && !waiting.exists() && !waiting.isSymLink() && copy.isFile() && !copy.isSymLink() &&
+           QDir().rename(copy.filePath(), waiting.filePath());
+}
+
 // Written to no file.
 enum class Keeping {
     AsItGoes, // the older versions move on even when the replaced one cannot be kept: a save replaces it all the same
@@ -69,12 +82,16 @@ bool advanceSlots(const QString& database, const QString& replaced, qint64 refer
     if (!readsAsDatabase(replaced))
         return false;
     // The slot first: on a full disk the version that this save replaces is the one worth keeping.
+    const bool movedAside = moveToWorkCopy(database, 0);
     FileFailure failure;
     const bool kept = copyToOwnedFile(replaced, versionCopyPath(database, 0), &failure);
     if (!kept) {
         lost = lost.value_or(failure);
-        if (keeping == Keeping::FirstOrNothing)
+        if (keeping == Keeping::FirstOrNothing) {
+            if (movedAside && !QFileInfo::exists(versionCopyPath(database, 0)))
+                QDir().rename(workCopy(database, 0), versionCopyPath(database, 0));
             return false;
+        }
     }
     enqueue(replaced, database, 0, lost);
 
@@ -89,6 +106,7 @@ bool advanceSlots(const QString& database, const QString& replaced, qint64 refer
                 QFile::remove(waiting);
                 return kept;
             }
+            moveToWorkCopy(database, slot);
             enqueue(waiting, database, slot, lost);
             FileFailure failure;
             if (!replaceOwnedFile(waiting, versionCopyPath(database, slot), &failure)) {

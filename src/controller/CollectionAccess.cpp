@@ -132,6 +132,8 @@ void settleInterruptedRestore(const QString& databasePath, CAppSettings* setting
                               ? "The restore has been finished: the collection and its pictures are those of the copy."
                               : "The restore has been finished: the database is that of the copy.") +
             "\r\n" + restoredCollectionSummary(databasePath);
+        if (!restore->replacedKeptIn.isEmpty())
+            text += "\r\n" + replacedBackedUpText(restore->replacedKeptIn);
         break;
     case InterruptedRestore::Undone:
         text += translateText(restore->broughtPictures

@@ -580,7 +580,9 @@ private:
     void wireMaintenance();
     // Runs `makeBackup` with notices before and after; it is given where to put the backup's folder.
     // Names the collection in what it says.
-    void reportBackup(const QString& name, const std::function<bool(QString* writtenTo)>& makeBackup);
+    // `makeBackup` gives where it wrote the copy, and whether that lacks the pictures.
+    void reportBackup(const QString& name,
+                      const std::function<bool(QString* writtenTo, bool* withoutPictures)>& makeBackup);
 
     // ---- commands/Reports.cpp: reports and printing
 public:

@@ -226,17 +226,23 @@ public:
     // The rotating copies in the backup folder of the settings, one a day.
     bool isBackupDue();
     [[nodiscard]] bool createBackup(QString* writtenTo = nullptr);
-    // A time-stamped copy of the open database, or of any database file.
-    [[nodiscard]] bool createBackupIn(const QString& folder, QString* writtenTo = nullptr);
-    [[nodiscard]] bool createBackupOfFile(const QString& file, const QString& folder, QString* writtenTo = nullptr);
+    // A time-stamped copy of the open database, or of any database file. A copy of the items whose pictures could not
+    // be copied is kept and told, and counts as written: `withoutPictures` is set then.
+    [[nodiscard]] bool createBackupIn(const QString& folder, QString* writtenTo = nullptr,
+                                      bool* withoutPictures = nullptr);
+    [[nodiscard]] bool createBackupOfFile(const QString& file, const QString& folder, QString* writtenTo = nullptr,
+                                          bool* withoutPictures = nullptr);
     // Puts a backup in the place of the known database with its identifier, or asks for a folder when there is none
     // (cancelling that gives RESTORE_CANCELLED). Changes nothing unless it succeeds, and shows no error.
     // `restoredPath` receives the database that was written. `mayReplace`, when given, is asked first about the
     // database that the backup would replace; false gives RESTORE_CANCELLED. The lock that it hands back is held until
-    // the restore ends. `failure` says why a restore failed.
+    // the restore ends. `failure` says why a restore failed. A collection that is replaced is first backed up whole,
+    // with its pictures, into the backup folder of the settings, so that it can be restored in its turn:
+    // `replacedKeptIn` receives that backup's folder. Where it cannot be, nothing is restored.
     using RestoreCheck = std::function<bool(const QString& target, std::unique_ptr<CollectionLock>& held)>;
     RESTORE_RESULT restoreBackupTo(const QString& backupFile, QString* restoredPath = nullptr,
-                                   const RestoreCheck& mayReplace = {}, FileFailure* failure = nullptr);
+                                   const RestoreCheck& mayReplace = {}, FileFailure* failure = nullptr,
+                                   QString* replacedKeptIn = nullptr);
     void setPassword(const QString& password);
     // An empty `stored` stands for the password of the open database.
     bool checkPassword(const QString& typed, const QString& stored = {}) const;

@@ -393,7 +393,8 @@ private slots:
         QVERIFY(!program->openDatabaseFile(coins.path()));
         QVERIFY(program->datafile->isNoDocument());
 
-        driver.expect([](QWidget* window) { clickButton(window, "Restore"); });
+        driver.expect([](QWidget* window) { clickButton(window, "Restore"); })
+            .expect(answerBox("Ok", "The database that it replaced could not be read, and was not kept."));
         QVERIFY(program->openDatabaseFile(coins.path()));
         QCOMPARE(program.rowTitles(), kStoredOrder);
     }

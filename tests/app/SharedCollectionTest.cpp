@@ -271,7 +271,7 @@ private slots:
         };
         switch (restore) {
         case Restore::Version:
-            driver.expect(chooseVersion);
+            driver.expect(chooseVersion).expect(answerBox("Ok", "The version has been restored"));
             QVERIFY(restoreVersionOver(coins.path(), {}, true, program->datafile, &program.window()));
             break;
         case Restore::Backup: {
@@ -284,7 +284,7 @@ private slots:
             break;
         }
         case Restore::VersionOfBroken:
-            driver.expect(chooseVersion);
+            driver.expect(chooseVersion).expect(answerBox("Ok", "The version has been restored"));
             QVERIFY(program->openDatabaseFile(coins.path()));
             QCOMPARE(program.rowTitles(), QStringList{"Penny"});
             break;

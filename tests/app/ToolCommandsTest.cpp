@@ -5,6 +5,7 @@
 #include "dialogs/StatusWidget.h"
 #include "stats/ScriptDlg.h"
 #include "stats/Stats.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/Wheel.h"
@@ -511,6 +512,66 @@ private slots:
         driver.expect(answerBox("Yes")).expect(answerBox("Ok", "It holds 3 items and has no password."));
         program.click(program->tab->m_pBackupManagerButton);
         QCOMPARE(program.rowTitles(), QStringList({"a", "b", "c"}));
+    }
+
+    void aBackupOfUnsavedChangesAsksToSaveThemFirst_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("backedUp"); // items, or none when no backup is made
+        QTest::newRow("saved, they are in the backup") << "Yes" << 2;
+        QTest::newRow("not saved, the backup holds the last save") << "No" << 3;
+        QTest::newRow("closed unanswered, no backup") << "Close" << 0;
+    }
+
+    void aBackupOfUnsavedChangesAsksToSaveThemFirst()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, backedUp);
+        Fixture coins;
+        const QTemporaryDir backups;
+        TestProgram program(coins.path());
+        DialogDriver driver;
+        driver.expect(answerBox("Yes"));
+        program->itemActions.remove->trigger();
+
+        if (answer == "Close")
+            driver.expect([](QWidget* box) { box->close(); });
+        else
+            driver.expect(answerBox(answer, "The backup holds the collection as it was last saved."))
+                .expect(typeFileName(backups.path()));
+        program.click(program->tab->m_pBackupButton);
+        QVERIFY(driver.isDone());
+        const QStringList written = QDir(backups.path()).entryList({"Coins_*.kz0"}, QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(written.size(), backedUp == 0 ? 0 : 1);
+        if (backedUp == 0)
+            return;
+        QVERIFY(program->stat->messages.value(0).text.startsWith("Backup of Coins written: "));
+        const QString copy = QDir(backups.filePath(written.first())).entryInfoList({"*.kz"}).value(0).filePath();
+        sDBFileInfo head;
+        QVERIFY(CDataFile::readFileHeader(copy, &head));
+        QCOMPARE(head.itemCount, backedUp);
+    }
+
+    // The copy of the items is kept, and told as it is: once, the same in the box and on the status line.
+    void aBackupWithoutItsPicturesIsToldAsWritten()
+    {
+        Fixture coins;
+        constexpr int kBigPicture = 256 * 1024;
+        putFile(coins.storage.imageFolder() + "big.png", QByteArray(kBigPicture, 'x'));
+        const QTemporaryDir backups;
+        TestProgram program(coins.path());
+        QVERIFY(QFileInfo(coins.path()).size() < kBigPicture / 2);
+        DialogDriver driver;
+        driver.expect(typeFileName(backups.path()))
+            .expect(answerBox("Ok", "The items were backed up to " + backups.path() + "/Coins_"));
+        {
+            const FileSizeLimit limit(kBigPicture / 2);
+            program.click(program->tab->m_pBackupButton);
+        }
+        QVERIFY(driver.isDone());
+        const QString told = program->stat->messages.value(0).text;
+        QVERIFY2(told.startsWith("Backup of Coins written without its pictures: " + backups.path() + "/Coins_"),
+                 qPrintable(told));
     }
 
     void statisticsCoverTheChosenItems()

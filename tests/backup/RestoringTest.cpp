@@ -97,6 +97,110 @@ private slots:
         QCOMPARE(coins.pictureCount(), 2);
     }
 
+    // The collection that a backup replaces is backed up first, and the program's own restore brings it back.
+    void theCollectionThatABackupReplacesCanBeTakenBack()
+    {
+        BackedUp coins;
+        for (const auto& item : coins.doc.records)
+            item->setText(TestCollection::Title, "Renamed " + item->getString(TestCollection::Title, FIELD_STRING),
+                          FIELD_STRING);
+        QVERIFY(coins.save());
+        const QByteArray renamed = contentOf(coins.path());
+        const auto pictures = [&coins] {
+            QMap<QString, QByteArray> found;
+            for (const QFileInfo& picture : QDir(coins.folder.filePath("Coins")).entryInfoList(QDir::Files))
+                found.insert(picture.fileName(), contentOf(picture.filePath()));
+            return found;
+        };
+        const QMap<QString, QByteArray> renamedPictures = pictures();
+        QCOMPARE(renamedPictures.size(), 3);
+
+        const auto restore = [&coins](const QString& startsWith, const QString& told) {
+            CBackupManagerDlgWin window(&coins.data, &coins.settings, nullptr);
+            window.mainWidget->scanBackupFolder();
+            window.show();
+            CopyList* list = window.mainWidget->backupList;
+            for (int row = 0; row < list->count() && !list->chosenPath().startsWith(startsWith); ++row)
+                list->setCurrentRow(row);
+            QVERIFY2(list->chosenPath().startsWith(startsWith), qPrintable(list->chosenPath()));
+            DialogDriver driver;
+            driver.expect(answerBox("Yes", "overwritten")).expect(answerBox("Ok", told));
+            clickButton(&window, "Restore");
+            QVERIFY(driver.isDone());
+            QVERIFY(window.mainWidget->restored);
+        };
+        const QStringList before = QDir(coins.backups.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        restore(coins.backups.filePath("Coins.kz1"), "The collection that it replaced was backed up first, to ");
+        QCOMPARE(contentOf(coins.path()), contentOf(coins.backup(1)));
+        QCOMPARE(pictures().size(), 2);
+
+        QStringList made = QDir(coins.backups.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& old : before)
+            made.removeAll(old);
+        QCOMPARE(made.size(), 1);
+        restore(coins.backups.filePath(made.first()), "It holds 3 items");
+        QCOMPARE(contentOf(coins.path()), renamed);
+        QCOMPARE(pictures(), renamedPictures);
+    }
+
+    // Nothing is replaced that would be nowhere else.
+    void aCollectionThatCannotBeBackedUpFirstIsNotReplaced()
+    {
+        BackedUp coins;
+        const QByteArray before = contentOf(coins.path());
+        const QStringList backups = QDir(coins.backups.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const FileSizeLimit limit(QFileInfo(coins.path()).size() - 1); // the backup to restore is smaller
+        FileFailure failure;
+        QCOMPARE(coins.data.restoreBackupTo(coins.backup(1), nullptr, {}, &failure), CDataFile::RESTORE_FAILED);
+        QVERIFY2(
+            failure.cause.startsWith("The collection that the backup would replace could not be backed up first") &&
+                failure.cause.contains("File too large"),
+            qPrintable(failure.cause));
+        QCOMPARE(contentOf(coins.path()), before);
+        QCOMPARE(coins.pictureCount(), 3);
+        QCOMPARE(QDir(coins.backups.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), backups);
+    }
+
+    void aRestoredVersionTellsWhatTheCollectionIsNow_data()
+    {
+        QTest::addColumn<bool>("versionHasPassword");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("saved before the password was set") << false << "It holds 3 items and has no password.";
+        QTest::newRow("saved with the password") << true << "It holds 3 items and has a password.";
+    }
+
+    // A version saved before the password brings back none, without a word unless told.
+    void aRestoredVersionTellsWhatTheCollectionIsNow()
+    {
+        QFETCH(bool, versionHasPassword);
+        QFETCH(QString, told);
+        BackedUp coins;
+        const QString version = coins.path() + ".000";
+        if (!versionHasPassword)
+            QVERIFY(QFile::copy(coins.path(), version));
+        coins.data.setPassword("secret");
+        QVERIFY(coins.save());
+        if (versionHasPassword) {
+            QVERIFY(QFile::copy(coins.path(), version));
+            coins.addItem("Shilling");
+            QVERIFY(coins.save());
+        }
+
+        DialogDriver driver;
+        driver
+            .expect([](QWidget* dialog) { clickButton(dialog, "Restore"); }) // the newest
+            .expect(answerBox("Ok", "The version has been restored to " + QDir::toNativeSeparators(coins.path()) +
+                                        ".\r\n" + told +
+                                        "\r\nThe database that it replaced is kept as the newest "
+                                        "version"));
+        QCOMPARE(CRestoreManagerDlg::execRestoreDialog(&coins.settings, coins.path(), {}, nullptr),
+                 CRestoreManagerDlg::Restored);
+        QVERIFY(driver.isDone());
+        sDBFileInfo restored;
+        QVERIFY(CDataFile::readFileHeader(coins.path(), &restored));
+        QCOMPARE(restored.accessMode != 0, versionHasPassword);
+    }
+
     void givingUpTheFolderChoiceIsNoError()
     {
         BackedUp coins;
@@ -149,6 +253,8 @@ private slots:
         window.mainWidget->scanBackupFolder();
         window.show();
         window.mainWidget->backupList->setCurrentRow(1);
+        // Smaller than the backup, so that it is backed up first, and the restore's own copy is what fails.
+        putFile(coins.path(), contentOf(coins.backup(2)));
         const QByteArray before = contentOf(coins.path());
 
         const FileSizeLimit limit(QFileInfo(coins.backup(1)).size() - 1);
@@ -191,7 +297,8 @@ private slots:
         QCOMPARE(restore(), CRestoreManagerDlg::NotRestored);
         QCOMPARE(contentOf(coins.path()), half);
 
-        driver.expect([](QWidget* dialog) { clickButton(dialog, "Restore"); });
+        driver.expect([](QWidget* dialog) { clickButton(dialog, "Restore"); })
+            .expect(answerBox("Ok", "The database that it replaced could not be read, and was not kept."));
         QCOMPARE(restore(), CRestoreManagerDlg::Restored);
         QVERIFY(coins.reopen());
         QCOMPARE(coins.doc.recordCount(), 2);
@@ -203,7 +310,10 @@ private slots:
         QVERIFY(QFile::copy(coins.backup(2), coins.path() + ".005")); // one item
         const auto restoreNewest = [&coins] {
             DialogDriver driver;
-            driver.expect([](QWidget* dialog) { clickButton(dialog, "Restore"); }); // the newest
+            driver
+                .expect([](QWidget* dialog) { clickButton(dialog, "Restore"); }) // the newest
+                .expect(answerBox("Ok", "The database that it replaced is kept as the newest version, " +
+                                            QDir::toNativeSeparators(coins.path() + ".000.")));
             return CRestoreManagerDlg::execRestoreDialog(&coins.settings, coins.path(), {}, nullptr);
         };
 

@@ -136,7 +136,10 @@ private slots:
         manager.press(Qt::Key_Return);
         QCOMPARE(manager.page->dialogResult, COpenFileDlg::NothingChosen);
 
-        driver.expect(press("Restore")).expect(fillBox({"secret"}));
+        // The version restored has a password, and the user is told so before it is asked.
+        driver.expect(press("Restore"))
+            .expect(answerBox("Ok", "It holds 2 items and has a password."))
+            .expect(fillBox({"secret"}));
         manager.press(Qt::Key_Return);
         QCOMPARE(manager.page->selectedPath, manager.pathOf(2));
         QCOMPARE(manager.outline(), "plain 1, locked 2, locked 2");
@@ -158,7 +161,10 @@ private slots:
         QCOMPARE(contentOf(manager.pathOf(1)), locked);
         QCOMPARE(manager.page->dialogResult, COpenFileDlg::NothingChosen);
 
-        driver.expect(fillBox({"secret"})).expect(press("Restore"));
+        // The password is gone with the version: the user must learn it.
+        driver.expect(fillBox({"secret"}))
+            .expect(press("Restore"))
+            .expect(answerBox("Ok", "It holds 1 item and has no password."));
         manager.page->OnRestoreBut();
         QCOMPARE(manager.page->dialogResult, COpenFileDlg::OpenSelected);
         QCOMPARE(manager.outline(), "plain 1, plain 1, cut.kz (Broken) 0");

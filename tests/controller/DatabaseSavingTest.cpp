@@ -1,4 +1,5 @@
 #include "controller/DatabaseSaving.h"
+#include "backup/Copies.h"
 #include "backup/VersionCopies.h"
 #include "dialogs/MessageBoxes.h"
 #include "support/FileSizeLimit.h"
@@ -86,6 +87,42 @@ private slots:
             QVERIFY(coins.saveAtMinute(version, minutes[version - 1]));
 
         QCOMPARE(itemsIn(coins.path()), minutes.size());
+        QTEST(coins.copies(), "copies");
+    }
+
+    void versionsWithoutWorkCopiesMoveOnBeforeAnythingIsWrittenOverThem_data()
+    {
+        // Slot i holds the version of n - i items, the database one of n + 1; the save writes one of n + 2.
+        QTest::addColumn<QList<int>>("ages"); // in minutes before the database was saved, of ".000", ".001"...
+        QTest::addColumn<QString>("copies");
+        QTest::newRow("the first too young to move on waits") << QList{5} << "000=2 000.tmpkz=1";
+        QTest::newRow("the first old enough moves on") << QList{20} << "000=2 000.tmpkz=2 001=1 001.tmpkz=1";
+        QTest::newRow("each moves to its next slot")
+            << QList{20, 2 * 60, 2 * 24 * 60}
+            << "000=4 000.tmpkz=4 001=3 001.tmpkz=3 002=2 002.tmpkz=2 003=1 003.tmpkz=1";
+    }
+
+    // As a user copies "Coins.kz.0*", or a collection is received: the versions alone, without their work copies.
+    void versionsWithoutWorkCopiesMoveOnBeforeAnythingIsWrittenOverThem()
+    {
+        QFETCH(QList<int>, ages);
+        const int versions = ages.size();
+        Coins coins;
+        QVERIFY(QFile::remove(coins.path()));
+        QMap<int, QByteArray> withItems;
+        for (int items = 1; items <= versions + 1; ++items) {
+            QVERIFY(coins.saveAtMinute(items, 0));
+            withItems[items] = contentOf(coins.path());
+        }
+        for (const QFileInfo& copy : QDir(coins.folder.path()).entryInfoList({"Coins.kz.*"}, QDir::Files))
+            QVERIFY(QFile::remove(copy.filePath()));
+        const QDateTime saved = QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addDays(10);
+        putFile(coins.path(), withItems[versions + 1], saved);
+        for (int slot = 0; slot < versions; ++slot)
+            putFile(versionCopyPath(coins.path(), slot), withItems[versions - slot], saved.addSecs(-ages[slot] * 60));
+
+        QVERIFY(coins.saveAtMinute(versions + 2, 11 * 24 * 60));
+        QCOMPARE(itemsIn(coins.path()), versions + 2);
         QTEST(coins.copies(), "copies");
     }
 

@@ -43,30 +43,39 @@ CollectionState stateOf(const QString& databasePath)
     return state;
 }
 
-// Every file under a folder, with its content and time, to be put back as it was.
+// Every file and link under a folder, with its content and time or its target, to be put back as it was. What a link
+// leads to is left alone.
 class FolderSnapshot
 {
 public:
     explicit FolderSnapshot(const QString& folder) : m_folder(folder)
     {
-        for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
-            files.next();
-            m_files.insert(files.filePath(), {contentOf(files.filePath()), files.fileInfo().lastModified()});
+        constexpr auto kAll = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        for (QDirIterator entries(folder, kAll, QDirIterator::Subdirectories); entries.hasNext();) {
+            entries.next();
+            if (entries.fileInfo().isSymLink())
+                m_links.insert(entries.filePath(), entries.fileInfo().symLinkTarget());
+            else if (entries.fileInfo().isFile())
+                m_files.insert(entries.filePath(), {contentOf(entries.filePath()), entries.fileInfo().lastModified()});
         }
     }
 
     void putBack() const
     {
         for (const QFileInfo& entry :
-             QDir(m_folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-            QVERIFY(entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath()));
+             QDir(m_folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            QVERIFY(entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                        : QFile::remove(entry.filePath()));
         for (auto file = m_files.cbegin(); file != m_files.cend(); ++file)
             putFile(file.key(), file->first, file->second);
+        for (auto link = m_links.cbegin(); link != m_links.cend(); ++link)
+            QVERIFY(QFile::link(link.value(), link.key()));
     }
 
 private:
     QString m_folder;
     QMap<QString, std::pair<QByteArray, QDateTime>> m_files;
+    QMap<QString, QString> m_links;
 };
 
 QStringList leftoversBeside(const QString& databasePath)
@@ -99,16 +108,26 @@ QMap<QString, QByteArray> treeOf(const QString& folder, const QStringList& leftO
 constexpr quint8 kStaging = 1;
 constexpr quint8 kSwapping = 2;
 
+constexpr quint32 kNewerVersion = 3;
+
 struct JournalFields {
     bool restoresPictures = true;
     bool keepsVersion = false;
     quint32 version = 1;
 };
 
+// As the first program that wrote journals wrote them.
 QByteArray journal(quint8 phase, const QString& staging, JournalFields fields = {})
 {
     return streamed(QString("CuratorixSuite restore"), fields.version, phase, staging, true, fields.restoresPictures,
                     fields.keepsVersion, qint64(0));
+}
+
+// One of a restore that moved the link at the collection's pictures aside, known by its device and inode.
+QByteArray journalMovingLink(quint8 phase, const QString& staging, quint64 device, quint64 inode)
+{
+    return streamed(QString("CuratorixSuite restore"), quint32(2), phase, staging, true, false, qint64(0), true, device,
+                    inode, QString());
 }
 
 constexpr JournalFields kDatabaseOnly{false};
@@ -133,7 +152,15 @@ struct Coins : TestCollection {
         return QDir(backups.filePath(folder)).entryInfoList({"*.kz"}).value(0).filePath();
     }
 
+    // As a user who took a folder elsewhere as the collection's pictures leaves it.
+    void linkPictures()
+    {
+        QVERIFY(QDir().rename(folder.filePath("Coins"), linkedPictures.filePath("Coins")));
+        QVERIFY(QFile::link(linkedPictures.filePath("Coins"), folder.filePath("Coins")));
+    }
+
     QTemporaryDir backups;
+    QTemporaryDir linkedPictures;
 };
 
 enum class Restore { Backup, Version };
@@ -143,6 +170,7 @@ enum class Hostile {
     PicturesLink,
     DatabaseLink,
     ReplacedLink,
+    ReplacedOtherLink,
     PictureLink,
     StagingLink,
     DatabaseFolder,
@@ -161,8 +189,10 @@ enum class Hostile {
 
 void restore(Restore kind, Coins& coins)
 {
+    // The collection that a backup replaces is backed up first, there.
     if (kind == Restore::Backup)
-        std::ignore = restoreCollection(coins.path(), {coins.backup(), imagesFolderOf(coins.backup())}, nullptr);
+        std::ignore = restoreCollection(
+            coins.path(), {coins.backup(), imagesFolderOf(coins.backup()), false, coins.backups.path()}, nullptr);
     else
         std::ignore = restoreVersion(coins.path() + ".001", coins.path(), &coins.settings);
 }
@@ -184,8 +214,10 @@ private slots:
         QTest::addColumn<Restore>("kind");
         QTest::addColumn<int>("restoredItems");
         QTest::addColumn<int>("restoredPictures");
-        QTest::newRow("backup with its pictures") << Restore::Backup << 2 << 2;
-        QTest::newRow("version beside the database") << Restore::Version << 1 << 3;
+        QTest::addColumn<bool>("linkedPictures");
+        QTest::newRow("backup with its pictures") << Restore::Backup << 2 << 2 << false;
+        QTest::newRow("version beside the database") << Restore::Version << 1 << 3 << false;
+        QTest::newRow("backup over pictures that lie through a link") << Restore::Backup << 2 << 2 << true;
     }
 
     // The next open finishes or undoes what was under way, and says which.
@@ -193,7 +225,11 @@ private slots:
     {
         QFETCH(Restore, kind);
         QFETCH(int, restoredItems);
+        QFETCH(bool, linkedPictures);
         Coins coins;
+        if (linkedPictures)
+            coins.linkPictures();
+        const auto linkedTo = treeOf(coins.linkedPictures.path());
         const FolderSnapshot before(coins.folder.path());
         const CollectionState old = stateOf(coins.path());
         QCOMPARE(old.items, 3);
@@ -225,14 +261,18 @@ private slots:
             const QByteArray where = "killed at stop " + QByteArray::number(stops);
             QVERIFY2(now == old || now == restored, where);
             QVERIFY2(leftoversBeside(coins.path()).isEmpty(), where);
+            QVERIFY2(treeOf(coins.linkedPictures.path()) == linkedTo, where);
             if (interrupted) {
                 const bool finished = message.contains("has been finished");
-                QVERIFY2(finished ? now == restored : now == old && message.contains("has been undone"), where);
+                QVERIFY2(finished ? now == restored : now == old && message.contains("has been undone"),
+                         where + ": " + message.toUtf8());
                 // A version holds no pictures, and says so; what is there now is told, its password with it.
                 QVERIFY2(message.contains("pictures") == (kind == Restore::Backup), qPrintable(message));
                 const QString holds = now.items == 1 ? QString("1 item") : QString("%1 items").arg(now.items);
                 if (finished)
                     QVERIFY2(message.contains("It holds " + holds + " and has no password."), qPrintable(message));
+                if (finished && kind == Restore::Backup)
+                    QVERIFY2(message.contains(replacedBackedUpText(coins.backups.path())), qPrintable(message));
                 told.insert(finished ? "finished" : "undone");
             }
             if (kind == Restore::Version && now == restored)
@@ -250,6 +290,8 @@ private slots:
         QTest::newRow("staged pictures a link to another collection's") << Hostile::PicturesLink << "symbolic link";
         QTest::newRow("staged database a link to another collection's") << Hostile::DatabaseLink << "symbolic link";
         QTest::newRow("replaced pictures a link to a folder elsewhere") << Hostile::ReplacedLink << "symbolic link";
+        QTest::newRow("replaced pictures a link other than the one moved")
+            << Hostile::ReplacedOtherLink << "symbolic link";
         QTest::newRow("a staged picture a link to one elsewhere") << Hostile::PictureLink << "symbolic link";
         QTest::newRow("the staging folder a link to one elsewhere") << Hostile::StagingLink << "symbolic link";
         QTest::newRow("a folder in place of new.kz") << Hostile::DatabaseFolder << "a folder, not a file";
@@ -300,6 +342,15 @@ private slots:
             stage();
             QVERIFY(QFile::link(elsewhere.filePath("old"), staging + "/old"));
             break;
+        case Hostile::ReplacedOtherLink: {
+            stage();
+            QVERIFY(QFile::link(elsewhere.filePath("old"), staging + "/old"));
+            struct stat link {
+            };
+            QCOMPARE(::lstat(QFile::encodeName(staging + "/old").constData(), &link), 0);
+            written = journalMovingLink(kSwapping, ".restoring-abc123", link.st_dev, link.st_ino + 1);
+            break;
+        }
         case Hostile::PictureLink:
             putFile(staging + "/new.kz", contentOf(coins.backup()));
             QVERIFY(QDir().mkpath(staging + "/new"));
@@ -354,7 +405,7 @@ private slots:
             putFile(staging + "/new/1.png", contentOf(imagesFolderOf(coins.backup()) + "/1.png"));
             putFile(staging + "/old/1.png", contentOf(coins.folder.filePath("Coins/1.png")));
             putFile(staging + "/old.kz", contentOf(coins.path()));
-            written = journal(kSwapping, ".restoring-abc123", {true, true, 2});
+            written = journal(kSwapping, ".restoring-abc123", {true, true, kNewerVersion});
             break;
         case Hostile::NotPutAside:
             stage();
@@ -458,7 +509,8 @@ private slots:
         QTest::addColumn<QString>("journalName");
         QTest::addColumn<QByteArray>("written"); // empty: a FIFO
         QTest::newRow("garbage, put aside") << "Other.kz.restoring-untrusted" << QByteArray("PK\x03\x04 garbage");
-        QTest::newRow("a newer program's") << "Other.kz.restoring" << journal(kSwapping, "x", {true, false, 2});
+        QTest::newRow("a newer program's")
+            << "Other.kz.restoring" << journal(kSwapping, "x", {true, false, kNewerVersion});
         QTest::newRow("cut short before its folder")
             << "Other.kz.restoring" << journal(kSwapping, ".restoring-aside0").left(60);
         QTest::newRow("a FIFO") << "Other.kz.restoring" << QByteArray();
@@ -539,7 +591,7 @@ private slots:
             written = "PK\x03\x04 not a journal at all";
             break;
         default:
-            written = journal(kSwapping, ".restoring-abc123", {true, true, 2});
+            written = journal(kSwapping, ".restoring-abc123", {true, true, kNewerVersion});
             break;
         }
         putFile(restoreJournalPath(coins.path()), written);

@@ -157,6 +157,35 @@ private slots:
         QCOMPARE(namesIn(collection.backups.path()), "Coins.kz0");
     }
 
+    // A second copy within the same second must not be written into the first: a restore backs up the collection it
+    // replaces just before it reads the backup, which may be one made a moment ago.
+    void copiesMadeWithinOneSecondAreEachWhole()
+    {
+        BackedUpCollection collection;
+        collection.addPicture(collection.addItem("first"));
+        QVERIFY(collection.save());
+        QString first, second;
+        QVERIFY(collection.data.createBackupOfFile(collection.path(), collection.backups.path(), &first));
+        const QByteArray firstDatabase = contentOf(collection.path());
+        collection.addPicture(collection.addItem("second"), Qt::blue);
+        QVERIFY(collection.save());
+        QVERIFY(collection.data.createBackupOfFile(collection.path(), collection.backups.path(), &second));
+
+        QVERIFY(first != second);
+        const auto databaseIn = [](const QString& backup) {
+            return QDir(backup).entryInfoList({"*.kz"}, QDir::Files).value(0).filePath();
+        };
+        QCOMPARE(contentOf(databaseIn(first)), firstDatabase);
+        QCOMPARE(contentOf(databaseIn(second)), contentOf(collection.path()));
+        const auto picturesIn = [](const QString& backup) {
+            return QDir(QDir(backup).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot).value(0).filePath())
+                .entryList(QDir::Files)
+                .size();
+        };
+        QCOMPARE(picturesIn(first), 1);
+        QCOMPARE(picturesIn(second), 2);
+    }
+
     void unknownDatabaseIsRestoredUnderAFreeName()
     {
         BackedUpCollection collection;

@@ -20,14 +20,16 @@ namespace {
 
 } // namespace
 
-// A backup that fails shows its own message.
-void CCollector::reportBackup(const QString& name, const std::function<bool(QString* writtenTo)>& makeBackup)
+// A backup that fails, or lacks its pictures, shows its own message.
+void CCollector::reportBackup(const QString& name, const std::function<bool(QString*, bool*)>& makeBackup)
 {
     const QString started = translateText("Backing up database...");
     stat->addMessage(started);
     stat->repaint(); // copying processes no events
-    if (QString backup; makeBackup(&backup))
-        stat->finishMessage(started, backupWrittenText(name, backup));
+    QString backup;
+    bool withoutPictures = false;
+    if (makeBackup(&backup, &withoutPictures))
+        stat->finishMessage(started, backupWrittenText(name, backup, withoutPictures));
     else
         stat->finishMessage(started, translateText("No backup of %1 written").arg(name));
 }
@@ -46,7 +48,7 @@ void CCollector::wireMaintenance()
 void CCollector::autoBackupNow()
 {
     const AutoSavePause pause(*this);
-    reportBackup(doc->docName, [this](QString* backup) { return datafile->createBackup(backup); });
+    reportBackup(doc->docName, [this](QString* backup, bool*) { return datafile->createBackup(backup); });
 }
 
 void CCollector::manualBackupNow()
@@ -54,9 +56,15 @@ void CCollector::manualBackupNow()
     if (datafile->isNoDocument())
         return;
     const AutoSavePause pause(*this);
+    // A backup copies the file: changes that are not saved are not in it.
+    if (!offerToSave(translateText("Would you like to save changes?") + "\r\n" +
+                     translateText("The backup holds the collection as it was last saved.")))
+        return;
     const QString folder = askFolder(window(), backupTitle(doc->docName), settings->backupFolder);
     if (!folder.isEmpty())
-        reportBackup(doc->docName, [&](QString* backup) { return datafile->createBackupIn(folder, backup); });
+        reportBackup(doc->docName, [&](QString* backup, bool* withoutPictures) {
+            return datafile->createBackupIn(folder, backup, withoutPictures);
+        });
 }
 
 void CCollector::OnBackupManager()

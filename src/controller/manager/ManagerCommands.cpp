@@ -148,6 +148,8 @@ void COpenFileDlg::manualBackupNow()
     // The card chosen may not be the open collection's.
     const QString name = collectionNameOf(listed->fileName);
     const QString folder = askFolder(window(), backupTitle(name), settings->backupFolder);
-    if (QString backup; !folder.isEmpty() && datafile->createBackupOfFile(listed->fileName, folder, &backup))
-        emit statusMessage(backupWrittenText(name, backup));
+    QString backup;
+    bool withoutPictures = false;
+    if (!folder.isEmpty() && datafile->createBackupOfFile(listed->fileName, folder, &backup, &withoutPictures))
+        emit statusMessage(backupWrittenText(name, backup, withoutPictures));
 }

@@ -1,5 +1,7 @@
 #include "database/DataFile.h"
 
+#include "database/backups/BackupCopy.h"
+
 #include "database/FolderProgress.h"
 #include "dialogs/MessageBoxes.h"
 #include "platform/AtomicFile.h"
@@ -138,44 +140,71 @@ bool CDataFile::createBackup(QString* writtenTo)
     return reportFailure(failure, settings);
 }
 
-bool CDataFile::createBackupIn(const QString& folder, QString* writtenTo)
+bool CDataFile::createBackupIn(const QString& folder, QString* writtenTo, bool* withoutPictures)
 {
-    return !isNoDocument() && createBackupOfFile(databasePath(), folder, writtenTo);
+    return !isNoDocument() && createBackupOfFile(databasePath(), folder, writtenTo, withoutPictures);
 }
 
-bool CDataFile::createBackupOfFile(const QString& file, const QString& folder, QString* writtenTo)
+bool CDataFile::createBackupOfFile(const QString& file, const QString& folder, QString* writtenTo,
+                                   bool* withoutPictures)
 {
-    constexpr int kHex = 16;
-    const QString name = QFileInfo(file).baseName() + '_' + QString::number(QDateTime::currentSecsSinceEpoch(), kHex);
-    const QString backup = normalized(slotPath(folder + '/', name, 0));
-    if (isWrongPlace(backup, file))
-        return refuseFolder(settings);
-    // The name is the program's own: a link there is replaced, not copied into. A folder of a copy made within the same
-    // second is not.
-    if (QFileInfo(backup).isSymLink() && !QFile::remove(backup))
-        return reportFailure(failureAt(backup), settings);
-
-    // The items are worth keeping even when their pictures cannot be copied; pictures without the items are not.
+    QString backup;
     FileFailure failure;
-    const bool picturesCopied = copyPictures(file, backup, name, settings, &failure);
-    if (!picturesCopied)
-        removeFolderRecursively(backup + '/' + name); // restoring a part of them would delete the rest
-    FileFailure databaseFailure;
-    const bool databaseCopied = copyDatabase(file, backup, name, &databaseFailure);
-    if (!databaseCopied) {
-        removeFolderRecursively(backup);
-        failure = databaseFailure;
-    }
-    if (!databaseCopied)
+    const BackupCopy copy = writeBackupCopy(file, folder, settings, &backup, &failure);
+    switch (copy) {
+    case BackupCopy::WrongPlace:
+        return refuseFolder(settings);
+    case BackupCopy::Failed:
         return reportFailure(failure, settings);
-    if (!picturesCopied) {
+    case BackupCopy::WithoutPictures:
         // The copy of the items stays, as it is worth keeping: the user must know where, and that it lacks them.
-        showFileFailure(translateText("The items were backed up to %1, but without their pictures.")
-                            .arg(QDir::toNativeSeparators(backup + '/' + name + kExtension)),
-                        failure, settings, nullptr);
-        return false;
+        showFileFailure(
+            translateText("The items were backed up to %1, but without their pictures.")
+                .arg(QDir::toNativeSeparators(backup + '/' + QFileInfo(backup).completeBaseName() + kExtension)),
+            failure, settings, nullptr);
+        break;
+    case BackupCopy::Whole:
+        break;
     }
     if (writtenTo)
         *writtenTo = backup;
+    if (withoutPictures)
+        *withoutPictures = copy == BackupCopy::WithoutPictures;
     return true;
+}
+
+BackupCopy writeBackupCopy(const QString& file, const QString& folder, CAppSettings* settings, QString* writtenTo,
+                           FileFailure* failure)
+{
+    constexpr int kHex = 16;
+    const QString name = QFileInfo(file).baseName() + '_' + QString::number(QDateTime::currentSecsSinceEpoch(), kHex);
+    // A copy made within the same second has the same name: it is not written into, nor is a link there, which is
+    // replaced as the program's own name.
+    QString backup;
+    for (int number = 0; backup.isEmpty(); ++number) {
+        const QString candidate = normalized(slotPath(folder + '/', name, number));
+        if (isWrongPlace(candidate, file))
+            return BackupCopy::WrongPlace;
+        if (QFileInfo(candidate).isSymLink() && !QFile::remove(candidate)) {
+            *failure = failureAt(candidate);
+            return BackupCopy::Failed;
+        }
+        if (!QFileInfo::exists(candidate))
+            backup = candidate;
+    }
+    *writtenTo = backup;
+
+    // The items are worth keeping even when their pictures cannot be copied; pictures without the items are not.
+    FileFailure picturesFailure;
+    const bool picturesCopied = copyPictures(file, backup, name, settings, &picturesFailure);
+    if (!picturesCopied)
+        removeFolderRecursively(backup + '/' + name); // restoring a part of them would delete the rest
+    if (!copyDatabase(file, backup, name, failure)) {
+        removeFolderRecursively(backup);
+        return BackupCopy::Failed;
+    }
+    if (picturesCopied)
+        return BackupCopy::Whole;
+    *failure = picturesFailure;
+    return BackupCopy::WithoutPictures;
 }

@@ -1,8 +1,10 @@
 #include "database/DataFile.h"
 
+#include "database/backups/BackupCopy.h"
 #include "database/backups/RestoreJournal.h"
 #include "database/images/PicturePlace.h"
 #include "dialogs/FileDialogs.h"
+#include "dialogs/MessageBoxes.h"
 #include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
@@ -70,7 +72,8 @@ QString freeDatabasePath(const QString& folder, const QString& name)
 }
 
 // Replaces the database and its pictures together, or neither.
-bool replaceDatabase(const QString& backupFile, const QString& target, CAppSettings* settings, FileFailure* failure)
+bool replaceDatabase(const QString& backupFile, const QString& target, const QString& keptIn, CAppSettings* settings,
+                     FileFailure* failure)
 {
     const QString backupImages = imagesFolderOf(backupFile);
     const QString images = imagesFolderOf(target);
@@ -94,7 +97,35 @@ bool replaceDatabase(const QString& backupFile, const QString& target, CAppSetti
                                     .arg(readOnlyCause(outside))};
         return false;
     }
-    return restoreCollection(target, {backupFile, bringsPictures ? backupImages : QString()}, settings, {}, failure);
+    return restoreCollection(target, {backupFile, bringsPictures ? backupImages : QString(), false, keptIn}, settings,
+                             {}, failure);
+}
+
+// A restore replaces a collection whole: it is kept first, with its pictures, where the backups of the settings are,
+// so that the user can take it back as any backup. A copy that lacks its pictures would lose them, and is no copy.
+bool backUpReplaced(const QString& target, CAppSettings* settings, QString* keptIn, FileFailure* failure)
+{
+    FileFailure notKept;
+    switch (writeBackupCopy(target, settings->backupFolder, settings, keptIn, &notKept)) {
+    case BackupCopy::Whole:
+        return true;
+    case BackupCopy::WithoutPictures:
+        removeFolderRecursively(*keptIn);
+        break;
+    case BackupCopy::WrongPlace:
+        notKept = {settings->backupFolder,
+                   QStringLiteral("The backup folder lies among the pictures of the collection.")};
+        break;
+    case BackupCopy::Failed:
+        break;
+    }
+    keptIn->clear();
+    if (failure)
+        *failure = {{},
+                    translateText("The collection that the backup would replace could not be backed up first, and "
+                                  "nothing was replaced.") +
+                        '\n' + fileFailureText(notKept)};
+    return false;
 }
 
 } // namespace
@@ -107,7 +138,8 @@ bool CDataFile::readsWhole(const QString& path, CAppSettings* settings)
 }
 
 CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, QString* restoredPath,
-                                                     const RestoreCheck& mayReplace, FileFailure* failure)
+                                                     const RestoreCheck& mayReplace, FileFailure* failure,
+                                                     QString* replacedKeptIn)
 {
     const auto fail = [failure](const QString& path, const char* cause) {
         if (failure)
@@ -143,8 +175,14 @@ CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, 
     std::unique_ptr<CollectionLock> held;
     if (mayReplace && !mayReplace(target, held))
         return RESTORE_CANCELLED;
-    if (!replaceDatabase(backupFile, target, settings, failure))
+    QString keptIn;
+    if (QFileInfo::exists(target) && !backUpReplaced(target, settings, &keptIn, failure))
         return RESTORE_FAILED;
+    // A restore that fails may not have left all of the collection as it was: the copy made first stays.
+    if (!replaceDatabase(backupFile, target, keptIn, settings, failure))
+        return RESTORE_FAILED;
+    if (replacedKeptIn)
+        *replacedKeptIn = keptIn;
 
     if (matches.isEmpty())
         settings->addKnownDatabase(target, false);

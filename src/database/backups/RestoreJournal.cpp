@@ -19,7 +19,8 @@
 namespace {
 
 const QString kMagic = QStringLiteral("CuratorixSuite restore");
-constexpr quint32 kFormatVersion = 1;
+// 1 also held whether the collection had pictures, which nothing needed.
+constexpr quint32 kFormatVersion = 2;
 const QString kStagingPrefix = QStringLiteral(".restoring-");
 const QLatin1String kStagingLetters("abcdefghijklmnopqrstuvwxyz0123456789");
 constexpr int kStagingNameLength = 6;
@@ -147,6 +148,7 @@ public:
     [[nodiscard]] Phase phase() const { return m_phase; }
     [[nodiscard]] bool restoresPictures() const { return m_restoresPictures; }
     [[nodiscard]] bool keepsReplacedVersion() const { return m_keepsReplacedVersion; }
+    [[nodiscard]] QString replacedKeptIn() const { return m_replacedKeptIn; }
     [[nodiscard]] QString staging() const { return folder() + m_stagingName; }
 
 private:
@@ -165,17 +167,32 @@ private:
     }
     [[nodiscard]] InterruptedRestore::End undoAfterFailure();
     void removeAll() const;
+    // Whether the entry of the folder that a restore's own move left there is the link that it moved.
+    [[nodiscard]] bool isMovedLink(const QString& path) const;
 
     QString m_databasePath;
     QString m_stagingName;
     Phase m_phase = Phase::Staging;
-    bool m_hadPictures = false;
     bool m_restoresPictures = false;
     bool m_keepsReplacedVersion = false;
     qint64 m_referenceTime = 0;
     // A folder that the new restore could not make may be another's: only one that it made is removed.
     bool m_ownsStaging = true;
+    // The collection's pictures folder may be a link that the user took as the collection's own. The restore moves the
+    // link itself aside, and it is trusted there as that very link only, known by its device and inode: a link that a
+    // received folder brings cannot have them.
+    std::optional<std::pair<quint64, quint64>> m_replacedPicturesLink;
+    QString m_replacedKeptIn;
 };
+
+std::optional<std::pair<quint64, quint64>> linkIdentity(const QString& path)
+{
+    struct stat named {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &named) != 0 || !S_ISLNK(named.st_mode))
+        return std::nullopt;
+    return std::pair{quint64(named.st_dev), quint64(named.st_ino)};
+}
 
 struct JournalRead {
     std::optional<Journal> journal;
@@ -214,8 +231,19 @@ JournalRead Journal::read(const QString& journalPath, const QString& databasePat
     std::optional<QString> stagingName;
     if (in.status() == QDataStream::Ok)
         stagingName = journal.m_stagingName;
-    in >> journal.m_hadPictures >> journal.m_restoresPictures >> journal.m_keepsReplacedVersion >>
-        journal.m_referenceTime;
+    if (version < 2) {
+        bool hadPictures = false;
+        in >> hadPictures;
+    }
+    in >> journal.m_restoresPictures >> journal.m_keepsReplacedVersion >> journal.m_referenceTime;
+    if (version >= 2) {
+        bool movesLink = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        in >> movesLink >> device >> inode >> journal.m_replacedKeptIn;
+        if (movesLink)
+            journal.m_replacedPicturesLink = std::pair{device, inode};
+    }
     journal.m_phase = Phase(phase);
     if (file.error() != QFile::NoError)
         return refuse(file.errorString(), stagingName);
@@ -270,11 +298,26 @@ std::optional<FileFailure> Journal::distrust() const
                                      {replacedDatabase(), Kind::File},
                                      {freshPictures(), Kind::Folder},
                                      {replacedPictures(), Kind::Folder}}) {
+        if (isMovedLink(path))
+            continue;
         if (std::optional<FileFailure> stranger = strangerIn(path, kind))
             return stranger;
     }
     // Anything else there is only ever removed, but a link in it says that the folder was not made by a restore.
-    return strangerIn(staging(), Kind::Folder);
+    for (const QFileInfo& entry : folderEntries(staging())) {
+        if (isMovedLink(entry.filePath()))
+            continue;
+        const Kind kind = kindOf(entry.filePath()) == Kind::Folder ? Kind::Folder : Kind::File;
+        if (std::optional<FileFailure> stranger = strangerIn(entry.filePath(), kind))
+            return stranger;
+    }
+    return std::nullopt;
+}
+
+bool Journal::isMovedLink(const QString& path) const
+{
+    return m_replacedPicturesLink && QDir::cleanPath(path) == QDir::cleanPath(replacedPictures()) &&
+           linkIdentity(path) == m_replacedPicturesLink;
 }
 
 bool Journal::write(Phase phase, FileFailure* failure)
@@ -284,8 +327,10 @@ bool Journal::write(Phase phase, FileFailure* failure)
         [&](QIODevice& device) {
             QDataStream out(&device);
             out.setVersion(QDataStream::Qt_4_6);
-            out << kMagic << kFormatVersion << quint8(phase) << m_stagingName << m_hadPictures << m_restoresPictures
-                << m_keepsReplacedVersion << m_referenceTime;
+            const auto [linkDevice, linkInode] = m_replacedPicturesLink.value_or(std::pair{0, 0});
+            out << kMagic << kFormatVersion << quint8(phase) << m_stagingName << m_restoresPictures
+                << m_keepsReplacedVersion << m_referenceTime << m_replacedPicturesLink.has_value() << linkDevice
+                << linkInode << m_replacedKeptIn;
             return out.status() == QDataStream::Ok;
         },
         failure);
@@ -296,8 +341,10 @@ bool Journal::write(Phase phase, FileFailure* failure)
 
 bool Journal::stage(const RestoreCopy& copy, CAppSettings* settings, FileFailure* failure)
 {
-    m_hadPictures = kindOf(pictures()) != Kind::Missing;
     m_restoresPictures = !copy.pictures.isEmpty();
+    m_replacedKeptIn = copy.replacedKeptIn;
+    if (m_restoresPictures)
+        m_replacedPicturesLink = linkIdentity(pictures());
     m_keepsReplacedVersion = copy.keepsReplacedVersion;
     m_referenceTime = QFileInfo(m_databasePath).lastModified().toMSecsSinceEpoch();
     if (!write(Phase::Staging, failure))
@@ -551,6 +598,8 @@ std::optional<InterruptedRestore> replayRestoreJournal(const QString& databasePa
         restore.end = journal.finish(keepVersion, &restore.failure);
     else
         restore.end = journal.undo(&restore.failure) ? InterruptedRestore::Undone : InterruptedRestore::Stuck;
+    if (restore.end == InterruptedRestore::Finished && QFileInfo(journal.replacedKeptIn()).isDir())
+        restore.replacedKeptIn = journal.replacedKeptIn();
     if (restore.end == InterruptedRestore::Stuck)
         restore.keptIn = journal.staging();
     return restore;

@@ -28,6 +28,8 @@ struct RestoreCopy {
     // The database that is replaced goes into the version copies, as with a save, so that the restore can be taken
     // back.
     bool keepsReplacedVersion = false;
+    // Where the collection that is replaced was backed up first, to be told once the restore is finished.
+    QString replacedKeptIn{};
 };
 
 // Keeps the file `replaced`, which held the database until the restore put a copy in its place, among the database's
@@ -53,6 +55,9 @@ struct InterruptedRestore {
     };
     End end = Stuck;
     bool broughtPictures = false; // the copy came with pictures of its own, as a backup does
+    // Finished: where the collection that it replaced was backed up first, when that folder is still there. A journal
+    // may come from anywhere: this is a name to show, not to act on.
+    QString replacedKeptIn{};
     // Stuck: the folder that still holds what the restore brought or replaced. Untrusted: where the journal was put
     // aside, empty when it could not be.
     QString keptIn;
