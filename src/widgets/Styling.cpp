@@ -103,11 +103,15 @@ QScreen* screenOf(const QWidget* widget)
     return window->parentWidget() ? screenOf(window->parentWidget()) : window->screen();
 }
 
-double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScale)
+QSize roomOnScreen(const QWidget* widget)
 {
     constexpr int kScreenReserve = 100;
-    const QScreen* screen = screenOf(widget);
-    const QSize room = screen->geometry().size() - QSize(kScreenReserve, kScreenReserve);
+    return screenOf(widget)->geometry().size() - QSize(kScreenReserve, kScreenReserve);
+}
+
+double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScale)
+{
+    const QSize room = roomOnScreen(widget);
     return std::min(
         {textScale, double(room.width()) / normalSize.width(), double(room.height()) / normalSize.height()});
 }

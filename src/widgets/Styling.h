@@ -37,6 +37,12 @@ void setOwnTextScale(QWidget* widget, double scale);
 // The screen that the window of `widget` is on, or opens on: where it was placed, or else over its owner, on the
 // owner's screen.
 [[nodiscard]] QScreen* screenOf(const QWidget* widget);
+// The largest window that the screen that `widget` is on or opens on holds, with room left for the desktop's own bars.
+[[nodiscard]] QSize roomOnScreen(const QWidget* widget);
+[[nodiscard]] inline bool fitsWithin(QSize size, QSize room)
+{
+    return size.width() <= room.width() && size.height() <= room.height();
+}
 // The text scale for a window that is this large at the normal text size: the settings' scale, lowered as far as the
 // window must to fit the screen that `widget` is on or opens on, with room left for the desktop's own bars.
 [[nodiscard]] double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScale);
