@@ -7,6 +7,7 @@
 #include "designer/window/FieldPalette.h"
 #include "designer/window/PagesPanel.h"
 #include "designer/window/ReportCreator.h"
+#include "dialogs/StatusWidget.h"
 #include "editing/categories/CatManagerDlg.h"
 #include "newcollection/CollectionTemplate.h"
 #include "newcollection/DBCreatorManager.h"
@@ -312,6 +313,54 @@ private slots:
         for (const AweasomePopupMenuColumnar* menu : {program->catList->m_pPopupMenu, program->fieldListMenu}) {
             QCOMPARE(menu->itemHeight(), sortList->itemHeight());
             QCOMPARE(QFontInfo(menu->itemFont()).pixelSize(), QFontInfo(sortList->font()).pixelSize());
+        }
+    }
+
+    // The status lines show at the text size, and cover none of the ribbon's controls: right of them while they fit
+    // there, and in the window's lower right corner when they do not.
+    void statusLinesGrowAndCoverNoControl_data()
+    {
+        QTest::addColumn<double>("textScale");
+        QTest::addColumn<QString>("text");
+        const QString written = "Backup of Sample Stamps written: /home/someone/Documents/Backups/Stamps.kz.backup";
+        QTest::newRow("a short line, Normal") << 1.0 << "Item deleted";
+        QTest::newRow("a path, Normal") << 1.0 << written;
+        QTest::newRow("a short line, Big") << 2.0 << "Item deleted";
+        QTest::newRow("a path, Big") << 2.0 << written;
+    }
+    void statusLinesGrowAndCoverNoControl()
+    {
+        QFETCH(double, textScale);
+        QFETCH(QString, text);
+        TestCollection coins;
+        QVERIFY(coins.save());
+        const TestProgram program(coins.path(),
+                                  [textScale](CAppSettings& settings) { settings.textScale = textScale; });
+        program.window().showMaximized();
+        QTRY_VERIFY(program.window().isMaximized());
+        CStatusWidget* status = program->stat;
+        status->messages.clear();
+        status->addMessage(text);
+
+        QCOMPARE(status->rowHeight(), qRound(CStatusWidget::lineHeight * textScale));
+        const QRect shown(status->mapTo(program.operator->(), QPoint()), status->size());
+        QVERIFY(program->rect().contains(shown));
+        const QRect plate = status->plates().value(0).translated(shown.topLeft());
+        QVERIFY2(shown.contains(plate), qPrintable(QString("%1,%2 %3x%4 in %5,%6 %7x%8")
+                                                       .arg(plate.x())
+                                                       .arg(plate.y())
+                                                       .arg(plate.width())
+                                                       .arg(plate.height())
+                                                       .arg(shown.x())
+                                                       .arg(shown.y())
+                                                       .arg(shown.width())
+                                                       .arg(shown.height())));
+        for (const QWidget* control : program->tab->findChildren<QWidget*>()) {
+            if (!control->isVisible() ||
+                !control->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+                continue;
+            const QRect place(control->mapTo(program.operator->(), QPoint()), control->size());
+            QVERIFY2(!place.intersects(shown), qPrintable(control->metaObject()->className()));
         }
     }
 

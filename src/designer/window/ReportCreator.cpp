@@ -73,6 +73,7 @@ CReportCreator::CReportCreator(CDataFile* datafile, CAppSettings* settings, QWid
     fieldsPanel->setMaximumWidth(scaled(kMaxFieldsWidth));
     statusLine = new CStatusWidget(editorPanel);
     statusLine->keepToBottom(); // right of Save and Close, below the page
+    statusLine->setTextScale(textScaleOf(this, settings));
     splitter->setSizes({scaled(kPagesWidth), scaled(kEditorWidth), scaled(kFieldsWidth)});
     splitter->setStretchFactor(splitter->indexOf(editorPanel), 1);
     pageEditor->setFocus();
