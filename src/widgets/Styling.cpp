@@ -1,6 +1,7 @@
 #include "widgets/Styling.h"
 
 #include "settings/AppSettings.h"
+#include "settings/StyleSheets.h"
 #include "support/Diagnostics.h"
 
 #include <QApplication>
@@ -162,16 +163,17 @@ void scaleFonts(QWidget* widget, double scale)
 
 namespace {
 
+// The font sizes, and the heights of the rows that are marked as holding a line of text.
 QString withScaledFontSizes(const QString& sheet, double scale)
 {
-    static const QRegularExpression fontSize(QStringLiteral("font-size:\\s*(\\d+)(px|pt)"));
+    static const QRegularExpression sizes(QStringLiteral("(font-size:\\s*|height:\\s*(?=\\d+px;\\s*%1))(\\d+)(px|pt)")
+                                              .arg(QRegularExpression::escape(QLatin1String(kTreeItemHeightMarker))));
     QString scaled;
     int end = 0;
-    for (QRegularExpressionMatchIterator it = fontSize.globalMatch(sheet); it.hasNext();) {
+    for (QRegularExpressionMatchIterator it = sizes.globalMatch(sheet); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        scaled +=
-            sheet.midRef(end, match.capturedStart() - end) +
-            QStringLiteral("font-size: %1%2").arg(qRound(match.captured(1).toInt() * scale)).arg(match.captured(2));
+        scaled += sheet.midRef(end, match.capturedStart() - end) + match.captured(1) +
+                  QString::number(qRound(match.captured(2).toInt() * scale)) + match.captured(3);
         end = match.capturedEnd();
     }
     return end > 0 ? scaled + sheet.midRef(end) : sheet;
@@ -186,7 +188,8 @@ void scaleStyleSheetFonts(QWidget* widget, double scale)
     styledWidgets.append(widget);
     for (QWidget* styled : qAsConst(styledWidgets)) {
         const QString sheet = styled->styleSheet();
-        if (!styled->property(kPlainSheet).isValid() && !sheet.contains(QLatin1String("font-size")))
+        if (!styled->property(kPlainSheet).isValid() && !sheet.contains(QLatin1String("font-size")) &&
+            !sheet.contains(QLatin1String(kTreeItemHeightMarker)))
             continue;
         // Rules added to the scaled sheet were written at the plain size.
         const QString given = styled->property(scaledName(kPlainSheet).constData()).toString();

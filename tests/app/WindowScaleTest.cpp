@@ -4,6 +4,7 @@
 #include "controller/manager/DatabaseCardList.h"
 #include "controller/manager/DatabaseDetailsBand.h"
 #include "designer/PaperSizeDlg.h"
+#include "designer/editor/PageEditor.h"
 #include "designer/window/FieldPalette.h"
 #include "designer/window/PagesPanel.h"
 #include "designer/window/ReportCreator.h"
@@ -273,6 +274,36 @@ private slots:
                                     .arg(normal.window.width())));
         }
         QVERIFY(qAbs(big.fontSize - normal.fontSize * 2) <= 1);
+    }
+
+    // The designer's page, as what the user knows as 100%, grows with the text, and so do the limits of its zoom.
+    void theDesignersPageGrowsWithTheText_data()
+    {
+        QTest::addColumn<double>("textScale");
+        QTest::newRow("Large") << 1.5;
+        QTest::newRow("Big") << 2.0;
+    }
+    void theDesignersPageGrowsWithTheText()
+    {
+        QFETCH(double, textScale);
+        const auto zoomAt = [](double scale) {
+            TestCollection collection;
+            collection.settings.textScale = scale;
+            CReportCreatorWin designer(&collection.data, &collection.settings, nullptr, CReportCreator::Report);
+            CReportPE* page = designer.creator->pageEditor;
+            const double shown = page->pageTransform().m11();
+            for (int step = 0; step < 30; ++step)
+                page->OnZoomIn();
+            const double largest = page->pageTransform().m11();
+            page->OnZoomNormal();
+            return std::tuple(shown, largest, page->pageTransform().m11());
+        };
+        const auto [normal, normalLargest, normalAgain] = zoomAt(1.0);
+        const auto [grown, grownLargest, grownAgain] = zoomAt(textScale);
+        QCOMPARE(normalAgain, normal);
+        QCOMPARE(grownAgain, grown);
+        QCOMPARE(grown, normal * textScale);
+        QCOMPARE(grownLargest, normalLargest * textScale);
     }
 
     // The ribbon and the database manager's page are parts of the main window, and grow with its text.
