@@ -46,9 +46,10 @@ void CStatusWidget::keepToBottom()
     fit();
 }
 
-void CStatusWidget::keepToFreeRoom(std::function<QRect()> freeRoom)
+void CStatusWidget::keepToFreeRoom(std::function<QRect()> freeRoom, std::function<QRect()> otherwise)
 {
     m_freeRoom = std::move(freeRoom);
+    m_otherwise = std::move(otherwise);
     fit();
 }
 
@@ -158,10 +159,11 @@ void CStatusWidget::fit()
             return;
         }
     }
-    size = size.boundedTo(owner->size());
+    const QRect area = m_otherwise ? m_otherwise() : owner->rect();
+    size = size.boundedTo(area.size());
     const bool atBottom = m_atBottom || m_freeRoom;
-    setGeometry(owner->width() - size.width(), atBottom ? owner->height() - size.height() : 0, size.width(),
-                size.height());
+    setGeometry(area.right() + 1 - size.width(), atBottom ? area.bottom() + 1 - size.height() : area.top(),
+                size.width(), size.height());
 }
 
 // A line fades as far as it has risen in plain pixels, at any text size.

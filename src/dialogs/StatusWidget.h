@@ -31,8 +31,9 @@ public:
     // Where the free room of the parent is.
     void keepToBottom();
     // The lines keep to the top right of the room that `freeRoom` gives, in the parent's places, while they fit in it,
-    // and go to the parent's lower right corner when they do not: so they cover none of the controls around it.
-    void keepToFreeRoom(std::function<QRect()> freeRoom);
+    // and go to the lower right corner of `otherwise`, or of the parent, when they do not: so they cover none of the
+    // controls around that room.
+    void keepToFreeRoom(std::function<QRect()> freeRoom, std::function<QRect()> otherwise = {});
     // The text, the rows and the plates at this scale of their plain sizes.
     void setTextScale(double scale);
     // The size it keeps at least, at the plain text size, so that it need not move for the usual short lines.
@@ -80,6 +81,7 @@ private:
     QTimer* const timer;
     bool m_atBottom = false;
     std::function<QRect()> m_freeRoom;
+    std::function<QRect()> m_otherwise;
     double m_scale = 1.0;
     QSize m_smallest;
 };

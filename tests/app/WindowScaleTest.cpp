@@ -31,6 +31,7 @@
 #include "widgets/aweasome/AweasomePopupMenuColumnar.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -393,6 +394,40 @@ private slots:
             const QRect place(control->mapTo(program.operator->(), QPoint()), control->size());
             QVERIFY2(!place.intersects(shown), qPrintable(control->metaObject()->className()));
         }
+    }
+
+    // The designer's status line covers neither Save nor Close, nor leaves its panel, with a short line or a path.
+    void theDesignersStatusLineCoversNoButton_data()
+    {
+        QTest::addColumn<double>("textScale");
+        QTest::addColumn<QString>("text");
+        const QString saved = "Report saved: /home/someone/Documents/Bravik CuratorixSuite Docs/Coins/reports/Mine.kzr";
+        QTest::newRow("a short line, Normal") << 1.0 << "Report saved: Mine.kzr";
+        QTest::newRow("a path, Normal") << 1.0 << saved;
+        QTest::newRow("a short line, Big") << 2.0 << "Report saved: Mine.kzr";
+        QTest::newRow("a path, Big") << 2.0 << saved;
+    }
+    void theDesignersStatusLineCoversNoButton()
+    {
+        QFETCH(double, textScale);
+        QFETCH(QString, text);
+        TestCollection collection;
+        collection.settings.textScale = textScale;
+        CReportCreatorWin designer(&collection.data, &collection.settings, nullptr, CReportCreator::Report);
+        designer.show();
+        CStatusWidget* status = designer.creator->statusLine;
+        status->addMessage(text);
+        const QWidget* panel = status->parentWidget();
+        QVERIFY(panel->rect().contains(status->geometry()));
+        QCOMPARE(status->rowHeight(), qRound(CStatusWidget::lineHeight * textScale));
+        int buttons = 0;
+        for (const QPushButton* button : panel->findChildren<QPushButton*>()) {
+            if (button->text() != "Save" && button->text() != "Close")
+                continue;
+            ++buttons;
+            QVERIFY2(!button->geometry().intersects(status->geometry()), qPrintable(button->text()));
+        }
+        QCOMPARE(buttons, 2);
     }
 
     // The entries that the ribbon's lists and split buttons open grow with its captions, and again from their plain
