@@ -202,7 +202,8 @@ private slots:
                                     .arg(after.width())
                                     .arg(after.height())));
         }
-        // The wizards' field lists are known to keep a text at its plain size; their places are checked above.
+        // The wizards' controls report the plain font of a rule of their dialog's style that their own rules override:
+        // what they draw grows, and their places are checked above.
         if (window.endsWith(QLatin1String("wizard")))
             return;
         QVERIFY2(qAbs(grown.smallestFont - normal.smallestFont * textScale) <= 1,
