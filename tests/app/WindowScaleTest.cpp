@@ -17,7 +17,10 @@
 #include "reports/csv/CsvTransferDlg.h"
 #include "reports/custom/CustomReport.h"
 #include "reports/wizard/WizardContentList.h"
+#include "stats/ScriptDlg.h"
+#include "structure/CurSettingsDlg.h"
 #include "structure/TmplEditor.h"
+#include "structure/editor/TEPageDlg.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/shell/TestProgram.h"
@@ -100,6 +103,14 @@ const std::map<QString, WindowMaker> kWindows{
          return std::make_unique<CPaperSizeDlgWin>(&collection.settings, nullptr, CPaperSizeDlg::Variant::Paper);
      }},
     {"Backup Manager", maker<CBackupManagerDlgWin>()},
+    {"page name",
+     [](TestCollection& collection) { return std::make_unique<CTEPageDlgWin>(&collection.settings, nullptr); }},
+    {"currency and date settings", maker<CCurSettingsDlgWin>()},
+    {"statistics script",
+     [](TestCollection& collection) {
+         static CSDLItem item;
+         return std::make_unique<CScriptDlgWin>(&collection.settings, &item, nullptr);
+     }},
 };
 
 // The smallest text that the panel shows.
