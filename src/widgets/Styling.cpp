@@ -153,11 +153,10 @@ QFont scaledFont(QFont font, double scale)
 void scaleFonts(QWidget* widget, double scale)
 {
     constexpr char kPlainFont[] = "kzPlainFont";
-    for (QWidget* inside : widget->findChildren<QWidget*>()) {
-        // Those that take their font from their parent follow the widget's.
-        if (inside->property(kPlainFont).isValid() || inside->testAttribute(Qt::WA_SetFont))
-            inside->setFont(scaledFont(plainValue(inside, kPlainFont, inside->font()).value<QFont>(), scale));
-    }
+    // Each is given its font: under a style sheet, one whose rules name no font takes the application's, not its
+    // parent's.
+    for (QWidget* inside : widget->findChildren<QWidget*>())
+        inside->setFont(scaledFont(plainValue(inside, kPlainFont, inside->font()).value<QFont>(), scale));
     widget->setFont(scaledFont(QApplication::font(), scale));
 }
 

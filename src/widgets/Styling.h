@@ -54,8 +54,8 @@ QVariant plainValue(QObject* object, const char* name, const QVariant& current);
 void noteScaledValue(QObject* object, const char* name, const QVariant& scaled);
 // The font at this scale of its size, in pixels or in points as it gives its size.
 [[nodiscard]] QFont scaledFont(QFont font, double scale);
-// Gives the widget and everything inside it their fonts at this scale of their plain ones: those with a font of their
-// own, and the rest through the widget's. Each call starts from the plain fonts again.
+// Gives the widget and everything inside it their fonts at this scale of their plain ones. Each call starts from the
+// plain fonts again.
 void scaleFonts(QWidget* widget, double scale);
 // Gives the font sizes, in pixels or points, that the style sheets of the widget and of everything inside it name, at
 // this scale of their plain ones. Each call starts from the plain sheets again; rules added to a scaled sheet since

@@ -4,12 +4,15 @@
 #include "controller/manager/DatabaseCardList.h"
 #include "controller/manager/DatabaseDetailsBand.h"
 #include "designer/PaperSizeDlg.h"
+#include "designer/TextDlg.h"
 #include "designer/editor/PageEditor.h"
 #include "designer/window/FieldPalette.h"
 #include "designer/window/PagesPanel.h"
 #include "designer/window/ReportCreator.h"
 #include "dialogs/StatusWidget.h"
+#include "editing/authors/PersonsDlg.h"
 #include "editing/categories/CatManagerDlg.h"
+#include "editing/fields/FormulaDlg.h"
 #include "newcollection/CollectionTemplate.h"
 #include "newcollection/DBCreatorManager.h"
 #include "newcollection/NewFileDlg.h"
@@ -106,6 +109,16 @@ const std::map<QString, WindowMaker> kWindows{
     {"page name",
      [](TestCollection& collection) { return std::make_unique<CTEPageDlgWin>(&collection.settings, nullptr); }},
     {"currency and date settings", maker<CCurSettingsDlgWin>()},
+    {"authors manager",
+     [](TestCollection& collection) {
+         return std::make_unique<CPersonsDlgWin>(nullptr, &collection.settings, &collection.data);
+     }},
+    {"formula editor",
+     [](TestCollection& collection) {
+         return std::make_unique<CFormulaDlgWin>(&collection.data, &collection.settings, TestCollection::Total,
+                                                 nullptr);
+     }},
+    {"text style", maker<CTextDlgWin>()},
     {"statistics script",
      [](TestCollection& collection) {
          static CSDLItem item;
