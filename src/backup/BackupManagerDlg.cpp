@@ -50,6 +50,7 @@ CBackupManagerDlg::CBackupManagerDlg(CDataFile* datafile, CAppSettings* settings
     m_restoreButton =
         addButton(translateText("Restore"), StyleKind::OkButton, kRestoreButton, &CBackupManagerDlg::OnRestore);
     addButton(translateText("Cancel"), StyleKind::CancelButton, kCancelButton, [this] { closeWindow(); });
+    scaleFixedLayout();
 }
 
 void CBackupManagerDlg::scanBackupFolder(const QString& path)

@@ -45,6 +45,7 @@ CRestoreManagerDlg::CRestoreManagerDlg(CAppSettings* settings, const QString& da
     addButton(translateText("Restore"), StyleKind::OkButton, kRestoreButton, &CRestoreManagerDlg::OnRestore)
         ->setEnabled(m_versionList->count() > 0);
     addButton(translateText("Cancel"), StyleKind::CancelButton, kCancelButton, [this] { closeWindow(); });
+    scaleFixedLayout();
 }
 
 void CRestoreManagerDlg::OnRestore()

@@ -20,12 +20,28 @@
 #include <QDir>
 #include <QSplitter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMinCategoryWidth = 100;
 constexpr QSize kMinListSize{150, 32};
 constexpr QSize kMinPreviewSize{200, 28};
 constexpr QSize kStatusSize{220, 44};
+
+// The right end of the controls that a bar shows, in the places of `area`: of those that hold no others.
+int rightEndOfControls(const QWidget* bar, const QWidget* area)
+{
+    int right = bar->mapTo(area, QPoint()).x();
+    for (const QWidget* control : bar->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(bar))
+            continue;
+        const QWidgetList inside = control->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        if (std::none_of(inside.cbegin(), inside.cend(), [bar](const QWidget* w) { return w->isVisibleTo(bar); }))
+            right = std::max(right, control->mapTo(area, QPoint(control->width() - 1, 0)).x());
+    }
+    return right;
+}
 
 QBoxLayout* addTightLayout(QWidget* widget, QBoxLayout::Direction direction)
 {
@@ -59,6 +75,19 @@ CCollector::CCollector(QWidget* mainWindow) : QWidget(mainWindow)
     updateControlStatus();
     showDatabaseManagerTopBar();
     stat->addMessage(translateText("Starting Bravik CuratorixSuite..."));
+}
+
+QRect CCollector::freeTopBarRoom() const
+{
+    constexpr int kGap = 8; // from the last control
+    for (const QWidget* bar : {static_cast<QWidget*>(tab), dbManagerTopBar}) {
+        if (!bar || !bar->isVisibleTo(this))
+            continue;
+        const int left = rightEndOfControls(bar, this) + 1 + qRound(kGap * settings->textScale);
+        const QRect place(bar->mapTo(this, QPoint()), bar->size());
+        return QRect(left, place.top(), qMax(0, width() - left), place.height());
+    }
+    return {};
 }
 
 CCollector::~CCollector()
@@ -139,7 +168,8 @@ void CCollector::createPageLayout()
 
     // Made last, so that it lies over the right end of the ribbon.
     stat = new CStatusWidget(this);
-    stat->setMinimumSize(kStatusSize); // it widens for a long line
+    stat->setSmallestSize(kStatusSize); // it widens for a long line
+    stat->keepToFreeRoom([this] { return freeTopBarRoom(); });
     stat->setStyleSheet("QWidget { background: transparent; border: none; }");
     stat->setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -94,6 +94,8 @@ private:
     void createServices();
     void createPanes();
     void createPageLayout();
+    // The room of the shown top bar right of its controls, where the status lines cover none of them.
+    [[nodiscard]] QRect freeTopBarRoom() const;
     void storeWindowState();
     // Translates the text.
     void showError(const char* text);

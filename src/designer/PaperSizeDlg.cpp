@@ -113,6 +113,7 @@ CPaperSizeDlg::CPaperSizeDlg(CAppSettings* settings, QWidget* window, Variant va
     layOutControls();
     connectControls();
     selectMatchingPreset();
+    scaleFixedLayout();
 }
 
 QLineEdit* CPaperSizeDlg::addEdit(const QString& text)
@@ -232,7 +233,8 @@ void CPaperSizeDlg::showPagesField()
     pagesCombo = addCombo(counts);
     pagesCombo->setEditable(true);
     pagesCombo->setCompleter(nullptr);
-    pagesCombo->setGeometry(QRect(10, 90, 200, 25));
+    pagesCombo->setGeometry(scaled(QRect(10, 90, 200, 25)));
+    scaleStyleSheetFonts(pagesCombo, textScaleOf(this, settings));
     if (repeatCount > 0)
         pagesCombo->setEditText(QString::number(repeatCount));
     setTabOrder(titleEdit, pagesCombo);

@@ -50,6 +50,7 @@ CTextDlg::CTextDlg(CAppSettings* settings, QWidget* window)
          {addButton(translateText("Ok"), StyleKind::OkButton, middle.translated(-90, 0), &CTextDlg::OnOk),
           addButton(translateText("Cancel"), StyleKind::CancelButton, middle.translated(10, 0), &CTextDlg::OnCancel)})
         button->setProperty("theUpperCase", true);
+    scaleFixedLayout();
 }
 
 void CTextDlg::setUpBoxes()

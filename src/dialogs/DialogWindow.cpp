@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWindow>
 
 DialogWindow::DialogWindow(QWidget* parent, Keys keys, Qt::WindowFlags flags) : QDialog(parent, flags), m_keys(keys) {}
@@ -97,7 +100,7 @@ void DialogPanel::setUpWindow(const QString& title, QSize size, Sizing sizing)
 
 void DialogPanel::scaleFixedLayout(std::initializer_list<QWidget*> innerPanels)
 {
-    const double scale = scaleToFitScreen(this, size(), settings->textScale);
+    const double scale = settings->textScale;
     setOwnTextScale(this, scale);
     if (m_layoutScale != 1.0 || scale == 1.0)
         return;
@@ -123,14 +126,44 @@ void DialogPanel::scaleFixedLayout(std::initializer_list<QWidget*> innerPanels)
 
     const QSize grown = scaled(size());
     resize(grown);
-    if (QDialog* dialog = ownWindow()) {
-        if (dialog->minimumSize() == dialog->maximumSize())
-            dialog->setFixedSize(grown);
-        else
-            dialog->setMinimumSize(scaled(dialog->minimumSize()).boundedTo(grown));
-        dialog->resize(grown);
-        centreOverOwner(dialog);
+    QDialog* dialog = ownWindow();
+    if (!dialog)
+        return;
+    const bool fixed = dialog->minimumSize() == dialog->maximumSize();
+    const QSize smallest = fixed ? grown : scaled(dialog->minimumSize()).boundedTo(grown);
+    const QSize room = roomOnScreen(this);
+    QSize window = grown;
+    if (!fitsWithin(smallest, room)) {
+        scrollWithin(dialog, smallest);
+        // Where only one side is too long, the other keeps room for the scroll bar that it then needs.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        if (smallest.height() > room.height())
+            window.rwidth() += bar;
+        if (smallest.width() > room.width())
+            window.rheight() += bar;
     }
+    window = window.boundedTo(room);
+    if (fixed)
+        dialog->setFixedSize(window);
+    else
+        dialog->setMinimumSize(smallest.boundedTo(room));
+    dialog->resize(window);
+    centreOverOwner(dialog);
+}
+
+void DialogPanel::scrollWithin(QDialog* dialog, QSize smallest)
+{
+    if (dialog->layout())
+        return; // a window that lays out its own content keeps it
+    auto* scroller = new QScrollArea(dialog);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true); // a panel that places its controls anew takes what room there is
+    setMinimumSize(smallest);
+    scroller->setWidget(this);
+    m_scroller = scroller;
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins({});
+    layout->addWidget(scroller);
 }
 
 void DialogPanel::closeWindow()
@@ -193,7 +226,10 @@ void DialogPanel::mouseReleaseEvent(QMouseEvent* event)
 
 QDialog* DialogPanel::ownWindow() const
 {
-    return qobject_cast<QDialog*>(parentWidget());
+    QWidget* parent = parentWidget();
+    if (m_scroller && parent == m_scroller->viewport())
+        parent = m_scroller->parentWidget();
+    return qobject_cast<QDialog*>(parent);
 }
 
 void centreOverOwner(QWidget* window)

@@ -3,6 +3,7 @@
 #include "settings/StyleKind.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 
 #include <initializer_list>
@@ -10,6 +11,7 @@
 
 class CAppSettings;
 class QLabel;
+class QScrollArea;
 
 // A dialog is a pair: a DialogPanel with the controls, the slots and the result, and a window class that only makes it.
 //
@@ -93,7 +95,8 @@ protected:
     void setUpWindow(const QString& title, QSize size, Sizing sizing = Sizing::Fixed);
     // For a panel whose controls stand at fixed places for the normal text size, once they are made and placed: grows
     // the window, every control's place and size, the painted captions and the fonts of the style sheets alike, by the
-    // settings' text scale, or as far as the window then fits the screen. That scale is the window's own from then on.
+    // settings' text scale. That scale is the window's own from then on. A window that would then be larger than the
+    // screen it opens on takes what room the screen has, and its content scrolls.
     // The controls placed inside `innerPanels`, children of the panel that hold controls of their own, grow alike.
     void scaleFixedLayout(std::initializer_list<QWidget*> innerPanels = {});
     // A length, size or place for the normal text size at the scale that scaleFixedLayout() gave the window, for a
@@ -122,10 +125,13 @@ protected:
 
 private:
     QDialog* ownWindow() const;
+    // Puts the panel into a scroll area that fills the window; the panel is never made smaller than `smallest`.
+    void scrollWithin(QDialog* dialog, QSize smallest);
 
     bool m_gripVisible = false;
     double m_layoutScale = 1.0;         // of the fixed places, the captions among them
     std::optional<QPoint> m_dragOffset; // from the window's corner to the pointer
+    QPointer<QScrollArea> m_scroller;   // between the panel and its window, where the screen is too small for it
 };
 
 // Centres a window over the window of its parent, or on the primary screen when it has none, and keeps it on screen.

@@ -20,13 +20,6 @@ constexpr int kSideMargin = 3;
 constexpr int kPlatePadding = 4;
 constexpr int kDescenderRoom = 2;
 
-QFont statusFont()
-{
-    QFont font("Arial");
-    font.setPixelSize(kFontPixelSize);
-    return font;
-}
-
 } // namespace
 
 // Opaque and far apart: the text keeps a contrast of more than 15 to 1 at rest, whatever the scheme's colours.
@@ -51,6 +44,49 @@ void CStatusWidget::keepToBottom()
 {
     m_atBottom = true;
     fit();
+}
+
+void CStatusWidget::keepToFreeRoom(std::function<QRect()> freeRoom, std::function<QRect()> otherwise)
+{
+    m_freeRoom = std::move(freeRoom);
+    m_otherwise = std::move(otherwise);
+    fit();
+}
+
+void CStatusWidget::setTextScale(double scale)
+{
+    m_scale = scale;
+    fit();
+}
+
+void CStatusWidget::setSmallestSize(QSize plain)
+{
+    m_smallest = plain;
+    fit();
+}
+
+int CStatusWidget::scaled(int length) const
+{
+    return qRound(length * m_scale);
+}
+
+int CStatusWidget::rowHeight() const
+{
+    return scaled(lineHeight);
+}
+
+QString CStatusWidget::shownText(const sStatusMessage& message) const
+{
+    // Only a window narrower than the line shortens it, in the middle, where a path names the folders between.
+    const int room = width() - 2 * (scaled(kSideMargin) + scaled(kPlatePadding));
+    return QFontMetrics(statusFont()).elidedText(message.text, Qt::ElideMiddle, room);
+}
+
+QFont CStatusWidget::statusFont() const
+{
+    QFont font("Arial");
+    font.setPixelSize(scaled(kFontPixelSize));
+    return font;
 }
 
 void CStatusWidget::addMessage(const QString& text)
@@ -107,41 +143,56 @@ void CStatusWidget::fit()
     int widest = 0;
     for (const sStatusMessage& message : messages)
         widest = qMax(widest, metrics.horizontalAdvance(message.text));
-    QSize size = minimumSize().expandedTo(
-        {widest + 2 * (kSideMargin + kPlatePadding), int(messages.size()) * lineHeight + kDescenderRoom});
-    if (const QWidget* owner = parentWidget()) {
-        size = size.boundedTo(owner->size());
-        setGeometry(owner->width() - size.width(), m_atBottom ? owner->height() - size.height() : 0, size.width(),
-                    size.height());
-    } else {
+    const QSize needed(widest + 2 * (scaled(kSideMargin) + scaled(kPlatePadding)),
+                       int(messages.size()) * rowHeight() + scaled(kDescenderRoom));
+    QSize size = needed.expandedTo({scaled(m_smallest.width()), scaled(m_smallest.height())});
+    const QWidget* owner = parentWidget();
+    if (!owner) {
         resize(size);
+        return;
     }
+    if (m_freeRoom) {
+        const QRect room = m_freeRoom();
+        if (room.width() >= needed.width() && room.height() >= needed.height()) {
+            size = size.boundedTo(room.size());
+            setGeometry(room.right() + 1 - size.width(), room.top(), size.width(), size.height());
+            return;
+        }
+    }
+    const QRect area = m_otherwise ? m_otherwise() : owner->rect();
+    size = size.boundedTo(area.size());
+    const bool atBottom = m_atBottom || m_freeRoom;
+    setGeometry(area.right() + 1 - size.width(), atBottom ? area.bottom() + 1 - size.height() : area.top(),
+                size.width(), size.height());
 }
 
-int CStatusWidget::alphaOf(const sStatusMessage& message)
+// A line fades as far as it has risen in plain pixels, at any text size.
+int CStatusWidget::alphaOf(const sStatusMessage& message) const
 {
-    return qMax(0, 255 - riseOf(message) * kFadePerPixel);
+    return qMax(0, 255 - qMax(0, message.ageMs - restMsOf(message.text)) / kMsPerPixel * kFadePerPixel);
 }
 
-int CStatusWidget::riseOf(const sStatusMessage& message)
+int CStatusWidget::riseOf(const sStatusMessage& message) const
 {
-    return qMax(0, message.ageMs - restMsOf(message.text)) / kMsPerPixel;
+    return scaled(qMax(0, message.ageMs - restMsOf(message.text)) / kMsPerPixel);
 }
 
 QVector<QRect> CStatusWidget::plates() const
 {
     const QFontMetrics metrics(statusFont());
-    const int bottom = height() - kDescenderRoom;
+    const int pitch = rowHeight();
+    const int bottom = height() - scaled(kDescenderRoom);
     QVector<QRect> shown(messages.size());
     // From the oldest, at the top, down: each line rises until it is a pixel from the top edge or from the line
     // above it.
     int highest = 0;
     for (int row = int(messages.size()) - 1; row >= 0; --row) {
         const sStatusMessage& message = messages.at(row);
-        const int restTop = bottom - (row + 1) * lineHeight;
+        const int restTop = bottom - (row + 1) * pitch;
         const int top = qMax(restTop - riseOf(message), qMin(restTop, highest + 1));
-        shown[row] = QRect(kSideMargin, top, metrics.horizontalAdvance(message.text) + 2 * kPlatePadding, lineHeight);
-        highest = top + lineHeight - 1;
+        shown[row] = QRect(scaled(kSideMargin), top,
+                           metrics.horizontalAdvance(shownText(message)) + 2 * scaled(kPlatePadding), pitch);
+        highest = top + pitch - 1;
     }
     return shown;
 }
@@ -174,11 +225,11 @@ void CStatusWidget::paintEvent(QPaintEvent*)
         back.setAlpha(alpha);
         painter.setPen(Qt::NoPen);
         painter.setBrush(back);
-        painter.drawRoundedRect(plate, kPlatePadding, kPlatePadding);
+        painter.drawRoundedRect(plate, scaled(kPlatePadding), scaled(kPlatePadding));
         QColor ink = textColor;
         ink.setAlpha(alpha);
         painter.setPen(ink);
-        painter.drawText(plate.adjusted(kPlatePadding, 0, -kPlatePadding, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         message.text);
+        painter.drawText(plate.adjusted(scaled(kPlatePadding), 0, -scaled(kPlatePadding), 0),
+                         Qt::AlignLeft | Qt::AlignVCenter, shownText(message));
     }
 }

@@ -4,6 +4,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class QTimer;
 
 struct sStatusMessage {
@@ -14,19 +16,29 @@ struct sStatusMessage {
 // Short status lines over the main window. A line rests for a second, longer when it has more to read, then rises
 // and fades, and is gone a second later. Each line lies on a plate of its own, so that it reads alike over any colour
 // scheme and over whatever lies beneath; it never leaves the widget, which keeps to a right corner of its parent, the
-// top one unless told otherwise, and widens for a long line.
+// top one unless told otherwise, or to the free room that its owner names where the lines fit there, and widens for a
+// long line.
 class CStatusWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int lineHeight = 17; // the font's 13 pixels and the plate's edges
+    static constexpr int lineHeight = 17; // the font's 13 pixels and the plate's edges, at the plain text size
     static constexpr int interval = 60;   // of the ageing timer, in milliseconds
 
     explicit CStatusWidget(QWidget* parent = nullptr);
 
     // Where the free room of the parent is.
     void keepToBottom();
+    // The lines keep to the top right of the room that `freeRoom` gives, in the parent's places, while they fit in it,
+    // and go to the lower right corner of `otherwise`, or of the parent, when they do not: so they cover none of the
+    // controls around that room.
+    void keepToFreeRoom(std::function<QRect()> freeRoom, std::function<QRect()> otherwise = {});
+    // The text, the rows and the plates at this scale of their plain sizes.
+    void setTextScale(double scale);
+    // The size it keeps at least, at the plain text size, so that it need not move for the usual short lines.
+    void setSmallestSize(QSize plain);
+    [[nodiscard]] int rowHeight() const;
 
     // The caller translates the text.
     void addMessage(const QString& text);
@@ -58,11 +70,18 @@ protected:
 
 private:
     // How far a line has risen from its place at rest, and how strong it is there.
-    [[nodiscard]] static int riseOf(const sStatusMessage& message);
-    [[nodiscard]] static int alphaOf(const sStatusMessage& message);
+    [[nodiscard]] int riseOf(const sStatusMessage& message) const;
+    [[nodiscard]] int alphaOf(const sStatusMessage& message) const;
+    [[nodiscard]] int scaled(int length) const;
+    [[nodiscard]] QFont statusFont() const;
+    [[nodiscard]] QString shownText(const sStatusMessage& message) const;
     // Its minimum size, widened and heightened for the lines, and placed in the parent's top right corner.
     void fit();
 
     QTimer* const timer;
     bool m_atBottom = false;
+    std::function<QRect()> m_freeRoom;
+    std::function<QRect()> m_otherwise;
+    double m_scale = 1.0;
+    QSize m_smallest;
 };

@@ -29,6 +29,7 @@ CDBCreatorManager::CDBCreatorManager(sCollectionTemplate* collectionTemplate, CA
     connect(standardButton, &QToolButton::clicked, this, [this] { choose(Choice::StandardType); });
     connect(existingButton, &QToolButton::clicked, this, &CDBCreatorManager::slotOpenTemplate);
     setUpWindow(translateText("Create New"), kWindowSize);
+    scaleFixedLayout();
 }
 
 void CDBCreatorManager::paintCaptions(QPainter& painter)

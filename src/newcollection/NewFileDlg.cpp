@@ -87,6 +87,7 @@ CNewFileDlg::CNewFileDlg(CDataFile* datafile, CAppSettings* settings, QWidget* w
     createButton =
         addButton(translateText("Create"), StyleKind::OkButton, kCreate.translated(bottom), &CNewFileDlg::OnOk);
     setUpWindow(translateText("New Collection"), size);
+    scaleFixedLayout();
 
     typeCombo->setVisible(mode == Mode::BuiltInType);
     showAllButton->setVisible(mode == Mode::FromTemplate);

@@ -23,6 +23,7 @@ CScriptDlg::CScriptDlg(CAppSettings* settings, CSDLItem* item, QWidget* window)
     scriptEdit->setPlainText(item->script);
     addButton(translateText("Ok"), StyleKind::OkButton, kOkButton, &CScriptDlg::OnOk);
     addButton(translateText("Cancel"), StyleKind::CancelButton, kCancelButton, [this] { closeWindow(); });
+    scaleFixedLayout();
 }
 
 void CScriptDlg::OnOk()

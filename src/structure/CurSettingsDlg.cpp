@@ -45,6 +45,7 @@ CCurSettingsDlg::CCurSettingsDlg(CDataFile* datafile, CAppSettings* settings, QW
     dateBox->setCurrentIndex(kDatePatterns.indexOf(stored.dateFormat));
 
     setUpWindow(translateText("Currency, Date Settings"), kWindowSize);
+    scaleFixedLayout();
 }
 
 AweasomeComboBox* CCurSettingsDlg::addRow(int row, const char* caption, const QStringList& entries, bool editable)

@@ -57,16 +57,18 @@ CTmplEditor::CTmplEditor(CDataFile* datafile, CAppSettings* settings, QWidget* w
     }
     setAcceptDrops(true);
     setUpWindow(translateText("Template Editor"), kWindowSize);
-    scaleFixedLayout({m_sidePanel}); // the canvas keeps the page's own sizes, as stored
+    scaleFixedLayout({m_sidePanel}); // the canvas grew already, from the page's own sizes as stored
 }
 
 void CTmplEditor::createCanvas()
 {
     // A scroll area places its widget itself, so the margins need one more around the canvas.
     auto* mat = new QWidget;
-    mat->resize(kCanvasSize.grownBy(kCanvasMargins));
     canvas = new CTEPage(mat);
-    canvas->setGeometry({{kCanvasMargins.left(), kCanvasMargins.top()}, kCanvasSize});
+    canvas->setZoom(textScaleOf(this, settings));
+    const QSize canvasSize(canvas->shown(kCanvasSize.width()), canvas->shown(kCanvasSize.height()));
+    mat->resize(canvasSize.grownBy(kCanvasMargins));
+    canvas->setGeometry({{kCanvasMargins.left(), kCanvasMargins.top()}, canvasSize});
 
     m_canvasArea = new ScrollArea(settings, kStyleId, this);
     m_canvasArea->setWidget(mat);
@@ -250,10 +252,10 @@ void CTmplEditor::addTile(const sFieldDesc& field, sFieldDesc::Tile kind)
 {
     const bool isTitle = kind == sFieldDesc::CaptionTile;
     auto* tile = new CTEPageItem(canvas, settings, datafile, isTitle);
-    tile->setMinimumSize(kSmallestTile);
-    tile->setMaximumSize(canvas->width() - kTileGridStep,
-                         isTitle ? kTallestTitleTile : canvas->height() - 2 * kTileGridStep);
-    tile->setGeometry(tileOf(field, kind));
+    tile->setMinimumSize(canvas->shown(kSmallestTile.width()), canvas->shown(kSmallestTile.height()));
+    tile->setMaximumSize(canvas->width() - canvas->gridStep(),
+                         isTitle ? canvas->shown(kTallestTitleTile) : canvas->height() - 2 * canvas->gridStep());
+    tile->setGeometry(canvas->shownRect(tileOf(field, kind)));
     tile->setField(field);
     if (!isTitle)
         tile->setType(field.type);
@@ -266,7 +268,8 @@ void CTmplEditor::storePageGeometry()
     for (const CTEPageItem* tile : std::as_const(tiles)) {
         for (sFieldDesc& field : fields) {
             if (field.key == tile->fieldKey)
-                setTile(field, tile->isTitle() ? sFieldDesc::CaptionTile : sFieldDesc::EditorTile, tile->geometry());
+                setTile(field, tile->isTitle() ? sFieldDesc::CaptionTile : sFieldDesc::EditorTile,
+                        canvas->storedRect(tile->geometry()));
         }
     }
 }
@@ -293,6 +296,8 @@ void CTmplEditorWin::makeResizable()
 {
     setMinimumSize(kSmallestWindow);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Where the screen was too small for it, the editor now places its controls in what room the window has.
+    mainWidget->setMinimumSize(kSmallestWindow);
     setWindowFlags(Qt::Window | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     centreOverOwner(this);
 }

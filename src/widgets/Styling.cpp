@@ -1,6 +1,7 @@
 #include "widgets/Styling.h"
 
 #include "settings/AppSettings.h"
+#include "settings/StyleSheets.h"
 #include "support/Diagnostics.h"
 
 #include <QApplication>
@@ -103,11 +104,15 @@ QScreen* screenOf(const QWidget* widget)
     return window->parentWidget() ? screenOf(window->parentWidget()) : window->screen();
 }
 
-double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScale)
+QSize roomOnScreen(const QWidget* widget)
 {
     constexpr int kScreenReserve = 100;
-    const QScreen* screen = screenOf(widget);
-    const QSize room = screen->geometry().size() - QSize(kScreenReserve, kScreenReserve);
+    return screenOf(widget)->geometry().size() - QSize(kScreenReserve, kScreenReserve);
+}
+
+double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScale)
+{
+    const QSize room = roomOnScreen(widget);
     return std::min(
         {textScale, double(room.width()) / normalSize.width(), double(room.height()) / normalSize.height()});
 }
@@ -148,26 +153,26 @@ QFont scaledFont(QFont font, double scale)
 void scaleFonts(QWidget* widget, double scale)
 {
     constexpr char kPlainFont[] = "kzPlainFont";
-    for (QWidget* inside : widget->findChildren<QWidget*>()) {
-        // Those that take their font from their parent follow the widget's.
-        if (inside->property(kPlainFont).isValid() || inside->testAttribute(Qt::WA_SetFont))
-            inside->setFont(scaledFont(plainValue(inside, kPlainFont, inside->font()).value<QFont>(), scale));
-    }
+    // Each is given its font: under a style sheet, one whose rules name no font takes the application's, not its
+    // parent's.
+    for (QWidget* inside : widget->findChildren<QWidget*>())
+        inside->setFont(scaledFont(plainValue(inside, kPlainFont, inside->font()).value<QFont>(), scale));
     widget->setFont(scaledFont(QApplication::font(), scale));
 }
 
 namespace {
 
+// The font sizes, and the heights of the rows that are marked as holding a line of text.
 QString withScaledFontSizes(const QString& sheet, double scale)
 {
-    static const QRegularExpression fontSize(QStringLiteral("font-size:\\s*(\\d+)(px|pt)"));
+    static const QRegularExpression sizes(QStringLiteral("(font-size:\\s*|height:\\s*(?=\\d+px;\\s*%1))(\\d+)(px|pt)")
+                                              .arg(QRegularExpression::escape(QLatin1String(kTreeItemHeightMarker))));
     QString scaled;
     int end = 0;
-    for (QRegularExpressionMatchIterator it = fontSize.globalMatch(sheet); it.hasNext();) {
+    for (QRegularExpressionMatchIterator it = sizes.globalMatch(sheet); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        scaled +=
-            sheet.midRef(end, match.capturedStart() - end) +
-            QStringLiteral("font-size: %1%2").arg(qRound(match.captured(1).toInt() * scale)).arg(match.captured(2));
+        scaled += sheet.midRef(end, match.capturedStart() - end) + match.captured(1) +
+                  QString::number(qRound(match.captured(2).toInt() * scale)) + match.captured(3);
         end = match.capturedEnd();
     }
     return end > 0 ? scaled + sheet.midRef(end) : sheet;
@@ -182,7 +187,8 @@ void scaleStyleSheetFonts(QWidget* widget, double scale)
     styledWidgets.append(widget);
     for (QWidget* styled : qAsConst(styledWidgets)) {
         const QString sheet = styled->styleSheet();
-        if (!styled->property(kPlainSheet).isValid() && !sheet.contains(QLatin1String("font-size")))
+        if (!styled->property(kPlainSheet).isValid() && !sheet.contains(QLatin1String("font-size")) &&
+            !sheet.contains(QLatin1String(kTreeItemHeightMarker)))
             continue;
         // Rules added to the scaled sheet were written at the plain size.
         const QString given = styled->property(scaledName(kPlainSheet).constData()).toString();

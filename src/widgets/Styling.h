@@ -37,6 +37,12 @@ void setOwnTextScale(QWidget* widget, double scale);
 // The screen that the window of `widget` is on, or opens on: where it was placed, or else over its owner, on the
 // owner's screen.
 [[nodiscard]] QScreen* screenOf(const QWidget* widget);
+// The largest window that the screen that `widget` is on or opens on holds, with room left for the desktop's own bars.
+[[nodiscard]] QSize roomOnScreen(const QWidget* widget);
+[[nodiscard]] inline bool fitsWithin(QSize size, QSize room)
+{
+    return size.width() <= room.width() && size.height() <= room.height();
+}
 // The text scale for a window that is this large at the normal text size: the settings' scale, lowered as far as the
 // window must to fit the screen that `widget` is on or opens on, with room left for the desktop's own bars.
 [[nodiscard]] double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScale);
@@ -48,8 +54,8 @@ QVariant plainValue(QObject* object, const char* name, const QVariant& current);
 void noteScaledValue(QObject* object, const char* name, const QVariant& scaled);
 // The font at this scale of its size, in pixels or in points as it gives its size.
 [[nodiscard]] QFont scaledFont(QFont font, double scale);
-// Gives the widget and everything inside it their fonts at this scale of their plain ones: those with a font of their
-// own, and the rest through the widget's. Each call starts from the plain fonts again.
+// Gives the widget and everything inside it their fonts at this scale of their plain ones. Each call starts from the
+// plain fonts again.
 void scaleFonts(QWidget* widget, double scale);
 // Gives the font sizes, in pixels or points, that the style sheets of the widget and of everything inside it name, at
 // this scale of their plain ones. Each call starts from the plain sheets again; rules added to a scaled sheet since

@@ -457,6 +457,7 @@ void CTab::applyTextScale()
         for (AweasomePushButton* part : {splitButton->firstButton(), splitButton->secondButton()})
             setIconHeight(part, scaled(kIconHeight, scale));
         splitButton->resizeParts(0, scaled(kControlHeight, scale));
+        splitButton->setArrowScale(scale);
     }
     for (AweasomeDropDownList* list : dropDownLists()) {
         if (list->parentWidget() == m_pSortPanel) {

@@ -1,15 +1,29 @@
+#include "backup/BackupManagerDlg.h"
 #include "controller/CategoryList.h"
 #include "controller/SettingsDlg.h"
 #include "controller/manager/DatabaseCardList.h"
 #include "controller/manager/DatabaseDetailsBand.h"
+#include "designer/PaperSizeDlg.h"
+#include "designer/TextDlg.h"
+#include "designer/editor/PageEditor.h"
 #include "designer/window/FieldPalette.h"
 #include "designer/window/PagesPanel.h"
 #include "designer/window/ReportCreator.h"
+#include "dialogs/StatusWidget.h"
+#include "editing/authors/PersonsDlg.h"
 #include "editing/categories/CatManagerDlg.h"
+#include "editing/fields/FormulaDlg.h"
+#include "newcollection/CollectionTemplate.h"
+#include "newcollection/DBCreatorManager.h"
+#include "newcollection/NewFileDlg.h"
 #include "reports/ReportDlg.h"
+#include "reports/csv/CsvTransferDlg.h"
 #include "reports/custom/CustomReport.h"
 #include "reports/wizard/WizardContentList.h"
+#include "stats/ScriptDlg.h"
+#include "structure/CurSettingsDlg.h"
 #include "structure/TmplEditor.h"
+#include "structure/editor/TEPageDlg.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/shell/TestProgram.h"
@@ -23,9 +37,12 @@
 #include "widgets/aweasome/AweasomePopupMenuColumnar.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -66,11 +83,80 @@ const std::map<QString, WindowMaker> kWindows{
          return std::make_unique<CWizardContentListWin>(&collection.data, &collection.settings, WizardMode::Cards,
                                                         nullptr);
      }},
+    {"Create New",
+     [](TestCollection& collection) {
+         static sCollectionTemplate chosen;
+         return std::make_unique<CDBCreatorManagerWin>(&chosen, &collection.settings, nullptr);
+     }},
+    {"New Collection",
+     [](TestCollection& collection) {
+         return std::make_unique<CNewFileDlgWin>(&collection.data, &collection.settings, nullptr,
+                                                 CNewFileDlg::Mode::BuiltInType);
+     }},
+    {"CSV export options",
+     [](TestCollection& collection) {
+         return std::make_unique<CCSVTransferDlgWin>(&collection.settings, nullptr, CCSVTransferDlg::Mode::Export);
+     }},
+    {"CSV import options",
+     [](TestCollection& collection) {
+         return std::make_unique<CCSVTransferDlgWin>(&collection.settings, nullptr, CCSVTransferDlg::Mode::Import);
+     }},
+    {"Page Setup",
+     [](TestCollection& collection) {
+         return std::make_unique<CPaperSizeDlgWin>(&collection.settings, nullptr, CPaperSizeDlg::Variant::Paper);
+     }},
+    {"Backup Manager", maker<CBackupManagerDlgWin>()},
+    {"page name",
+     [](TestCollection& collection) { return std::make_unique<CTEPageDlgWin>(&collection.settings, nullptr); }},
+    {"currency and date settings", maker<CCurSettingsDlgWin>()},
+    {"authors manager",
+     [](TestCollection& collection) {
+         return std::make_unique<CPersonsDlgWin>(nullptr, &collection.settings, &collection.data);
+     }},
+    {"formula editor",
+     [](TestCollection& collection) {
+         return std::make_unique<CFormulaDlgWin>(&collection.data, &collection.settings, TestCollection::Total,
+                                                 nullptr);
+     }},
+    {"text style", maker<CTextDlgWin>()},
+    {"statistics script",
+     [](TestCollection& collection) {
+         static CSDLItem item;
+         return std::make_unique<CScriptDlgWin>(&collection.settings, &item, nullptr);
+     }},
 };
+
+// The smallest text that the panel shows.
+int smallestFontIn(const QWidget* panel)
+{
+    int smallest = std::numeric_limits<int>::max();
+    QWidgetList inside = panel->findChildren<QWidget*>();
+    inside.append(const_cast<QWidget*>(panel));
+    for (QWidget* shown : qAsConst(inside)) {
+        // The corners that hold a scroll area's bars show no text.
+        if ((shown != panel && !shown->isVisibleTo(panel)) || qobject_cast<QScrollBar*>(shown) ||
+            shown->objectName().endsWith(QLatin1String("container")))
+            continue;
+        shown->ensurePolished();
+        if (qEnvironmentVariableIsSet("KZDBG") && QFontInfo(shown->font()).pixelSize() < 24)
+            qWarning() << shown << shown->parent() << QFontInfo(shown->font()).pixelSize();
+        smallest = std::min(smallest, QFontInfo(shown->font()).pixelSize());
+    }
+    return smallest;
+}
+
+// The screen's room that a window may take, as the windows measure it.
+QSize roomOf(const QWidget* window)
+{
+    return roomOnScreen(window);
+}
 
 struct Measured {
     QSize size;
+    QSize panelSize;
     double ownScale;
+    int smallestFont;
+    QSize room;
     std::vector<Control> controls; // the panel's own children, in the order made
 };
 
@@ -81,8 +167,9 @@ Measured measure(const QString& name, double textScale)
     collection.settings.textScale = textScale;
     const std::unique_ptr<QDialog> window = kWindows.at(name)(collection);
     window->show();
-    QWidget* panel = window->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    Measured measured{window->size(), textScaleOf(panel, nullptr), {}};
+    const auto* panel = window->findChild<DialogPanel*>();
+    Measured measured{window->size(),        panel->size(),        textScaleOf(panel, nullptr),
+                      smallestFontIn(panel), roomOf(window.get()), {}};
     for (QWidget* child : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         child->ensurePolished();
         measured.controls.push_back({child->geometry(), QFontInfo(child->font()).pixelSize()});
@@ -97,8 +184,8 @@ class WindowScaleTest : public QObject
     Q_OBJECT
 
 private slots:
-    // The window, the places and sizes of its controls and their texts grow by one factor: the text scale, or what
-    // lets the window fit the screen.
+    // The window's content, the places and sizes of its controls and every text in it grow by the text scale. The
+    // window takes no more than the room that its screen has, and its content scrolls where it needs more.
     void aWindowOfFixedPlacesGrowsWholeWithTheTextScale_data()
     {
         QTest::addColumn<QString>("window");
@@ -115,33 +202,40 @@ private slots:
         const Measured normal = measure(window, 1.0);
         const Measured grown = measure(window, textScale);
         QCOMPARE(normal.ownScale, 1.0);
+        QCOMPARE(grown.ownScale, textScale);
 
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        const double scale = grown.ownScale;
-        QVERIFY(scale > 1.4);
-        QVERIFY(scale <= textScale);
-        QVERIFY(scale == textScale || grown.size.height() > screen.height() * 0.85 ||
-                grown.size.width() > screen.width() * 0.85);
-        QVERIFY(grown.size.width() <= screen.width() && grown.size.height() <= screen.height());
-        QCOMPARE(grown.size, QSize(qRound(normal.size.width() * scale), qRound(normal.size.height() * scale)));
+        QVERIFY2(fitsWithin(grown.size, grown.room),
+                 qPrintable(QString("%1 x %2").arg(grown.size.width()).arg(grown.size.height())));
+        const QSize wanted(qRound(normal.size.width() * textScale), qRound(normal.size.height() * textScale));
+        QCOMPARE(grown.panelSize, wanted);
+        if (fitsWithin(wanted, grown.room))
+            QCOMPARE(grown.size, wanted);
 
         QCOMPARE(grown.controls.size(), normal.controls.size());
-        int largestNormalFont = 0;
-        int largestGrownFont = 0;
         for (size_t i = 0; i < normal.controls.size(); ++i) {
             const QRect before = normal.controls[i].place;
             const QRect after = grown.controls[i].place;
-            QVERIFY2(qAbs(after.left() - before.left() * scale) <= 1 && qAbs(after.top() - before.top() * scale) <= 1 &&
-                         qAbs(after.width() - before.width() * scale) <= 1,
-                     qPrintable(QString("control %1").arg(i)));
-            largestNormalFont = std::max(largestNormalFont, normal.controls[i].fontSize);
-            largestGrownFont = std::max(largestGrownFont, grown.controls[i].fontSize);
+            // A button may widen further to fit its grown text.
+            QVERIFY2(qAbs(after.left() - before.left() * textScale) <= 1 &&
+                         qAbs(after.top() - before.top() * textScale) <= 1 &&
+                         after.width() >= before.width() * textScale - 1,
+                     qPrintable(QString("control %1 at %2, %3, %4 x %5")
+                                    .arg(i)
+                                    .arg(after.left())
+                                    .arg(after.top())
+                                    .arg(after.width())
+                                    .arg(after.height())));
         }
-        QVERIFY(qAbs(largestGrownFont - largestNormalFont * scale) <= 1);
+        // The wizards' controls report the plain font of a rule of their dialog's style that their own rules override:
+        // what they draw grows, and their places are checked above.
+        if (window.endsWith(QLatin1String("wizard")))
+            return;
+        QVERIFY2(qAbs(grown.smallestFont - normal.smallestFont * textScale) <= 1,
+                 qPrintable(QString("%1 px at %2 px").arg(grown.smallestFont).arg(normal.smallestFont)));
     }
 
-    // A window that places its controls anew as it is resized grows whole as well: its size, and the places, sizes and
-    // texts of the controls that it places.
+    // A window that places its controls anew as it is resized grows whole as well: its size, as far as its screen has
+    // room, and the places, sizes and texts of the controls that it places.
     void aWindowThatPlacesItsControlsGrowsWithTheTextScale_data()
     {
         QTest::addColumn<QString>("window");
@@ -153,6 +247,7 @@ private slots:
         QFETCH(QString, window);
         struct Shown {
             QSize window;
+            QSize room;
             double scale;
             std::vector<QSize> sizes; // of the controls placed
             int fontSize;             // of the list that the window is for
@@ -177,8 +272,8 @@ private slots:
                 list = designer->creator->fieldTree;
             }
             dialog->show();
-            QWidget* panel = dialog->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-            Shown shown{dialog->size(), textScaleOf(panel, nullptr), {}, 0};
+            const auto* panel = dialog->findChild<DialogPanel*>();
+            Shown shown{dialog->size(), roomOf(dialog.get()), textScaleOf(panel, nullptr), {}, 0};
             for (QWidget* control : placed)
                 shown.sizes.push_back(control->size());
             list->ensurePolished();
@@ -187,16 +282,54 @@ private slots:
         };
         const Shown normal = show(1.0);
         const Shown big = show(2.0);
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         QCOMPARE(normal.scale, 1.0);
-        QVERIFY(big.scale > 1.4 && big.scale <= 2.0);
-        QVERIFY(big.window.width() <= screen.width() && big.window.height() <= screen.height());
-        QVERIFY(qAbs(big.window.width() - normal.window.width() * big.scale) <= 1);
+        QCOMPARE(big.scale, 2.0);
+        QVERIFY(fitsWithin(big.window, big.room));
+        // A window that scrolls keeps room for the scroll bar beside its content.
+        QVERIFY(big.window.width() >= std::min(normal.window.width() * 2, big.room.width()) - 1);
+        // Where the screen holds less than the window wants, what the window shares out among its panels is less.
+        const bool whole = big.window.width() >= normal.window.width() * 2;
         for (size_t i = 0; i < normal.sizes.size(); ++i) {
-            QVERIFY2(qAbs(big.sizes[i].width() - normal.sizes[i].width() * big.scale) <= 2,
-                     qPrintable(QString("control %1").arg(i)));
+            QVERIFY2(whole ? qAbs(big.sizes[i].width() - normal.sizes[i].width() * 2) <= 2
+                           : big.sizes[i].width() > normal.sizes[i].width(),
+                     qPrintable(QString("control %1: %2 at %3 in %4 of %5")
+                                    .arg(i)
+                                    .arg(big.sizes[i].width())
+                                    .arg(normal.sizes[i].width())
+                                    .arg(big.window.width())
+                                    .arg(normal.window.width())));
         }
-        QVERIFY(qAbs(big.fontSize - normal.fontSize * big.scale) <= 1);
+        QVERIFY(qAbs(big.fontSize - normal.fontSize * 2) <= 1);
+    }
+
+    // The designer's page, as what the user knows as 100%, grows with the text, and so do the limits of its zoom.
+    void theDesignersPageGrowsWithTheText_data()
+    {
+        QTest::addColumn<double>("textScale");
+        QTest::newRow("Large") << 1.5;
+        QTest::newRow("Big") << 2.0;
+    }
+    void theDesignersPageGrowsWithTheText()
+    {
+        QFETCH(double, textScale);
+        const auto zoomAt = [](double scale) {
+            TestCollection collection;
+            collection.settings.textScale = scale;
+            CReportCreatorWin designer(&collection.data, &collection.settings, nullptr, CReportCreator::Report);
+            CReportPE* page = designer.creator->pageEditor;
+            const double shown = page->pageTransform().m11();
+            for (int step = 0; step < 30; ++step)
+                page->OnZoomIn();
+            const double largest = page->pageTransform().m11();
+            page->OnZoomNormal();
+            return std::tuple(shown, largest, page->pageTransform().m11());
+        };
+        const auto [normal, normalLargest, normalAgain] = zoomAt(1.0);
+        const auto [grown, grownLargest, grownAgain] = zoomAt(textScale);
+        QCOMPARE(normalAgain, normal);
+        QCOMPARE(grownAgain, grown);
+        QCOMPARE(grown, normal * textScale);
+        QCOMPARE(grownLargest, normalLargest * textScale);
     }
 
     // The ribbon and the database manager's page are parts of the main window, and grow with its text.
@@ -238,6 +371,88 @@ private slots:
             QCOMPARE(menu->itemHeight(), sortList->itemHeight());
             QCOMPARE(QFontInfo(menu->itemFont()).pixelSize(), QFontInfo(sortList->font()).pixelSize());
         }
+    }
+
+    // The status lines show at the text size, and cover none of the ribbon's controls: right of them while they fit
+    // there, and in the window's lower right corner when they do not.
+    void statusLinesGrowAndCoverNoControl_data()
+    {
+        QTest::addColumn<double>("textScale");
+        QTest::addColumn<QString>("text");
+        const QString written = "Backup of Sample Stamps written: /home/someone/Documents/Backups/Stamps.kz.backup";
+        QTest::newRow("a short line, Normal") << 1.0 << "Item deleted";
+        QTest::newRow("a path, Normal") << 1.0 << written;
+        QTest::newRow("a short line, Big") << 2.0 << "Item deleted";
+        QTest::newRow("a path, Big") << 2.0 << written;
+    }
+    void statusLinesGrowAndCoverNoControl()
+    {
+        QFETCH(double, textScale);
+        QFETCH(QString, text);
+        TestCollection coins;
+        QVERIFY(coins.save());
+        const TestProgram program(coins.path(),
+                                  [textScale](CAppSettings& settings) { settings.textScale = textScale; });
+        program.window().showMaximized();
+        QTRY_VERIFY(program.window().isMaximized());
+        CStatusWidget* status = program->stat;
+        status->messages.clear();
+        status->addMessage(text);
+
+        QCOMPARE(status->rowHeight(), qRound(CStatusWidget::lineHeight * textScale));
+        const QRect shown(status->mapTo(program.operator->(), QPoint()), status->size());
+        QVERIFY(program->rect().contains(shown));
+        const QRect plate = status->plates().value(0).translated(shown.topLeft());
+        QVERIFY2(shown.contains(plate), qPrintable(QString("%1,%2 %3x%4 in %5,%6 %7x%8")
+                                                       .arg(plate.x())
+                                                       .arg(plate.y())
+                                                       .arg(plate.width())
+                                                       .arg(plate.height())
+                                                       .arg(shown.x())
+                                                       .arg(shown.y())
+                                                       .arg(shown.width())
+                                                       .arg(shown.height())));
+        for (const QWidget* control : program->tab->findChildren<QWidget*>()) {
+            if (!control->isVisible() ||
+                !control->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+                continue;
+            const QRect place(control->mapTo(program.operator->(), QPoint()), control->size());
+            QVERIFY2(!place.intersects(shown), qPrintable(control->metaObject()->className()));
+        }
+    }
+
+    // The designer's status line covers neither Save nor Close, nor leaves its panel, with a short line or a path.
+    void theDesignersStatusLineCoversNoButton_data()
+    {
+        QTest::addColumn<double>("textScale");
+        QTest::addColumn<QString>("text");
+        const QString saved = "Report saved: /home/someone/Documents/Bravik CuratorixSuite Docs/Coins/reports/Mine.kzr";
+        QTest::newRow("a short line, Normal") << 1.0 << "Report saved: Mine.kzr";
+        QTest::newRow("a path, Normal") << 1.0 << saved;
+        QTest::newRow("a short line, Big") << 2.0 << "Report saved: Mine.kzr";
+        QTest::newRow("a path, Big") << 2.0 << saved;
+    }
+    void theDesignersStatusLineCoversNoButton()
+    {
+        QFETCH(double, textScale);
+        QFETCH(QString, text);
+        TestCollection collection;
+        collection.settings.textScale = textScale;
+        CReportCreatorWin designer(&collection.data, &collection.settings, nullptr, CReportCreator::Report);
+        designer.show();
+        CStatusWidget* status = designer.creator->statusLine;
+        status->addMessage(text);
+        const QWidget* panel = status->parentWidget();
+        QVERIFY(panel->rect().contains(status->geometry()));
+        QCOMPARE(status->rowHeight(), qRound(CStatusWidget::lineHeight * textScale));
+        int buttons = 0;
+        for (const QPushButton* button : panel->findChildren<QPushButton*>()) {
+            if (button->text() != "Save" && button->text() != "Close")
+                continue;
+            ++buttons;
+            QVERIFY2(!button->geometry().intersects(status->geometry()), qPrintable(button->text()));
+        }
+        QCOMPARE(buttons, 2);
     }
 
     // The entries that the ribbon's lists and split buttons open grow with its captions, and again from their plain

@@ -139,7 +139,7 @@ private slots:
         QWidget page;
         page.resize(800, 300);
         auto* status = new CStatusWidget(&page);
-        status->setMinimumSize(220, 44); // as the main window makes it
+        status->setSmallestSize({220, 44}); // as the main window makes it
         for (const QString& text : texts) {
             status->addMessage(text);
             tick(*status, apartMs / CStatusWidget::interval);
@@ -238,7 +238,7 @@ private slots:
         window.setStyleSheet("background: " + beneath.name());
         window.resize(800, 300);
         auto* status = new CStatusWidget(&window);
-        status->setMinimumSize(220, 44); // as the main window makes it
+        status->setSmallestSize({220, 44}); // as the main window makes it
         status->addMessage(text);
 
         const QRect area = status->geometry();

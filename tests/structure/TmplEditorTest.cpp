@@ -27,8 +27,9 @@ using Field = TestCollection::Field;
 // Three pages: Date and Country are on the second, Rating on the third, Code on none and the rest on the first, one
 // below the other.
 struct LaidOutCollection : TestCollection {
-    LaidOutCollection()
+    explicit LaidOutCollection(double textScale = 1.0)
     {
+        settings.textScale = textScale;
         doc.forms = {{"One", {}}, {"Two", {}}, {"Three", {}}};
         const QMap<int, int> pages = {{Date, 2}, {Country, 2}, {Rating, 3}, {Code, 0}};
         for (int index = 0; index < FieldCount; ++index) {
@@ -42,7 +43,7 @@ struct LaidOutCollection : TestCollection {
 };
 
 struct OpenEditor {
-    OpenEditor()
+    explicit OpenEditor(double textScale = 1.0) : collection(textScale)
     {
         editor.useStockPagesAndKeys();
         editor.refreshLists();
@@ -285,6 +286,46 @@ private slots:
         dragHandle(tile, handle, shift);
         QTEST(tile->geometry(), "expected");
         QCOMPARE(tile->previewImage.size(), title ? QSize(0, 0) : tile->size());
+    }
+
+    // The canvas shows the page grown with the text, on a grid grown alike, and the places stored are the page's own:
+    // what the user did not move stays where it was, and what the user moved is stored where it went on the page.
+    void theCanvasShowsThePageGrownWithTheText_data()
+    {
+        QTest::addColumn<double>("textScale");
+        QTest::newRow("Normal") << 1.0;
+        QTest::newRow("Large") << 1.5;
+        QTest::newRow("Big") << 2.0;
+    }
+    void theCanvasShowsThePageGrownWithTheText()
+    {
+        QFETCH(double, textScale);
+        OpenEditor open(textScale);
+        const auto grown = [textScale](const QRect& plain) {
+            return QRect(qRound(plain.x() * textScale), qRound(plain.y() * textScale),
+                         qRound(plain.width() * textScale), qRound(plain.height() * textScale));
+        };
+        const QVector<sFieldDesc> before = open.editor.fields;
+        CTEPageItem* price = open.tile("price");
+        QCOMPARE(price->geometry(), grown({160, 208, 64, 24}));
+        QCOMPARE(open.tile("price", true)->geometry(), grown({160, 192, 64, 16}));
+        QCOMPARE(open.editor.canvas->size(), grown({0, 0, 2048, 2048}).size());
+
+        // Two cells of the grid wider.
+        price->setSelected(true);
+        dragHandle(price, 3, QPoint(qRound(16 * textScale), 0));
+        QCOMPARE(price->geometry(), grown({160, 208, 80, 24}));
+
+        open.editor.pageCombo->setCurrentIndex(1); // stores the first page
+        for (int index = 0; index < open.editor.fields.size(); ++index) {
+            const sFieldDesc& field = open.editor.fields[index];
+            const bool moved = field.key == "price";
+            QCOMPARE(tileOf(field, sFieldDesc::CaptionTile), tileOf(before[index], sFieldDesc::CaptionTile));
+            QCOMPARE(tileOf(field, sFieldDesc::EditorTile),
+                     moved ? QRect(160, 208, 80, 24) : tileOf(before[index], sFieldDesc::EditorTile));
+        }
+        open.editor.pageCombo->setCurrentIndex(0);
+        QCOMPARE(open.tile("price")->geometry(), grown({160, 208, 80, 24}));
     }
 
     void newFieldsTakeFreePlacesAndKeys()

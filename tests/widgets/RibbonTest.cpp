@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 #include "support/settings/TestSettings.h"
+#include "widgets/Styling.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomeDoubleButtonVertical.h"
 #include "widgets/aweasome/AweasomeDropDownComboBox.h"
@@ -29,6 +30,66 @@ private slots:
             QVERIFY2(button->width() > button->fontMetrics().horizontalAdvance(button->text()),
                      qPrintable(button->text()));
         QCOMPARE(tab.m_pThumbSplitButton->secondButton()->width(), tab.m_pThumbSplitButton->firstButton()->width());
+    }
+
+    // The strips of the split buttons show their whole arrow, grown with the text, at every text size.
+    void theSplitButtonsArrowsGrowWithTheText_data()
+    {
+        QTest::addColumn<double>("textScale");
+        QTest::newRow("Large") << 1.5;
+        QTest::newRow("Big") << 2.0;
+    }
+    void theSplitButtonsArrowsGrowWithTheText()
+    {
+        QFETCH(double, textScale);
+        // Where the strip differs from the colour of its corner.
+        const auto arrowIn = [](QWidget* strip) {
+            const QImage shown = strip->grab().toImage();
+            const QRgb background = shown.pixel(0, 0);
+            QRect arrow;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (qGray(shown.pixel(x, y)) < qGray(background) - 60)
+                        arrow |= QRect(x, y, 1, 1);
+                }
+            }
+            return arrow;
+        };
+        const auto measure = [&](double scale) {
+            TestSettings settings;
+            settings.textScale = scale;
+            CTab tab(&settings);
+            tab.applyTextScale();
+            tab.resize(1800, tab.heightAtScale(60));
+            tab.show();
+            // In the ribbon's own places, since the ribbon cuts off what reaches past its lower edge.
+            std::vector<std::pair<QRect, int>> arrows;
+            for (AweasomeDoubleButtonVertical* split : tab.findChildren<AweasomeDoubleButtonVertical*>()) {
+                if (split->isVisible()) {
+                    QWidget* strip = split->secondButton();
+                    arrows.emplace_back(arrowIn(strip).translated(strip->mapTo(&tab, QPoint())), tab.height());
+                }
+            }
+            return std::pair(arrows, textScaleOf(&tab, nullptr));
+        };
+        const auto [normal, normalScale] = measure(1.0);
+        const auto [grown, scale] = measure(textScale);
+        QCOMPARE(normalScale, 1.0);
+        QVERIFY(scale > 1.4);
+        QVERIFY(!grown.empty());
+        QCOMPARE(grown.size(), normal.size());
+        for (size_t i = 0; i < grown.size(); ++i) {
+            const auto& [arrow, ribbonHeight] = grown[i];
+            const QRect plain = normal[i].first;
+            QVERIFY2(!arrow.isEmpty() && arrow.bottom() < ribbonHeight - 1,
+                     qPrintable(QString("arrow %1 from %2 to %3 of %4")
+                                    .arg(i)
+                                    .arg(arrow.top())
+                                    .arg(arrow.bottom())
+                                    .arg(ribbonHeight)));
+            QVERIFY2(qAbs(arrow.height() - plain.height() * scale) <= 2,
+                     qPrintable(QString("arrow %1: %2 px at %3 px").arg(i).arg(arrow.height()).arg(plain.height())));
+        }
     }
 
     void sortCombosWidenTogetherUntilCleared()

@@ -46,6 +46,23 @@ private slots:
         QCOMPARE(label->styleSheet(), "QLabel { font-size: 8pt; }");
     }
 
+    // The rows of a tree hold a line of text, and are as much higher as the text is larger; other heights keep theirs.
+    void aTreesRowsGrowWithItsText()
+    {
+        QWidget window;
+        auto* tree = new QWidget(&window);
+        const QString plain =
+            "QTreeWidget { font-size: 12px; } QTreeWidget::item { height: 22px; /*TREE_ITEM_HEIGHT_22PX*/ } "
+            "QHeaderView::section { min-height: 25px; height: 30px; }";
+        tree->setStyleSheet(plain);
+        scaleStyleSheetFonts(&window, 2.0);
+        QCOMPARE(tree->styleSheet(),
+                 "QTreeWidget { font-size: 24px; } QTreeWidget::item { height: 44px; /*TREE_ITEM_HEIGHT_22PX*/ } "
+                 "QHeaderView::section { min-height: 25px; height: 30px; }");
+        scaleStyleSheetFonts(&window, 1.0);
+        QCOMPARE(tree->styleSheet(), plain);
+    }
+
     // A window built before it is placed, as the entry dialog is, is measured on the screen of the window it opens
     // over; once placed, on its own. Its test is run on a display of two X screens of different sizes, which shows the
     // choice.

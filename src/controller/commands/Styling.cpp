@@ -6,6 +6,7 @@
 #include "controller/SettingsDlg.h"
 #include "database/DataFile.h"
 #include "dialogs/ProgressDialog.h"
+#include "dialogs/StatusWidget.h"
 #include "settings/AppSettings.h"
 #include "stats/Stats.h"
 #include "views/grid/DataGridView.h"
@@ -176,6 +177,7 @@ void CCollector::applyMainWindowStyle()
     stylePreviewPane(itemPreview, settings);
     styleRibbon(tab, style, accent);
     scaleDatabaseManagerTopBar(textScaleOf(tab, settings));
+    stat->setTextScale(settings->textScale);
 
     // The tree's and the grid header's field lists look like the ribbon's sort lists, at the ribbon's text scale.
     for (AweasomePopupMenuColumnar* menu : {catList->m_pPopupMenu, fieldListMenu}) {

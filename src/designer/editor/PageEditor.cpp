@@ -2,6 +2,7 @@
 
 #include "designer/editor/Desk.h"
 #include "settings/AppSettings.h"
+#include "widgets/Styling.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -38,6 +39,7 @@ CReportPE::CReportPE(CDataFile* database, CAppSettings* settings, QWidget* paren
 
     fadeTimer.setSingleShot(true);
     connect(&fadeTimer, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
+    zoom = normalZoom();
     refreshView();
 }
 
@@ -113,9 +115,16 @@ void CReportPE::refreshView()
     viewport()->update();
 }
 
+// The page grows with the text: at Big, what the user knows as 100% shows the page twice as large.
+double CReportPE::normalZoom() const
+{
+    return kNormalZoom * textScaleOf(this, settings);
+}
+
 void CReportPE::setZoom(double value)
 {
-    zoom = qBound(kMinZoom, value, kMaxZoom);
+    const double textScale = normalZoom() / kNormalZoom;
+    zoom = qBound(kMinZoom * textScale, value, kMaxZoom * textScale);
     refreshView();
 }
 
@@ -131,7 +140,7 @@ void CReportPE::OnZoomOut()
 
 void CReportPE::OnZoomNormal()
 {
-    setZoom(kNormalZoom);
+    setZoom(normalZoom());
 }
 
 void CReportPE::OnGrid()

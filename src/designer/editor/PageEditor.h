@@ -109,6 +109,7 @@ private:
     [[nodiscard]] QSize contentSize() const;
     [[nodiscard]] QPointF toPage(const QPoint& pos) const;
     void setZoom(double value);
+    [[nodiscard]] double normalZoom() const;
     void updateScrollRanges();
     void paintMarks(QPainter& painter);
     // Must come before any frame is deleted or leaves the view.

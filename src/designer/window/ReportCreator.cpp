@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr int kStatusGap = 10; // between the Close button and the status lines
 constexpr QSize kWindowSize(1000, 640);
 constexpr QSize kMinimumWindowSize(800, 500);
 constexpr QMargins kSplitterMargins(5, 10, 5, 0);
@@ -72,7 +73,18 @@ CReportCreator::CReportCreator(CDataFile* datafile, CAppSettings* settings, QWid
     fieldsPanel->setMinimumWidth(scaled(kMinFieldsWidth));
     fieldsPanel->setMaximumWidth(scaled(kMaxFieldsWidth));
     statusLine = new CStatusWidget(editorPanel);
-    statusLine->keepToBottom(); // right of Save and Close, below the page
+    statusLine->setTextScale(textScaleOf(this, settings));
+    // Right of Save and Close, below the page; over the page's lower right corner where a line is longer than that.
+    statusLine->keepToFreeRoom(
+        [this] {
+            const int left = closeButton->geometry().right() + 1 + scaled(kStatusGap);
+            const int top = pageEditor->geometry().bottom() + 1;
+            return QRect(left, top, qMax(0, editorPanel->width() - left), qMax(0, editorPanel->height() - top));
+        },
+        [this] {
+            const QWidget* page = pageEditor->viewport();
+            return QRect(page->mapTo(editorPanel, QPoint()), page->size());
+        });
     splitter->setSizes({scaled(kPagesWidth), scaled(kEditorWidth), scaled(kFieldsWidth)});
     splitter->setStretchFactor(splitter->indexOf(editorPanel), 1);
     pageEditor->setFocus();

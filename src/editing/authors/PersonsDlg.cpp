@@ -47,6 +47,7 @@ CPersonsDlg::CPersonsDlg(QWidget* window, CAppSettings* settings, CDataFile* dat
     OnChangeTab();
     connect(personList, &QListWidget::currentRowChanged, this, &CPersonsDlg::OnChangeTab);
     firstNameEdit->setFocus();
+    scaleFixedLayout();
 }
 
 template <typename Editor>

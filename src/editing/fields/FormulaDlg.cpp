@@ -69,6 +69,7 @@ CFormulaDlg::CFormulaDlg(CDataFile* data, CAppSettings* settings, int fieldIndex
     addButtons();
     setUpWindow(translateText("Edit Formula"), kSize);
     formulaEdit->setFocus();
+    scaleFixedLayout();
 }
 
 AweasomeListWidget* CFormulaDlg::addList(const QString& caption, int x)

@@ -31,6 +31,7 @@ CCSVTransferDlg::CCSVTransferDlg(CAppSettings* settings, QWidget* window, Mode m
 
     addButton(translateText("Cancel"), StyleKind::CancelButton, {220, 90, 80, 20}, &CCSVTransferDlg::OnExit);
     addButton(translateText("Ok"), StyleKind::OkButton, {310, 90, 80, 20}, &CCSVTransferDlg::OnOk);
+    scaleFixedLayout();
 }
 
 CsvFormat CCSVTransferDlg::format() const

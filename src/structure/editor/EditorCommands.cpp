@@ -168,8 +168,9 @@ QPoint CTmplEditor::firstFreePlace() const
     for (int y = 0; y <= kLastNewPlace.y(); y += kTileGridStep) {
         for (int x = 0; x <= kLastNewPlace.x(); x += kTileGridStep) {
             const QRect block({x, y}, needed);
+            const QRect shown = canvas->shownRect(block);
             if (std::none_of(tiles.begin(), tiles.end(),
-                             [&](auto* tile) { return block.intersects(tile->geometry()); }))
+                             [&](auto* tile) { return shown.intersects(tile->geometry()); }))
                 return block.topLeft();
         }
     }

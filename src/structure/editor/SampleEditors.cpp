@@ -20,15 +20,16 @@
 
 namespace {
 
-constexpr double kScale = 1.0;
 constexpr int kNoField = -1;
 constexpr int kMaxAuthors = 16;
 
 class SampleMaker
 {
 public:
-    SampleMaker(const QMap<QString, QString>& properties, CDataFile* database, CAppSettings* settings, SampleText text)
-        : m_color(properties.value("Edit/Color")),
+    SampleMaker(const QMap<QString, QString>& properties, CDataFile* database, CAppSettings* settings, SampleText text,
+                double scale)
+        : m_scale(scale),
+          m_color(properties.value("Edit/Color")),
           m_alignment(alignmentFromSettings(properties, false) | Qt::AlignVCenter),
           m_database(database),
           m_settings(settings),
@@ -72,6 +73,7 @@ public:
     }
 
 private:
+    const double m_scale; // of the texts, against their plain sizes
     template <typename Widget>
     Widget* styled(Widget* widget, StyleKind kind) const
     {
@@ -107,7 +109,7 @@ private:
     QWidget* images() const
     {
         auto* manager =
-            new CImageManager(nullptr, CImageManager::kMaxImages, m_database->m_pStorage, m_settings, nullptr, kScale);
+            new CImageManager(nullptr, CImageManager::kMaxImages, m_database->m_pStorage, m_settings, nullptr, m_scale);
         styled(manager, StyleKind::CompoundEditor);
         styled(manager->thumbList, StyleKind::List);
         manager->styleImageList();
@@ -125,7 +127,7 @@ private:
 
     QWidget* tags() const
     {
-        auto* manager = new CCategoryManager(nullptr, m_database, m_settings, kNoField, nullptr, kScale);
+        auto* manager = new CCategoryManager(nullptr, m_database, m_settings, kNoField, nullptr, m_scale);
         styled(manager, StyleKind::CheckList);
         styled(manager->list, StyleKind::InnerList)->applyHoverStyle();
         const QString tag = translateText("Tag");
@@ -145,7 +147,7 @@ private:
 
     QWidget* authors() const
     {
-        auto* manager = new CSLManager(nullptr, nullptr, kMaxAuthors, m_settings, nullptr, kScale);
+        auto* manager = new CSLManager(nullptr, nullptr, kMaxAuthors, m_settings, nullptr, m_scale);
         styled(manager, StyleKind::CompoundEditor);
         styled(manager->list, StyleKind::List);
         return manager;
@@ -179,10 +181,10 @@ private:
 } // namespace
 
 std::unique_ptr<QWidget> createSampleEditor(int type, const QMap<QString, QString>& properties, CDataFile* database,
-                                            CAppSettings* settings, SampleText text)
+                                            CAppSettings* settings, SampleText text, double scale)
 {
-    std::unique_ptr<QWidget> editor(SampleMaker(properties, database, settings, text).make(type));
+    std::unique_ptr<QWidget> editor(SampleMaker(properties, database, settings, text, scale).make(type));
     if (editor)
-        applyTitleEditFonts(nullptr, editor.get(), properties, kScale);
+        applyTitleEditFonts(nullptr, editor.get(), properties, scale);
     return editor;
 }

@@ -19,8 +19,6 @@ constexpr int kCaptionFontPixels = 12; // the program's own font is too tall for
 constexpr int kCaptionPadding = 4;
 constexpr int kHandleSize = 8;
 constexpr int kSmallestLength = 2 * kTileGridStep;
-// A pointer this near to the far edge of the canvas moves no handle.
-constexpr int kDeadMargin = 2 * kHandleSize;
 
 // Where a handle lies along one axis of its tile, in half lengths.
 enum Side { Start = 0, Middle = 1, End = 2 };
@@ -36,38 +34,62 @@ constexpr HandleKind kHandleKinds[CTEPageItemHandle::kCount] = {
     {Start, End, Qt::SizeBDiagCursor},   {Start, Middle, Qt::SizeHorCursor},
 };
 
-int snapped(int length)
+int snapped(int length, int step)
 {
-    return length / kTileGridStep * kTileGridStep;
+    return length / step * step;
 }
 
-bool isInDeadMargin(Side side, int pointer, int canvasLength)
+// A pointer this near to the far edge of the canvas, two handles wide, moves no handle.
+bool isInDeadMargin(Side side, int pointer, int canvasLength, int handleSize)
 {
-    return (side == Start && pointer > canvasLength - kDeadMargin) || (side == End && pointer < kDeadMargin);
+    const int deadMargin = 2 * handleSize;
+    return (side == Start && pointer > canvasLength - deadMargin) || (side == End && pointer < deadMargin);
 }
 
-int draggedLength(Side side, int length, int shift)
+int draggedLength(Side side, int length, int shift, double zoom, int step)
 {
-    return qMax(side == Middle ? length : snapped(side == End ? length + shift : length - shift), kSmallestLength);
+    const int smallest = qRound(kSmallestLength * zoom);
+    return qMax(side == Middle ? length : snapped(side == End ? length + shift : length - shift, step), smallest);
+}
+
+// A tile outside the editor's canvas, as the field dialog's picture, is at the plain size.
+double zoomOf(const QWidget* canvas)
+{
+    const auto* page = qobject_cast<const CTEPage*>(canvas);
+    return page ? page->zoom() : 1.0;
 }
 
 } // namespace
 
+QRect CTEPage::shownRect(const QRect& stored) const
+{
+    return {shown(stored.x()), shown(stored.y()), shown(stored.width()), shown(stored.height())};
+}
+
+// The canvas's places lie on its grid, so that they come back whole.
+QRect CTEPage::storedRect(const QRect& onCanvas) const
+{
+    const auto stored = [this](int length) { return qRound(length / m_zoom); };
+    return {stored(onCanvas.x()), stored(onCanvas.y()), stored(onCanvas.width()), stored(onCanvas.height())};
+}
+
 void CTEPage::paintEvent(QPaintEvent* event)
 {
-    const QRect area = event->rect() & QRect(0, 0, snapped(width()) + 1, snapped(height()) + 1);
+    const int step = gridStep();
+    const QRect area = event->rect() & QRect(0, 0, snapped(width(), step) + 1, snapped(height(), step) + 1);
     QPainter painter(this);
     painter.setPen(kGridColor);
-    for (int x = snapped(area.left()); x <= area.right(); x += kTileGridStep)
+    for (int x = snapped(area.left(), step); x <= area.right(); x += step)
         painter.drawLine(x, area.top(), x, area.bottom());
-    for (int y = snapped(area.top()); y <= area.bottom(); y += kTileGridStep)
+    for (int y = snapped(area.top(), step); y <= area.bottom(); y += step)
         painter.drawLine(area.left(), y, area.right(), y);
 }
 
 CTEPageItemHandle::CTEPageItemHandle(CTEPageItem* item, int index)
     : QWidget(item->parentWidget()), m_item(item), m_index(index)
 {
-    setFixedSize(kHandleSize, kHandleSize);
+    const int size = qRound(kHandleSize * zoomOf(parentWidget()));
+    setFixedSize(size, size);
     setCursor(kHandleKinds[index].cursor);
     hide();
 }
@@ -75,8 +97,8 @@ CTEPageItemHandle::CTEPageItemHandle(CTEPageItem* item, int index)
 void CTEPageItemHandle::followItem()
 {
     const HandleKind& kind = kHandleKinds[m_index];
-    move(m_item->x() + m_item->width() * kind.across / 2 - kHandleSize / 2,
-         m_item->y() + m_item->height() * kind.down / 2 - kHandleSize / 2);
+    move(m_item->x() + m_item->width() * kind.across / 2 - width() / 2,
+         m_item->y() + m_item->height() * kind.down / 2 - height() / 2);
 }
 
 void CTEPageItemHandle::mousePressEvent(QMouseEvent* event)
@@ -101,13 +123,16 @@ void CTEPageItemHandle::mouseMoveEvent(QMouseEvent* event)
     const QSize canvas = parentWidget()->size();
     const QPoint pointer = parentWidget()->mapFromGlobal(event->globalPos());
     const QPoint point(qBound(0, pointer.x(), canvas.width()), qBound(0, pointer.y(), canvas.height()));
-    if (isInDeadMargin(kind.across, point.x(), canvas.width()) || isInDeadMargin(kind.down, point.y(), canvas.height()))
+    if (isInDeadMargin(kind.across, point.x(), canvas.width(), width()) ||
+        isInDeadMargin(kind.down, point.y(), canvas.height(), height()))
         return;
 
+    const double zoom = zoomOf(parentWidget());
+    const int step = qRound(kTileGridStep * zoom);
     const QPoint shift = point - m_pressPoint;
     QRect wanted = m_startGeometry;
-    wanted.setWidth(draggedLength(kind.across, wanted.width(), shift.x()));
-    wanted.setHeight(draggedLength(kind.down, wanted.height(), shift.y()));
+    wanted.setWidth(draggedLength(kind.across, wanted.width(), shift.x(), zoom, step));
+    wanted.setHeight(draggedLength(kind.down, wanted.height(), shift.y(), zoom, step));
     if (kind.across == Start)
         wanted.moveRight(m_startGeometry.right());
     if (kind.down == Start)
@@ -146,7 +171,7 @@ void CTEPageItem::setField(const sFieldDesc& field)
     fieldKey = field.key;
     m_properties = field.properties;
     if (m_isTitle)
-        applyTitleFont(this, m_properties, 1.0);
+        applyTitleFont(this, m_properties, zoomOf(parentWidget()));
 }
 
 void CTEPageItem::setType(int type)
@@ -154,7 +179,7 @@ void CTEPageItem::setType(int type)
     if (type == m_type)
         return;
     m_type = type;
-    m_sample = createSampleEditor(type, m_properties, m_dataFile, m_settings, m_sampleText);
+    m_sample = createSampleEditor(type, m_properties, m_dataFile, m_settings, m_sampleText, zoomOf(parentWidget()));
     previewImage = {};
     renderPreview();
 }
@@ -219,13 +244,16 @@ void CTEPageItem::paintTile(QPainter* painter, bool drawFrame, bool fillTitle) c
         return;
     }
 
+    const double zoom = zoomOf(parentWidget());
+    const int captionHeight = qRound(kCaptionHeight * zoom);
+    const int padding = qRound(kCaptionPadding * zoom);
     QFont captionFont = font();
-    captionFont.setPixelSize(kCaptionFontPixels);
+    captionFont.setPixelSize(qRound(kCaptionFontPixels * zoom));
     painter->setFont(captionFont);
     const int textWidth = painter->fontMetrics().horizontalAdvance(m_caption);
     QPainterPath ground;
-    ground.addRoundedRect((width() - textWidth) / 2 - kCaptionPadding, height() / 2 - kCaptionHeight / 2,
-                          textWidth + 2 * kCaptionPadding, kCaptionHeight, kCaptionPadding, kCaptionPadding);
+    ground.addRoundedRect((width() - textWidth) / 2 - padding, height() / 2 - captionHeight / 2,
+                          textWidth + 2 * padding, captionHeight, padding, padding);
     painter->fillPath(ground, kValueCaptionGround);
     painter->drawText(textArea, Qt::AlignCenter, m_caption);
 }

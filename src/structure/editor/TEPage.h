@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/model/Structure.h"
+#include "database/model/TileGeometry.h"
 #include "structure/editor/SampleEditors.h"
 
 #include <QPointer>
@@ -14,7 +15,8 @@ class CDataFile;
 class CTEPageItem;
 
 // The canvas of the template editor: a grid, and the parent of the tiles and their handles. Of these only the handles
-// take mouse events; all others reach the editor.
+// take mouse events; all others reach the editor. It shows the page grown with the text: the places and sizes that a
+// field stores are plain pixels, those on the canvas are these times `zoom`.
 class CTEPage : public QWidget
 {
     Q_OBJECT
@@ -22,8 +24,19 @@ class CTEPage : public QWidget
 public:
     using QWidget::QWidget;
 
+    // Before any tile is made. The text scales that the program offers make the grid whole pixels.
+    void setZoom(double zoom) { m_zoom = zoom; }
+    [[nodiscard]] double zoom() const { return m_zoom; }
+    [[nodiscard]] int shown(int length) const { return qRound(length * m_zoom); }
+    [[nodiscard]] int gridStep() const { return shown(kTileGridStep); }
+    [[nodiscard]] QRect shownRect(const QRect& stored) const;
+    [[nodiscard]] QRect storedRect(const QRect& onCanvas) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    double m_zoom = 1.0;
 };
 
 // One of the eight squares around a selected tile. Dragging it moves the edges that it lies on.

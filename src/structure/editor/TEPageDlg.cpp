@@ -37,6 +37,7 @@ CTEPageDlg::CTEPageDlg(CAppSettings* settings, QWidget* window)
     addButton(translateText("Cancel"), StyleKind::CancelButton, {135, 205, 80, 20}, &CTEPageDlg::OnCancel);
     connect(&m_flashTimer, &QTimer::timeout, this, &CTEPageDlg::flashStep);
     setUpWindow(translateText("Edit"), kWindowSize);
+    scaleFixedLayout();
 }
 
 void CTEPageDlg::OnCancel()

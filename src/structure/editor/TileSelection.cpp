@@ -59,12 +59,12 @@ QPixmap dragPicture(const QList<CTEPageItem*>& tiles, const QRect& bounds)
     return picture;
 }
 
-// x is rounded down to the grid, y to its nearest line.
-QPoint droppedPlace(const QRect& tile, QSize canvas)
+// x is rounded down to the canvas's grid, y to its nearest line.
+QPoint droppedPlace(const QRect& tile, QSize canvas, int step)
 {
     const int x = qBound(0, tile.x(), canvas.width() - tile.width());
-    const int y = qBound(0, tile.y(), canvas.height() - tile.height()) + kTileGridStep / 2;
-    return {x - x % kTileGridStep, y - y % kTileGridStep};
+    const int y = qBound(0, tile.y(), canvas.height() - tile.height()) + step / 2;
+    return {x - x % step, y - y % step};
 }
 
 } // namespace
@@ -239,7 +239,7 @@ void CTmplEditor::dropEvent(QDropEvent* event)
         return;
     const QPoint shift = canvas->mapFrom(this, event->pos()) - *pressPos;
     for (CTEPageItem* tile : std::as_const(dragTiles))
-        tile->move(droppedPlace(tile->geometry().translated(shift), canvas->size()));
+        tile->move(droppedPlace(tile->geometry().translated(shift), canvas->size(), canvas->gridStep()));
     event->setDropAction(Qt::MoveAction);
     event->accept();
 }

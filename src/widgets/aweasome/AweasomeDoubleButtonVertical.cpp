@@ -11,7 +11,6 @@ namespace {
 constexpr int kCaretGlyph = 0xF0D7;
 constexpr double kUpperShare = 0.8;
 constexpr double kLowerGlyphScale = 0.65;
-constexpr double kLowerGlyphOffset = -7.0;
 constexpr int kUncoupledMs = 200;
 
 } // namespace
@@ -30,8 +29,10 @@ AweasomeDoubleButtonVertical::AweasomeDoubleButtonVertical(AweasomePushButton* u
     resizeParts(size());
     updateUpperPadding();
 
-    lower->setScale(kLowerGlyphScale);
-    lower->setGlyphOffsetY(kLowerGlyphOffset);
+    setArrowScale(1.0);
+    // Placed from the strip's own height, so that it grows with the strip and is never cut off at its lower edge.
+    lower->setGlyphCentered(true);
+    lower->setGlyphOffsetY(0);
     lower->addStyleSheet("AweasomePushButton { padding-top: -7px; }");
     lower->copyCheckedColors(upper);
     lower->setHoverOverridesChecked(true);
@@ -60,6 +61,12 @@ void AweasomeDoubleButtonVertical::resizeParts(int width, int height)
     m_upper->resize(width, m_lowerShown ? int(height * kUpperShare) : height);
     m_lower->resize(m_upper->width(), height - m_upper->height());
     layout()->activate();
+}
+
+void AweasomeDoubleButtonVertical::setArrowScale(double scale)
+{
+    m_lower->setScale(kLowerGlyphScale * scale);
+    m_lower->update();
 }
 
 void AweasomeDoubleButtonVertical::updateUpperPadding()

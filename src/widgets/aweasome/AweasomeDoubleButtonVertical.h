@@ -22,6 +22,8 @@ public:
     // The width is raised to that of the upper button's text.
     void resizeParts(int width, int height);
     void resizeParts(const QSize& size) { resizeParts(size.width(), size.height()); }
+    // The strip's arrow at this scale of its plain size; it stays in the middle of the strip.
+    void setArrowScale(double scale);
 
     void connectHover(bool on) { m_hoverCoupled = on; }
     void connectChecked(bool on) { m_checkCoupled = on; }
