@@ -3,6 +3,7 @@
 #include "controller/manager/DatabaseCardList.h"
 #include "controller/manager/DatabaseDetailsBand.h"
 #include "support/FileSizes.h"
+#include "support/Files.h"
 #include "support/OpenedUrls.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -220,6 +221,31 @@ private slots:
         driver.expect(typeFileName(imagesFolderOf(extra))).expect(answerBox("Ok", "Wrong backup folder!"));
         manager.page->manualBackupNow();
         QCOMPARE(told.count(), 1);
+    }
+
+    // A backup copies the file: changes to the open collection that are not saved are not in it, and it says so.
+    void aBackupOfTheOpenCollectionSaysThatItLacksUnsavedChanges()
+    {
+        Manager manager;
+        QVERIFY(manager.save());
+        manager.settings.knownDatabases.append(manager.path());
+        QVERIFY(manager.show());
+        manager.cards->setCurrentRow(manager.cards->count() - 1);
+        const QTemporaryDir backups;
+        QSignalSpy told(manager.page, &COpenFileDlg::statusMessage);
+        DialogDriver driver;
+        for (const bool modified : {false, true}) {
+            manager.data.viewState.modified = modified;
+            driver.expect(typeFileName(backups.path()));
+            manager.page->manualBackupNow();
+            QVERIFY(driver.isDone());
+        }
+        QCOMPARE(told.count(), 2);
+        const QString note = " The backup holds the collection as it was last saved.";
+        QVERIFY2(told.value(0).value(0).toString().contains(" written: ") &&
+                     !told.value(0).value(0).toString().endsWith(note),
+                 qPrintable(told.value(0).value(0).toString()));
+        QVERIFY2(told.value(1).value(0).toString().endsWith(note), qPrintable(told.value(1).value(0).toString()));
     }
 
     void theBandOpensTheFolderAndTheDatabase()

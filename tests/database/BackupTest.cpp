@@ -268,10 +268,12 @@ private slots:
         collection.settings.knownDatabases = QStringList{collection.path()};
         putFile(collection.folder.filePath("Coins.Gift.kz"), "a gift");
         const auto before = snapshotOf(collection.folder.path());
+        const auto backups = snapshotOf(collection.settings.backupFolder); // a refused restore backs up nothing first
         FileFailure failure;
         QCOMPARE(collection.data.restoreBackupTo(collection.copy(1), nullptr, {}, &failure), CDataFile::RESTORE_FAILED);
         QVERIFY2(failure.cause.contains("its picture folder is also that of Coins.Gift.kz"), qPrintable(failure.cause));
         QCOMPARE(snapshotOf(collection.folder.path()), before);
+        QCOMPARE(snapshotOf(collection.settings.backupFolder), backups);
 
         // Unless the user took the folder for the collection's own.
         rememberPictureAnswer(collection.path(), picturesOutside(collection.path()), PictureAnswer::Own,

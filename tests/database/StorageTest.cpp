@@ -192,8 +192,9 @@ private slots:
         QTest::newRow("a copy of another kind")
             << QStringList{"Coins.skz", "Coins.old.bkz"} << QStringList{"Coins.old.bkz", "Coins.skz"} << 0;
         QTest::newRow("its own versions and work files")
-            << QStringList{"Coins.kz.000", "Coins.kz.000.tmpkz", "Coins.kz.tmp", "Coins.kz.lock", "Coins.kz.old.kz"}
-            << QStringList() << 0;
+            << QStringList{"Coins.kz.000", "Coins.kz.000.tmpkz", "Coins.kz.tmp", "Coins.kz.lock"} << QStringList() << 0;
+        QTest::newRow("a copy named after the database")
+            << QStringList{"Coins.kz.old.kz"} << QStringList{"Coins.kz.old.kz"} << 0;
         QTest::newRow("other names") << QStringList{"Coins.txt", "Coinsx.kz", "Other.Coins.kz"} << QStringList() << 0;
         QTest::newRow("a picture with a second name")
             << QStringList{"Coins/img00000001.jpg=letter.txt"} << QStringList() << 1;

@@ -239,6 +239,7 @@ void CCollector::tellLockChange()
     }
     const QString reason = readOnlyReason(datafile->guard, datafile->databasePath());
     stat->addMessage(translateText("Read-only:") + ' ' + reason);
+    const AutoSavePause pause(*this); // a second start's file waits for the box, as for any window
     CInfoDlgWin box(settings, this);
     prepareInfoMessage(box, translateText("Warning"),
                        translateText("The lock of %1 was removed from outside.").arg(name) + "\r\n" + reason + "\r\n" +

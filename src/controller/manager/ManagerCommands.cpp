@@ -11,6 +11,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
+#include "support/Files.h"
 
 // Boxes and choosers are children of the window: under the page they would take on its style sheet.
 
@@ -150,6 +151,12 @@ void COpenFileDlg::manualBackupNow()
     const QString folder = askFolder(window(), backupTitle(name), settings->backupFolder);
     QString backup;
     bool withoutPictures = false;
-    if (!folder.isEmpty() && datafile->createBackupOfFile(listed->fileName, folder, &backup, &withoutPictures))
-        emit statusMessage(backupWrittenText(name, backup, withoutPictures));
+    if (!folder.isEmpty() && datafile->createBackupOfFile(listed->fileName, folder, &backup, &withoutPictures)) {
+        // A backup copies the file: changes to the open collection that were not saved are not in it.
+        const bool unsaved = datafile->viewState.modified && !datafile->isNoDocument() &&
+                             isSameFile(listed->fileName, datafile->databasePath());
+        emit statusMessage(
+            backupWrittenText(name, backup, withoutPictures) +
+            (unsaved ? ' ' + translateText("The backup holds the collection as it was last saved.") : QString()));
+    }
 }

@@ -16,6 +16,8 @@
 #include <QDebug>
 #include <QDir>
 
+#include <optional>
+
 namespace {
 
 constexpr int kMaxNameNumber = 1000000;
@@ -71,34 +73,41 @@ QString freeDatabasePath(const QString& folder, const QString& name)
     return {};
 }
 
+// Whether the backup brings pictures that would replace those of the database.
+bool bringsPictures(const QString& backupFile, const QString& target)
+{
+    return QFileInfo::exists(imagesFolderOf(backupFile)) &&
+           folderRelation(imagesFolderOf(backupFile), imagesFolderOf(target)) != FolderRelation::Same;
+}
+
+// Why the backup may not replace the database and its pictures: none when it may. Asked before anything is written,
+// so that a refused restore leaves no copy of the collection behind either.
+std::optional<FileFailure> replacingRefusal(const QString& backupFile, const QString& target, CAppSettings* settings)
+{
+    const QString backupImages = imagesFolderOf(backupFile);
+    const QString images = imagesFolderOf(target);
+    if (!bringsPictures(backupFile, target))
+        return std::nullopt; // a backup that has no pictures of its own leaves those of the database
+    if (folderRelation(backupImages, images) == FolderRelation::Nested)
+        return FileFailure{backupImages,
+                           QStringLiteral("The pictures of the backup lie inside those of the database.")};
+    // A picture folder that lies outside the collection is not its to replace, unless the user said so at its opening.
+    if (const PicturesOutside outside = picturesOutside(target);
+        (!outside.folderPlace.isEmpty() || !outside.sharingDatabases.isEmpty()) &&
+        (!settings || rememberedPictureAnswer(target, outside, *settings) != PictureAnswer::Own))
+        return FileFailure{images, translateText("Nothing was restored, since %1: the restore would replace those "
+                                                 "pictures.")
+                                       .arg(readOnlyCause(outside))};
+    return std::nullopt;
+}
+
 // Replaces the database and its pictures together, or neither.
 bool replaceDatabase(const QString& backupFile, const QString& target, const QString& keptIn, CAppSettings* settings,
                      FileFailure* failure)
 {
-    const QString backupImages = imagesFolderOf(backupFile);
-    const QString images = imagesFolderOf(target);
-    qDebug().noquote() << backupImages + " ### " + images;
-
-    // A backup that has no pictures of its own leaves those of the database.
-    const FolderRelation relation = folderRelation(backupImages, images);
-    const bool bringsPictures = QFileInfo::exists(backupImages) && relation != FolderRelation::Same;
-    if (bringsPictures && relation == FolderRelation::Nested) {
-        if (failure)
-            *failure = {backupImages, QStringLiteral("The pictures of the backup lie inside those of the database.")};
-        return false;
-    }
-    // A picture folder that lies outside the collection is not its to replace, unless the user said so at its opening.
-    if (const PicturesOutside outside = bringsPictures ? picturesOutside(target) : PicturesOutside();
-        (!outside.folderPlace.isEmpty() || !outside.sharingDatabases.isEmpty()) &&
-        (!settings || rememberedPictureAnswer(target, outside, *settings) != PictureAnswer::Own)) {
-        if (failure)
-            *failure = {images, translateText("Nothing was restored, since %1: the restore would replace those "
-                                              "pictures.")
-                                    .arg(readOnlyCause(outside))};
-        return false;
-    }
-    return restoreCollection(target, {backupFile, bringsPictures ? backupImages : QString(), false, keptIn}, settings,
-                             {}, failure);
+    qDebug().noquote() << imagesFolderOf(backupFile) + " ### " + imagesFolderOf(target);
+    const QString pictures = bringsPictures(backupFile, target) ? imagesFolderOf(backupFile) : QString();
+    return restoreCollection(target, {backupFile, pictures, false, keptIn}, settings, {}, failure);
 }
 
 // A restore replaces a collection whole: it is kept first, with its pictures, where the backups of the settings are,
@@ -175,6 +184,11 @@ CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, 
     std::unique_ptr<CollectionLock> held;
     if (mayReplace && !mayReplace(target, held))
         return RESTORE_CANCELLED;
+    if (const std::optional<FileFailure> refusal = replacingRefusal(backupFile, target, settings)) {
+        if (failure)
+            *failure = *refusal;
+        return RESTORE_FAILED;
+    }
     QString keptIn;
     if (QFileInfo::exists(target) && !backUpReplaced(target, settings, &keptIn, failure))
         return RESTORE_FAILED;

@@ -71,8 +71,9 @@ QStringList databasesSharingPictures(const QString& databasePath)
     QStringList sharing;
     for (const QFileInfo& entry : folderEntries(database.absolutePath())) {
         const QString name = entry.fileName();
-        if (name != own && !name.startsWith(own + '.') && isDatabaseName(name) && entry.isFile() &&
-            entry.baseName() == database.baseName())
+        // The program's own versions and work files end in no database's suffix; a user's copy named after the
+        // database, as Coins.kz.old.kz, takes the same pictures like any other.
+        if (name != own && isDatabaseName(name) && entry.isFile() && entry.baseName() == database.baseName())
             sharing.append(name);
     }
     sharing.sort();
