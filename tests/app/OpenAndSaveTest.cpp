@@ -9,6 +9,7 @@
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
+#include "support/platform/Leftovers.h"
 #include "support/shell/TestProgram.h"
 #include "views/grid/ListWidget.h"
 #include "widgets/Tab.h"
@@ -143,7 +144,7 @@ private slots:
 
         program.click(program->leftSaveButton);
         QVERIFY(saysDone(program) && !showsModified(program));
-        QVERIFY(QFile::exists(coins.path() + ".000") && !QFile::exists(coins.path() + ".tmp"));
+        QVERIFY(QFile::exists(coins.path() + ".000") && temporariesIn(coins.folder.path()).isEmpty());
 
         program.restart(coins.path());
         QCOMPARE(program.rowTitles(), descending);
@@ -271,7 +272,7 @@ private slots:
             DialogDriver driver;
             const FileSizeLimit limit(QFileInfo(coins.path()).size() - 1);
             driver.expect(
-                answerBox("Ok", "Can't save DB!\n" + coins.path() + ".tmp could not be written.\nFile too large"));
+                answerBox("Ok", "Can't save DB!\n" + coins.path() + " could not be written.\nFile too large"));
             program.click(program->leftSaveButton);
             QVERIFY(saysNotSaved(program) && showsModified(program));
 
