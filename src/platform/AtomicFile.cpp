@@ -98,7 +98,7 @@ namespace {
 int openFlagsOf(QIODevice::OpenMode mode)
 {
     const bool reads = mode & QIODevice::ReadOnly;
-    const bool writes = mode & QIODevice::WriteOnly;
+    const bool writes = mode & (QIODevice::WriteOnly | QIODevice::Append); // as QFile, appending writes
     int flags = reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY;
     if (writes)
         flags |= O_CREAT;
@@ -332,7 +332,9 @@ bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file, F
     constexpr const char* kOpen = "open";
     const QByteArray name = QFile::encodeName(path);
     mode_t refused = 0;
-    const int descriptor = openRegularFile(name, openFlagsOf(mode), Links::Refused, &refused);
+    // Truncated only once it is known to be a file that may be written into.
+    const int flags = openFlagsOf(mode);
+    const int descriptor = openRegularFile(name, flags & ~O_TRUNC, Links::Refused, &refused);
     if (descriptor < 0) {
         const int error = errno;
         if (refused != 0)
@@ -344,6 +346,17 @@ bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file, F
             return false;
         }
         return failWithError(failure, path, error, kOpen);
+    }
+    if (flags & (O_WRONLY | O_RDWR)) {
+        if (const QString refusal = inPlaceWriteRefusal(descriptor); !refusal.isEmpty()) {
+            ::close(descriptor);
+            return fail(failure, {path, refusal, 0}, kOpen);
+        }
+        if ((flags & O_TRUNC) && ::ftruncate(descriptor, 0) != 0) {
+            const int error = errno;
+            ::close(descriptor);
+            return failWithError(failure, path, error, kOpen);
+        }
     }
     if (!file.open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);

@@ -43,7 +43,9 @@ struct FileFailure {
 
 // Opens a file that the program owns inside a collection folder, which may have come from someone else: a symbolic
 // link, FIFO, device, socket or folder in its place is refused, never followed or waited on. Writing modes create
-// the file when it is missing. On success `file` is open with `mode`, by its descriptor: it has no file name.
+// the file when it is missing, and write only into a plain file of one name that is the user's own: a hard link or
+// another user's file is refused, untouched. On success `file` is open with `mode`, by its descriptor: it has no file
+// name.
 [[nodiscard]] bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file,
                                  FileFailure* failure = nullptr);
 

@@ -53,13 +53,13 @@ bool writeHolder(int fd)
     return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.constData(), size_t(text.size()), 0) == text.size();
 }
 
-// Written in place only when it is a file of one name, ours, that others can read already: a file with a second name
-// belongs somewhere else too, another user's is not ours to change, and an existing file's mode is never widened.
+// Written in place only when it may be written at all (a file of one name that is ours), and when others can read it
+// already: an existing file's mode is never widened.
 bool isWritableInPlace(int fd)
 {
     struct stat opened = {};
-    return ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_nlink == 1 &&
-           opened.st_uid == ::geteuid() && (opened.st_mode & kLockFileMode) == kLockFileMode;
+    return inPlaceWriteRefusal(fd).isEmpty() && ::fstat(fd, &opened) == 0 &&
+           (opened.st_mode & kLockFileMode) == kLockFileMode;
 }
 
 // Puts a fresh lock file, locked and naming its holder, in the place of whatever lies at the name. Its descriptor, or

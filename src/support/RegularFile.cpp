@@ -1,6 +1,7 @@
 #include "support/RegularFile.h"
 
 #include <QFile>
+#include <QtGlobal>
 
 #include <cerrno>
 
@@ -42,6 +43,21 @@ int openRegularFile(const QByteArray& path, int flags, Links links, mode_t* refu
     if (const int fileFlags = ::fcntl(descriptor, F_GETFL); fileFlags >= 0)
         ::fcntl(descriptor, F_SETFL, fileFlags & ~O_NONBLOCK);
     return descriptor;
+}
+
+QString inPlaceWriteRefusal(int descriptor)
+{
+    struct stat opened {
+    };
+    if (::fstat(descriptor, &opened) != 0)
+        return qt_error_string(errno);
+    if (!S_ISREG(opened.st_mode))
+        return kindCause(opened.st_mode);
+    if (opened.st_nlink != 1)
+        return QStringLiteral("It has another name too, a hard link, so it is not written into.");
+    if (opened.st_uid != ::geteuid())
+        return QStringLiteral("It belongs to another user, so it is not written into.");
+    return {};
 }
 
 QString kindCause(mode_t type, EntryKind expected)

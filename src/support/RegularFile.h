@@ -20,6 +20,11 @@ enum class Links {
 [[nodiscard]] int openRegularFile(const QByteArray& path, int flags, Links links, mode_t* refusedType = nullptr,
                                   mode_t createMode = 0666);
 
+// Why the open file is not to be written in place, or nothing when it may be: only a plain file of one name that is the
+// user's own is. A file with a second name (a hard link) belongs somewhere else too, and another user's is not the
+// user's to change: such a file is replaced by a fresh one, never written into.
+[[nodiscard]] QString inPlaceWriteRefusal(int descriptor);
+
 // What the entry at a path was expected to be.
 enum class EntryKind { File, Folder };
 

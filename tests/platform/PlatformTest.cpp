@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class PlatformTest : public QObject
 {
@@ -93,6 +94,8 @@ private slots:
         QTest::newRow("link to a file read") << "link" << kRead << "symbolic link";
         QTest::newRow("link to a file written") << "link" << kWrite << "symbolic link";
         QTest::newRow("dangling link written") << "dangling" << kWrite << "symbolic link";
+        QTest::newRow("hard link to a file written") << "hard link" << kWrite << "hard link";
+        QTest::newRow("hard link to a file appended to") << "hard link" << int(QIODevice::Append) << "hard link";
         QTest::newRow("folder read") << "folder" << kRead << "folder";
         QTest::newRow("device read") << "device" << kRead << "device";
     }
@@ -110,6 +113,8 @@ private slots:
             QVERIFY(QFile::link(at("outside"), name));
         else if (kind == "dangling")
             QVERIFY(QFile::link(at("nowhere"), name));
+        else if (kind == "hard link")
+            QCOMPARE(::link(QFile::encodeName(at("outside")).constData(), QFile::encodeName(name).constData()), 0);
         else if (kind == "folder")
             QVERIFY(QDir().mkdir(name));
 
