@@ -5,6 +5,8 @@
 #include "database/DataFile.h"
 #include "platform/CollectionLock.h"
 #include "settings/Translation.h"
+#include "support/FileSizes.h"
+#include "support/Files.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -82,6 +84,20 @@ void removeLeftoversOfOpen(const CollectionGuard& guard, const QString& database
 {
     if (guard.holdsLockOf(databasePath) && !guard.isReadOnly())
         removeLeftovers(databasePath);
+}
+
+bool isStoppedCopy(const QString& copyPath)
+{
+    const QFileInfo copy(copyPath);
+    const QString pictures = QFileInfo(imagesFolderOf(copyPath)).fileName();
+    bool claimed = false;
+    for (const QFileInfo& entry : folderEntries(copy.path())) {
+        if (isLeftoverOf(entry.filePath(), copyPath))
+            claimed = true;
+        else if (entry.fileName() != pictures || entry.isSymLink() || !entry.isDir())
+            return false;
+    }
+    return claimed;
 }
 
 QString pathOfCopy(const QString& chosenPath)

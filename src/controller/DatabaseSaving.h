@@ -21,6 +21,11 @@ void removeLeftovers(const QString& databasePath);
 // here: nothing is swept in a collection opened read-only.
 void removeLeftoversOfOpen(const CollectionGuard& guard, const QString& databasePath);
 
+// Whether the folder of a copy at `copyPath` holds only what a "Save as" to that path left when it was stopped: the
+// file that claimed the folder for it, which nobody holds now, other temporary files of its database, and the pictures
+// that it was copying. Such a folder is the program's own leftover, and no obstacle to the next "Save as".
+[[nodiscard]] bool isStoppedCopy(const QString& copyPath);
+
 // Where a copy goes for which the user chose `chosenPath`: "a/my.coins" gives "a/my_coins.kz/my_coins.kz". Empty when
 // that has no name.
 [[nodiscard]] QString pathOfCopy(const QString& chosenPath);

@@ -445,6 +445,20 @@ bool isTemporaryName(const QString& fileName)
     return temporary.match(fileName).hasMatch();
 }
 
+bool isLeftoverOf(const QString& path, const QString& target)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!isTemporaryName(name) || name.mid(kTemporaryPrefix.size(), kTagLength) != tagOf(QFileInfo(target).fileName()))
+        return false;
+    const int descriptor = openRegularFile(QFile::encodeName(path), O_RDONLY, Links::Refused);
+    if (descriptor < 0)
+        return false;
+    // A writer holds its file locked until it is in place: a lock taken here is one that nobody holds.
+    const bool left = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    ::close(descriptor);
+    return left;
+}
+
 int removeLeftoverTemporaries(const QStringList& ownedPaths)
 {
     if (ownedPaths.isEmpty())
@@ -464,7 +478,7 @@ int removeLeftoverTemporaries(const QStringList& ownedPaths)
         const int descriptor = openRegularFile(path, O_RDONLY, Links::Refused);
         if (descriptor < 0)
             continue;
-        // A writer holds its file locked until it is in place: a lock taken here is one that nobody holds.
+        // Held while it is removed, so that no writer can take the name meanwhile.
         if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && isNamedFile(descriptor, path) &&
             ::unlink(path.constData()) == 0) {
             qInfo("Removed %s, left by a write that stopped", path.constData());

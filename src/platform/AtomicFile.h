@@ -90,6 +90,10 @@ private:
 // Whether a file name is one that TemporaryFile makes, for any target.
 [[nodiscard]] bool isTemporaryName(const QString& fileName);
 
+// Whether the file at the path is a temporary file of `target` that no writer holds now, in this program or another:
+// what a writer left that was stopped.
+[[nodiscard]] bool isLeftoverOf(const QString& path, const QString& target);
+
 // Names that the program owns in a collection folder, which may have come from someone else, are written as names:
 // the content goes to a TemporaryFile beside the name, and that is renamed over the name.
 // Whatever lay there, a symbolic link or a FIFO included, is replaced and never written through; a folder there is

@@ -2,6 +2,7 @@
 #include "controller/CategoryList.h"
 #include "controller/OpenFileDlg.h"
 #include "dialogs/StatusWidget.h"
+#include "platform/AtomicFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/FileSizes.h"
 #include "support/HangGuard.h"
@@ -539,6 +540,57 @@ private slots:
         driver.expect(typeFileName(target.filePath("my:coins"))).expect(answerBox("Ok", "already exists!"));
         program.choose(program->tab->m_pSaveAsList, "Save Template");
         QCOMPARE(contentOf(copy), saved);
+    }
+
+    void aStoppedSaveAsStandsInNoOnesWay_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("stopped while it copied the pictures") << "pictures" << true;
+        QTest::newRow("stopped while it wrote the database") << "database" << true;
+        QTest::newRow("a file of the user's beside what it left") << "user's" << false;
+        QTest::newRow("another program's, under way") << "under way" << false;
+    }
+
+    void aStoppedSaveAsStandsInNoOnesWay()
+    {
+        QFETCH(QString, left);
+        QFETCH(bool, saved);
+        Coins coins;
+        const QTemporaryDir target;
+        const QString copy = target.filePath("My_copy.kz/My_copy.kz");
+        // What a Save as leaves when it is stopped midway, its claim on the folder first.
+        QVERIFY(QDir().mkpath(target.filePath("My_copy.kz")));
+        std::optional<TemporaryFile> underWay;
+        if (left == "under way")
+            underWay.emplace(copy);
+        else
+            QVERIFY(!leftTemporaryOf(copy, {}).isEmpty());
+        putFile(target.filePath("My_copy.kz/My_copy/img00000001.jpg"), "half a picture");
+        if (left == "database")
+            QVERIFY(!leftTemporaryOf(copy, QByteArray(100'000, 'x')).isEmpty());
+        if (left == "user's")
+            putFile(target.filePath("My_copy.kz/notes.txt"), "my notes");
+        const QMap<QString, QByteArray> before = treeSnapshot(target.path());
+        const TestProgram program(coins.path());
+
+        DialogDriver driver;
+        driver.expect(typeFileName(target.filePath("My:copy"))); // not the folder, which the dialog would enter
+        if (!saved)
+            driver.expect(answerBox("Ok", "already exists!"));
+        program.choose(program->tab->m_pSaveAsList, "Save As");
+        QVERIFY(driver.isDone());
+        if (saved) {
+            QCOMPARE(program->datafile->databasePath(), copy);
+            sDBFileInfo head;
+            QVERIFY(CDataFile::readFileHeader(copy, &head) && head.itemCount == coins.doc.recordCount());
+            QCOMPARE(contentOf(target.filePath("My_copy.kz/My_copy/img00000001.jpg")),
+                     contentOf(program->m_pStorage->getImagePath(1)));
+            QVERIFY(temporariesIn(target.filePath("My_copy.kz")).isEmpty());
+        } else {
+            QCOMPARE(program->datafile->databasePath(), coins.path());
+            QCOMPARE(treeSnapshot(target.path()), before);
+        }
     }
 
     void failedSaveAsStaysWithTheOriginal()

@@ -183,7 +183,10 @@ void CCollector::OnSaveCopy(bool isTemplate)
         return;
 
     const QString folder = QFileInfo(path).path();
-    if (QFileInfo::exists(folder)) {
+    // What a "Save as" that was stopped left there is the program's own, not the user's.
+    if (holdsEntry(folder) && isStoppedCopy(path) && !removeFolderRecursively(folder))
+        qWarning("%s could not be removed", qUtf8Printable(folder));
+    if (holdsEntry(folder)) {
         showInfoMessage(translateText("Error"),
                         translateText("Files or folders for new collection already exists!") + "\r\n" +
                             translateText("Use another file name!"),
@@ -194,6 +197,10 @@ void CCollector::OnSaveCopy(bool isTemplate)
     const QString started = translateText("Saving database...");
     stat->addMessage(started);
     const bool made = QDir().mkdir(folder);
+    // Claims the folder until the copy is whole: a stop before that leaves a folder that is known for what it is.
+    std::optional<TemporaryFile> claim;
+    if (made)
+        claim.emplace(path);
     if (!made)
         reportFailedSave(this, {folder, {}});
     if (!made || !saveCopyTo(path, isTemplate)) {
