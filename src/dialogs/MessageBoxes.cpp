@@ -140,6 +140,10 @@ int showInfoMessage(const QString& title, const QString& text, CAppSettings* set
 QString fileFailureText(const FileFailure& failure)
 {
     const QString shown = QDir::toNativeSeparators(failure.path);
+    if (failure.reading) {
+        const QString text = translateText("%1 could not be read.").arg(shown);
+        return failure.cause.isEmpty() ? text : text + '\n' + failure.cause;
+    }
     const WriteFailure cause = failure.error != 0 ? causeOfError(failure.error) : causeOfWriteFailure(failure.path, 1);
     switch (cause) {
     case WriteFailure::NoSpace:

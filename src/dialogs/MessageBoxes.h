@@ -16,7 +16,7 @@ struct FileFailure;
 
 int showInfoMessage(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent);
 
-// Translated: which file could not be written, and why, as far as that is known.
+// Translated: which file could not be written, or read, and why, as far as that is known.
 [[nodiscard]] QString fileFailureText(const FileFailure& failure);
 // An error: the message, then the file and why it could not be written.
 int showFileFailure(const QString& message, const FileFailure& failure, CAppSettings* settings, QWidget* parent);

@@ -327,7 +327,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAcces
         path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, access, failure);
 }
 
-bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file, FileFailure* failure)
+namespace {
+
+bool openOwnedFileAs(const QString& path, QIODevice::OpenMode mode, QFile& file, FileFailure* failure)
 {
     constexpr const char* kOpen = "open";
     const QByteArray name = QFile::encodeName(path);
@@ -363,6 +365,17 @@ bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file, F
         return fail(failure, {path, file.errorString()}, kOpen);
     }
     return true;
+}
+
+} // namespace
+
+bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file, FileFailure* failure)
+{
+    if (openOwnedFileAs(path, mode, file, failure))
+        return true;
+    if (failure && !(openFlagsOf(mode) & (O_WRONLY | O_RDWR)))
+        failure->reading = true;
+    return false;
 }
 
 bool replaceFile(const QString& fresh, const QString& target, FileFailure* failure)

@@ -17,12 +17,13 @@ class QFileDevice;
 
 enum class FileAccess { Default, OwnerOnly };
 
-// Why a file could not be written: the file, the system's own words for the cause ("No space left on device") and its
-// error number, 0 when it is not known.
+// Why a file could not be written, or read: the file, the system's own words for the cause ("No space left on device")
+// and its error number, 0 when it is not known.
 struct FileFailure {
     QString path;
     QString cause;
     int error = 0;
+    bool reading = false; // the file was to be read, not written
 };
 
 // Why writing to the open file failed. It may write to the file, which is to be thrown away.

@@ -257,8 +257,9 @@ private slots:
         QTest::newRow("up and out") << Hostile::UpAndOut << "no folder of a restore";
         QTest::newRow("out through a staging folder") << Hostile::OutThroughStaging << "no folder of a restore";
         QTest::newRow("the pictures folder itself") << Hostile::PicturesFolder << "no folder of a restore";
-        QTest::newRow("the journal a FIFO") << Hostile::JournalFifo << "FIFO";
-        QTest::newRow("the journal a link to one elsewhere") << Hostile::JournalLink << "symbolic link";
+        QTest::newRow("the journal a FIFO") << Hostile::JournalFifo << "restoring could not be read.\nIt is a FIFO";
+        QTest::newRow("the journal a link to one elsewhere")
+            << Hostile::JournalLink << "restoring could not be read.\nIt is a symbolic link";
         QTest::newRow("garbage") << Hostile::Garbage << "not a restore journal";
         QTest::newRow("truncated") << Hostile::Truncated << "cut short";
         QTest::newRow("a missing staging folder") << Hostile::MissingStaging << "is missing";
