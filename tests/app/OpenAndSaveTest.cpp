@@ -340,6 +340,29 @@ private slots:
         QCOMPARE(firstTitleOnDisk(coins), "P");
     }
 
+    // The longest names that a version can have: room for ".000", none for its work copy beside it.
+    void aVersionKeptWithoutItsWorkCopyIsToldForWhatItIs()
+    {
+        Coins coins;
+        const QString name = QString(243, 'L');
+        const QString path = coins.folder.filePath(name + ".kz");
+        QVERIFY(QFile::rename(coins.path(), path));
+        QVERIFY(QDir().rename(coins.folder.filePath("Coins"), coins.folder.filePath(name)));
+        const TestProgram program(path);
+        retitleFirstItem(program, "Shilling");
+        {
+            DialogDriver driver;
+            driver.expect(answerBox("Ok", "The database was saved and its earlier version kept, but an older version "
+                                          "could not be kept.\n" +
+                                              path + ".000.tmpkz could not be written.\nFile name too long"));
+            program.click(program->leftSaveButton);
+            QVERIFY(driver.isDone());
+        }
+        QVERIFY(saysDone(program) && !showsModified(program));
+        sDBFileInfo head;
+        QVERIFY(CDataFile::readFileHeader(path + ".000", &head));
+    }
+
     void fileThatDoesNotLoadIsNeverWritten()
     {
         const Coins coins;

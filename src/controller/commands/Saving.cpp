@@ -70,10 +70,13 @@ void reportFailedSave(CCollector* collector, const FileFailure& failure = {})
     showFileFailure(translateText("Can't save DB!"), failure, collector->settings, collector);
 }
 
-void reportLostVersion(CCollector* collector, const FileFailure& failure)
+void reportLostVersion(CCollector* collector, const SaveOutcome& outcome)
 {
-    showFileFailure(translateText("The database was saved, but its earlier version could not be kept."), failure,
-                    collector->settings, collector);
+    const char* text = outcome.replacedKept
+                           ? "The database was saved and its earlier version kept, but an older version could not "
+                             "be kept."
+                           : "The database was saved, but its earlier version could not be kept.";
+    showFileFailure(translateText(text), *outcome.lostVersion, collector->settings, collector);
 }
 
 } // namespace
@@ -122,7 +125,7 @@ bool CCollector::saveDatabase(bool templateOnly, bool notSetTableFocus)
     updateControlStatus(false, notSetTableFocus);
     // It was saved, which the title shows while this is said.
     if (outcome.lostVersion)
-        reportLostVersion(this, *outcome.lostVersion);
+        reportLostVersion(this, outcome);
     return true;
 }
 
