@@ -165,13 +165,21 @@ int showFileFailure(const QString& message, const FileFailure& failure, CAppSett
     return showInfoMessage(translateText("Error"), text, settings, parent);
 }
 
+ShortenedList shortenedList(const QStringList& lines, int most)
+{
+    ShortenedList list{lines.mid(0, most), {}};
+    if (lines.size() > most)
+        list.more = translateText("and %1 more").arg(lines.size() - most);
+    return list;
+}
+
 QString listText(const QString& heading, const QStringList& lines)
 {
     constexpr int kMostNamed = 10;
-    QStringList text{heading};
-    text.append(lines.mid(0, kMostNamed));
-    if (lines.size() > kMostNamed)
-        text.append(translateText("and %1 more").arg(lines.size() - kMostNamed));
+    const ShortenedList list = shortenedList(lines, kMostNamed);
+    QStringList text = QStringList{heading} + list.shown;
+    if (!list.more.isEmpty())
+        text.append(list.more);
     return text.join('\n');
 }
 
