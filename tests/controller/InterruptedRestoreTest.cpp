@@ -379,6 +379,7 @@ private slots:
             told = boxText(box);
             answerBox("Ok")(box);
         });
+        const HangGuard guard("settling a restore whose journal may name a FIFO", std::chrono::seconds(10));
         settleInterruptedRestore(coins.path(), &coins.settings, nullptr);
         QVERIFY(driver.isDone());
         QVERIFY2(told.contains("could not be trusted, so nothing was moved"), qPrintable(told));

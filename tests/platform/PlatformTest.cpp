@@ -3,6 +3,7 @@
 #include "platform/UserFolders.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
+#include "support/HangGuard.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
@@ -122,6 +123,7 @@ private slots:
         QFile file;
         FileFailure failure;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot open"));
+        const HangGuard guard("opening what is no file", std::chrono::seconds(10));
         QVERIFY(!openOwnedFile(path, QIODevice::OpenMode(mode), file, &failure));
         QVERIFY2(failure.cause.contains(cause), qPrintable(failure.cause));
         QCOMPARE(failure.path, path);
