@@ -1,6 +1,7 @@
 #include "backup/Copies.h"
 #include "controller/CollectionAccess.h"
 #include "database/backups/RestoreJournal.h"
+#include "platform/CollectionLock.h"
 #include "support/FileSizes.h"
 #include "support/HangGuard.h"
 #include "support/KilledRun.h"
@@ -430,6 +431,13 @@ private slots:
         const QString stopped = coins.folder.filePath(".restoring-new000");
         putFile(restoreJournalPath(coins.folder.filePath("Coins1.kz")), journal(kStaging, ".restoring-new000"));
         putFile(stopped + "/new/1.png", "half copied");
+        // One into this folder as a new collection that another program is making now, and holds the lock of.
+        const QString running = coins.folder.filePath(".restoring-run000");
+        const QString made = coins.folder.filePath("Coins2.kz");
+        putFile(restoreJournalPath(made), journal(kStaging, ".restoring-run000"));
+        putFile(running + "/new/1.png", "being copied");
+        const CollectionLock makerLock(made);
+        QVERIFY(makerLock.isHeld());
         const QString linked = coins.folder.filePath(".restoring-link00");
         QVERIFY(QFile::link(elsewhere.path(), linked));
         const QString notOurs = coins.folder.filePath(".restoring-of-someone");
@@ -449,6 +457,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(stopped) &&
                 !QFileInfo::exists(restoreJournalPath(coins.folder.filePath("Coins1.kz"))));
         QVERIFY(QFileInfo::exists(live + "/new/1.png") && QFileInfo::exists(notOurs + "/kept"));
+        QVERIFY(QFileInfo::exists(running + "/new/1.png") && QFileInfo::exists(restoreJournalPath(made)));
         QVERIFY(QFileInfo(linked).isSymLink());
         QCOMPARE(contentOf(aside + "/old/1.png"), "the only copy of a picture");
         QCOMPARE(contentOf(cutShort + "/old.kz"), "the only copy of a database");
