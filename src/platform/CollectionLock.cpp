@@ -63,12 +63,12 @@ bool isWritableInPlace(int fd)
 }
 
 // Puts a fresh lock file, locked and naming its holder, in the place of whatever lies at the name. Its descriptor, or
-// -1 with errno set.
-int replaceLockFile(const QByteArray& path)
+// -1 with the system's error in `error`.
+int replaceLockFile(const QByteArray& path, int* error)
 {
     TemporaryFile fresh(QFile::decodeName(path));
     if (!fresh.isOpen()) {
-        errno = fresh.error();
+        *error = fresh.error();
         return -1;
     }
     // Others must read the file to learn who holds it, whatever the holder's umask; a file system that keeps no modes
@@ -77,8 +77,10 @@ int replaceLockFile(const QByteArray& path)
         qWarning("The lock of the collection keeps its mode");
     if (!writeHolder(fresh.file().handle()))
         qWarning("The lock of the collection does not name its holder");
-    if (std::rename(QFile::encodeName(fresh.path()).constData(), path.constData()) != 0)
+    if (std::rename(QFile::encodeName(fresh.path()).constData(), path.constData()) != 0) {
+        *error = errno;
         return -1;
+    }
     fresh.placed();
     return fresh.takeDescriptor();
 }
@@ -184,8 +186,8 @@ void CollectionLock::take()
             return fail(State::NotMade, error);
         }
         if (!isWritableInPlace(fd)) {
-            const int fresh = replaceLockFile(path);
-            const int error = errno;
+            int error = 0;
+            const int fresh = replaceLockFile(path, &error);
             ::close(fd);
             if (fresh < 0) {
                 if (const int cause = unwritableCause(path, error))
