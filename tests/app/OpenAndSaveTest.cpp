@@ -565,6 +565,27 @@ private slots:
         QCOMPARE(contentOf(copy), saved);
     }
 
+    // A received archive whose lock is a hard link to the user's own collection, beside which it is unpacked.
+    void aReceivedLockLinkedToTheUsersCollectionLeavesItWhole()
+    {
+        Coins coins;
+        QVERIFY(QFile::setPermissions(coins.path(), QFile::ReadOwner | QFile::WriteOwner));
+        const QString gift = coins.folder.filePath("Gift/Gift.kz");
+        putFile(gift, contentOf(coins.path()));
+        QVERIFY(unpackHardLink(coins.folder.path(), "Gift/Gift.kz.lock", "Coins.kz"));
+        const QByteArray mine = contentOf(coins.path());
+        const QFile::Permissions mode = QFile::permissions(coins.path());
+        {
+            const TestProgram program(gift);
+            QCOMPARE(program->datafile->databasePath(), gift);
+            QVERIFY(!program->isReadOnly());
+            QCOMPARE(contentOf(coins.path()), mine);
+            QCOMPARE(QFile::permissions(coins.path()), mode);
+        }
+        QCOMPARE(contentOf(coins.path()), mine);
+        QCOMPARE(QFile::permissions(coins.path()), mode);
+    }
+
     void aStoppedSaveAsStandsInNoOnesWay_data()
     {
         QTest::addColumn<QString>("left");

@@ -346,20 +346,7 @@ private slots:
             outside = home.filePath("MyBooks/MyBooks.kz");
             putFile(outside, QByteArray(50'040, 'b'));
             QVERIFY(QFile::setPermissions(outside, QFile::ReadOwner | QFile::WriteOwner));
-            const QTemporaryDir made;
-            putFile(made.filePath("MyBooks/MyBooks.kz"), "the sender's");
-            putFile(made.filePath("Gift/Gift.kz"), "a received collection");
-            QCOMPARE(::link(QFile::encodeName(made.filePath("MyBooks/MyBooks.kz")).constData(),
-                            QFile::encodeName(made.filePath("Gift/Gift.kz.lock")).constData()),
-                     0);
-            const QString archive = made.filePath("gift.tar");
-            const QList<QStringList> steps{
-                {"-cf", archive, "-C", made.path(), "MyBooks/MyBooks.kz", "Gift/Gift.kz", "Gift/Gift.kz.lock"},
-                {"--delete", "-f", archive, "MyBooks/MyBooks.kz"},
-                {"-xf", archive, "-C", home.path()},
-            };
-            for (const QStringList& step : steps)
-                QCOMPARE(QProcess::execute("tar", step), 0);
+            QVERIFY(unpackHardLink(home.path(), "Gift/Gift.kz.lock", "MyBooks/MyBooks.kz"));
             QCOMPARE(QFileInfo(outside).size(), 50'040); // still the user's, with a second name in Gift
             QCOMPARE(contentOf(home.filePath("Gift/Gift.kz.lock")), contentOf(outside));
         } else {
