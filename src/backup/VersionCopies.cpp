@@ -143,7 +143,8 @@ void pruneSlots(const QString& database)
 SaveOutcome rotateVersionCopies(const QString& databasePath, const QString& temporaryPath, qint64 referenceTime)
 {
     SaveOutcome outcome;
-    std::ignore = advanceSlots(databasePath, databasePath, referenceTime, Keeping::AsItGoes, outcome.lostVersion);
+    outcome.replacedKept =
+        advanceSlots(databasePath, databasePath, referenceTime, Keeping::AsItGoes, outcome.lostVersion);
     pruneSlots(databasePath);
     if (FileFailure failure; !replaceFile(temporaryPath, databasePath, &failure))
         outcome.failure = failure;

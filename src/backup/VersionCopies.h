@@ -14,6 +14,7 @@
 struct SaveOutcome {
     std::optional<FileFailure> failure;     // the database was not replaced
     std::optional<FileFailure> lostVersion; // the first version copy that could not be made
+    bool replacedKept = false;              // the version that the save replaced is the first version now
 
     explicit operator bool() const { return !failure; }
 };

@@ -3,7 +3,10 @@
 #include "backup/Copies.h"
 #include "backup/VersionCopies.h"
 #include "database/DataFile.h"
+#include "platform/CollectionLock.h"
 #include "settings/Translation.h"
+#include "support/FileSizes.h"
+#include "support/Files.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -47,46 +50,54 @@ SaveOutcome writeDatabase(CDataFile& data, bool templateOnly)
     const qint64 referenceTime = QFileInfo(path).lastModified().toMSecsSinceEpoch();
     QDir().mkpath(data.getCFilePath());
 
-    if (data.guard.holdsLockOf(path))
-        removeLeftovers(path);
-    // A leftover is removed rather than truncated: it may be read-only, or a link to some other file.
-    const QString temporary = temporaryPathOf(path);
-    QFile::remove(temporary);
-    QFile fresh;
+    removeLeftoversOfOpen(data.guard, path);
+    TemporaryFile temporary(path);
     SaveOutcome outcome;
-    if (FileFailure failure; !openOwnedFile(temporary, QIODevice::WriteOnly | QIODevice::NewOnly, fresh, &failure)) {
-        outcome.failure = failure;
-    } else if (std::optional<FileFailure> failure = writeTo(fresh, data, templateOnly)) {
-        failure->path = temporary; // a file opened by its descriptor has no name
+    if (!temporary.isOpen()) {
+        outcome.failure = FileFailure{path, qt_error_string(temporary.error()), temporary.error()};
+    } else if (std::optional<FileFailure> failure = writeTo(temporary.file(), data, templateOnly)) {
+        // The user knows the database, not the hidden file that was to take its place.
+        failure->path = path;
         outcome.failure = std::move(failure);
-    } else if (!templateOnly && !readsBack(temporary, data)) {
-        outcome.failure = FileFailure{temporary, translateText("The written file does not read back.")};
+    } else if (!templateOnly && !readsBack(temporary.path(), data)) {
+        outcome.failure = FileFailure{path, translateText("The written file does not read back.")};
     } else {
-        outcome = rotateVersionCopies(path, temporary, referenceTime);
+        outcome = rotateVersionCopies(path, temporary.path(), referenceTime);
+        if (outcome)
+            temporary.placed();
     }
 
-    if (outcome.failure) {
+    if (outcome.failure)
         qWarning("Cannot save %s: %s", qUtf8Printable(path), qUtf8Printable(outcome.failure->cause));
-        QFile::remove(temporary);
-    }
     return outcome;
-}
-
-QString temporaryPathOf(const QString& databasePath)
-{
-    return databasePath + ".tmp";
 }
 
 void removeLeftovers(const QString& databasePath)
 {
-    QStringList owned{restoreJournalPath(databasePath)};
+    QStringList owned{databasePath, restoreJournalPath(databasePath), CollectionLock::lockPathOf(databasePath)};
     for (int slot = 0; slot < kVersionCount; ++slot)
         owned << versionCopyPath(databasePath, slot) << versionCopyPath(databasePath, slot) + ".tmpkz";
     removeLeftoverTemporaries(owned);
-    // Made by the save alone, which runs on this thread.
-    const QString unfinished = temporaryPathOf(databasePath);
-    if (const QFileInfo file(unfinished); file.isFile() && !file.isSymLink())
-        QFile::remove(unfinished);
+}
+
+void removeLeftoversOfOpen(const CollectionGuard& guard, const QString& databasePath)
+{
+    if (guard.holdsLockOf(databasePath) && !guard.isReadOnly())
+        removeLeftovers(databasePath);
+}
+
+bool isStoppedCopy(const QString& copyPath)
+{
+    const QFileInfo copy(copyPath);
+    const QString pictures = QFileInfo(imagesFolderOf(copyPath)).fileName();
+    bool claimed = false;
+    for (const QFileInfo& entry : folderEntries(copy.path())) {
+        if (isLeftoverOf(entry.filePath(), copyPath))
+            claimed = true;
+        else if (entry.fileName() != pictures || entry.isSymLink() || !entry.isDir())
+            return false;
+    }
+    return claimed;
 }
 
 QString pathOfCopy(const QString& chosenPath)

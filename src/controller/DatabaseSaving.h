@@ -5,19 +5,26 @@
 #include <QString>
 
 class CDataFile;
+class CollectionGuard;
 
-// Writes the database under its own name: to "<file>.tmp" first, which is checked and then takes the file's place, the
-// replaced version going to the version copies. At every instant the path holds a whole file, the old or the new; after
-// a failure it is the old. A template is the structure without the items.
+// Writes the database under its own name: to a temporary file beside it first, which is checked and then takes the
+// file's place, the replaced version going to the version copies. At every instant the path holds a whole file, the old
+// or the new; after a failure it is the old. A template is the structure without the items.
 [[nodiscard]] SaveOutcome writeDatabase(CDataFile& data, bool templateOnly);
 
-// The file that a save writes first.
-[[nodiscard]] QString temporaryPathOf(const QString& databasePath);
-
-// Removes what writes that stopped midway, in this program or another, left beside the database under the program's
-// own names, as "<file>.000.Ab12Cd" or "<file>.tmp". Only for a collection whose lock this program holds, so that no
-// other program is writing them.
+// Removes what writes that stopped midway, in this program or another, left beside the database for its own names:
+// the temporary files of the database, its versions, its lock and its restore journal that no writer holds. A file of
+// the user's is never removed, whatever its name.
 void removeLeftovers(const QString& databasePath);
+
+// The same for the collection at this path when it is the open one, its lock is this program's and it may be written
+// here: nothing is swept in a collection opened read-only.
+void removeLeftoversOfOpen(const CollectionGuard& guard, const QString& databasePath);
+
+// Whether the folder of a copy at `copyPath` holds only what a "Save as" to that path left when it was stopped: the
+// file that claimed the folder for it, which nobody holds now, other temporary files of its database, and the pictures
+// that it was copying. Such a folder is the program's own leftover, and no obstacle to the next "Save as".
+[[nodiscard]] bool isStoppedCopy(const QString& copyPath);
 
 // Where a copy goes for which the user chose `chosenPath`: "a/my.coins" gives "a/my_coins.kz/my_coins.kz". Empty when
 // that has no name.

@@ -147,6 +147,10 @@ void prepareInfoMessage(CInfoDlgWin& window, const QString& title, const QString
 QString fileFailureText(const FileFailure& failure)
 {
     const QString shown = QDir::toNativeSeparators(failure.path);
+    if (failure.reading) {
+        const QString text = translateText("%1 could not be read.").arg(shown);
+        return failure.cause.isEmpty() ? text : text + '\n' + failure.cause;
+    }
     const WriteFailure cause = failure.error != 0 ? causeOfError(failure.error) : causeOfWriteFailure(failure.path, 1);
     switch (cause) {
     case WriteFailure::NoSpace:
@@ -168,23 +172,31 @@ int showFileFailure(const QString& message, const FileFailure& failure, CAppSett
     return showInfoMessage(translateText("Error"), text, settings, parent);
 }
 
+ShortenedList shortenedList(const QStringList& lines, int most)
+{
+    ShortenedList list{lines.mid(0, most), {}};
+    if (lines.size() > most)
+        list.more = translateText("and %1 more").arg(lines.size() - most);
+    return list;
+}
+
 QString listText(const QString& heading, const QStringList& lines)
 {
     // The letters of about eight lines of the box at any text size, as its width grows with the text: with a heading
     // above and a cause below, the whole text stays in view at Big on a screen 768 pixels high.
     constexpr int kMostNamed = 10;
     constexpr int kMostLetters = 480;
-    QStringList text{heading};
     int letters = 0;
     int named = 0;
     for (; named < std::min(kMostNamed, int(lines.size())); ++named) {
         letters += lines[named].size();
         if (named > 0 && letters > kMostLetters)
             break;
-        text.append(lines[named]);
     }
-    if (named < lines.size())
-        text.append(translateText("and %1 more").arg(lines.size() - named));
+    const ShortenedList list = shortenedList(lines, named);
+    QStringList text = QStringList{heading} + list.shown;
+    if (!list.more.isEmpty())
+        text.append(list.more);
     return text.join('\n');
 }
 

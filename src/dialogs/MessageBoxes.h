@@ -18,10 +18,17 @@ int showInfoMessage(const QString& title, const QString& text, CAppSettings* set
 // Lays out that box, for a caller that runs it and may have to close it before the user does.
 void prepareInfoMessage(CInfoDlgWin& window, const QString& title, const QString& text);
 
-// Translated: which file could not be written, and why, as far as that is known.
+// Translated: which file could not be written, or read, and why, as far as that is known.
 [[nodiscard]] QString fileFailureText(const FileFailure& failure);
 // An error: the message, then the file and why it could not be written.
 int showFileFailure(const QString& message, const FileFailure& failure, CAppSettings* settings, QWidget* parent);
+
+// The first `most` of a list, and the words for how many more there are ("and 3 more"), empty when none are left out.
+struct ShortenedList {
+    QStringList shown;
+    QString more;
+};
+[[nodiscard]] ShortenedList shortenedList(const QStringList& lines, int most);
 
 // The heading, then the lines, as many of them as fit in a message box, and how many more there are.
 [[nodiscard]] QString listText(const QString& heading, const QStringList& lines);

@@ -2,23 +2,25 @@
 
 #include "platform/WriteFailure.h"
 #include "support/Files.h"
+#include "support/RegularFile.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,25 +93,12 @@ bool saveFile(const QString& path, const std::function<bool(QSaveFile&)>& write,
 
 } // namespace
 
-QString notAFileCause(unsigned type)
-{
-    if (S_ISLNK(type))
-        return QStringLiteral("It is a symbolic link, not a file.");
-    if (S_ISFIFO(type))
-        return QStringLiteral("It is a FIFO, not a file.");
-    if (S_ISDIR(type))
-        return QStringLiteral("It is a folder, not a file.");
-    if (S_ISSOCK(type))
-        return QStringLiteral("It is a socket, not a file.");
-    return QStringLiteral("It is a device, not a file.");
-}
-
 namespace {
 
 int openFlagsOf(QIODevice::OpenMode mode)
 {
     const bool reads = mode & QIODevice::ReadOnly;
-    const bool writes = mode & QIODevice::WriteOnly;
+    const bool writes = mode & (QIODevice::WriteOnly | QIODevice::Append); // as QFile, appending writes
     int flags = reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY;
     if (writes)
         flags |= O_CREAT;
@@ -160,112 +149,29 @@ bool copyContent(QFile& from, QFileDevice& to)
     return from.error() == QFile::NoError;
 }
 
-// The temporary files that writers of owned names are filling now, which a cleanup must leave. A name is noted before
-// its file is made, so that no cleanup on another thread takes it for a leftover.
-class WritesInProgress
-{
-public:
-    static WritesInProgress& instance()
-    {
-        static WritesInProgress writes;
-        return writes;
-    }
-    // False when the name is being written already.
-    [[nodiscard]] bool claim(const QString& path)
-    {
-        const QMutexLocker locker(&m_mutex);
-        const QString key = keyOf(path);
-        if (m_paths.contains(key))
-            return false;
-        m_paths.insert(key);
-        return true;
-    }
-    void release(const QString& path)
-    {
-        const QMutexLocker locker(&m_mutex);
-        m_paths.remove(keyOf(path));
-    }
-    [[nodiscard]] bool contains(const QString& path)
-    {
-        const QMutexLocker locker(&m_mutex);
-        return m_paths.contains(keyOf(path));
-    }
-
-private:
-    static QString keyOf(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
-
-    QMutex m_mutex;
-    QSet<QString> m_paths;
-};
-
-// The pattern of Qt's temporary names too, so that what QSaveFile left is found with ours.
+// The mark of a temporary name: ".kzpart-" and a tag of the target's name, then a dash and six letters or digits.
+const QLatin1String kTemporaryPrefix(".kzpart-");
+constexpr int kTagLength = 8;
 constexpr int kTemporaryLetters = 6;
 const QLatin1String kTemporaryAlphabet("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
 
-// Small letters alone read as a word that a person chose, as in "Coins.kz.000.backup": such a name is never taken for
-// a temporary one, and this program's writers never make one.
-bool readsAsAWord(QStringView suffix)
+// Stands for a file name within a temporary one, which stays short however long the name is.
+QString tagOf(const QString& fileName)
 {
-    return std::all_of(suffix.begin(), suffix.end(), [](QChar letter) { return letter >= 'a' && letter <= 'z'; });
+    return QString::fromLatin1(
+        QCryptographicHash::hash(fileName.toUtf8(), QCryptographicHash::Md5).toHex().left(kTagLength));
 }
 
-// A fresh file "<target>.XXXXXX" beside the target, made anew (O_EXCL), so that nothing that lay at its name is
-// followed. Removed when it goes, unless it was renamed into place.
-class OwnedTemporary
+// The open file is still the one under that name.
+bool isNamedFile(int descriptor, const QByteArray& path)
 {
-public:
-    explicit OwnedTemporary(const QString& target)
-    {
-        constexpr int kAttempts = 64;
-        constexpr mode_t kNewFileMode = 0666; // narrowed by the umask, as every other file the program makes
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            QString name = target + '.';
-            for (int letter = 0; letter < kTemporaryLetters; ++letter)
-                name +=
-                    kTemporaryAlphabet[int(QRandomGenerator::global()->bounded(quint32(kTemporaryAlphabet.size())))];
-            if (readsAsAWord(QStringView(name).right(kTemporaryLetters)) || !WritesInProgress::instance().claim(name))
-                continue;
-            const QByteArray encoded = QFile::encodeName(name);
-            const int descriptor =
-                ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
-            m_error = errno;
-            // Opened by its descriptor, the file forgets its name: the path is kept here.
-            if (descriptor >= 0 && m_file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-                m_path = name;
-                return;
-            }
-            if (descriptor >= 0) {
-                ::close(descriptor);
-                ::unlink(encoded.constData());
-            }
-            WritesInProgress::instance().release(name);
-            if (m_error != EEXIST)
-                return;
-        }
-    }
-    ~OwnedTemporary()
-    {
-        if (m_path.isEmpty())
-            return;
-        m_file.close();
-        if (!m_placed)
-            ::unlink(QFile::encodeName(m_path).constData());
-        WritesInProgress::instance().release(m_path);
-    }
-    Q_DISABLE_COPY_MOVE(OwnedTemporary)
-
-    [[nodiscard]] bool isOpen() const { return !m_path.isEmpty(); }
-    [[nodiscard]] int error() const { return m_error; }
-    [[nodiscard]] QFile& file() { return m_file; }
-    [[nodiscard]] const QString& path() const { return m_path; }
-    void placed() { m_placed = true; }
-
-private:
-    QFile m_file;
-    QString m_path;
-    int m_error = EEXIST;
-    bool m_placed = false;
-};
+    struct stat open {
+    };
+    struct stat named {
+    };
+    return ::fstat(descriptor, &open) == 0 && ::lstat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
 
 // A folder at an owned name would take the file into it, or refuse the rename with a cause that misleads.
 bool refusesFolderAt(const QString& target, FileFailure* failure)
@@ -274,7 +180,7 @@ bool refusesFolderAt(const QString& target, FileFailure* failure)
     };
     if (::lstat(QFile::encodeName(target).constData(), &named) != 0 || !S_ISDIR(named.st_mode))
         return false;
-    return !fail(failure, {target, notAFileCause(named.st_mode), EISDIR});
+    return !fail(failure, {target, kindCause(named.st_mode), EISDIR});
 }
 
 bool renameOver(const QString& fresh, const QString& target, FileFailure* failure)
@@ -297,7 +203,7 @@ bool writeOwned(const QString& target, std::optional<mode_t> mode, const std::fu
     if (!mode && ::lstat(QFile::encodeName(target).constData(), &named) == 0 && S_ISREG(named.st_mode))
         mode = named.st_mode & 07777;
 
-    OwnedTemporary temporary(target);
+    TemporaryFile temporary(target);
     if (!temporary.isOpen())
         return failWithError(failure, target, temporary.error());
     QFile& file = temporary.file();
@@ -321,6 +227,63 @@ bool writeOwned(const QString& target, std::optional<mode_t> mode, const std::fu
 }
 
 } // namespace
+
+TemporaryFile::TemporaryFile(const QString& target)
+{
+    constexpr int kAttempts = 64;
+    constexpr mode_t kNewFileMode = 0666; // narrowed by the umask, as every other file the program makes
+    const QFileInfo named(target);
+    const QString stem = named.path() + '/' + kTemporaryPrefix + tagOf(named.fileName()) + '-';
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        QString name = stem;
+        for (int letter = 0; letter < kTemporaryLetters; ++letter)
+            name += kTemporaryAlphabet[int(QRandomGenerator::global()->bounded(quint32(kTemporaryAlphabet.size())))];
+        const QByteArray encoded = QFile::encodeName(name);
+        const int descriptor =
+            ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+        m_error = errno;
+        if (descriptor < 0) {
+            if (m_error != EEXIST)
+                return;
+            continue;
+        }
+        // A sweep that took it the moment it was made removes it: another name, then. A file system without locks
+        // leaves the file unlocked, and a sweep there can take no lock either.
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(descriptor);
+            continue;
+        }
+        // Opened by a copy of its descriptor, the file forgets its name, and closing it keeps the lock.
+        const int copy = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+        m_error = errno;
+        if (copy >= 0 && m_file.open(copy, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            m_descriptor = descriptor;
+            m_path = name;
+            return;
+        }
+        if (copy >= 0)
+            ::close(copy);
+        ::unlink(encoded.constData());
+        ::close(descriptor);
+        return;
+    }
+}
+
+TemporaryFile::~TemporaryFile()
+{
+    if (m_path.isEmpty())
+        return;
+    m_file.close();
+    if (!m_placed)
+        ::unlink(QFile::encodeName(m_path).constData());
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+int TemporaryFile::takeDescriptor()
+{
+    return std::exchange(m_descriptor, -1);
+}
 
 FileFailure failureAt(const QString& path, qint64 bytes)
 {
@@ -364,21 +327,20 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAcces
         path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, access, failure);
 }
 
-bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file, FileFailure* failure)
+namespace {
+
+bool openOwnedFileAs(const QString& path, QIODevice::OpenMode mode, QFile& file, FileFailure* failure)
 {
     constexpr const char* kOpen = "open";
-    constexpr mode_t kNewFileMode = 0666; // narrowed by the umask, as every other file the program makes
     const QByteArray name = QFile::encodeName(path);
-    // Not blocking lets a FIFO be opened and seen for what it is; not following lets a link be refused.
-    const int descriptor =
-        ::open(name.constData(), openFlagsOf(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kNewFileMode);
+    mode_t refused = 0;
+    // Truncated only once it is known to be a file that may be written into.
+    const int flags = openFlagsOf(mode);
+    const int descriptor = openRegularFile(name, flags & ~O_TRUNC, Links::Refused, &refused);
     if (descriptor < 0) {
         const int error = errno;
-        struct stat named {
-        };
-        // A link fails with ELOOP, a FIFO that nobody reads with ENXIO, a folder opened to write with EISDIR.
-        if (::lstat(name.constData(), &named) == 0 && !S_ISREG(named.st_mode))
-            return fail(failure, {path, notAFileCause(named.st_mode), error}, kOpen);
+        if (refused != 0)
+            return fail(failure, {path, kindCause(refused), error}, kOpen);
         // Readers look for many files that are not there, as the versions of a database: no line in the log for them.
         if (error == ENOENT && !(mode & QIODevice::WriteOnly)) {
             if (failure)
@@ -387,25 +349,33 @@ bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file, F
         }
         return failWithError(failure, path, error, kOpen);
     }
-    struct stat opened {
-    };
-    if (::fstat(descriptor, &opened) != 0) {
-        const int error = errno;
-        ::close(descriptor);
-        return failWithError(failure, path, error, kOpen);
+    if (flags & (O_WRONLY | O_RDWR)) {
+        if (const QString refusal = inPlaceWriteRefusal(descriptor); !refusal.isEmpty()) {
+            ::close(descriptor);
+            return fail(failure, {path, refusal, 0}, kOpen);
+        }
+        if ((flags & O_TRUNC) && ::ftruncate(descriptor, 0) != 0) {
+            const int error = errno;
+            ::close(descriptor);
+            return failWithError(failure, path, error, kOpen);
+        }
     }
-    if (!S_ISREG(opened.st_mode)) {
-        ::close(descriptor);
-        return fail(failure, {path, notAFileCause(opened.st_mode), 0}, kOpen);
-    }
-    // A regular file never blocks, but a descriptor left non-blocking would surprise whoever reads it.
-    if (const int flags = ::fcntl(descriptor, F_GETFL); flags >= 0)
-        ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
     if (!file.open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
         return fail(failure, {path, file.errorString()}, kOpen);
     }
     return true;
+}
+
+} // namespace
+
+bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file, FileFailure* failure)
+{
+    if (openOwnedFileAs(path, mode, file, failure))
+        return true;
+    if (failure && !(openFlagsOf(mode) & (O_WRONLY | O_RDWR)))
+        failure->reading = true;
+    return false;
 }
 
 bool replaceFile(const QString& fresh, const QString& target, FileFailure* failure)
@@ -480,30 +450,54 @@ bool replaceOwnedFile(const QString& fresh, const QString& target, FileFailure* 
     return renameOver(fresh, target, failure);
 }
 
+bool isTemporaryName(const QString& fileName)
+{
+    static const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(kTemporaryPrefix) +
+        QString("[0-9a-f]{%1}-[A-Za-z0-9]{%2}").arg(kTagLength).arg(kTemporaryLetters)));
+    return temporary.match(fileName).hasMatch();
+}
+
+bool isLeftoverOf(const QString& path, const QString& target)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!isTemporaryName(name) || name.mid(kTemporaryPrefix.size(), kTagLength) != tagOf(QFileInfo(target).fileName()))
+        return false;
+    const int descriptor = openRegularFile(QFile::encodeName(path), O_RDONLY, Links::Refused);
+    if (descriptor < 0)
+        return false;
+    // A writer holds its file locked until it is in place: a lock taken here is one that nobody holds.
+    const bool left = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    ::close(descriptor);
+    return left;
+}
+
 int removeLeftoverTemporaries(const QStringList& ownedPaths)
 {
     if (ownedPaths.isEmpty())
         return 0;
-    QStringList names;
+    QStringList tags;
     for (const QString& path : ownedPaths)
-        names.append(QRegularExpression::escape(QFileInfo(path).fileName()));
-    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        "(" + names.join('|') + QString(")\\.[A-Za-z0-9]{%1}").arg(kTemporaryLetters)));
+        tags.append(tagOf(QFileInfo(path).fileName()));
+    const QRegularExpression leftover(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(kTemporaryPrefix) + "(" + tags.join('|') +
+                                            QString(")-[A-Za-z0-9]{%1}").arg(kTemporaryLetters)));
 
     int removed = 0;
     for (const QFileInfo& entry : folderEntries(QFileInfo(ownedPaths.first()).absolutePath())) {
-        const QByteArray path = QFile::encodeName(entry.filePath());
-        struct stat named {
-        };
-        const QString name = entry.fileName();
-        if (!leftover.match(name).hasMatch() || readsAsAWord(QStringView(name).right(kTemporaryLetters)) ||
-            ::lstat(path.constData(), &named) != 0 || !S_ISREG(named.st_mode) ||
-            WritesInProgress::instance().contains(entry.filePath()))
+        if (!leftover.match(entry.fileName()).hasMatch())
             continue;
-        if (::unlink(path.constData()) == 0) {
+        const QByteArray path = QFile::encodeName(entry.filePath());
+        const int descriptor = openRegularFile(path, O_RDONLY, Links::Refused);
+        if (descriptor < 0)
+            continue;
+        // Held while it is removed, so that no writer can take the name meanwhile.
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && isNamedFile(descriptor, path) &&
+            ::unlink(path.constData()) == 0) {
             qInfo("Removed %s, left by a write that stopped", path.constData());
             ++removed;
         }
+        ::close(descriptor);
     }
     return removed;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
+#include <cerrno>
 #include <functional>
 
 #include <QIODevice>
@@ -15,12 +17,13 @@ class QFileDevice;
 
 enum class FileAccess { Default, OwnerOnly };
 
-// Why a file could not be written: the file, the system's own words for the cause ("No space left on device") and its
-// error number, 0 when it is not known.
+// Why a file could not be written, or read: the file, the system's own words for the cause ("No space left on device")
+// and its error number, 0 when it is not known.
 struct FileFailure {
     QString path;
     QString cause;
     int error = 0;
+    bool reading = false; // the file was to be read, not written
 };
 
 // Why writing to the open file failed. It may write to the file, which is to be thrown away.
@@ -39,13 +42,11 @@ struct FileFailure {
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes,
                                        FileAccess access = FileAccess::Default, FileFailure* failure = nullptr);
 
-// The words for what lies where a regular file was expected, by its type (a stat's st_mode): "It is a FIFO, not a
-// file."
-[[nodiscard]] QString notAFileCause(unsigned type);
-
 // Opens a file that the program owns inside a collection folder, which may have come from someone else: a symbolic
 // link, FIFO, device, socket or folder in its place is refused, never followed or waited on. Writing modes create
-// the file when it is missing. On success `file` is open with `mode`, by its descriptor: it has no file name.
+// the file when it is missing, and write only into a plain file of one name that is the user's own: a hard link or
+// another user's file is refused, untouched. On success `file` is open with `mode`, by its descriptor: it has no file
+// name.
 [[nodiscard]] bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file,
                                  FileFailure* failure = nullptr);
 
@@ -57,8 +58,45 @@ struct FileFailure {
 // Puts a copy of `source`, with its modification time, in the place of `target`.
 [[nodiscard]] bool copyFileAtomically(const QString& source, const QString& target, FileFailure* failure = nullptr);
 
+// A fresh file beside `target`, under a name that only this program makes: ".kzpart-", a tag that stands for the
+// target's name, "-" and six letters or digits. It is made anew, so that nothing at its name is followed, and kept
+// locked for as long as it is open, so that a sweep tells a file being written from one that a stopped writer left. The
+// name stays short however long the target's is. Removed when it goes, unless it was put in place.
+class TemporaryFile
+{
+public:
+    explicit TemporaryFile(const QString& target);
+    ~TemporaryFile();
+    Q_DISABLE_COPY_MOVE(TemporaryFile)
+
+    [[nodiscard]] bool isOpen() const { return !m_path.isEmpty(); }
+    // The system's error when it could not be made.
+    [[nodiscard]] int error() const { return m_error; }
+    // Open to write, by a copy of the locked descriptor: it has no file name, and closing it keeps the lock.
+    [[nodiscard]] QFile& file() { return m_file; }
+    [[nodiscard]] const QString& path() const { return m_path; }
+    // It was renamed into place, and is not to be removed.
+    void placed() { m_placed = true; }
+    // Hands the locked descriptor over, to be closed by the caller, who keeps the lock so.
+    [[nodiscard]] int takeDescriptor();
+
+private:
+    QFile m_file;
+    QString m_path;
+    int m_descriptor = -1;
+    int m_error = EEXIST;
+    bool m_placed = false;
+};
+
+// Whether a file name is one that TemporaryFile makes, for any target.
+[[nodiscard]] bool isTemporaryName(const QString& fileName);
+
+// Whether the file at the path is a temporary file of `target` that no writer holds now, in this program or another:
+// what a writer left that was stopped.
+[[nodiscard]] bool isLeftoverOf(const QString& path, const QString& target);
+
 // Names that the program owns in a collection folder, which may have come from someone else, are written as names:
-// the content goes to a fresh file "<name>.XXXXXX" beside the name, made anew, and that is renamed over the name.
+// the content goes to a TemporaryFile beside the name, and that is renamed over the name.
 // Whatever lay there, a symbolic link or a FIFO included, is replaced and never written through; a folder there is
 // refused. An existing file's permissions are kept.
 [[nodiscard]] bool writeOwnedFile(const QString& path, const std::function<bool(QIODevice&)>& write,
@@ -72,10 +110,10 @@ struct FileFailure {
 // Forces the finished file `fresh` to the disk and renames it over the owned name `target`, a link there included.
 [[nodiscard]] bool replaceOwnedFile(const QString& fresh, const QString& target, FileFailure* failure = nullptr);
 
-// Removes what writes of these owned names left when the program stopped midway: regular files named
-// "<name>.XXXXXX", as this program's writers and Qt's make them, that no writer of this program is filling now. A link
-// or anything else of such a name stays, and so does a name whose six letters are all small, as a person's ".backup".
-// The names lie in one folder. Returns how many files went.
+// Removes what writes of these owned names left when a program stopped midway: the regular files of their
+// TemporaryFile names that no writer, in this program or another, holds now. Nothing else is touched, whatever its
+// name: a person's "Coins.kz.000.Backup" stays, and so does a link or a folder of a temporary name. The names lie in
+// one folder. Returns how many files went.
 int removeLeftoverTemporaries(const QStringList& ownedPaths);
 
 // The exception, for generated files that come by the thousand and can be made again: written in place, without

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "support/Files.h"
+#include "support/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QThread>
+
+#include <cstdio>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -43,15 +46,43 @@ CollectionLock::Holder readHolder(int fd)
     return {QString::fromUtf8(lines.value(0)), QString::fromUtf8(lines.value(1)), lines.value(2).toLongLong()};
 }
 
-void writeHolder(int fd)
+bool writeHolder(int fd)
 {
-    // A file system that keeps no modes, or a file that is not ours to change, still gets the name.
-    if (::fchmod(fd, kLockFileMode) != 0)
-        qWarning("The lock of the collection keeps its mode");
     const QByteArray text = userName() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n' +
                             QByteArray::number(QCoreApplication::applicationPid()) + '\n';
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, text.constData(), size_t(text.size()), 0) != text.size())
+    return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.constData(), size_t(text.size()), 0) == text.size();
+}
+
+// Written in place only when it may be written at all (a file of one name that is ours), and when others can read it
+// already: an existing file's mode is never widened.
+bool isWritableInPlace(int fd)
+{
+    struct stat opened = {};
+    return inPlaceWriteRefusal(fd).isEmpty() && ::fstat(fd, &opened) == 0 &&
+           (opened.st_mode & kLockFileMode) == kLockFileMode;
+}
+
+// Puts a fresh lock file, locked and naming its holder, in the place of whatever lies at the name. Its descriptor, or
+// -1 with the system's error in `error`.
+int replaceLockFile(const QByteArray& path, int* error)
+{
+    TemporaryFile fresh(QFile::decodeName(path));
+    if (!fresh.isOpen()) {
+        *error = fresh.error();
+        return -1;
+    }
+    // Others must read the file to learn who holds it, whatever the holder's umask; a file system that keeps no modes
+    // still gets the name.
+    if (::fchmod(fresh.file().handle(), kLockFileMode) != 0)
+        qWarning("The lock of the collection keeps its mode");
+    if (!writeHolder(fresh.file().handle()))
         qWarning("The lock of the collection does not name its holder");
+    if (std::rename(QFile::encodeName(fresh.path()).constData(), path.constData()) != 0) {
+        *error = errno;
+        return -1;
+    }
+    fresh.placed();
+    return fresh.takeDescriptor();
 }
 
 // The file that is open is still the one under that name.
@@ -79,23 +110,7 @@ int unwritableCause(const QByteArray& path, int error)
 // refused, with the kind of what lies there noted.
 int openLockFile(const QByteArray& path, int flags, mode_t* refusedKind)
 {
-    const int fd = ::open(path.constData(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, kLockFileMode);
-    if (fd < 0) {
-        struct stat named = {};
-        if (const int error = errno; ::lstat(path.constData(), &named) == 0 && !S_ISREG(named.st_mode)) {
-            *refusedKind = named.st_mode;
-            errno = error;
-        }
-        return -1;
-    }
-    struct stat opened = {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        *refusedKind = opened.st_mode;
-        ::close(fd);
-        errno = S_ISDIR(opened.st_mode) ? EISDIR : EINVAL;
-        return -1;
-    }
-    return fd;
+    return openRegularFile(path, flags, Links::Refused, refusedKind, kLockFileMode);
 }
 
 // Waits out a lock that is only being looked at.
@@ -170,9 +185,21 @@ void CollectionLock::take()
                 return fail(State::Unwritable, cause);
             return fail(State::NotMade, error);
         }
+        if (!isWritableInPlace(fd)) {
+            int error = 0;
+            const int fresh = replaceLockFile(path, &error);
+            ::close(fd);
+            if (fresh < 0) {
+                if (const int cause = unwritableCause(path, error))
+                    return fail(State::Unwritable, cause);
+                return fail(State::NotMade, error);
+            }
+            fd = fresh;
+        } else if (!writeHolder(fd)) {
+            qWarning("The lock of the collection does not name its holder");
+        }
         m_fd = fd;
         m_state = State::Held;
-        writeHolder(m_fd);
         return;
     }
     fail(State::NotMade, EAGAIN);
@@ -189,7 +216,7 @@ void CollectionLock::fail(State state, int error)
 QString CollectionLock::cause() const
 {
     // The system names a folder well enough.
-    return m_refusedKind != 0 && !S_ISDIR(m_refusedKind) ? notAFileCause(m_refusedKind) : qt_error_string(m_error);
+    return m_refusedKind != 0 && !S_ISDIR(m_refusedKind) ? kindCause(m_refusedKind) : qt_error_string(m_error);
 }
 
 bool CollectionLock::reassert()

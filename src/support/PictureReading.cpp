@@ -1,11 +1,12 @@
 #include "support/PictureReading.h"
 
+#include "support/RegularFile.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QImageReader>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -61,17 +62,13 @@ QImage readWithin(QImageReader& reader, QSize box)
 
 bool openPictureFile(const QString& path, QFile& file)
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    struct stat opened = {};
-    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        qWarning() << "Refused a picture that is no regular file:" << path;
-        ::close(descriptor);
+    mode_t refused = 0;
+    const int descriptor = openRegularFile(QFile::encodeName(path), O_RDONLY, Links::Followed, &refused);
+    if (descriptor < 0) {
+        if (refused != 0)
+            qWarning() << "Refused a picture that is no regular file:" << path;
         return false;
     }
-    if (const int flags = ::fcntl(descriptor, F_GETFL); flags >= 0)
-        ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
         return false;

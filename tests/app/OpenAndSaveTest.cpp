@@ -2,6 +2,7 @@
 #include "controller/CategoryList.h"
 #include "controller/OpenFileDlg.h"
 #include "dialogs/StatusWidget.h"
+#include "platform/AtomicFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/FileSizes.h"
 #include "support/HangGuard.h"
@@ -9,6 +10,7 @@
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
+#include "support/platform/Leftovers.h"
 #include "support/shell/TestProgram.h"
 #include "views/grid/ListWidget.h"
 #include "widgets/Tab.h"
@@ -143,7 +145,7 @@ private slots:
 
         program.click(program->leftSaveButton);
         QVERIFY(saysDone(program) && !showsModified(program));
-        QVERIFY(QFile::exists(coins.path() + ".000") && !QFile::exists(coins.path() + ".tmp"));
+        QVERIFY(QFile::exists(coins.path() + ".000") && temporariesIn(coins.folder.path()).isEmpty());
 
         program.restart(coins.path());
         QCOMPARE(program.rowTitles(), descending);
@@ -271,7 +273,7 @@ private slots:
             DialogDriver driver;
             const FileSizeLimit limit(QFileInfo(coins.path()).size() - 1);
             driver.expect(
-                answerBox("Ok", "Can't save DB!\n" + coins.path() + ".tmp could not be written.\nFile too large"));
+                answerBox("Ok", "Can't save DB!\n" + coins.path() + " could not be written.\nFile too large"));
             program.click(program->leftSaveButton);
             QVERIFY(saysNotSaved(program) && showsModified(program));
 
@@ -336,6 +338,29 @@ private slots:
         }
         QVERIFY(saysDone(program) && !showsModified(program));
         QCOMPARE(firstTitleOnDisk(coins), "P");
+    }
+
+    // The longest names that a version can have: room for ".000", none for its work copy beside it.
+    void aVersionKeptWithoutItsWorkCopyIsToldForWhatItIs()
+    {
+        Coins coins;
+        const QString name = QString(243, 'L');
+        const QString path = coins.folder.filePath(name + ".kz");
+        QVERIFY(QFile::rename(coins.path(), path));
+        QVERIFY(QDir().rename(coins.folder.filePath("Coins"), coins.folder.filePath(name)));
+        const TestProgram program(path);
+        retitleFirstItem(program, "Shilling");
+        {
+            DialogDriver driver;
+            driver.expect(answerBox("Ok", "The database was saved and its earlier version kept, but an older version "
+                                          "could not be kept.\n" +
+                                              path + ".000.tmpkz could not be written.\nFile name too long"));
+            program.click(program->leftSaveButton);
+            QVERIFY(driver.isDone());
+        }
+        QVERIFY(saysDone(program) && !showsModified(program));
+        sDBFileInfo head;
+        QVERIFY(CDataFile::readFileHeader(path + ".000", &head));
     }
 
     void fileThatDoesNotLoadIsNeverWritten()
@@ -539,6 +564,78 @@ private slots:
         driver.expect(typeFileName(target.filePath("my:coins"))).expect(answerBox("Ok", "already exists!"));
         program.choose(program->tab->m_pSaveAsList, "Save Template");
         QCOMPARE(contentOf(copy), saved);
+    }
+
+    // A received archive whose lock is a hard link to the user's own collection, beside which it is unpacked.
+    void aReceivedLockLinkedToTheUsersCollectionLeavesItWhole()
+    {
+        Coins coins;
+        QVERIFY(QFile::setPermissions(coins.path(), QFile::ReadOwner | QFile::WriteOwner));
+        const QString gift = coins.folder.filePath("Gift/Gift.kz");
+        putFile(gift, contentOf(coins.path()));
+        QVERIFY(unpackHardLink(coins.folder.path(), "Gift/Gift.kz.lock", "Coins.kz"));
+        const QByteArray mine = contentOf(coins.path());
+        const QFile::Permissions mode = QFile::permissions(coins.path());
+        {
+            const TestProgram program(gift);
+            QCOMPARE(program->datafile->databasePath(), gift);
+            QVERIFY(!program->isReadOnly());
+            QCOMPARE(contentOf(coins.path()), mine);
+            QCOMPARE(QFile::permissions(coins.path()), mode);
+        }
+        QCOMPARE(contentOf(coins.path()), mine);
+        QCOMPARE(QFile::permissions(coins.path()), mode);
+    }
+
+    void aStoppedSaveAsStandsInNoOnesWay_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("stopped while it copied the pictures") << "pictures" << true;
+        QTest::newRow("stopped while it wrote the database") << "database" << true;
+        QTest::newRow("a file of the user's beside what it left") << "user's" << false;
+        QTest::newRow("another program's, under way") << "under way" << false;
+    }
+
+    void aStoppedSaveAsStandsInNoOnesWay()
+    {
+        QFETCH(QString, left);
+        QFETCH(bool, saved);
+        Coins coins;
+        const QTemporaryDir target;
+        const QString copy = target.filePath("My_copy.kz/My_copy.kz");
+        // What a Save as leaves when it is stopped midway, its claim on the folder first.
+        QVERIFY(QDir().mkpath(target.filePath("My_copy.kz")));
+        std::optional<TemporaryFile> underWay;
+        if (left == "under way")
+            underWay.emplace(copy);
+        else
+            QVERIFY(!leftTemporaryOf(copy, {}).isEmpty());
+        putFile(target.filePath("My_copy.kz/My_copy/img00000001.jpg"), "half a picture");
+        if (left == "database")
+            QVERIFY(!leftTemporaryOf(copy, QByteArray(100'000, 'x')).isEmpty());
+        if (left == "user's")
+            putFile(target.filePath("My_copy.kz/notes.txt"), "my notes");
+        const QMap<QString, QByteArray> before = treeSnapshot(target.path());
+        const TestProgram program(coins.path());
+
+        DialogDriver driver;
+        driver.expect(typeFileName(target.filePath("My:copy"))); // not the folder, which the dialog would enter
+        if (!saved)
+            driver.expect(answerBox("Ok", "already exists!"));
+        program.choose(program->tab->m_pSaveAsList, "Save As");
+        QVERIFY(driver.isDone());
+        if (saved) {
+            QCOMPARE(program->datafile->databasePath(), copy);
+            sDBFileInfo head;
+            QVERIFY(CDataFile::readFileHeader(copy, &head) && head.itemCount == coins.doc.recordCount());
+            QCOMPARE(contentOf(target.filePath("My_copy.kz/My_copy/img00000001.jpg")),
+                     contentOf(program->m_pStorage->getImagePath(1)));
+            QVERIFY(temporariesIn(target.filePath("My_copy.kz")).isEmpty());
+        } else {
+            QCOMPARE(program->datafile->databasePath(), coins.path());
+            QCOMPARE(treeSnapshot(target.path()), before);
+        }
     }
 
     void failedSaveAsStaysWithTheOriginal()

@@ -6,6 +6,7 @@
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
+#include "support/platform/Leftovers.h"
 #include "support/shell/TestProgram.h"
 #include "views/grid/DataGridView.h"
 #include "views/grid/ListWidget.h"
@@ -302,6 +303,51 @@ private slots:
         QVERIFY(driver.isDone());
         QVERIFY(contentOf(site.filePath("index.html")).contains("Penny"));
         QCOMPARE(QFileInfo::exists(site.filePath("items/images/img00000001.jpg")), taken);
+    }
+
+    void theUsersFilesBesideACollectionAreNeverSwept_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("open") << "open";
+        QTest::newRow("save") << "save";
+        QTest::newRow("read-only open, pictures elsewhere") << "read-only";
+    }
+
+    // Named as a person names copies, they stay whatever their names look like; what a stopped write of the program
+    // left goes, unless the collection is opened read-only.
+    void theUsersFilesBesideACollectionAreNeverSwept()
+    {
+        QFETCH(QString, step);
+        const SideBySide folder;
+        const QString coins = folder.coins.path();
+        for (const char* name : {".000.Backup", ".013.201231", ".001.BEFORE", ".restoring.old123", ".002.tmpkz.Copy01"})
+            putFile(coins + name, QByteArray("the user's ") + name);
+        if (step == "read-only")
+            QVERIFY(!linkElsewhere(folder, Link::PictureFolder).isEmpty());
+        const QMap<QString, QByteArray> users = treeSnapshot(folder.coins.folder.path());
+        const QString leftover = leftTemporaryOf(coins + ".000");
+
+        TestProgram program;
+        {
+            DialogDriver driver;
+            if (step == "read-only")
+                driver.expect(answerBox("Open read-only", "do not lie in its own folder"));
+            QVERIFY(program->openDatabaseFile(coins));
+            QVERIFY(driver.isDone());
+        }
+        QCOMPARE(program->isReadOnly(), step == "read-only");
+        QCOMPARE(QFileInfo::exists(leftover), step == "read-only");
+        if (step == "save") {
+            QVERIFY(!leftTemporaryOf(coins).isEmpty());
+            program->docView->modified = true;
+            program.click(program->leftSaveButton);
+            QVERIFY(temporariesIn(folder.coins.folder.path()).isEmpty());
+        }
+        QMap<QString, QByteArray> now = treeSnapshot(folder.coins.folder.path());
+        for (auto file = users.cbegin(); file != users.cend(); ++file) {
+            if (file.key().startsWith("Coins.kz."))
+                QVERIFY2(now.value(file.key()) == file.value(), qPrintable(file.key()));
+        }
     }
 
     // The user may have moved the pictures to another disk on purpose.

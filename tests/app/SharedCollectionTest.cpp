@@ -14,6 +14,7 @@
 #include "reports/csv/CsvExport.h"
 #include "reports/custom/CustomReport.h"
 #include "structure/DBStructureDlg.h"
+#include "support/HangGuard.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -582,6 +583,7 @@ private slots:
     void theLockWatchMakesNoFolderAnew()
     {
         QFETCH(bool, renamed);
+        const HangGuard guard("saving a collection whose folder went", std::chrono::seconds(60));
         Coins coins;
         const TestProgram program(coins.path());
         const QString folder = coins.folder.path();

@@ -7,6 +7,7 @@
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
+#include "support/platform/Leftovers.h"
 #include "support/platform/SmallDisk.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 
@@ -324,7 +325,7 @@ private slots:
         QCOMPARE(restoreNewest(), CRestoreManagerDlg::Restored); // the database as it was, now ".000"
         QVERIFY(coins.reopen());
         QCOMPARE(coins.doc.recordCount(), 3);
-        QVERIFY(!QFileInfo::exists(coins.path() + ".tmp"));
+        QVERIFY(temporariesIn(QFileInfo(coins.path()).path()).isEmpty());
     }
 
     // The versions move on only once the chosen one has taken the database's place.

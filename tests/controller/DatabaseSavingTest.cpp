@@ -7,6 +7,7 @@
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
+#include "support/platform/Leftovers.h"
 #include "support/platform/SmallDisk.h"
 
 #include <QLoggingCategory>
@@ -166,7 +167,7 @@ private slots:
                 const FileSizeLimit limit(room);
                 const SaveOutcome outcome = writeDatabase(coins.data, false);
                 QVERIFY2(!outcome, QByteArray::number(room));
-                QCOMPARE(outcome.failure->path, coins.path() + ".tmp");
+                QCOMPARE(outcome.failure->path, coins.path());
                 QCOMPARE(outcome.failure->cause, "File too large");
             }
             QCOMPARE(contentOf(coins.path()), old);
@@ -218,7 +219,7 @@ private slots:
         coins.setItemCount(900);
         const SaveOutcome failed = writeDatabase(coins.data, false);
         QVERIFY(!failed);
-        QCOMPARE(fileFailureText(*failed.failure), "There is not enough free space on the disk for " + path + ".tmp.");
+        QCOMPARE(fileFailureText(*failed.failure), "There is not enough free space on the disk for " + path + ".");
         QCOMPARE(itemsIn(path), 300);
     }
 
@@ -259,7 +260,7 @@ private slots:
         QSet<int> outcomes;
         Run run = Run::Killed;
         for (int stops = 1; run == Run::Killed; stops += 2) {
-            for (const QFileInfo& file : folder.entryInfoList(QDir::Files))
+            for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden))
                 QFile::remove(file.filePath());
             for (auto file = before.cbegin(); file != before.cend(); ++file)
                 putFile(file.key(), file->first, file->second);
@@ -277,11 +278,14 @@ private slots:
         QCOMPARE(outcomes, QSet({2, 3}));
     }
 
-    void leftoverOfAKilledSaveIsReplaced()
+    void leftoverOfAKilledSaveGoesAtTheNextSave()
     {
         Coins coins;
-        putFile(coins.path() + ".tmp", QByteArray(100'000, 'x'));
+        const QString leftover = leftTemporaryOf(coins.path(), QByteArray(100'000, 'x'));
+        coins.data.guard.open(coins.path()); // takes the lock
         QVERIFY(coins.saveAtMinute(1, 0));
+        coins.data.guard.close();
+        QVERIFY(!QFileInfo::exists(leftover));
         QCOMPARE(coins.copies(), "000=0 000.tmpkz=0");
     }
 

@@ -1,6 +1,7 @@
 #include "backup/Copies.h"
 #include "controller/CollectionAccess.h"
 #include "database/backups/RestoreJournal.h"
+#include "platform/CollectionLock.h"
 #include "support/FileSizes.h"
 #include "support/HangGuard.h"
 #include "support/KilledRun.h"
@@ -299,8 +300,9 @@ private slots:
         QTest::newRow("up and out") << Hostile::UpAndOut << "no folder of a restore";
         QTest::newRow("out through a staging folder") << Hostile::OutThroughStaging << "no folder of a restore";
         QTest::newRow("the pictures folder itself") << Hostile::PicturesFolder << "no folder of a restore";
-        QTest::newRow("the journal a FIFO") << Hostile::JournalFifo << "FIFO";
-        QTest::newRow("the journal a link to one elsewhere") << Hostile::JournalLink << "symbolic link";
+        QTest::newRow("the journal a FIFO") << Hostile::JournalFifo << "restoring could not be read.\nIt is a FIFO";
+        QTest::newRow("the journal a link to one elsewhere")
+            << Hostile::JournalLink << "restoring could not be read.\nIt is a symbolic link";
         QTest::newRow("garbage") << Hostile::Garbage << "not a restore journal";
         QTest::newRow("truncated") << Hostile::Truncated << "cut short";
         QTest::newRow("a missing staging folder") << Hostile::MissingStaging << "is missing";
@@ -429,6 +431,7 @@ private slots:
             told = boxText(box);
             answerBox("Ok")(box);
         });
+        const HangGuard guard("settling a restore whose journal may name a FIFO", std::chrono::seconds(10));
         settleInterruptedRestore(coins.path(), &coins.settings, nullptr);
         QVERIFY(driver.isDone());
         QVERIFY2(told.contains("could not be trusted, so nothing was moved"), qPrintable(told));
@@ -479,6 +482,13 @@ private slots:
         const QString stopped = coins.folder.filePath(".restoring-new000");
         putFile(restoreJournalPath(coins.folder.filePath("Coins1.kz")), journal(kStaging, ".restoring-new000"));
         putFile(stopped + "/new/1.png", "half copied");
+        // One into this folder as a new collection that another program is making now, and holds the lock of.
+        const QString running = coins.folder.filePath(".restoring-run000");
+        const QString made = coins.folder.filePath("Coins2.kz");
+        putFile(restoreJournalPath(made), journal(kStaging, ".restoring-run000"));
+        putFile(running + "/new/1.png", "being copied");
+        const CollectionLock makerLock(made);
+        QVERIFY(makerLock.isHeld());
         const QString linked = coins.folder.filePath(".restoring-link00");
         QVERIFY(QFile::link(elsewhere.path(), linked));
         const QString notOurs = coins.folder.filePath(".restoring-of-someone");
@@ -498,6 +508,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(stopped) &&
                 !QFileInfo::exists(restoreJournalPath(coins.folder.filePath("Coins1.kz"))));
         QVERIFY(QFileInfo::exists(live + "/new/1.png") && QFileInfo::exists(notOurs + "/kept"));
+        QVERIFY(QFileInfo::exists(running + "/new/1.png") && QFileInfo::exists(restoreJournalPath(made)));
         QVERIFY(QFileInfo(linked).isSymLink());
         QCOMPARE(contentOf(aside + "/old/1.png"), "the only copy of a picture");
         QCOMPARE(contentOf(cutShort + "/old.kz"), "the only copy of a database");

@@ -11,6 +11,7 @@
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
+#include "support/platform/Leftovers.h"
 
 #include <QLoggingCategory>
 
@@ -61,15 +62,7 @@ struct Coins : TestCollection {
 // What the program names beside a database but never reads as a collection's own: what lies there after a step.
 QStringList temporariesBeside(const QString& databasePath)
 {
-    const QRegularExpression temporary(R"(\.(0[0-9][0-9](\.tmpkz)?|restoring)\.(?![a-z]{6}$)[A-Za-z0-9]{6}$)");
-    const QString database = QFileInfo(databasePath).fileName() + '.';
-    QStringList found;
-    for (const QString& name :
-         QFileInfo(databasePath).dir().entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        if (name.startsWith(database) && (name.contains(temporary) || name.endsWith(".tmp")))
-            found.append(name);
-    }
-    return found;
+    return temporariesIn(QFileInfo(databasePath).path());
 }
 
 } // namespace
@@ -192,7 +185,7 @@ private slots:
         QTest::newRow("lock") << ".lock";
         QTest::newRow("version") << ".000";
         QTest::newRow("work copy of a version") << ".000.tmpkz";
-        QTest::newRow("save's first file") << ".tmp";
+        QTest::newRow("a name of the user's") << ".tmp";
         QTest::newRow("report layout") << "/report1.kzr";
     }
 
@@ -237,10 +230,13 @@ private slots:
             QVERIFY(!restoreVersion(path, coins.path(), &coins.settings));
             QCOMPARE(contentOf(coins.path()), database);
         }
-        // A save replaces the names that it writes, or removes what cannot be a version.
+        // A save replaces the names that it writes, or removes what cannot be a version, and leaves the user's alone.
         coins.letAVersionWait();
         QVERIFY(writeDatabase(coins.data, false));
-        QVERIFY(!QFileInfo(path).exists() || QFileInfo(path).isFile());
+        if (name == ".tmp")
+            QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        else
+            QVERIFY(!QFileInfo(path).exists() || QFileInfo(path).isFile());
         QCOMPARE(findVersions(coins.path(), &coins.settings).size(), name == ".000.tmpkz" ? 2 : 3);
     }
 
@@ -250,29 +246,36 @@ private slots:
         const QTemporaryDir outside;
         putFile(outside.filePath("theirs"), "someone else's");
         const QString base = coins.path();
-        // As this program's writers leave them, and Qt's, which name a file just before it is renamed into place.
-        const QStringList leftovers{base + ".000.Ab12Cd", base + ".013.tmpkz.x9Y8z7", base + ".restoring.QQQQQQ",
-                                    base + ".tmp"};
+        // What writers of the database, its versions, its journal and its lock leave when they are stopped.
+        QStringList leftovers;
+        for (const char* owned : {"", ".000", ".013.tmpkz", ".restoring", ".lock"})
+            leftovers.append(leftTemporaryOf(base + owned));
+        // A person's copies, named as people name them, and what another collection's write left.
         const QStringList kept{base + ".000",
-                               base + ".000.abc",
-                               base + ".000.backup",
-                               base + ".Ab12Cd",
-                               base + ".001.Ab12Cd7",
-                               base + ".restoring-Ab12Cd",
-                               coins.folder.filePath("Other.kz.000.Ab12Cd")};
-        for (const QString& path : leftovers + kept)
+                               base + ".000.Backup",
+                               base + ".013.201231",
+                               base + ".001.BEFORE",
+                               base + ".restoring.old123",
+                               base + ".002.tmpkz.Copy01",
+                               base + ".000.Ab12Cd",
+                               base + ".tmp",
+                               leftTemporaryOf(coins.folder.filePath("Other.kz"))};
+        for (const QString& path : kept)
             putFile(path, "x");
-        QVERIFY(QFile::link(outside.filePath("theirs"), base + ".002.Link12"));
-        QVERIFY(QDir().mkdir(base + ".003.Folder"));
+        const QString link = leftTemporaryOf(base + ".001");
+        QVERIFY(QFile::remove(link) && QFile::link(outside.filePath("theirs"), link));
+        const QString folder = leftTemporaryOf(base + ".002");
+        QVERIFY(QFile::remove(folder) && QDir().mkdir(folder));
 
         removeLeftovers(base);
         for (const QString& path : leftovers)
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
-        for (const QString& path : kept + QStringList{base + ".002.Link12", base + ".003.Folder"})
+        for (const QString& path : kept + QStringList{link, folder})
             QVERIFY2(QFileInfo(path).exists(), qPrintable(path));
         QCOMPARE(contentOf(outside.filePath("theirs")), "someone else's");
 
-        // Not one that this program is filling.
+        // Not one that a writer is filling, in this program or another.
+        QVERIFY(QFile::remove(kept.last()));
         QVERIFY(writeOwnedFile(base + ".000", [&](QIODevice& file) {
             removeLeftovers(base);
             return temporariesBeside(base).size() == 1 && file.write("whole") == 5;

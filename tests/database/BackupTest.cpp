@@ -131,7 +131,7 @@ private slots:
         QVERIFY(QFile::remove(collection.path()));
 
         DialogDriver driver;
-        const QString cause = "Can't create Backup!\n" + collection.path() + " could not be written.";
+        const QString cause = "Can't create Backup!\n" + collection.path() + " could not be read.";
         driver.expect(answerBox("Ok", cause + "\nNo such file or directory"));
         QVERIFY(!collection.data.createBackup());
         QCOMPARE(snapshotOf(collection.backups.path()), before);

@@ -45,12 +45,17 @@ private slots:
         QTest::newRow("no permission") << EACCES << "There is no permission to write " + path + ".";
         QTest::newRow("any other cause in the system's words")
             << EIO << path + " could not be written.\n" + qt_error_string(EIO);
+        QTest::newRow("a read, not a write") << -ELOOP << path + " could not be read.\n" + qt_error_string(ELOOP);
+        QTest::newRow("a read without room to write")
+            << -ENOSPC << path + " could not be read.\n" + qt_error_string(ENOSPC);
     }
     void aFailedWriteIsWordedByItsCause()
     {
-        QFETCH(int, error);
+        QFETCH(int, error); // negative for a read
         QFETCH(QString, text);
-        QCOMPARE(fileFailureText({"/media/card/coins.csv", qt_error_string(error), error}), text);
+        const FileFailure failure{"/media/card/coins.csv", qt_error_string(std::abs(error)), std::abs(error),
+                                  error < 0};
+        QCOMPARE(fileFailureText(failure), text);
     }
 
     void longWordsWrapInsideTheBox_data()

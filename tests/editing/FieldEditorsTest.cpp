@@ -130,6 +130,29 @@ private slots:
         QCOMPARE(contentOf(customFilesFolder(collection.data) + "my scan#1.pdf"), "old");
     }
 
+    // The folder may have come from someone else: a link there is a name taken, never a way out of it.
+    void aDroppedFileIsNotCopiedThroughALink()
+    {
+        TestCollection collection;
+        collection.settings.copyFilesMode = CopyFilesMode::Copy;
+        CTextEdit edit(nullptr, "QWidget", nullptr, &collection.data);
+        edit.show();
+        const QTemporaryDir outside;
+        const QUrl letter = QUrl::fromLocalFile(collection.folder.filePath("letter.pdf"));
+        putFile(letter.toLocalFile(), "a letter");
+        const QString folder = customFilesFolder(collection.data);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(outside.filePath("made.pdf"), folder + "letter.pdf"));
+
+        DialogDriver driver;
+        driver.expect(answerBox("Ok", "File already exist"));
+        drop(edit, {letter});
+        QVERIFY(driver.isDone());
+        QVERIFY(QDir(outside.path()).isEmpty());
+        QVERIFY(QFileInfo(folder + "letter.pdf").isSymLink());
+        QCOMPARE(edit.value(), "");
+    }
+
     void comboKeepsATextThatItDoesNotList()
     {
         TestSettings settings;

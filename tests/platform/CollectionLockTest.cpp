@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QThread>
 
@@ -14,6 +15,7 @@
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -313,6 +315,79 @@ private slots:
         const QList<QByteArray> lines = named.split('\n');
         QVERIFY(!lines.value(0).isEmpty());
         QCOMPARE(lines.value(2).toLongLong(), pid);
+    }
+
+    void aLockIsWrittenOnlyIntoAFileOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("lying");
+        QTest::newRow("a hard link to an outside file") << "link";
+        QTest::newRow("a hard link that an archive made") << "tar";
+        QTest::newRow("a file of another user's") << "theirs";
+        QTest::newRow("a file whose mode would be widened") << "private";
+    }
+
+    // A file with a second name, another user's, or one that others may not read, is replaced by a fresh lock: what
+    // it held, and its mode, stay as they were.
+    void aLockIsWrittenOnlyIntoAFileOfItsOwn()
+    {
+        QFETCH(QString, lying);
+        const QTemporaryDir home;
+        QString database = home.filePath("Gift/Gift.kz");
+        QString outside = home.filePath("letter.txt");
+        putFile(database, "a received collection");
+        putFile(outside, "Dear Ann, ...");
+        QVERIFY(QFile::setPermissions(outside, QFile::ReadOwner | QFile::WriteOwner));
+        if (lying == "link") {
+            QCOMPARE(::link(QFile::encodeName(outside).constData(),
+                            QFile::encodeName(CollectionLock::lockPathOf(database)).constData()),
+                     0);
+        } else if (lying == "tar") {
+            // The archive names a file that it does not hold, which is looked for where it is unpacked.
+            outside = home.filePath("MyBooks/MyBooks.kz");
+            putFile(outside, QByteArray(50'040, 'b'));
+            QVERIFY(QFile::setPermissions(outside, QFile::ReadOwner | QFile::WriteOwner));
+            QVERIFY(unpackHardLink(home.path(), "Gift/Gift.kz.lock", "MyBooks/MyBooks.kz"));
+            QCOMPARE(QFileInfo(outside).size(), 50'040); // still the user's, with a second name in Gift
+            QCOMPARE(contentOf(home.filePath("Gift/Gift.kz.lock")), contentOf(outside));
+        } else {
+            outside = CollectionLock::lockPathOf(database);
+            putFile(outside, "ann\nfar\n42\n");
+            if (lying == "theirs") {
+                if (::geteuid() != 0)
+                    QSKIP("The test needs to be root, to give a file to another user");
+                QCOMPARE(::chown(QFile::encodeName(outside).constData(), kNobody, kNobody), 0);
+                QVERIFY(QFile::setPermissions(outside, QFileDevice::Permissions(0x6666)));
+            } else {
+                QVERIFY(QFile::setPermissions(outside, QFile::ReadOwner | QFile::WriteOwner));
+            }
+        }
+        // Held open, so that the file is looked at after the lock was taken, whatever name it has then.
+        const int before = ::open(QFile::encodeName(outside).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(before >= 0);
+        const auto closeBefore = qScopeGuard([before] { ::close(before); });
+        struct stat was = {};
+        QCOMPARE(::fstat(before, &was), 0);
+        const QByteArray content = contentOf(outside);
+
+        const CollectionLock lock(database);
+        QVERIFY(lock.isHeld());
+        struct stat is = {};
+        QCOMPARE(::fstat(before, &is), 0);
+        QCOMPARE(is.st_mode, was.st_mode);
+        QCOMPARE(is.st_uid, was.st_uid);
+        QByteArray now(int(is.st_size), '\0');
+        QCOMPARE(::pread(before, now.data(), size_t(now.size()), 0), ssize_t(now.size()));
+        QCOMPARE(now, content);
+        if (lying == "link" || lying == "tar")
+            QCOMPARE(contentOf(outside), content);
+
+        const QString lockFile = CollectionLock::lockPathOf(database);
+        struct stat named = {};
+        QCOMPARE(::lstat(QFile::encodeName(lockFile).constData(), &named), 0);
+        QVERIFY(named.st_ino != was.st_ino && named.st_nlink == 1 && named.st_uid == ::geteuid());
+        QCOMPARE(named.st_mode & 0777, mode_t(0644));
+        QCOMPARE(contentOf(lockFile).split('\n').value(2).toLongLong(), QCoreApplication::applicationPid());
+        QVERIFY(CollectionLock::holderOf(database));
     }
 
     // A helper program or the web engine that outlived this program would keep the collection locked.

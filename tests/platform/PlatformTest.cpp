@@ -3,11 +3,17 @@
 #include "platform/UserFolders.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
+#include "support/HangGuard.h"
+#include "support/KilledRun.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 class PlatformTest : public QObject
 {
@@ -80,6 +86,59 @@ private slots:
         QCOMPARE(contentOf(at("outside")), "outside");
     }
 
+    void everyWriteReachesTheDiskBeforeItTakesTheName_data()
+    {
+        QTest::addColumn<QString>("writer");
+        for (const char* writer : {"writeOwnedFile", "copyToOwnedFile", "replaceOwnedFile", "writeFileAtomically",
+                                   "copyFileAtomically", "replaceFile", "TemporaryFile"})
+            QTest::newRow(writer) << writer;
+    }
+
+    // A power cut after the rename must find the new content under the name, not an empty file: the data is forced
+    // to the disk after it was last written and before the rename.
+    void everyWriteReachesTheDiskBeforeItTakesTheName()
+    {
+        QFETCH(QString, writer);
+        putFile(at("source"), QByteArray(100'000, 's'));
+        putFile(at("fresh"), QByteArray(100'000, 'f'));
+        const QString target = at("target");
+        putFile(target, "old");
+        const QMap<QString, std::function<bool()>> writers{
+            {"writeOwnedFile", [&] { return writeOwnedFile(target, QByteArray(100'000, 'n')); }},
+            {"copyToOwnedFile", [&] { return copyToOwnedFile(at("source"), target); }},
+            {"replaceOwnedFile", [&] { return replaceOwnedFile(at("fresh"), target); }},
+            {"writeFileAtomically", [&] { return writeFileAtomically(target, QByteArray(100'000, 'n')); }},
+            {"copyFileAtomically", [&] { return copyFileAtomically(at("source"), target); }},
+            {"replaceFile", [&] { return replaceFile(at("fresh"), target); }},
+            {"TemporaryFile",
+             [&] {
+                 TemporaryFile temporary(target);
+                 return temporary.file().write(QByteArray(100'000, 'n')) == 100'000 && temporary.file().flush() &&
+                        replaceFile(temporary.path(), target);
+             }},
+        };
+        const QVector<long> calls = systemCallsOf([&] { ::_exit(writers[writer]() ? 0 : 1); });
+        if (calls.isEmpty())
+            QSKIP("This system does not let a process trace its child");
+
+        const auto isOneOf = [](long call, std::initializer_list<long> numbers) {
+            return std::find(numbers.begin(), numbers.end(), call) != numbers.end();
+        };
+        const auto lastBefore = [&](int end, std::initializer_list<long> numbers) {
+            for (int i = end - 1; i >= 0; --i) {
+                if (isOneOf(calls[i], numbers))
+                    return i;
+            }
+            return -1;
+        };
+        const int renamed = lastBefore(calls.size(), {SYS_rename, SYS_renameat, SYS_renameat2});
+        QVERIFY(renamed >= 0);
+        const int written = lastBefore(renamed, {SYS_write, SYS_pwrite64, SYS_writev, SYS_copy_file_range});
+        const int synced = lastBefore(renamed, {SYS_fsync, SYS_fdatasync});
+        QVERIFY2(synced > written, "no sync between the last write and the rename");
+        QCOMPARE(contentOf(target).size(), 100'000); // the child's work, done
+    }
+
     void ownedFileRefusesWhatIsNotAFile_data()
     {
         QTest::addColumn<QString>("kind");
@@ -93,6 +152,8 @@ private slots:
         QTest::newRow("link to a file read") << "link" << kRead << "symbolic link";
         QTest::newRow("link to a file written") << "link" << kWrite << "symbolic link";
         QTest::newRow("dangling link written") << "dangling" << kWrite << "symbolic link";
+        QTest::newRow("hard link to a file written") << "hard link" << kWrite << "hard link";
+        QTest::newRow("hard link to a file appended to") << "hard link" << int(QIODevice::Append) << "hard link";
         QTest::newRow("folder read") << "folder" << kRead << "folder";
         QTest::newRow("device read") << "device" << kRead << "device";
     }
@@ -110,6 +171,8 @@ private slots:
             QVERIFY(QFile::link(at("outside"), name));
         else if (kind == "dangling")
             QVERIFY(QFile::link(at("nowhere"), name));
+        else if (kind == "hard link")
+            QCOMPARE(::link(QFile::encodeName(at("outside")).constData(), QFile::encodeName(name).constData()), 0);
         else if (kind == "folder")
             QVERIFY(QDir().mkdir(name));
 
@@ -117,6 +180,7 @@ private slots:
         QFile file;
         FileFailure failure;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot open"));
+        const HangGuard guard("opening what is no file", std::chrono::seconds(10));
         QVERIFY(!openOwnedFile(path, QIODevice::OpenMode(mode), file, &failure));
         QVERIFY2(failure.cause.contains(cause), qPrintable(failure.cause));
         QCOMPARE(failure.path, path);

@@ -7,6 +7,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/UserFolders.h"
 #include "shell/Startup.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -362,6 +363,7 @@ private slots:
         program->docView->modified = true;
 
         const QString question = "ave changes?"; // "Save changes?" on exit
+        std::optional<FileSizeLimit> full;       // no room for the database, as on a full disk
         DialogDriver driver;
         if (command == "new") { // on the database manager page, reached without saving
             driver.expect(answerBox("No", "save changes?"));
@@ -373,7 +375,7 @@ private slots:
         } else {
             driver.expect(answerBox(answer == "No" ? "No" : "Yes", question));
             if (answer == "Yes, failing") {
-                QVERIFY(QDir().mkpath(coins.path() + ".tmp/in the way"));
+                full.emplace(QFileInfo(coins.path()).size() / 2);
                 driver.expect(answerBox("Ok", "Can't save DB!"));
             }
         }
@@ -401,6 +403,7 @@ private slots:
             program.click(program->tab->m_pBackupManagerButton);
         }
         QTRY_VERIFY(driver.isDone());
+        full.reset();
         QCOMPARE(wentOn, goesOn);
         QCOMPARE(contentOf(coins.path()) != saved, answer == "Yes");
         if (!goesOn) {
@@ -416,11 +419,13 @@ private slots:
         TestProgram program(coins.path());
         QSignalSpy closed(&program.window(), &KZ::closed);
         program->docView->modified = true;
-        QVERIFY(QDir().mkpath(coins.path() + ".tmp/in the way"));
 
         DialogDriver driver;
         driver.expect(answerBox("Yes", "Save changes?")).expect(answerBox("Ok", "Can't save DB!"));
-        QVERIFY(!program.window().close());
+        {
+            const FileSizeLimit full(QFileInfo(coins.path()).size() / 2); // as on a full disk
+            QVERIFY(!program.window().close());
+        }
         QVERIFY(closed.isEmpty() && !program->busy());
 
         driver.expect(answerBox("No", "Save changes?"));

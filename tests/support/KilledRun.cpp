@@ -60,3 +60,22 @@ int countSystemCalls(long number, const std::function<void()>& work)
     }
     return stops / 2;
 }
+
+QVector<long> systemCallsOf(const std::function<void()>& work)
+{
+    QVector<long> calls;
+    const pid_t child = startTraced(work);
+    if (child < 0)
+        return calls;
+    int status = 0;
+    // The child stops as it enters each call and as it leaves it: the entries are every other stop.
+    for (bool entering = true;; entering = !entering) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        if (waitpid(child, &status, 0) < 0 || !WIFSTOPPED(status))
+            break;
+        user_regs_struct registers{};
+        if (entering && ptrace(PTRACE_GETREGS, child, nullptr, &registers) == 0)
+            calls.append(long(registers.orig_rax));
+    }
+    return calls;
+}

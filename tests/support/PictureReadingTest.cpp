@@ -1,4 +1,5 @@
 #include "support/PictureReading.h"
+#include "support/HangGuard.h"
 #include "support/PictureBomb.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -77,6 +78,7 @@ private slots:
         const QString link = folder.filePath("img00000004.jpg");
         QVERIFY(QFile::link(picture, link));
 
+        const HangGuard guard("reading pictures that are no files", std::chrono::seconds(10));
         for (const QString& refused : {fifo, subfolder}) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no regular file"));
             QVERIFY(readBoundedPicture(refused).isNull());

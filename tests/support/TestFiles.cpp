@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <filesystem>
@@ -59,4 +61,26 @@ bool makeImmutable(const QString& path, bool immutable)
     if (descriptor >= 0)
         ::close(descriptor);
     return done;
+}
+
+bool unpackHardLink(const QString& folder, const QString& member, const QString& target)
+{
+    const QTemporaryDir made;
+    putFile(made.filePath(target), "the sender's");
+    QDir().mkpath(QFileInfo(made.filePath(member)).path());
+    if (::link(QFile::encodeName(made.filePath(target)).constData(),
+               QFile::encodeName(made.filePath(member)).constData()) != 0)
+        return false;
+    // The first of two names is stored as a file and the second as a link to it: deleting the first leaves the link.
+    const QString archive = made.filePath("received.tar");
+    const QList<QStringList> steps{
+        {"-cf", archive, "-C", made.path(), target, member},
+        {"--delete", "-f", archive, target},
+        {"-xf", archive, "-C", folder},
+    };
+    for (const QStringList& step : steps) {
+        if (QProcess::execute("tar", step) != 0)
+            return false;
+    }
+    return QFileInfo(QDir(folder).filePath(member)).isFile();
 }

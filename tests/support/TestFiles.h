@@ -22,6 +22,11 @@ bool makeImmutable(const QString& path, bool immutable);
 // Makes a symbolic link that says `target` as it stands, a relative one included. False when it cannot be made.
 [[nodiscard]] bool putLink(const QString& target, const QString& link);
 
+// Unpacks into `folder`, with the system's tar, an archive that holds `member` as a hard link to `target` (both names
+// relative to the folder) and not the target itself: tar links the member to whatever lies at that name where it is
+// unpacked, as a received archive does. False when the archive could not be made or unpacked.
+[[nodiscard]] bool unpackHardLink(const QString& folder, const QString& member, const QString& target);
+
 // The values as the program's files hold them.
 template <typename... Values>
 QByteArray streamed(const Values&... values)

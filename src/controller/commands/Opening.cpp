@@ -274,8 +274,7 @@ bool CCollector::loadDatabase(bool showProgress)
         settleInterruptedRestore(path, settings, this);
         datafile->guard.saved(path);
     }
-    if (datafile->guard.holdsLockOf(path))
-        removeLeftovers(path);
+    removeLeftoversOfOpen(datafile->guard, path);
 
     std::optional<CProgressDialog> progress;
     if (showProgress) {

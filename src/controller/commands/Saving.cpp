@@ -70,10 +70,13 @@ void reportFailedSave(CCollector* collector, const FileFailure& failure = {})
     showFileFailure(translateText("Can't save DB!"), failure, collector->settings, collector);
 }
 
-void reportLostVersion(CCollector* collector, const FileFailure& failure)
+void reportLostVersion(CCollector* collector, const SaveOutcome& outcome)
 {
-    showFileFailure(translateText("The database was saved, but its earlier version could not be kept."), failure,
-                    collector->settings, collector);
+    const char* text = outcome.replacedKept
+                           ? "The database was saved and its earlier version kept, but an older version could not "
+                             "be kept."
+                           : "The database was saved, but its earlier version could not be kept.";
+    showFileFailure(translateText(text), *outcome.lostVersion, collector->settings, collector);
 }
 
 } // namespace
@@ -122,7 +125,7 @@ bool CCollector::saveDatabase(bool templateOnly, bool notSetTableFocus)
     updateControlStatus(false, notSetTableFocus);
     // It was saved, which the title shows while this is said.
     if (outcome.lostVersion)
-        reportLostVersion(this, *outcome.lostVersion);
+        reportLostVersion(this, outcome);
     return true;
 }
 
@@ -183,7 +186,10 @@ void CCollector::OnSaveCopy(bool isTemplate)
         return;
 
     const QString folder = QFileInfo(path).path();
-    if (QFileInfo::exists(folder)) {
+    // What a "Save as" that was stopped left there is the program's own, not the user's.
+    if (holdsEntry(folder) && isStoppedCopy(path) && !removeFolderRecursively(folder))
+        qWarning("%s could not be removed", qUtf8Printable(folder));
+    if (holdsEntry(folder)) {
         showInfoMessage(translateText("Error"),
                         translateText("Files or folders for new collection already exists!") + "\r\n" +
                             translateText("Use another file name!"),
@@ -194,6 +200,10 @@ void CCollector::OnSaveCopy(bool isTemplate)
     const QString started = translateText("Saving database...");
     stat->addMessage(started);
     const bool made = QDir().mkdir(folder);
+    // Claims the folder until the copy is whole: a stop before that leaves a folder that is known for what it is.
+    std::optional<TemporaryFile> claim;
+    if (made)
+        claim.emplace(path);
     if (!made)
         reportFailedSave(this, {folder, {}});
     if (!made || !saveCopyTo(path, isTemplate)) {

@@ -4,6 +4,7 @@
 #include "platform/CollectionLock.h"
 #include "support/FileSizes.h"
 #include "support/Files.h"
+#include "support/RegularFile.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -81,18 +82,8 @@ QString freshStagingName(const QString& folder)
 QString kindCause(const QString& path, Kind expected)
 {
     mode_t mode = 0;
-    const Kind kind = kindOf(path, &mode);
-    if (kind == Kind::Folder && expected == Kind::File)
-        return QStringLiteral("It is a folder, not a file.");
-    if (kind == Kind::File && expected == Kind::Folder)
-        return QStringLiteral("It is a file, not a folder.");
-    if (S_ISLNK(mode))
-        return QStringLiteral("It is a symbolic link.");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("It is a FIFO.");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("It is a socket.");
-    return QStringLiteral("It is a device.");
+    kindOf(path, &mode);
+    return ::kindCause(mode, expected == Kind::Folder ? EntryKind::Folder : EntryKind::File);
 }
 
 // The first entry of the tree at `path` that is not a plain file or folder, when `path` is of the kind expected.

@@ -7,6 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
+#include "support/Files.h"
 #include "widgets/MassEdit.h"
 #include "widgets/ScrollBarStyle.h"
 
@@ -163,9 +164,10 @@ void CTextEdit::copyIntoDatabase(const QString& path)
     if (refusesReadOnly(*m_database, window(),
                         translateText("The file could not be copied") + "\n\"" + source.fileName() + '"'))
         return;
-    if (source.isFile() && QFileInfo::exists(target))
+    // A link there, one that leads nowhere included, is a name taken: nothing is written through it.
+    if (source.isFile() && holdsEntry(target))
         report("File already exist");
-    else if (!source.isFile() || !QDir().mkpath(folder) || !copyFileAtomically(path, target))
+    else if (!source.isFile() || !QDir().mkpath(folder) || !copyToOwnedFile(path, target))
         report("The file could not be copied");
     else
         insertLine(customFileLink(source.fileName()));

@@ -4,6 +4,7 @@
 #include "database/PersonFinder.h"
 #include "database/images/Storage.h"
 #include "database/search/Categories.h"
+#include "dialogs/MessageBoxes.h"
 #include "platform/AtomicFile.h"
 #include "reports/csv/CsvValues.h"
 #include "settings/Translation.h"
@@ -74,9 +75,10 @@ bool takesCell(const CDataFile& data, int index)
 // The first of them, joined, and how many more there are.
 QString namesText(const QStringList& names)
 {
-    QString text = names.mid(0, kMostNamesShown).join(QLatin1String(", "));
-    if (names.size() > kMostNamesShown)
-        text += ' ' + translateText("and %1 more").arg(names.size() - kMostNamesShown);
+    const ShortenedList list = shortenedList(names, kMostNamesShown);
+    QString text = list.shown.join(QLatin1String(", "));
+    if (!list.more.isEmpty())
+        text += ' ' + list.more;
     return text;
 }
 
