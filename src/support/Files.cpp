@@ -136,33 +136,42 @@ QFileInfoList folderEntries(const QString& folder)
                                       QDir::Unsorted);
 }
 
-std::vector<FolderEntry> listFolder(const QString& folder, EntryTimes times)
+std::vector<FolderEntry> listFolder(const QString& folder, EntryDetails details)
 {
     std::vector<FolderEntry> entries;
     DIR* listing = folder.isEmpty() ? nullptr : ::opendir(QFile::encodeName(folder).constData());
     if (!listing)
         return entries;
-    std::vector<QByteArray> unknown; // by entry: the name, where the listing did not tell its kind or it is wanted
+    std::vector<QByteArray> looked; // by entry: the name, where the entry is to be looked at
     while (const dirent* entry = ::readdir(listing)) {
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;
-        entries.push_back({QFile::decodeName(name), entry->d_type == DT_REG, std::nullopt});
-        unknown.push_back(entry->d_type == DT_UNKNOWN || times == EntryTimes::Read ? QByteArray(name) : QByteArray());
+        FolderEntry& listed = entries.emplace_back();
+        listed.name = QFile::decodeName(name);
+        listed.isPlainFile = entry->d_type == DT_REG;
+        listed.isSymLink = entry->d_type == DT_LNK;
+        looked.push_back(entry->d_type == DT_UNKNOWN || details == EntryDetails::Status ? QByteArray(name)
+                                                                                        : QByteArray());
     }
 
     // A look at each file is most of the cost in a large folder, and the looks do not wait for each other.
     const int folderFd = ::dirfd(listing);
     const int count = int(entries.size());
     parallelFor(0, count, workerThreadCount(count / kEntriesPerWorker), [&](int i, int) {
-        const char* name = unknown[i].constData();
+        const char* name = looked[i].constData();
         struct stat status {
         };
-        if (unknown[i].isEmpty() || ::fstatat(folderFd, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        if (looked[i].isEmpty() || ::fstatat(folderFd, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
             return;
-        entries[i].isPlainFile = S_ISREG(status.st_mode);
-        if (times == EntryTimes::Read && (!S_ISLNK(status.st_mode) || ::fstatat(folderFd, name, &status, 0) == 0))
-            entries[i].modifiedSeconds = qint64(status.st_mtim.tv_sec);
+        FolderEntry& entry = entries[i];
+        entry.isPlainFile = S_ISREG(status.st_mode);
+        entry.isSymLink = S_ISLNK(status.st_mode);
+        if (details == EntryDetails::Kind)
+            return;
+        entry.names = int(status.st_nlink);
+        if (!entry.isSymLink || ::fstatat(folderFd, name, &status, 0) == 0)
+            entry.modifiedSeconds = qint64(status.st_mtim.tv_sec);
     });
     ::closedir(listing);
     return entries;

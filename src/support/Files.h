@@ -45,16 +45,20 @@ bool copyFileIfExists(const QString& source, const QString& target);
 struct FolderEntry {
     QString name;
     bool isPlainFile = false; // a regular file under its own name, not a link to one
-    // Of what the name leads to, in whole seconds since the epoch as the file system keeps it; none for a link that
-    // leads nowhere, or when not asked for.
+    bool isSymLink = false;
+    // What a look at the entry gives, when asked for: the names of what lies there (a plain file with more than one
+    // lies elsewhere too), and the modification time of what the name leads to, in whole seconds since the epoch as the
+    // file system keeps it (none for a link that leads nowhere).
+    int names = 0;
     std::optional<qint64> modifiedSeconds;
 };
 
-enum class EntryTimes { Skipped, Read };
+enum class EntryDetails { Kind, Status };
 
-// Everything in the folder, hidden entries and broken links included, unsorted, from one listing. Unlike
-// QFileInfo::lastModified, which consults the time zone at every call, a time read here costs one look at the file.
-[[nodiscard]] std::vector<FolderEntry> listFolder(const QString& folder, EntryTimes times);
+// Everything in the folder, hidden entries and broken links included, unsorted, from one listing; the looks at the
+// entries that Status asks for are shared out over the processor's threads. Unlike QFileInfo::lastModified, which
+// consults the time zone at every call, a time read here costs one look at the file.
+[[nodiscard]] std::vector<FolderEntry> listFolder(const QString& folder, EntryDetails details);
 
 // The modification time of what the path leads to, as listFolder gives it.
 [[nodiscard]] std::optional<qint64> modifiedSeconds(const QString& path);

@@ -99,7 +99,7 @@ private slots:
 
         DialogDriver driver;
         driver.expect(answerBox("Ok", "An import into Coins stopped before it ended, and its items were never saved. "
-                                      "The 2 pictures ("));
+                                      "2 pictures ("));
         const TestProgram program(coins.path());
         QVERIFY(driver.isDone());
         QVERIFY(!QFileInfo::exists(ImportMark::pathFor(coins.path())));

@@ -331,7 +331,7 @@ private slots:
         {
             DialogDriver driver;
             if (step == "read-only")
-                driver.expect(answerBox("Open read-only", "do not lie in its own folder"));
+                driver.expect(answerBox("Open read-only", "is a link to"));
             QVERIFY(program->openDatabaseFile(coins));
             QVERIFY(driver.isDone());
         }

@@ -168,12 +168,13 @@ private slots:
             ::close(pair[1]);
             ::close(file);
         });
-        // ls lists its own descriptor of the folder that it reads as well.
-        const DesktopOpener opener("exec ls -l /proc/self/fd >\"$(dirname \"$0\")/descriptors\"\n");
+        // ls lists its own descriptor of the folder that it reads as well; the shell's own close as it runs ls in its
+        // place. The list takes its name once it is whole.
+        const DesktopOpener opener("cd \"$(dirname \"$0\")\" && (exec ls -l /proc/self/fd) >descriptors.part && "
+                                   "mv descriptors.part descriptors\n");
         openOnDesktop(QUrl("https://maker.test/"), &m_settings, nullptr);
         QFile listed(opener.pathOf("descriptors"));
-        QTRY_VERIFY(listed.size() > 0);
-        QTest::qWait(100); // for the rest of the list
+        QTRY_VERIFY(listed.exists());
         QVERIFY(listed.open(QIODevice::ReadOnly));
         QStringList inherited;
         for (const QString& line : QString::fromUtf8(listed.readAll()).split('\n', Qt::SkipEmptyParts)) {

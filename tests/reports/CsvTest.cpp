@@ -434,6 +434,9 @@ private slots:
             << "The first line of the file names no field of Coins, so nothing was imported.\nIt should name a field "
                "in each column, by the key that an export writes there or by its caption: Images, Title, Notes, "
                "Price, Quantity, Date, Country, Condition, Tags, Rating and 2 more.";
+        QTest::newRow("keys and no line after them")
+            << "title,price\n"
+            << QStringList{} << "0 items successfully imported\nColumns read: Title, Price";
         QTest::newRow("only a computed field named")
             << "Total\n4" << QStringList{""}
             << "1 item successfully imported\nNo column was read.\nColumns left out: Total";

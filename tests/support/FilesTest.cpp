@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 class FilesTest : public QObject
 {
@@ -58,22 +59,30 @@ private slots:
         QVERIFY(QDir().mkpath(at("list/folder")));
         QCOMPARE(::mkfifo(QFile::encodeName(at("list/fifo")).constData(), 0600), 0);
 
+        QVERIFY(::link(QFile::encodeName(at("target")).constData(), QFile::encodeName(at("list/twin")).constData()) ==
+                0);
+
         struct Expected {
             bool isPlainFile;
+            bool isSymLink;
+            int names; // when looked at
             bool hasTime;
         };
-        const QMap<QString, Expected> expected = {{"plain", {true, true}},
-                                                  {"link", {false, true}},
-                                                  {"broken", {false, false}},
-                                                  {"folder", {false, true}},
-                                                  {"fifo", {false, true}}};
-        for (const EntryTimes times : {EntryTimes::Skipped, EntryTimes::Read}) {
+        const QMap<QString, Expected> expected = {
+            {"plain", {true, false, 1, true}},   {"twin", {true, false, 2, true}},
+            {"link", {false, true, 1, true}},    {"broken", {false, true, 1, false}},
+            {"folder", {false, false, 2, true}}, {"fifo", {false, false, 1, true}}};
+        for (const EntryDetails details : {EntryDetails::Kind, EntryDetails::Status}) {
             QStringList names;
-            for (const FolderEntry& entry : listFolder(at("list"), times)) {
+            for (const FolderEntry& entry : listFolder(at("list"), details)) {
                 names.append(entry.name);
                 QVERIFY2(expected.contains(entry.name), qPrintable(entry.name));
-                QCOMPARE(entry.isPlainFile, expected[entry.name].isPlainFile);
-                const bool timed = times == EntryTimes::Read && expected[entry.name].hasTime;
+                const Expected& wanted = expected[entry.name];
+                QCOMPARE(entry.isPlainFile, wanted.isPlainFile);
+                QCOMPARE(entry.isSymLink, wanted.isSymLink);
+                const bool looked = details == EntryDetails::Status;
+                QCOMPARE(entry.names, looked ? wanted.names : 0);
+                const bool timed = looked && wanted.hasTime;
                 QCOMPARE(entry.modifiedSeconds.has_value(), timed);
                 if (timed)
                     QCOMPARE(*entry.modifiedSeconds,
@@ -82,12 +91,12 @@ private slots:
                     QCOMPARE(modifiedSeconds(at("list/" + entry.name)), entry.modifiedSeconds);
             }
             names.sort();
-            QCOMPARE(names, QStringList({"broken", "fifo", "folder", "link", "plain"}));
+            QCOMPARE(names, QStringList({"broken", "fifo", "folder", "link", "plain", "twin"}));
         }
         QCOMPARE(modifiedSeconds(at("list/link")), old.addDays(-3).toSecsSinceEpoch());
         QVERIFY(!modifiedSeconds(at("list/broken")));
-        QVERIFY(listFolder(at("missing"), EntryTimes::Read).empty());
-        QVERIFY(listFolder("", EntryTimes::Read).empty());
+        QVERIFY(listFolder(at("missing"), EntryDetails::Status).empty());
+        QVERIFY(listFolder("", EntryDetails::Status).empty());
     }
 
     void copyKeepsTheTimeAndNeverReplaces()

@@ -189,10 +189,13 @@ void CCollector::tellPicturesLeftByImport()
     for (const QString& picture : left)
         bytes += QFileInfo(picture).size();
     const QString text =
-        translateText("An import into %1 stopped before it ended, and its items were never saved. The %2 pictures (%3) "
-                      "that it had copied into %4 belong to no item: Trash, on the Tools page, deletes them.")
-            .arg(doc->docName)
-            .arg(left.size())
+        translateText("An import into %1 stopped before it ended, and its items were never saved.").arg(doc->docName) +
+        ' ' +
+        translateCount(left.size(),
+                       "%1 picture (%2) that it had copied into %3 belongs to no item: Trash, on the Tools page, "
+                       "deletes it.",
+                       "%1 pictures (%2) that it had copied into %3 belong to no item: Trash, on the Tools page, "
+                       "deletes them.")
             .arg(formatFileSize(quint64(bytes)), QDir::toNativeSeparators(m_pStorage->imageFolder()));
     showInfoMessage(translateText("Warning"), text, settings, this);
 }

@@ -93,14 +93,17 @@ PicturesOutside picturesOutside(const QString& databasePath)
         outside.places.append(folderPlace);
     }
     // A link that leads to nothing counts too: a new picture at its name would be written where it leads.
-    for (const QFileInfo& entry : folderEntries(pictureFolder)) {
-        if (entry.isSymLink()) {
-            if (liesWithin(entry.filePath(), folderPlace))
+    // One listing with its looks shared out: a folder may hold a hundred thousand pictures, and an open asks this
+    // twice.
+    const QString folder = QDir(pictureFolder).path() + '/';
+    for (const FolderEntry& entry : listFolder(pictureFolder, EntryDetails::Status)) {
+        if (entry.isSymLink) {
+            const QString path = folder + entry.name;
+            if (liesWithin(path, folderPlace))
                 continue;
-            outside.places.append(placeOfLink(entry.filePath()));
+            outside.places.append(placeOfLink(path));
             ++outside.linkedPictures;
-        } else if (const FileIdentity file = identityOf(entry.filePath(), FollowLink::No);
-                   file.isRegular && file.names > 1) {
+        } else if (entry.isPlainFile && entry.names > 1) {
             ++outside.secondNames;
         }
     }

@@ -55,7 +55,7 @@ QImage readFitted(const QString& path, QSize box)
 QStringList plainFilesOf(const QString& folder)
 {
     QStringList names;
-    for (const FolderEntry& entry : listFolder(folder, EntryTimes::Skipped)) {
+    for (const FolderEntry& entry : listFolder(folder, EntryDetails::Kind)) {
         if (entry.isPlainFile)
             names.append(entry.name);
     }
@@ -124,7 +124,7 @@ QImage CStorage::getScaledThumbnail(int number, int width, int height) const
 CStorage::CacheListing CStorage::listCache() const
 {
     CacheListing listing;
-    const std::vector<FolderEntry> files = listFolder(settings.imageFolder, EntryTimes::Read);
+    const std::vector<FolderEntry> files = listFolder(settings.imageFolder, EntryDetails::Status);
     const int count = int(files.size());
     std::vector<QString> names(files.size());
     parallelFor(0, count, workerThreadCount(count / kNamesPerWorker), [&](int i, int) {

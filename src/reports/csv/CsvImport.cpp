@@ -88,6 +88,8 @@ QString namesText(const QStringList& names)
 CsvSecondLine secondLineOf(const CDataFile& data, const QStringList& header, const QVector<int>& columns,
                            const QStringList& cells)
 {
+    if (cells.isEmpty())
+        return CsvSecondLine::Captions; // there is none, and nothing to tell of it
     int fields = 0;
     int matches = 0;
     for (int column = 0; column < columns.size(); ++column) {

@@ -1,4 +1,6 @@
 #include "bench/Bench.h"
+#include "controller/Collector.h"
+#include "shell/MainWindow.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -8,10 +10,11 @@
 
 namespace {
 
+constexpr QSize kScreen(1600, 900);
 // More pictures than the collection's items have, so that the folder holds some that no item uses, as it often does.
 constexpr int kPictureCount = 200000;
-// What the folder's pictures may add to an open.
-constexpr double kListingSeconds = 1;
+// What the folder's pictures may add to a whole open, from the command to the first screen.
+constexpr double kPicturesSeconds = 1;
 
 QByteArray tinyJpeg()
 {
@@ -24,60 +27,80 @@ QByteArray tinyJpeg()
     return bytes;
 }
 
-// A file system allows a file only so many names.
-constexpr int kLinksPerFile = 50000;
-
-// Puts the bytes at the paths that `pathOf` gives for 1 to `count`, as links to a few files named from `originals`.
-bool writeAll(const QByteArray& bytes, const QString& originals, int count, const std::function<QString(int)>& pathOf)
+// Each picture a file of its own, as the store writes them: a second name would make the open ask about it.
+bool writePictures(const CStorage& storage, const QByteArray& bytes)
 {
-    QByteArray original;
-    for (int number = 1; number <= count; ++number) {
-        if ((number - 1) % kLinksPerFile == 0) {
-            QFile file(originals + QString::number(number));
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-                return false;
-            original = QFile::encodeName(file.fileName());
-        }
-        if (::link(original.constData(), QFile::encodeName(pathOf(number)).constData()) != 0)
+    QDir().mkpath(storage.imageFolder());
+    for (int number = 1; number <= kPictureCount; ++number) {
+        QFile file(storage.getImagePath(number));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return false;
     }
     return true;
 }
 
-// Opens the collection twice: with no picture files, then with a folder of them whose thumbnails are all made. The
-// second open may take no more than a second longer: the folder is listed once, and nothing is asked of each file
-// that the listing did not give.
+// The thumbnails that an earlier open would have left, under the names that the store gives them. They lie in the
+// program's own folder, where second names are no question.
+bool writeThumbnails(const CStorage& storage, const QByteArray& bytes, int count)
+{
+    QDir().mkpath(storage.thumbFolder());
+    const QString original = storage.thumbFolder() + "original.jpg";
+    QFile file(original);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    const QByteArray source = QFile::encodeName(original);
+    for (int number = 1; number <= count; ++number) {
+        // A file system allows a file only so many names.
+        if (::link(source.constData(), QFile::encodeName(storage.getThumbnailPath(number)).constData()) != 0 &&
+            !QFile::copy(original, storage.getThumbnailPath(number)))
+            return false;
+    }
+    return QFile::remove(original);
+}
+
+// Opens three copies of the collection in the main window, as the open command does, up to its first screen: one to
+// warm the window, one with no picture files, and one with a folder of them whose thumbnails are all made. The last
+// may take no more than a second longer than the second: the folder is listed once for each look that the open takes
+// at it, and nothing is asked of a file that the listing did not give.
 void manyPictures(Bench& bench)
 {
-    const QString path = bench.writeCopy(QStringLiteral("ManyPictures.kz"));
-    if (path.isEmpty())
-        return bench.fail("Cannot write the collection for the pictures row");
+    QStringList paths;
+    for (const char* name : {"Warming.kz", "NoPictures.kz", "ManyPictures.kz"})
+        paths.append(bench.writeCopy(name));
+    if (paths.contains(QString()))
+        return bench.fail("Cannot write the collections for the pictures row");
 
+    // Where the open will look: the folders that a load of the file gives.
     CAppSettings settings;
     CStorage storage;
     CDataFile data(&storage, &settings);
-    bool loaded = false;
-    const double bare = Bench::secondsOf([&] { loaded = data.loadFile(path) == CDataFile::LOAD_OK; });
-    if (!loaded)
-        return bench.fail("Cannot load " + path);
-    bench.report("open, no picture files", bare);
-
-    // The thumbnails are written under the names that the store gives them, as an earlier open would have left them.
+    if (data.loadFile(paths[2]) != CDataFile::LOAD_OK)
+        return bench.fail("Cannot load " + paths[2]);
     const QByteArray bytes = tinyJpeg();
-    QDir().mkpath(storage.imageFolder());
-    QDir().mkpath(storage.thumbFolder());
-    if (!writeAll(bytes, bench.scratchFolder + "picture", kPictureCount,
-                  [&](int number) { return storage.getImagePath(number); }) ||
-        !writeAll(bytes, bench.scratchFolder + "thumbnail", data.doc.recordCount(),
-                  [&](int number) { return storage.getThumbnailPath(number); }))
-        return bench.fail("Cannot write the pictures of " + path);
+    if (!writePictures(storage, bytes) || !writeThumbnails(storage, bytes, data.doc.recordCount()))
+        return bench.fail("Cannot write the pictures of " + paths[2]);
 
-    const double opened = Bench::secondsOf([&] { loaded = data.loadFile(path) == CDataFile::LOAD_OK; });
-    bench.report(QStringLiteral("open, %1 pictures, thumbnails kept").arg(kPictureCount), opened);
-    if (!loaded)
-        bench.fail("Cannot load " + path + " with its pictures");
-    else if (opened - bare > kListingSeconds)
-        bench.fail(QStringLiteral("%1 pictures add %2 s to an open").arg(kPictureCount).arg(opened - bare, 0, 'f', 2));
+    KZ window;
+    window.resize(kScreen);
+    window.show();
+    CCollector* controller = window.mainWidget;
+    QList<double> seconds;
+    for (const QString& path : paths) {
+        bool opened = false;
+        seconds.append(Bench::secondsOf([&] {
+            opened = controller->openDatabaseFile(path) && !controller->datafile->isEmpty();
+            QCoreApplication::processEvents();
+        }));
+        if (!opened || controller->isReadOnly())
+            return bench.fail("Cannot open " + path + " as a user does");
+        controller->autoSaveTimer->stop();
+    }
+    bench.report("open in the window, no picture files", seconds[1]);
+    bench.report(QStringLiteral("open in the window, %1 pictures").arg(kPictureCount), seconds[2]);
+    if (seconds[2] - seconds[1] > kPicturesSeconds)
+        bench.fail(QStringLiteral("%1 pictures add %2 s to an open")
+                       .arg(kPictureCount)
+                       .arg(seconds[2] - seconds[1], 0, 'f', 2));
     QDir(storage.imageFolder()).removeRecursively();
     QDir(storage.thumbFolder()).removeRecursively();
 }
