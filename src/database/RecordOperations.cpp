@@ -1,6 +1,7 @@
 #include "database/DataFile.h"
 #include "database/images/Storage.h"
 #include "dialogs/ProgressDialog.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,11 +82,16 @@ QSet<int> picturesInUse(const sDocument& doc)
     return used;
 }
 
-QStringList filesIn(const QString& folder, const QString& pattern)
+// The plain files of the folder whose names begin so, in any case, from one listing that looks at no file: a picture
+// folder may hold a hundred thousand.
+QStringList filesIn(const QString& folder, QLatin1String prefix)
 {
-    if (folder.isEmpty()) // which QDir takes for the current folder
-        return {};
-    return QDir(folder).entryList({pattern}, QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+    QStringList names;
+    for (const FolderEntry& entry : listFolder(folder, EntryDetails::Kind)) {
+        if (entry.isPlainFile && entry.name.startsWith(prefix, Qt::CaseInsensitive))
+            names.append(entry.name);
+    }
+    return names;
 }
 
 } // namespace
@@ -201,7 +207,7 @@ QStringList CDataFile::listUnusedImageFiles() const
 
     const QString folder = m_pStorage->imageFolder();
     QStringList unused;
-    for (const QString& name : filesIn(folder, QStringLiteral("img*.jpg"))) {
+    for (const QString& name : filesIn(folder, QLatin1String("img"))) {
         const int number = CStorage::imageNumberOf(name); // a file without one was put there by the user
         if (number != CStorage::kNoImage && !used.contains(number))
             unused.append(folder + name);
@@ -216,7 +222,7 @@ QSet<int> CDataFile::missingPictures() const
     QSet<int> missing = picturesInUse(doc);
     if (missing.isEmpty())
         return missing;
-    for (const QString& name : filesIn(m_pStorage->imageFolder(), QStringLiteral("img*.jpg")))
+    for (const QString& name : filesIn(m_pStorage->imageFolder(), QLatin1String("img")))
         missing.remove(CStorage::imageNumberOf(name));
     return missing;
 }
@@ -250,7 +256,7 @@ void CDataFile::removeFiles(const QStringList& paths)
 void CDataFile::sweepThumbnailCache() const
 {
     const QString folder = m_pStorage ? m_pStorage->thumbFolder() : QString();
-    const QStringList names = filesIn(folder, QStringLiteral("i*"));
+    const QStringList names = filesIn(folder, QLatin1String("i"));
     if (names.isEmpty())
         return;
 

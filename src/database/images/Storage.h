@@ -158,6 +158,9 @@ private:
 
     [[nodiscard]] QList<int> imageNumbersOf(int index) const;
     [[nodiscard]] QString thumbnailName(int number, std::optional<qint64> modifiedSeconds) const;
+    // What the names of the thumbnails of pictures of that time begin with.
+    [[nodiscard]] QString thumbnailStamp(std::optional<qint64> modifiedSeconds) const;
+    [[nodiscard]] static QString thumbnailName(int number, const QString& stamp);
     [[nodiscard]] QImage readOrMakeThumbnail(int number) const;
     QImage writeThumbnailFile(int number, const QString& path) const;
     [[nodiscard]] CacheListing listCache() const;

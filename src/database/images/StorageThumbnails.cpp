@@ -72,11 +72,20 @@ QSize CStorage::thumbnailSize() const
     return {kThumbnailEdges[quality - 1], kThumbnailEdges[quality - 1]};
 }
 
-QString CStorage::thumbnailName(int number, std::optional<qint64> modifiedSeconds) const
+QString CStorage::thumbnailStamp(std::optional<qint64> modifiedSeconds) const
 {
     const QString stamp = settings.thumbFolder + QString::number(modifiedSeconds.value_or(0));
-    return "ij" + QCryptographicHash::hash(stamp.toUtf8(), QCryptographicHash::Md5).toHex() +
-           QString::number(uint(number), kHex).rightJustified(kNumberDigits, '0');
+    return "ij" + QCryptographicHash::hash(stamp.toUtf8(), QCryptographicHash::Md5).toHex();
+}
+
+QString CStorage::thumbnailName(int number, std::optional<qint64> modifiedSeconds) const
+{
+    return thumbnailName(number, thumbnailStamp(modifiedSeconds));
+}
+
+QString CStorage::thumbnailName(int number, const QString& stamp)
+{
+    return stamp + QString::number(uint(number), kHex).rightJustified(kNumberDigits, '0');
 }
 
 QString CStorage::getThumbnailPath(int number) const
@@ -127,9 +136,18 @@ CStorage::CacheListing CStorage::listCache() const
     const std::vector<FolderEntry> files = listFolder(settings.imageFolder, EntryDetails::Status);
     const int count = int(files.size());
     std::vector<QString> names(files.size());
-    parallelFor(0, count, workerThreadCount(count / kNamesPerWorker), [&](int i, int) {
-        if (const int number = imageNumberOf(files[i].name); number != kNoImage)
-            names[i] = thumbnailName(number, files[i].modifiedSeconds);
+    // Pictures stored together share their second, and so the stamp of their names.
+    const int workers = workerThreadCount(count / kNamesPerWorker);
+    std::vector<QHash<qint64, QString>> stamps(workers);
+    parallelFor(0, count, workers, [&](int i, int chunk) {
+        const int number = imageNumberOf(files[i].name);
+        if (number == kNoImage)
+            return;
+        const qint64 seconds = files[i].modifiedSeconds.value_or(0);
+        auto stamp = stamps[chunk].find(seconds);
+        if (stamp == stamps[chunk].end())
+            stamp = stamps[chunk].insert(seconds, thumbnailStamp(files[i].modifiedSeconds));
+        names[i] = thumbnailName(number, *stamp);
     });
     listing.thumbnailNames.reserve(count);
     for (int i = 0; i < count; ++i) {
