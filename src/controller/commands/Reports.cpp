@@ -125,13 +125,22 @@ void CCollector::genPDFReport()
         return;
 
     const ItemTable table = ItemTable::ofGrid(*listWidget->dataGrid, *records);
+    QList<FileFailure> heldBack;
     const auto write = [&](const ReportProgress& progress, FileFailure* failure) {
         return writePdf(
             path, *layout, doc->docName,
-            [&](QPagedPaintDevice& device) { return printItemTable(device, table, progress); }, failure);
+            [&](QPagedPaintDevice& device) { return printItemTable(device, table, progress, &heldBack); }, failure);
     };
-    if (writeWithProgress(reportLabel(), write))
-        openWrittenFile(path, translateText("The PDF was written:"), settings, this);
+    if (!writeWithProgress(reportLabel(), write))
+        return;
+    tellPicturesLeftOut(translateText("The PDF was written, but without the thumbnails of these pictures:"), heldBack);
+    openWrittenFile(path, translateText("The PDF was written:"), settings, this);
+}
+
+void CCollector::tellPicturesLeftOut(const QString& heading, const QList<FileFailure>& pictures)
+{
+    if (!pictures.isEmpty())
+        showInfoMessage(translateText("Warning"), picturesLeftOutText(heading, pictures), settings, this);
 }
 
 void CCollector::genHTMLReport(bool isSelected)
