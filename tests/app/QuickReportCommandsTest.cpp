@@ -208,6 +208,10 @@ private slots:
         const bool taken = answer == "Use as its own";
         TestCollection coins;
         const PublishedPictures pictures(coins);
+        // The picture outside first, which the list's thumbnail shows.
+        ImageEntries& list = coins.doc.recordAt(0)->valueAs<sImageListValue>(TestCollection::Images)->entries;
+        std::rotate(list.begin(), list.begin() + 2, list.end());
+        coins.doc.docHeader[TestCollection::Icon].key = "thumb";
         QVERIFY(coins.save());
         const OpenedFiles opened;
         TestProgram program;
@@ -246,6 +250,17 @@ private slots:
             QVERIFY2(told.startsWith("The pages to print were written, but without these pictures:\n" +
                                      outside.first() + ": It is a link to "),
                      qPrintable(told));
+
+        // The PDF list's thumbnail of the picture outside.
+        const QString pdf = coins.folder.filePath("list.pdf");
+        driver.expect(typeFileName(pdf)).expect(acceptPageSetUp);
+        if (!taken)
+            driver.expect(answerBox("Ok", "The PDF was written, but without the thumbnails of these pictures:\n" +
+                                              outside.first() + ": It is a link to "));
+        program.choose(program->tab->m_pReportList, "PDF List Report");
+        QTRY_COMPARE(opened.paths().size(), 2);
+        QVERIFY(driver.isDone());
+        QCOMPARE(pdfImageCount(pdf), taken ? 1 : 0);
     }
 
     void theChooserRunsWhatWasChosen()
