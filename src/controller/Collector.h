@@ -612,6 +612,8 @@ private:
     // file and the cause that `write` fills in.
     bool writeWithProgress(const QString& label,
                            const std::function<bool(const ReportProgress&, FileFailure* failure)>& write);
+    // Names, after an output that the user hands on, the pictures that it left out as not the collection's own.
+    void tellPicturesLeftOut(const QString& heading, const QList<FileFailure>& pictures);
 
     bool stopRequested = false;
 

@@ -208,6 +208,14 @@ QString fileListText(const QString& heading, const QStringList& paths)
     return listText(heading, shown);
 }
 
+QString picturesLeftOutText(const QString& heading, const QList<FileFailure>& pictures)
+{
+    QStringList lines;
+    for (const FileFailure& picture : pictures)
+        lines.append(QDir::toNativeSeparators(picture.path) + ": " + picture.cause);
+    return listText(heading, lines);
+}
+
 int askYesNoQuestion(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent,
                      bool* dontAskAgain, bool centreOnParent)
 {

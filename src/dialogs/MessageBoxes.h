@@ -34,6 +34,8 @@ struct ShortenedList {
 [[nodiscard]] QString listText(const QString& heading, const QStringList& lines);
 // The same for files.
 [[nodiscard]] QString fileListText(const QString& heading, const QStringList& paths);
+// The same for pictures that an output left out, each with why.
+[[nodiscard]] QString picturesLeftOutText(const QString& heading, const QList<FileFailure>& pictures);
 
 // Accepted for "Yes", Rejected for "No" and Dismissed for a window closed without an answer, which is the user backing
 // out: a command that would go on after "No" must not go on after Dismissed. With `dontAskAgain` the box has a "Do not

@@ -5,6 +5,7 @@
 #include "support/OpenedUrls.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
+#include "support/database/PublishedPictures.h"
 #include "support/database/TestCollection.h"
 #include "support/designer/DesignerInput.h"
 #include "support/dialogs/BoxAnswers.h"
@@ -190,6 +191,76 @@ private slots:
             .expect(answerBox("Ok", "The site was written, but without these files:\n" + blocked));
         program.choose(program->tab->m_pReportList, "HTML Report (browsable collection)");
         QVERIFY(contentOf(site.filePath("index.html")).contains("Penny"));
+    }
+
+    // The browser may print the pages to a file, or save them with their pictures: those that lie outside are left out
+    // and named, unless the user took them for the collection's own at its opening.
+    void theBrowsersPagesLeaveOutPicturesThatLieOutside_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("opened read-only") << "Open read-only";
+        QTest::newRow("taken for its own") << "Use as its own";
+    }
+
+    void theBrowsersPagesLeaveOutPicturesThatLieOutside()
+    {
+        QFETCH(QString, answer);
+        const bool taken = answer == "Use as its own";
+        TestCollection coins;
+        const PublishedPictures pictures(coins);
+        // The picture outside first, which the list's thumbnail shows.
+        ImageEntries& list = coins.doc.recordAt(0)->valueAs<sImageListValue>(TestCollection::Images)->entries;
+        std::rotate(list.begin(), list.begin() + 2, list.end());
+        coins.doc.docHeader[TestCollection::Icon].key = "thumb";
+        QVERIFY(coins.save());
+        const OpenedFiles opened;
+        TestProgram program;
+        DialogDriver driver;
+        driver.expect(answerBox(answer));
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        program->listWidget->dataGrid->clearSelection();
+
+        const QDir store(coins.storage.imageFolder());
+        QStringList outside;
+        for (const QString& name : {pictures.outsideName, pictures.besideName, pictures.twinName, pictures.letterName})
+            outside.append(store.filePath(name));
+        QString told;
+        if (!taken) {
+            driver.expect([&](QWidget* box) {
+                told = boxText(box);
+                clickButton(box, "Ok");
+            });
+        }
+        program.choose(program->tab->m_pReportList, kFullReport);
+        QTRY_COMPARE(opened.paths(), QStringList(browserPrintPath()));
+        QVERIFY(driver.isDone());
+
+        const QString page = QString::fromUtf8(contentOf(browserPrintPath()));
+        QVERIFY(page.contains(store.filePath(pictures.photoName)) && page.contains(store.filePath(pictures.scanName)));
+        // The box names as many as it has room for, and counts the others.
+        int named = 0;
+        for (const QString& path : outside) {
+            QCOMPARE(page.contains(path), taken);
+            named += told.contains('\n' + path + ": ") ? 1 : 0;
+        }
+        const QRegularExpressionMatch more = QRegularExpression(R"(\nand (\d+) more$)").match(told);
+        QCOMPARE(named + more.captured(1).toInt(), taken ? 0 : outside.size());
+        QVERIFY(!told.contains(pictures.photoName) && !told.contains(pictures.scanName));
+        if (!taken)
+            QVERIFY2(told.startsWith("The pages to print were written, but without these pictures:\n" +
+                                     outside.first() + ": It is a link to "),
+                     qPrintable(told));
+
+        // The PDF list's thumbnail of the picture outside.
+        const QString pdf = coins.folder.filePath("list.pdf");
+        driver.expect(typeFileName(pdf)).expect(acceptPageSetUp);
+        if (!taken)
+            driver.expect(answerBox("Ok", "The PDF was written, but without the thumbnails of these pictures:\n" +
+                                              outside.first() + ": It is a link to "));
+        program.choose(program->tab->m_pReportList, "PDF List Report");
+        QTRY_COMPARE(opened.paths().size(), 2);
+        QVERIFY(driver.isDone());
+        QCOMPARE(pdfImageCount(pdf), taken ? 1 : 0);
     }
 
     void theChooserRunsWhatWasChosen()

@@ -266,6 +266,50 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
+    // The list's thumbnails are copies of their pictures, and leave in the PDF only as the pictures leave a site.
+    void theListsThumbnailsFollowTheirPictures_data()
+    {
+        QTest::addColumn<QString>("shown"); // by the name of its entry
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("a photo with its camera's data") << "photo" << false << true;
+        QTest::newRow("a scan linked inside") << "scan" << false << true;
+        QTest::newRow("a link outside") << "outside" << false << false;
+        QTest::newRow("a link beside the database") << "beside" << false << false;
+        QTest::newRow("a second name outside") << "twin" << false << false;
+        QTest::newRow("a link outside, taken for its own") << "outside" << true << true;
+        QTest::newRow("a second name, taken for its own") << "twin" << true << true;
+    }
+
+    void theListsThumbnailsFollowTheirPictures()
+    {
+        QFETCH(QString, shown);
+        QFETCH(bool, taken);
+        QFETCH(bool, leaves);
+        Collection coins;
+        const PublishedPictures pictures(coins);
+        ImageEntries& list = coins.doc.recordAt(0)->valueAs<sImageListValue>(TestCollection::Images)->entries;
+        const auto first =
+            std::find_if(list.begin(), list.end(), [&](const sImageEntry& entry) { return entry.name == shown; });
+        QVERIFY(first != list.end());
+        std::rotate(list.begin(), first, list.end());
+        const QString picture = coins.storage.getImagePath(list.first().number);
+        if (taken)
+            coins.data.guard.takePicturesAsOwn(picturesOutside(coins.path()));
+
+        QList<FileFailure> heldBack;
+        const ItemTable table = coins.table({Field::Icon, Field::Title});
+        QVERIFY(
+            writePdf(coins.pdf, {QPageSize(QPageSize::A5), QPageLayout::Portrait, {}}, {},
+                     [&](QPagedPaintDevice& device) { return printItemTable(device, table, kUnwatched, &heldBack); }));
+        QCOMPARE(pdfImageCount(coins.pdf), leaves ? 1 : 0);
+        QCOMPARE(heldBack.size(), leaves ? 0 : 1);
+        if (!leaves) {
+            QCOMPARE(heldBack.first().path, picture);
+            QVERIFY2(!heldBack.first().cause.isEmpty(), "no cause");
+        }
+    }
+
     void onlyAPlainlyNamedTemplateBringsItsFiles()
     {
         Collection coins;

@@ -1,3 +1,4 @@
+#include "database/images/PicturePlace.h"
 #include "designer/page/PageGeometry.h"
 #include "dialogs/ProgressDialog.h"
 #include "reports/custom/CustomReport.h"
@@ -5,6 +6,7 @@
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/barcodes/Scanner.h"
+#include "support/database/PublishedPictures.h"
 #include "support/designer/TestLayouts.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/reports/PdfFiles.h"
@@ -222,6 +224,54 @@ private slots:
         QCOMPARE(told, "The PDF was written, but without these bar codes:\n"
                        "Penny Black (too small to scan: at least 33.6 mm wide)\n"
                        "Ticket to Ride (too small to scan: at least 39.8 mm wide)");
+    }
+
+    // A picture of the item leaves in the PDF only when it is the collection's own, and the message after the PDF
+    // names one that is left out, with why. The item's picture under test comes first, which the page shows alone.
+    void aReportLeavesOutPicturesThatLieOutside_data()
+    {
+        QTest::addColumn<QString>("shown"); // by the name of its entry
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("a photo with its camera's data") << "photo" << false << true;
+        QTest::newRow("a scan linked inside") << "scan" << false << true;
+        QTest::newRow("a link outside") << "outside" << false << false;
+        QTest::newRow("a link beside the database") << "beside" << false << false;
+        QTest::newRow("a second name outside") << "twin" << false << false;
+        QTest::newRow("a link outside, taken for its own") << "outside" << true << true;
+    }
+
+    void aReportLeavesOutPicturesThatLieOutside()
+    {
+        QFETCH(QString, shown);
+        QFETCH(bool, taken);
+        QFETCH(bool, leaves);
+        Manager manager;
+        const PublishedPictures pictures(manager);
+        manager.addItems({});
+        ImageEntries& list = manager.doc.recordAt(0)->valueAs<sImageListValue>(Manager::Images)->entries;
+        const auto first =
+            std::find_if(list.begin(), list.end(), [&](const sImageEntry& entry) { return entry.name == shown; });
+        QVERIFY(first != list.end());
+        std::rotate(list.begin(), first, list.end());
+        const QString picture = manager.storage.getImagePath(list.first().number);
+        if (taken)
+            manager.data.guard.takePicturesAsOwn(picturesOutside(manager.path()));
+        addItemTo(manager.page, Item::ImageListField, "images", {40, 40, 400, 300});
+
+        QString told;
+        const QList<QImage> pages = manager.makePdf(30, leaves ? nullptr : &told);
+        QCOMPARE(pages.size(), 1);
+        const QImage page = pages.first().convertToFormat(QImage::Format_RGB32);
+        const bool drawn = std::any_of(reinterpret_cast<const QRgb*>(page.constBits()),
+                                       reinterpret_cast<const QRgb*>(page.constBits()) + page.sizeInBytes() / 4,
+                                       [](QRgb pixel) { return qBlue(pixel) < 200; });
+        QCOMPARE(drawn, leaves);
+        if (!leaves) {
+            QVERIFY2(told.startsWith("The PDF was written, but without these pictures:\n" + picture + ": "),
+                     qPrintable(told));
+            QCOMPARE(told.count('\n'), 1);
+        }
     }
 
     void blocksAreFilledInTheOrderOfTheGrid()

@@ -1,6 +1,7 @@
 #include "controller/AutoSavePause.h"
 #include "controller/Collector.h"
 #include "controller/Command.h"
+#include "database/images/PicturePlace.h"
 #include "dialogs/DesktopHandOff.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
@@ -125,13 +126,22 @@ void CCollector::genPDFReport()
         return;
 
     const ItemTable table = ItemTable::ofGrid(*listWidget->dataGrid, *records);
+    QList<FileFailure> heldBack;
     const auto write = [&](const ReportProgress& progress, FileFailure* failure) {
         return writePdf(
             path, *layout, doc->docName,
-            [&](QPagedPaintDevice& device) { return printItemTable(device, table, progress); }, failure);
+            [&](QPagedPaintDevice& device) { return printItemTable(device, table, progress, &heldBack); }, failure);
     };
-    if (writeWithProgress(reportLabel(), write))
-        openWrittenFile(path, translateText("The PDF was written:"), settings, this);
+    if (!writeWithProgress(reportLabel(), write))
+        return;
+    tellPicturesLeftOut(translateText("The PDF was written, but without the thumbnails of these pictures:"), heldBack);
+    openWrittenFile(path, translateText("The PDF was written:"), settings, this);
+}
+
+void CCollector::tellPicturesLeftOut(const QString& heading, const QList<FileFailure>& pictures)
+{
+    if (!pictures.isEmpty())
+        showInfoMessage(translateText("Warning"), picturesLeftOutText(heading, pictures), settings, this);
 }
 
 void CCollector::genHTMLReport(bool isSelected)
@@ -183,17 +193,24 @@ void CCollector::OnGenFullPDFReport()
 
 void CCollector::printInBrowser(const QVector<int>& records, Viewports viewports)
 {
-    const auto pageOf = [this](int record) {
+    if (records.isEmpty())
+        return;
+    // The browser may print to a file, and the page may be saved with its pictures.
+    OutgoingPictures outgoing(datafile->guard.pictureRule(datafile->databasePath()));
+    const auto pageOf = [&](int record) {
         QString html;
         itemPreview->genItemHTML(html, datafile, doc->recordAt(record), /*useRealImageSize*/ true,
-                                 /*useCharaterStar*/ true, /*highlightSearch*/ false, /*fullHeight*/ false);
+                                 /*useCharaterStar*/ true, /*highlightSearch*/ false, /*fullHeight*/ false, &outgoing);
         return html;
     };
     const auto write = [&](const ReportProgress& progress, FileFailure* failure) {
         return writeBrowserPrint(records, pageOf, viewports, progress, failure);
     };
-    if (!records.isEmpty() && writeWithProgress(reportLabel(), write))
-        openOnDesktop(QUrl::fromLocalFile(browserPrintPath()), settings, this);
+    if (!writeWithProgress(reportLabel(), write))
+        return;
+    tellPicturesLeftOut(translateText("The pages to print were written, but without these pictures:"),
+                        outgoing.heldBack());
+    openOnDesktop(QUrl::fromLocalFile(browserPrintPath()), settings, this);
 }
 
 bool CCollector::writeWithProgress(const QString& label,

@@ -159,6 +159,18 @@ bool PictureRule::isOwn(const QString& picturePath, QString* cause) const
     return true;
 }
 
+bool OutgoingPictures::admits(const QString& picturePath)
+{
+    QString cause;
+    if (m_rule.isOwn(picturePath, &cause))
+        return true;
+    if (!m_told.contains(picturePath)) {
+        m_told.insert(picturePath);
+        m_heldBack.append({picturePath, cause, 0});
+    }
+    return false;
+}
+
 std::optional<QByteArray> outgoingPicture(const QString& picturePath, const PictureRule& rule, FileFailure* failure)
 {
     if (QString cause; !rule.isOwn(picturePath, &cause)) {

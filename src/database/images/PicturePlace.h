@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
+
 #include <QByteArray>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -59,6 +62,23 @@ private:
 // regular file.
 [[nodiscard]] std::optional<QByteArray> outgoingPicture(const QString& picturePath, const PictureRule& rule,
                                                         FileFailure* failure = nullptr);
+
+// What goes into an output that the user hands on, a printed page or a PDF as much as a copy: only pictures that are
+// the collection's own by the rule. Those that are not are held back, each named once with why, in the order met.
+class OutgoingPictures
+{
+public:
+    explicit OutgoingPictures(PictureRule rule) : m_rule(std::move(rule)) {}
+
+    // Whether the picture at this path may go into the output; one that may not is noted.
+    [[nodiscard]] bool admits(const QString& picturePath);
+    [[nodiscard]] const QList<FileFailure>& heldBack() const { return m_heldBack; }
+
+private:
+    PictureRule m_rule;
+    QList<FileFailure> m_heldBack;
+    QSet<QString> m_told;
+};
 
 // The user's answer about pictures outside a collection, kept in the settings, never in the collection, which may
 // have come from someone else. It holds for that collection and that place: for the collection's path, its identifier

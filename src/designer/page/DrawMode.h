@@ -10,6 +10,7 @@
 #include <array>
 
 class CDataFile;
+class OutgoingPictures;
 
 // What an output on paper left out, each thing told once when the output is over: a line for each bar code too small
 // to scan, which names its record or its value and says how wide it would have to be.
@@ -43,6 +44,7 @@ struct CDrawMode {
     double gridSpacingY = 0;
     CDataFile* dataFile;                  // its image store has the pictures of records; may be null
     LostBarcodes* lostBarcodes = nullptr; // printing: where each bar code that is left out is told
+    OutgoingPictures* outgoing = nullptr; // printing: only the pictures that it admits are drawn
 
     [[nodiscard]] bool showsContent() const { return previewMode || outputMode; }
 };

@@ -1,4 +1,5 @@
 #include "database/DataFile.h"
+#include "database/images/PicturePlace.h"
 #include "database/images/Storage.h"
 #include "designer/page/ItemText.h"
 #include "designer/page/Page.h"
@@ -293,10 +294,12 @@ void ItemPainter::drawRecordPicture() const
     const CStorage* storage = mode.dataFile ? mode.dataFile->m_pStorage : nullptr;
     if (!storage || item.recordImageNumber < 0)
         return;
+    const QString path = storage->getImagePath(item.recordImageNumber);
+    if (mode.outgoing && !mode.outgoing->admits(path))
+        return;
     if (item.fitMode != CREPageItem::Fitted)
         return drawPicture(storage->loadImage(item.recordImageNumber), item.fitMode);
 
-    const QString path = storage->getImagePath(item.recordImageNumber);
     const QSize stored = pictureSizeOf(path);
     const QRectF area = fittedRect(stored);
     if (stored.isEmpty() || area.isNull())

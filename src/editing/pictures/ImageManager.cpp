@@ -2,6 +2,7 @@
 
 #include "database/DataFile.h"
 #include "database/ReadOnly.h"
+#include "database/images/PicturePlace.h"
 #include "database/images/Storage.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
@@ -415,6 +416,16 @@ void CImageManager::replacePicture(int row, const QImage& picture)
 void CImageManager::OnSaveImage()
 {
     const int row = thumbList->currentRow();
+    // The copy leaves the collection: as any output, it takes only a picture of the collection's own.
+    if (row >= 0 && storage && database) {
+        OutgoingPictures outgoing(database->guard.pictureRule(database->databasePath()));
+        if (!outgoing.admits(storage->getImagePath(images[row].number))) {
+            showInfoMessage(translateText("Warning"),
+                            picturesLeftOutText(translateText("This picture was not saved:"), outgoing.heldBack()),
+                            settings, window());
+            return;
+        }
+    }
     const QImage picture = loadPicture(row);
     if (picture.isNull())
         return;

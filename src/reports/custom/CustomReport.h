@@ -8,6 +8,7 @@
 class AweasomeListWidget;
 class CDataFile;
 class CListWidget;
+struct FileFailure;
 class LostBarcodes;
 class QLabel;
 class QPagedPaintDevice;
@@ -59,9 +60,11 @@ private:
     [[nodiscard]] bool chooseRecords();
     void printOnPaper(ReportDocument& report);
     void printToPdf(ReportDocument& report, const QString& path);
-    [[nodiscard]] bool printWithProgress(QPagedPaintDevice& device, ReportDocument& report, LostBarcodes& lost);
+    [[nodiscard]] bool printWithProgress(QPagedPaintDevice& device, ReportDocument& report, LostBarcodes& lost,
+                                         QList<FileFailure>& heldBack);
     // Once an output is over, what it left out, if anything.
     void tellLost(const QString& heading, const LostBarcodes& lost);
+    void tellHeldBack(const QString& heading, const QList<FileFailure>& pictures);
 
     CDataFile* const datafile;
     QList<sDBFile> files; // one for each row

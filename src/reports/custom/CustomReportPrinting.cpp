@@ -50,10 +50,12 @@ void CCustomReport::printOnPaper(ReportDocument& report)
     if (!askPrinter(printer, settings, paperOf(report), this))
         return;
     LostBarcodes lost;
-    if (!printWithProgress(printer, report, lost))
+    QList<FileFailure> heldBack;
+    if (!printWithProgress(printer, report, lost, heldBack))
         return showError("Can't create file!");
     // Also after a Cancel: the sheets printed until then lack them.
     tellLost(translateText("The report was printed, but without these bar codes:"), lost);
+    tellHeldBack(translateText("The report was printed, but without these pictures:"), heldBack);
 }
 
 void CCustomReport::printToPdf(ReportDocument& report, const QString& path)
@@ -63,11 +65,13 @@ void CCustomReport::printToPdf(ReportDocument& report, const QString& path)
         return;
 
     LostBarcodes lost;
+    QList<FileFailure> heldBack;
     const auto paint = [&](QPagedPaintDevice& device) {
-        return printWithProgress(device, report, lost) && !stopRequested;
+        return printWithProgress(device, report, lost, heldBack) && !stopRequested;
     };
     if (FileFailure failure; writePdf(path, *layout, datafile->doc.docName, paint, &failure)) {
         tellLost(translateText("The PDF was written, but without these bar codes:"), lost);
+        tellHeldBack(translateText("The PDF was written, but without these pictures:"), heldBack);
         openWrittenFile(path, translateText("The PDF was written:"), settings, this);
     } else if (!stopRequested) {
         showFileFailure(translateText("Can't create file!"), failure, settings, this);
@@ -80,7 +84,14 @@ void CCustomReport::tellLost(const QString& heading, const LostBarcodes& lost)
         showInfoMessage(translateText("Warning"), listText(heading, lost.lines()), settings, this);
 }
 
-bool CCustomReport::printWithProgress(QPagedPaintDevice& device, ReportDocument& report, LostBarcodes& lost)
+void CCustomReport::tellHeldBack(const QString& heading, const QList<FileFailure>& pictures)
+{
+    if (!pictures.isEmpty())
+        showInfoMessage(translateText("Warning"), picturesLeftOutText(heading, pictures), settings, this);
+}
+
+bool CCustomReport::printWithProgress(QPagedPaintDevice& device, ReportDocument& report, LostBarcodes& lost,
+                                      QList<FileFailure>& heldBack)
 {
     CProgressDialog dialog(translateText("Generating report..."), translateText("Cancel"), 0, records.size(), this);
     dialog.applyStandardLook(settings, CProgressDialog::Cancel::Offered);
@@ -94,7 +105,7 @@ bool CCustomReport::printWithProgress(QPagedPaintDevice& device, ReportDocument&
             progress.report(done);
             return !stopRequested;
         },
-        &lost);
+        &lost, &heldBack);
     if (!stopRequested)
         dialog.setValueWait(records.size()); // which also takes a "Cancel" pressed during the last sheet
     return printed;

@@ -1,11 +1,14 @@
 #include "reports/custom/SheetPrinting.h"
 
+#include "database/DataFile.h"
+#include "database/images/PicturePlace.h"
 #include "designer/Pagination.h"
 #include "designer/ReportDocument.h"
 #include "designer/page/PageGeometry.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -18,7 +21,7 @@ Paper paperOf(const ReportDocument& report)
 }
 
 bool printSheets(QPagedPaintDevice& device, ReportDocument& report, const QVector<int>& records,
-                 const std::function<bool(int)>& progress, LostBarcodes* lost)
+                 const std::function<bool(int)>& progress, LostBarcodes* lost, QList<FileFailure>* heldBack)
 {
     // Opaque, which saves the PDF writer from searching every sheet for transparency.
     QImage sheet(device.width(), device.height(), QImage::Format_RGB32);
@@ -26,9 +29,16 @@ bool printSheets(QPagedPaintDevice& device, ReportDocument& report, const QVecto
     if (sheet.isNull() || !printer.begin(&device))
         return false;
 
+    // A printed sheet is handed on as much as a PDF, and a printer may well write a file.
+    OutgoingPictures outgoing(report.dataFile->guard.pictureRule(report.dataFile->databasePath()));
+    const auto tellHeldBack = qScopeGuard([&] {
+        if (heldBack)
+            *heldBack = outgoing.heldBack();
+    });
     CDrawMode mode(report.dataFile);
     mode.outputMode = true;
     mode.lostBarcodes = lost;
+    mode.outgoing = &outgoing;
     bool deviceWorks = true;
     paginate(report, records, [&](CREPage& page, int recordsDone) {
         deviceWorks = page.pageNumber == 1 || device.newPage();

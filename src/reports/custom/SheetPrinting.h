@@ -6,6 +6,7 @@
 
 #include <functional>
 
+struct FileFailure;
 class LostBarcodes;
 class QPagedPaintDevice;
 class ReportDocument;
@@ -15,6 +16,8 @@ class ReportDocument;
 
 // Prints the records through the layout, each page scaled to the device's paper. `progress`, if given, is told before
 // each sheet how many records are done with it; by false it makes that sheet the last. `lost`, if given, is told each
-// bar code that is left out. False when the device fails.
+// bar code that is left out. A picture that is not the collection's own is left out as well; `heldBack`, if given,
+// gets each such picture with why. False when the device fails.
 [[nodiscard]] bool printSheets(QPagedPaintDevice& device, ReportDocument& report, const QVector<int>& records,
-                               const std::function<bool(int recordsDone)>& progress = {}, LostBarcodes* lost = nullptr);
+                               const std::function<bool(int recordsDone)>& progress = {}, LostBarcodes* lost = nullptr,
+                               QList<FileFailure>* heldBack = nullptr);

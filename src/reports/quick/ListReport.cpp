@@ -1,12 +1,14 @@
 #include "reports/quick/ListReport.h"
 
 #include "database/DataFile.h"
+#include "database/images/PicturePlace.h"
 #include "reports/quick/ItemTable.h"
 #include "views/grid/CellText.h"
 
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QtMath>
 
 #include <memory>
@@ -34,16 +36,19 @@ struct CellContent {
     QList<QImage> pictures;
 };
 
-// As a web page would show it: runs of white space are one blank.
-CellContent contentOf(const ItemTable& table, int record, const ItemTable::Column& column)
+// As a web page would show it: runs of white space are one blank. A thumbnail is a copy of its picture: it goes into
+// the PDF only where the picture may.
+CellContent contentOf(const ItemTable& table, int record, const ItemTable::Column& column, OutgoingPictures& outgoing)
 {
     const int type = table.database->doc.fieldType(column.field);
     if (column.showsThumbnails && type != FIELD_ICON)
         return {};
     if (column.showsThumbnails) {
         CellContent content;
-        for (const ItemTable::Thumbnail& thumbnail : table.thumbnails(record))
-            content.pictures.append(thumbnail.image);
+        for (const ItemTable::Thumbnail& thumbnail : table.thumbnails(record)) {
+            if (outgoing.admits(thumbnail.picture))
+                content.pictures.append(thumbnail.image);
+        }
         return content;
     }
     const QString text = table.cellText(record, column);
@@ -95,7 +100,7 @@ struct ColumnNeed {
 };
 
 // Measures rows from all over the table.
-QVector<ColumnNeed> measureColumns(const ItemTable& table, const TableStyle& style)
+QVector<ColumnNeed> measureColumns(const ItemTable& table, const TableStyle& style, OutgoingPictures& outgoing)
 {
     const QFontMetricsF metrics(style.font);
     const int stride = table.records.size() / kMeasuredRows + 1;
@@ -108,7 +113,7 @@ QVector<ColumnNeed> measureColumns(const ItemTable& table, const TableStyle& sty
         if (column.showsThumbnails)
             need = {qMax(need.least, pitch), qMax(need.most, pitch)};
         for (int row = 0; row < table.records.size(); row += stride) {
-            const CellContent content = contentOf(table, table.records[row], column);
+            const CellContent content = contentOf(table, table.records[row], column, outgoing);
             need.widenFor(content.text.text, metrics);
             need.most = qMax(need.most, content.pictures.size() * pitch);
         }
@@ -209,7 +214,7 @@ class TablePrinter
 {
 public:
     TablePrinter(QPagedPaintDevice& device, QPainter& painter, const ItemTable& table, const TableStyle& style,
-                 QVector<double> widths);
+                 QVector<double> widths, OutgoingPictures& outgoing);
 
     [[nodiscard]] bool printRecord(int record);
     void finishPage();
@@ -226,14 +231,20 @@ private:
     const ItemTable& m_table;
     const TableStyle& m_style;
     const QVector<double> m_widths;
+    OutgoingPictures& m_outgoing;
     Row m_header;
     int m_pageNumber = 0;
     QVector<double> m_rules; // the heights of this page's horizontal rules; the next row starts at the last
 };
 
 TablePrinter::TablePrinter(QPagedPaintDevice& device, QPainter& painter, const ItemTable& table,
-                           const TableStyle& style, QVector<double> widths)
-    : m_device(device), m_painter(painter), m_table(table), m_style(style), m_widths(std::move(widths))
+                           const TableStyle& style, QVector<double> widths, OutgoingPictures& outgoing)
+    : m_device(device),
+      m_painter(painter),
+      m_table(table),
+      m_style(style),
+      m_widths(std::move(widths)),
+      m_outgoing(outgoing)
 {
     m_header = layOutRow([](const auto& column) { return CellContent{{column.caption.simplified(), {}}, {}}; }, true);
     m_header.lineCount = qMin(m_header.lineCount, qMax(1, linesBelow(0) / 2));
@@ -262,7 +273,8 @@ int TablePrinter::linesBelow(double top) const
 
 bool TablePrinter::printRecord(int record)
 {
-    const Row row = layOutRow([&](const auto& column) { return contentOf(m_table, record, column); }, false);
+    const Row row =
+        layOutRow([&](const auto& column) { return contentOf(m_table, record, column, m_outgoing); }, false);
     // At least a line to the page, however small the paper.
     const int pageLines = qMax(1, linesBelow(m_rules[1]));
     for (int first = 0; first < row.lineCount;) {
@@ -314,20 +326,27 @@ void TablePrinter::finishPage()
 
 } // namespace
 
-bool printItemTable(QPagedPaintDevice& device, const ItemTable& table, const ReportProgress& progress)
+bool printItemTable(QPagedPaintDevice& device, const ItemTable& table, const ReportProgress& progress,
+                    QList<FileFailure>* heldBack)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
 
+    OutgoingPictures outgoing(table.database->guard.pictureRule(table.database->databasePath()));
+    const auto tellHeldBack = qScopeGuard([&] {
+        if (heldBack)
+            *heldBack = outgoing.heldBack();
+    });
+
     const double room = qMax(1, device.width() - 1);
-    QVector<ColumnNeed> needs = measureColumns(table, TableStyle(device, 1));
+    QVector<ColumnNeed> needs = measureColumns(table, TableStyle(device, 1), outgoing);
     const double scale = qBound(kSmallestScale, room / qMax(1.0, totalOf(needs, &ColumnNeed::least)), 1.0);
     const TableStyle style(device, scale);
     if (scale < 1)
-        needs = measureColumns(table, style);
+        needs = measureColumns(table, style, outgoing);
 
-    TablePrinter printer(device, painter, table, style, columnWidths(needs, room));
+    TablePrinter printer(device, painter, table, style, columnWidths(needs, room), outgoing);
     const int count = table.records.size();
     for (int row = 0; row < count; ++row) {
         if (!progress(double(row) / count) || !printer.printRecord(table.records[row]))

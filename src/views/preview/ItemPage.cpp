@@ -1,6 +1,7 @@
 #include "views/preview/ItemPage.h"
 
 #include "database/DataFile.h"
+#include "database/images/PicturePlace.h"
 #include "database/images/Storage.h"
 #include "database/text/CustomFiles.h"
 #include "database/text/HtmlFilter.h"
@@ -220,10 +221,17 @@ QString ItemRenderer::marked(const QString& text, Qt::TextFormat format) const
 QString ItemRenderer::pictureBlock(const sImageEntry& picture, const QStringList& parts) const
 {
     QString stored = m_database.m_pStorage->getImagePath(picture.number);
-    QString shown = m_options.useRealImageSize ? stored : thumbnailFile(picture.number);
-    // A thumbnail that could not be made is an empty file.
-    if (!m_options.missingPicture.isEmpty() && QFileInfo(shown).size() <= 0)
+    QString shown;
+    if (m_options.outgoing && !m_options.outgoing->admits(stored)) {
+        if (m_options.missingPicture.isEmpty())
+            return {};
         stored = shown = m_options.missingPicture;
+    } else {
+        shown = m_options.useRealImageSize ? stored : thumbnailFile(picture.number);
+        // A thumbnail that could not be made is an empty file.
+        if (!m_options.missingPicture.isEmpty() && QFileInfo(shown).size() <= 0)
+            stored = shown = m_options.missingPicture;
+    }
     // A bracket in a folder's name must not be taken for the one-letter markup.
     const auto attribute = [](const QString& text) { return escapeHtml(text).replace('[', QLatin1String("&#91;")); };
     const auto scaled = [&](int part) { return QString::number(parts[part].toInt() * m_options.scale); };

@@ -3,6 +3,7 @@
 #include <QString>
 
 class CDataFile;
+class OutgoingPictures;
 struct layoutType;
 struct slinedata;
 struct sLocationValue;
@@ -31,6 +32,8 @@ struct ItemPageOptions {
     bool fullHeight = true; // the html and body elements get a height
     double scale = 1.0;     // multiplies the picture sizes
     QString missingPicture; // the file shown for a picture that is gone or cannot be read, as the grid shows it
+    // For a page that is handed on: a picture that it does not admit is shown as the missing picture, or not at all.
+    OutgoingPictures* outgoing = nullptr;
 };
 
 // Fills the page template with the item. Makes the thumbnail files that are missing.

@@ -146,14 +146,15 @@ void CItemPreview::setPreviewHtml(const QString& html, const QUrl& base)
 }
 
 void CItemPreview::genItemHTML(QString& htmlRes, const CDataFile* data, const CDataFile::slinedata* ld,
-                               bool useRealImageSize, bool useCharaterStar, bool highlightSearch, bool fullHeight) const
+                               bool useRealImageSize, bool useCharaterStar, bool highlightSearch, bool fullHeight,
+                               OutgoingPictures* outgoing) const
 {
     if (!ld)
         return;
     KZ_RETURN_IF_NULL(data, 243820384);
-    htmlRes += itemPageHtml(
-        pageTemplate, *data, *ld,
-        {useRealImageSize, useCharaterStar, highlightSearch, fullHeight, settings->textScale, settings->noImagePath()});
+    htmlRes += itemPageHtml(pageTemplate, *data, *ld,
+                            {useRealImageSize, useCharaterStar, highlightSearch, fullHeight, settings->textScale,
+                             settings->noImagePath(), outgoing});
 }
 
 void CItemPreview::fillLayoutMenu()

@@ -8,6 +8,7 @@
 
 class CAppSettings;
 class CFastEdit;
+class OutgoingPictures;
 class CPreviewView;
 class CStats;
 class QActionGroup;
@@ -43,9 +44,11 @@ public:
     [[nodiscard]] CPreviewView* previewView() const { return view; }
     [[nodiscard]] bool isFastEditActive() const;
 
-    // Appends the item's page in the current layout and template. The flags are those of ItemPageOptions.
+    // Appends the item's page in the current layout and template. The flags are those of ItemPageOptions, and so is
+    // `outgoing`, for a page that is handed on.
     void genItemHTML(QString& htmlRes, const CDataFile* data, const CDataFile::slinedata* ld, bool useRealImageSize,
-                     bool useCharaterStar, bool highlightSearch, bool fullHeight) const;
+                     bool useCharaterStar, bool highlightSearch, bool fullHeight,
+                     OutgoingPictures* outgoing = nullptr) const;
 
     // The three areas and what they hold. None is ever null. The web view is the details area itself.
     QWidget* detailsBackground;

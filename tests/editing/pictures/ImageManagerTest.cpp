@@ -1,9 +1,11 @@
 #include "editing/pictures/ImageManager.h"
 
+#include "database/images/PicturePlace.h"
 #include "support/CameraJpeg.h"
 #include "support/PictureBomb.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
+#include "support/database/PublishedPictures.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
 #include "support/platform/SmallDisk.h"
@@ -287,6 +289,54 @@ private slots:
         const QByteArray saved = contentOf(strip.folder.filePath(file));
         QCOMPARE(QImage::fromData(saved).size(), photo.size());
         QVERIFY(!carriesCameraData(saved));
+    }
+
+    // Save makes a copy that leaves the collection, of a picture that is its own or of none, and names one that is
+    // not, with why.
+    void saveTakesOnlyAPictureOfTheCollectionsOwn_data()
+    {
+        QTest::addColumn<QString>("picture"); // by the name of its entry
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("cause"); // empty when it is saved
+        QTest::newRow("a photo with its camera's data") << "photo" << false << "";
+        QTest::newRow("a scan linked inside") << "scan" << false << "";
+        QTest::newRow("a link outside") << "outside" << false << "It is a link to ";
+        QTest::newRow("a link beside the database") << "beside" << false << "It is a link to ";
+        QTest::newRow("a second name outside") << "twin" << false << "It has a second name elsewhere";
+        QTest::newRow("a private file's second name") << "letter" << false << "It has a second name elsewhere";
+        QTest::newRow("a link outside, taken for its own") << "outside" << true << "";
+    }
+
+    void saveTakesOnlyAPictureOfTheCollectionsOwn()
+    {
+        QFETCH(QString, picture);
+        QFETCH(bool, taken);
+        QFETCH(QString, cause);
+        Strip strip({});
+        const PublishedPictures pictures(strip);
+        if (taken)
+            strip.data.guard.takePicturesAsOwn(picturesOutside(strip.path()));
+        QString stored;
+        int row = -1;
+        for (const sImageEntry& entry : strip.doc.recordAt(0)->getImageList(TestCollection::Images)) {
+            strip.manager.addImageItem(entry);
+            if (entry.name == picture) {
+                row = strip.manager.thumbList->count() - 1;
+                stored = strip.storage.getImagePath(entry.number);
+            }
+        }
+        QVERIFY(row >= 0);
+        strip.manager.thumbList->setCurrentRow(row);
+
+        const QString copy = strip.folder.filePath("copy.jpeg");
+        DialogDriver driver;
+        if (cause.isEmpty())
+            driver.expect(chooseFile(copy));
+        else
+            driver.expect(answerBox("Ok", "This picture was not saved:\n" + stored + ": " + cause));
+        click(strip.manager.saveButton);
+        QVERIFY(driver.isDone());
+        QCOMPARE(QFileInfo::exists(copy), cause.isEmpty());
     }
 
     void saveAddsASuffixAndReportsFailure()

@@ -25,3 +25,13 @@ QStringList pdfTexts(const QString& path)
         page = page.simplified();
     return pages;
 }
+
+int pdfImageCount(const QString& path)
+{
+    QProcess reader;
+    reader.start("pdfimages", {"-list", path});
+    if (!reader.waitForFinished() || reader.exitCode() != 0)
+        return -1;
+    // Two lines of heading, then one a picture.
+    return qMax(0, QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size() - 2);
+}

@@ -7,5 +7,7 @@
 
 // The pages of a PDF file as an independent reader, pdftoppm, draws them. None when it cannot read the file.
 QList<QImage> pdfPages(const QString& path, int dotsPerInch);
+// How many pictures they hold, as pdfimages lists them; -1 when it cannot read the file.
+int pdfImageCount(const QString& path);
 // Their texts as pdftotext reads them, line by line, with one blank for any white space.
 QStringList pdfTexts(const QString& path);
