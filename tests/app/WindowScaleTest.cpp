@@ -226,10 +226,6 @@ private slots:
                                     .arg(after.width())
                                     .arg(after.height())));
         }
-        // The wizards' controls report the plain font of a rule of their dialog's style that their own rules override:
-        // what they draw grows, and their places are checked above.
-        if (window.endsWith(QLatin1String("wizard")))
-            return;
         QVERIFY2(qAbs(grown.smallestFont - normal.smallestFont * textScale) <= 1,
                  qPrintable(QString("%1 px at %2 px").arg(grown.smallestFont).arg(normal.smallestFont)));
     }
