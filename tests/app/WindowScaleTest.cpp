@@ -12,6 +12,7 @@
 #include "dialogs/StatusWidget.h"
 #include "editing/authors/PersonsDlg.h"
 #include "editing/categories/CatManagerDlg.h"
+#include "editing/entry/EntryDlg.h"
 #include "editing/fields/FormulaDlg.h"
 #include "newcollection/CollectionTemplate.h"
 #include "newcollection/DBCreatorManager.h"
@@ -24,11 +25,14 @@
 #include "structure/CurSettingsDlg.h"
 #include "structure/TmplEditor.h"
 #include "structure/editor/TEPageDlg.h"
+#include "support/DialogDriver.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
+#include "support/editing/EntryForm.h"
 #include "support/shell/TestProgram.h"
 #include "views/filters/DataFilterDlg.h"
 #include "views/filters/TagsDlg.h"
+#include "widgets/ScrollArea.h"
 #include "widgets/Styling.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
@@ -40,6 +44,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStackedWidget>
 
 #include <functional>
 #include <limits>
@@ -296,6 +301,57 @@ private slots:
                                     .arg(normal.window.width())));
         }
         QVERIFY(qAbs(big.fontSize - normal.fontSize * 2) <= 1);
+    }
+
+    // The entry dialog's text is as large as the settings say on every screen: where the screen has less room than the
+    // grown window wants, the window takes what there is and the item's page scrolls.
+    void theEntryDialogKeepsItsTextSizeAndScrolls_data()
+    {
+        QTest::addColumn<double>("textScale");
+        QTest::newRow("Normal") << 1.0;
+        QTest::newRow("Big") << 2.0;
+    }
+    void theEntryDialogKeepsItsTextSizeAndScrolls()
+    {
+        QFETCH(double, textScale);
+        struct Shown {
+            double scale = 0;
+            QSize window, room, page, view;
+            QSize scrollRange;
+            int captionFont = 0;
+        };
+        const auto open = [](double scale) {
+            TestCollection collection;
+            slinedata* record = collection.addFullItem("Crown");
+            collection.settings.textScale = scale;
+            CEntryDlgWin window(nullptr, &collection.storage, &collection.settings, false);
+            window.content->updateLayout1(&collection.data);
+            window.content->updateLayout(record, 0, CEntryDlg::Mode::Edit);
+            window.fitToContent();
+            Shown shown;
+            DialogDriver driver;
+            driver.expect(inEntryForm([&shown, &window](CEntryDlg& form) {
+                shown = {textScaleOf(&form, nullptr),
+                         window.size(),
+                         roomOnScreen(&window),
+                         form.pageStack->size(),
+                         form.scrollArea->viewport()->size(),
+                         {form.scrollArea->horizontalScrollBar()->maximum(),
+                          form.scrollArea->verticalScrollBar()->maximum()},
+                         QFontInfo(form.okButton->font()).pixelSize()};
+                form.OnCancel();
+            }));
+            window.execOnScreen();
+            return shown;
+        };
+        const Shown normal = open(1.0);
+        const Shown grown = open(textScale);
+        QCOMPARE(grown.scale, textScale);
+        QVERIFY(qAbs(grown.captionFont - normal.captionFont * textScale) <= 1);
+        QVERIFY2(fitsWithin(grown.window, grown.room),
+                 qPrintable(QString("%1 x %2").arg(grown.window.width()).arg(grown.window.height())));
+        // Every part of the item's page can be scrolled to, and only a page larger than its room scrolls.
+        QCOMPARE(grown.scrollRange, (grown.page - grown.view).expandedTo({0, 0}));
     }
 
     // The designer's page, as what the user knows as 100%, grows with the text, and so do the limits of its zoom.
