@@ -440,12 +440,44 @@ private slots:
         const auto [normalScale, normalFont, normalHeight, normalWidth, normalCell, normalBand] = measure(1.0);
         const auto [scale, font, height, width, cell, band] = measure(2.0);
         QCOMPARE(normalScale, 1.0);
-        QVERIFY(scale > 1.4 && scale <= 2.0);
+        QCOMPARE(scale, 2.0);
         QVERIFY(qAbs(font - normalFont * scale) <= 1);
         QVERIFY(qAbs(height - normalHeight * scale) <= 1);
-        QVERIFY(width <= QGuiApplication::primaryScreen()->geometry().width());
+        QVERIFY(width >= normalWidth);
         QCOMPARE(cell, normalCell * 2);
         QCOMPARE(band, normalBand * 2);
+    }
+
+    // A ribbon page wider than the ribbon at Big scrolls sideways to its last control, and the ribbon grows by the
+    // scroll bar, so that no control is cut at the bottom; a page that fits shows no bar.
+    void aRibbonPageWiderThanTheRibbonScrolls_data()
+    {
+        QTest::addColumn<int>("ribbonWidth");
+        QTest::newRow("narrower than the page") << 900;
+        QTest::newRow("wide enough") << 3000;
+    }
+    void aRibbonPageWiderThanTheRibbonScrolls()
+    {
+        QFETCH(int, ribbonWidth);
+        TestCollection collection;
+        collection.settings.textScale = 2.0;
+        CTab ribbon(&collection.settings);
+        ribbon.applyTextScale();
+        ribbon.resize(ribbonWidth, 10);
+        ribbon.setFixedHeight(ribbon.heightAtScale(60));
+        ribbon.show();
+        QTRY_COMPARE(ribbon.width(), ribbonWidth);
+        const QScrollBar* sideways = ribbon.m_pPagesScroller->horizontalScrollBar();
+        const QWidget* shown = ribbon.m_pPagesScroller->viewport();
+        const bool narrow = ribbonWidth < 1000;
+        QCOMPARE(sideways->isVisible(), narrow);
+        QCOMPARE(shown->height(), 120); // the strip keeps its height
+        int right = 0;
+        for (const QWidget* control : ribbon.m_pHomePage->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            right = std::max(right, control->mapTo(ribbon.m_pPagesWidget, QPoint(control->width(), 0)).x());
+        // The range follows the pages as the scroll area hears of their size.
+        QTRY_VERIFY2(right <= shown->width() + sideways->maximum(), qPrintable(QString::number(right)));
+        QTRY_COMPARE(sideways->maximum() > 0, narrow);
     }
 
     // The category tree's field menu and the grid header's field list have the rows of the ribbon's sort lists.
