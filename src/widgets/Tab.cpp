@@ -234,6 +234,7 @@ void CTab::createPages()
 {
     m_pPagesScroller = new QScrollArea(this);
     m_pPagesScroller->setFrameShape(QFrame::NoFrame);
+    m_pPagesScroller->setFocusPolicy(Qt::NoFocus); // the focus stays where the user works
     m_pPagesScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pPagesScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pPagesScroller->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
