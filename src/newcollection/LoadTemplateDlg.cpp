@@ -7,6 +7,7 @@
 #include "settings/Translation.h"
 #include "support/Text.h"
 #include "web/Download.h"
+#include "widgets/Styling.h"
 
 #include <QScreen>
 #include <QShortcut>
@@ -58,13 +59,16 @@ CLoadTemplateDlg::CLoadTemplateDlg(sCollectionTemplate* collectionTemplate, CApp
 {
     const QSize room = screen()->availableSize() - QSize(0, kRoomForFrame);
     setUpWindow(translateText("Load Template"), kWindowSize.boundedTo(room), Sizing::Resizable);
-    window->setMinimumSize(kMinimumSize);
+    // The page scrolls in the view, which takes the window whatever its size: only the window grows.
+    scaleFixedLayout();
+    window->setMinimumSize(kMinimumSize.boundedTo(roomOnScreen(this)));
 
     // The web view keeps the key to itself.
     connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &CLoadTemplateDlg::closeWindow);
 
     auto* page = new LinkWebEnginePage(view);
     view->setPage(page);
+    page->setZoomFactor(textScaleOf(this, settings));
     for (const auto attribute :
          {QWebEngineSettings::JavascriptEnabled, QWebEngineSettings::PluginsEnabled,
           QWebEngineSettings::JavascriptCanOpenWindows, QWebEngineSettings::JavascriptCanAccessClipboard})

@@ -81,6 +81,7 @@ CDBStructureDlg::CDBStructureDlg(CDataFile* datafile, CAppSettings* settings, QW
     nextButton = addButton(translateText("Next"), StyleKind::OkButton, kForward, &CDBStructureDlg::OnStep2);
     finishButton = addButton(translateText("Finish"), StyleKind::OkButton, kForward, &CDBStructureDlg::OnOk);
     setUpWindow(translateText("Database Settings"), kWindowSize);
+    scaleFixedLayout({step1Page, step2Page});
 
     fillFieldTable();
     OnStep1();
@@ -208,7 +209,7 @@ void CDBStructureDlg::paintCaptions(QPainter& painter)
     if (step1Page->isHidden())
         return;
     for (const Caption& caption : kCaptions)
-        drawCaption(painter, caption.place.translated(step1Page->pos()), caption.text, caption.side | Qt::AlignVCenter);
+        drawCaption(painter, caption.place.translated(kStep1.topLeft()), caption.text, caption.side | Qt::AlignVCenter);
 }
 
 void CDBStructureDlg::showStep(const QWidget* page)

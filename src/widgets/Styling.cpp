@@ -183,6 +183,9 @@ QString withScaledFontSizes(const QString& sheet, double scale)
 void scaleStyleSheetFonts(QWidget* widget, double scale)
 {
     constexpr char kPlainSheet[] = "kzPlainStyleSheet";
+    // Qt passes a new sheet on to the children only of a polished widget, and a child shown early, as a tile that is
+    // added to a list, is polished at once: it would keep the fonts of the plain sheet whatever it is given.
+    widget->ensurePolished();
     QList<QWidget*> styledWidgets = widget->findChildren<QWidget*>();
     styledWidgets.append(widget);
     for (QWidget* styled : qAsConst(styledWidgets)) {

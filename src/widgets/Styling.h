@@ -30,8 +30,8 @@ void markRefused(QLineEdit* edit, const QString& reason);
 [[nodiscard]] QColor lightSchemeColor(const CAppSettings* settings);
 [[nodiscard]] QString lightSchemeRgb(const CAppSettings* settings);
 
-// The text scale in force inside a window. A window that scales by less than the settings, as the entry dialog does to
-// fit the screen, or a part that is drawn at plain size names its own scale, and every widget in it takes that one.
+// The text scale in force inside a window. A window, or a part that is drawn at plain size, that names its own scale
+// has every widget in it take that one.
 void setOwnTextScale(QWidget* widget, double scale);
 [[nodiscard]] double textScaleOf(const QWidget* widget, const CAppSettings* settings);
 // The screen that the window of `widget` is on, or opens on: where it was placed, or else over its owner, on the

@@ -10,6 +10,8 @@
 #include "widgets/aweasome/AweasomePopupMenuColumnar.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -230,8 +232,15 @@ CTab::CTab(CAppSettings* settings, QWidget* parent) : QWidget(parent), settings(
 
 void CTab::createPages()
 {
-    m_pPagesWidget = new QWidget(this);
+    m_pPagesScroller = new QScrollArea(this);
+    m_pPagesScroller->setFrameShape(QFrame::NoFrame);
+    m_pPagesScroller->setFocusPolicy(Qt::NoFocus); // the focus stays where the user works
+    m_pPagesScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pPagesScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pPagesScroller->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
+    m_pPagesWidget = new QWidget;
     m_pPagesWidget->setStyleSheet("QTabWidget {border-radius: 3px; border: none;}");
+    m_pPagesScroller->setWidget(m_pPagesWidget);
     AweasomeBox box(m_pPagesWidget);
     for (QLabel** page : {&m_pHomePage, &m_pFilePage, &m_pToolsPage, &m_pSettingPage, &m_pHelpPage}) {
         *page = new QLabel(m_pPagesWidget);
@@ -443,8 +452,8 @@ void CTab::applyTextScale()
     for (const QLabel* page : {m_pHomePage, m_pFilePage, m_pToolsPage, m_pSettingPage, m_pHelpPage})
         measured = std::max(measured, page->layout() ? page->layout()->sizeHint().width() : 0);
     const int widest = plainValue(this, kPlainWidth, measured).toInt();
-    const double scale =
-        widest > 0 ? scaleToFitScreen(this, {widest, kControlHeight}, settings->textScale) : settings->textScale;
+    Q_UNUSED(widest)
+    const double scale = settings->textScale;
     setOwnTextScale(this, scale);
 
     const QList<AweasomePushButton*> buttons = plainButtons();
@@ -474,6 +483,7 @@ void CTab::applyTextScale()
     // These are shown in the owner's menus, whose rows are as high as those of the Details menu.
     for (AweasomeAction* entry : {m_pThumbSetAction, m_pThumbScaleAction, m_pLayoutManagerAction})
         scaleEntry(entry, scale);
+    updateBackground();
 }
 
 // Those of the split buttons and of the search box are their owners' to size.
@@ -487,14 +497,38 @@ QList<AweasomePushButton*> CTab::plainButtons() const
     return buttons;
 }
 
-int CTab::heightAtScale(int plainHeight) const
+int CTab::heightAtScale(int plainHeight)
 {
-    return qRound(plainHeight * textScaleOf(this, settings));
+    m_plainHeight = plainHeight;
+    const int bar = pagesScroll() ? m_pPagesScroller->horizontalScrollBar()->sizeHint().height() : 0;
+    return qRound(plainHeight * textScaleOf(this, settings)) + bar;
+}
+
+int CTab::shownPageWidth() const
+{
+    for (const QLabel* page : {m_pHomePage, m_pFilePage, m_pToolsPage, m_pSettingPage, m_pHelpPage}) {
+        if (!page->isHidden() && page->layout())
+            return page->layout()->sizeHint().width();
+    }
+    return 0;
+}
+
+bool CTab::pagesScroll() const
+{
+    return shownPageWidth() > width();
 }
 
 void CTab::updateBackground()
 {
-    m_pPagesWidget->resize(size() + QSize(2, 2));
+    const bool scrolls = pagesScroll();
+    QScrollBar* bar = m_pPagesScroller->horizontalScrollBar();
+    const int barHeight = bar->sizeHint().height();
+    m_pPagesScroller->setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_pPagesScroller->setGeometry(rect());
+    // A little larger than the ribbon, so that the pages' own edges lie outside it.
+    m_pPagesWidget->setFixedSize(std::max(shownPageWidth(), width() + 2), height() - (scrolls ? barHeight : -2));
+    if (m_plainHeight > 0 && heightAtScale(m_plainHeight) != height())
+        setFixedHeight(heightAtScale(m_plainHeight));
     emit signalRepaint();
 }
 

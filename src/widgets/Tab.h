@@ -12,6 +12,7 @@ class AweasomePopupMenuColumnar;
 class CAppSettings;
 class CAppStyle;
 class QLabel;
+class QScrollArea;
 class QToolButton;
 
 // The ribbon: five pages of command controls, of which one is visible. It builds and colours the controls and knows
@@ -32,15 +33,18 @@ public:
     // One colour for all glyphs and captions, in place of the pages' own.
     void updateColors(const QColor& color);
     void updateBackground();
-    // Grows the pages, their controls, captions and menus by the settings' text scale, or as far as the widest page
-    // then fits the screen, and from the plain sizes each time. The owner gives the ribbon its new height().
+    // Grows the pages, their controls, captions and menus by the settings' text scale, from the plain sizes each time.
+    // A page wider than the ribbon scrolls sideways. The owner gives the ribbon its new height().
     void applyTextScale();
-    [[nodiscard]] int heightAtScale(int plainHeight) const;
+    // With room for the scroll bar below the pages while the page shown is wider than the ribbon. The ribbon keeps to
+    // it as its width or its page changes.
+    [[nodiscard]] int heightAtScale(int plainHeight);
 
     CAppSettings* const settings;
     CAppStyle* const appstyle;
 
     QWidget* m_pPagesWidget = nullptr;
+    QScrollArea* m_pPagesScroller = nullptr; // which holds the pages
     QLabel* m_pHomePage = nullptr;
     QLabel* m_pFilePage = nullptr;
     QLabel* m_pToolsPage = nullptr;
@@ -133,6 +137,8 @@ protected:
 
 private:
     void createPages();
+    [[nodiscard]] int shownPageWidth() const;
+    [[nodiscard]] bool pagesScroll() const;
     void createPictureButtons();
     void createHomePage();
     void createViewButtons(AweasomeButtonBox& box);
@@ -147,4 +153,5 @@ private:
     QList<AweasomePushButton*> plainButtons() const;
 
     const double m_iconScale = 0.8;
+    int m_plainHeight = 0; // that the owner asked for, at the plain text size
 };

@@ -12,23 +12,33 @@
 #include "dialogs/StatusWidget.h"
 #include "editing/authors/PersonsDlg.h"
 #include "editing/categories/CatManagerDlg.h"
+#include "editing/entry/EntryDlg.h"
 #include "editing/fields/FormulaDlg.h"
 #include "newcollection/CollectionTemplate.h"
 #include "newcollection/DBCreatorManager.h"
+#include "newcollection/LoadTemplateDlg.h"
 #include "newcollection/NewFileDlg.h"
 #include "reports/ReportDlg.h"
+#include "reports/cards/CardsManager.h"
+#include "reports/cards/QuickCards.h"
 #include "reports/csv/CsvTransferDlg.h"
 #include "reports/custom/CustomReport.h"
 #include "reports/wizard/WizardContentList.h"
 #include "stats/ScriptDlg.h"
 #include "structure/CurSettingsDlg.h"
+#include "structure/DBStructureDlg.h"
 #include "structure/TmplEditor.h"
+#include "structure/editor/TEFieldDlg.h"
 #include "structure/editor/TEPageDlg.h"
+#include "support/DialogDriver.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
+#include "support/editing/EntryForm.h"
 #include "support/shell/TestProgram.h"
 #include "views/filters/DataFilterDlg.h"
 #include "views/filters/TagsDlg.h"
+#include "views/layouts/LayoutManagerDlg.h"
+#include "widgets/ScrollArea.h"
 #include "widgets/Styling.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
@@ -40,6 +50,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStackedWidget>
+#include <QWebEngineView>
 
 #include <functional>
 #include <limits>
@@ -119,6 +131,11 @@ const std::map<QString, WindowMaker> kWindows{
                                                  nullptr);
      }},
     {"text style", maker<CTextDlgWin>()},
+    {"Database Settings", maker<CDBStructureDlgWin>()},
+    {"field properties", maker<CTEFieldDlgWin>()},
+    {"Layout Manager", maker<CLayoutManagerDlgWin>()},
+    {"Quick cards creator", maker<CThumbnailSettingWin>()},
+    {"Cards Manager", maker<CCManagerThumbnailDlgWin>()},
     {"statistics script",
      [](TestCollection& collection) {
          static CSDLItem item;
@@ -226,9 +243,9 @@ private slots:
                                     .arg(after.width())
                                     .arg(after.height())));
         }
-        // The wizards' controls report the plain font of a rule of their dialog's style that their own rules override:
-        // what they draw grows, and their places are checked above.
-        if (window.endsWith(QLatin1String("wizard")))
+        // The zones' tiles take the application's font again once shown; they draw their captions at their own
+        // height, which grows.
+        if (window == "Layout Manager")
             return;
         QVERIFY2(qAbs(grown.smallestFont - normal.smallestFont * textScale) <= 1,
                  qPrintable(QString("%1 px at %2 px").arg(grown.smallestFont).arg(normal.smallestFont)));
@@ -302,6 +319,78 @@ private slots:
         QVERIFY(qAbs(big.fontSize - normal.fontSize * 2) <= 1);
     }
 
+    // The entry dialog's text is as large as the settings say on every screen: where the screen has less room than the
+    // grown window wants, the window takes what there is and the item's page scrolls.
+    void theEntryDialogKeepsItsTextSizeAndScrolls_data()
+    {
+        QTest::addColumn<double>("textScale");
+        QTest::newRow("Normal") << 1.0;
+        QTest::newRow("Big") << 2.0;
+    }
+    void theEntryDialogKeepsItsTextSizeAndScrolls()
+    {
+        QFETCH(double, textScale);
+        struct Shown {
+            double scale = 0;
+            QSize window, room, page, view;
+            QSize scrollRange;
+            int captionFont = 0;
+        };
+        const auto open = [](double scale) {
+            TestCollection collection;
+            slinedata* record = collection.addFullItem("Crown");
+            collection.settings.textScale = scale;
+            CEntryDlgWin window(nullptr, &collection.storage, &collection.settings, false);
+            window.content->updateLayout1(&collection.data);
+            window.content->updateLayout(record, 0, CEntryDlg::Mode::Edit);
+            window.fitToContent();
+            Shown shown;
+            DialogDriver driver;
+            driver.expect(inEntryForm([&shown, &window](CEntryDlg& form) {
+                shown = {textScaleOf(&form, nullptr),
+                         window.size(),
+                         roomOnScreen(&window),
+                         form.pageStack->size(),
+                         form.scrollArea->viewport()->size(),
+                         {form.scrollArea->horizontalScrollBar()->maximum(),
+                          form.scrollArea->verticalScrollBar()->maximum()},
+                         QFontInfo(form.okButton->font()).pixelSize()};
+                form.OnCancel();
+            }));
+            window.execOnScreen();
+            return shown;
+        };
+        const Shown normal = open(1.0);
+        const Shown grown = open(textScale);
+        QCOMPARE(grown.scale, textScale);
+        QVERIFY(qAbs(grown.captionFont - normal.captionFont * textScale) <= 1);
+        QVERIFY2(fitsWithin(grown.window, grown.room),
+                 qPrintable(QString("%1 x %2").arg(grown.window.width()).arg(grown.window.height())));
+        // Every part of the item's page can be scrolled to, and only a page larger than its room scrolls.
+        QCOMPARE(grown.scrollRange, (grown.page - grown.view).expandedTo({0, 0}));
+    }
+
+    // The on-line templates' window grows with the text as far as its screen has room, and so does the page it shows,
+    // which scrolls in its view.
+    void theTemplateBrowserGrowsWithItsPage()
+    {
+        const auto open = [](double scale) {
+            TestCollection collection;
+            collection.settings.textScale = scale;
+            sCollectionTemplate chosen;
+            CLoadTemplateDlgWin window(&chosen, &collection.settings, nullptr);
+            window.show();
+            return std::tuple(window.size(), roomOf(&window), window.mainWidget->view->zoomFactor(),
+                              window.mainWidget->view->size());
+        };
+        const auto [normal, normalRoom, normalZoom, normalView] = open(1.0);
+        const auto [big, room, zoom, view] = open(2.0);
+        QCOMPARE(normalZoom, 1.0);
+        QCOMPARE(zoom, 2.0);
+        QCOMPARE(big, (normal * 2).boundedTo(room));
+        QCOMPARE(view, big);
+    }
+
     // The designer's page, as what the user knows as 100%, grows with the text, and so do the limits of its zoom.
     void theDesignersPageGrowsWithTheText_data()
     {
@@ -351,12 +440,44 @@ private slots:
         const auto [normalScale, normalFont, normalHeight, normalWidth, normalCell, normalBand] = measure(1.0);
         const auto [scale, font, height, width, cell, band] = measure(2.0);
         QCOMPARE(normalScale, 1.0);
-        QVERIFY(scale > 1.4 && scale <= 2.0);
+        QCOMPARE(scale, 2.0);
         QVERIFY(qAbs(font - normalFont * scale) <= 1);
         QVERIFY(qAbs(height - normalHeight * scale) <= 1);
-        QVERIFY(width <= QGuiApplication::primaryScreen()->geometry().width());
+        QVERIFY(width >= normalWidth);
         QCOMPARE(cell, normalCell * 2);
         QCOMPARE(band, normalBand * 2);
+    }
+
+    // A ribbon page wider than the ribbon at Big scrolls sideways to its last control, and the ribbon grows by the
+    // scroll bar, so that no control is cut at the bottom; a page that fits shows no bar.
+    void aRibbonPageWiderThanTheRibbonScrolls_data()
+    {
+        QTest::addColumn<int>("ribbonWidth");
+        QTest::newRow("narrower than the page") << 900;
+        QTest::newRow("wide enough") << 3000;
+    }
+    void aRibbonPageWiderThanTheRibbonScrolls()
+    {
+        QFETCH(int, ribbonWidth);
+        TestCollection collection;
+        collection.settings.textScale = 2.0;
+        CTab ribbon(&collection.settings);
+        ribbon.applyTextScale();
+        ribbon.resize(ribbonWidth, 10);
+        ribbon.setFixedHeight(ribbon.heightAtScale(60));
+        ribbon.show();
+        QTRY_COMPARE(ribbon.width(), ribbonWidth);
+        const QScrollBar* sideways = ribbon.m_pPagesScroller->horizontalScrollBar();
+        const QWidget* shown = ribbon.m_pPagesScroller->viewport();
+        const bool narrow = ribbonWidth < 1000;
+        QCOMPARE(sideways->isVisible(), narrow);
+        QCOMPARE(shown->height(), 120); // the strip keeps its height
+        int right = 0;
+        for (const QWidget* control : ribbon.m_pHomePage->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            right = std::max(right, control->mapTo(ribbon.m_pPagesWidget, QPoint(control->width(), 0)).x());
+        // The range follows the pages as the scroll area hears of their size.
+        QTRY_VERIFY2(right <= shown->width() + sideways->maximum(), qPrintable(QString::number(right)));
+        QTRY_COMPARE(sideways->maximum() > 0, narrow);
     }
 
     // The category tree's field menu and the grid header's field list have the rows of the ribbon's sort lists.

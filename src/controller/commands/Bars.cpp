@@ -253,6 +253,7 @@ void CCollector::showRibbonPage(int page)
     for (const RibbonTab& ribbonTab : kRibbonTabs)
         (tab->*ribbonTab.page)->hide();
     (tab->*kRibbonTabs[page].page)->show();
+    tab->updateBackground(); // a page wider than the ribbon scrolls
     leftToolbar_tabBtn_setCurrent(this->*kRibbonTabs[page].button);
     rememberedTab = page;
 }

@@ -69,14 +69,10 @@ const char* arrowFontRule(int uiScalePercent)
 } // namespace
 
 CEntryDlg::CEntryDlg(QWidget* parent, CStorage* storage, CAppSettings* settings, bool defaultsMode)
-    : DialogPanel(settings, parent),
-      m_storage(storage),
-      m_defaultsMode(defaultsMode),
-      m_scale(scaleToFitScreen(this, kStandardSize, settings->textScale))
+    : DialogPanel(settings, parent), m_storage(storage), m_defaultsMode(defaultsMode), m_scale(settings->textScale)
 {
     setOwnTextScale(this, m_scale);
-    setUpWindow(translateText("Edit Item"), {scaled(kStandardSize.width()), scaled(kStandardSize.height())},
-                Sizing::Resizable);
+    setUpWindow(translateText("Edit Item"), standardSize(), Sizing::Resizable);
     appendStyleSheet(this, " CEntryDlg { background-color: white; } ");
     setGripVisible(true);
     createPageArea();
@@ -204,10 +200,16 @@ QSize CEntryDlg::sizeForForm() const
     return m_formSize + QSize(scaled(kTabListWidth) + 2 * kGap, bottomMargin());
 }
 
+// The text keeps its size where the screen has less room: the pages scroll.
+QSize CEntryDlg::standardSize() const
+{
+    return QSize(scaled(kStandardSize.width()), scaled(kStandardSize.height())).boundedTo(roomOnScreen(this));
+}
+
 void CEntryDlg::fitWindowToScreen()
 {
     show();
-    window()->resize(window()->size().expandedTo({scaled(kStandardSize.width()), scaled(kStandardSize.height())}));
+    window()->resize(window()->size().expandedTo(standardSize()));
 }
 
 void CEntryDlg::resizeEvent(QResizeEvent*)

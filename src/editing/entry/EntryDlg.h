@@ -68,6 +68,8 @@ public:
     [[nodiscard]] QSize sizeForForm() const;
     // Shows the form, and grows its window to the standard size for the text scale.
     void fitWindowToScreen();
+    // The window at the normal size of its text scale, as far as its screen has room.
+    [[nodiscard]] QSize standardSize() const;
     [[nodiscard]] int bottomMargin() const;
     // Null for a field that is on no page.
     [[nodiscard]] QWidget* editorOfField(int fieldIndex) const;

@@ -61,15 +61,15 @@ void CEntryDlgWin::placeOnScreen()
     if (height() > screen.height() - kLeastSpareHeight)
         resize(width(), screen.height() - kSpareHeight);
     content->fitWindowToScreen();
-    widenForScrollBar(screen.width());
+    // A form wider than the screen's room scrolls sideways as well.
+    const int roomWidth = roomOnScreen(this).width();
+    widenForScrollBar(roomWidth);
+    if (width() > roomWidth)
+        resize(roomWidth, height());
     centreOverOwner(this);
 
     if (y() + height() > screen.y() + kLowestBottom * screen.height())
         move(screen.topLeft() + QPoint((screen.width() - width()) / 2, (screen.height() - height()) / 2));
-    if (width() >= screen.width()) {
-        move(screen.x(), y());
-        resize(screen.width(), height());
-    }
 }
 
 // Pages taller than the window scroll, and their scroll bar must not cost them a horizontal one as well.

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 struct sStoredImage;
 
 class AweasomePushButton;
@@ -86,6 +88,10 @@ private:
     CEListWidget* makeList(CAppSettings* appSettings);
     void placeInColumn();
     void placeInRow();
+    // Places the offered buttons along a line, `across` from its side, each where `cellStart` puts the button of that
+    // place among them and side, as far as they fit; those that do not fit whole are hidden.
+    void placeButtons(Qt::Orientation line, int across, const std::function<int(int, int)>& cellStart);
+    [[nodiscard]] bool offers(const AweasomePushButton* button) const;
 
     void appendRow(const sImageEntry& entry, qint64 stamp, const QImage& thumbnail);
     void addImageFiles(const QStringList& paths);

@@ -45,6 +45,7 @@ CManagerThumbnailDlg::CManagerThumbnailDlg(CDataFile* datafile, CAppSettings* se
     m_buttonsForRow = {addCommand(translateText("Delete"), "bdelete.png", 60, &CManagerThumbnailDlg::OnDelete),
                        addCommand(translateText("Edit"), "bedit.png", 110, &CManagerThumbnailDlg::OnEdit)};
     addButton(translateText("Done"), StyleKind::OkButton, kDoneRect, &CManagerThumbnailDlg::OnOk);
+    scaleFixedLayout();
     OnUpdateSettingList(0);
 }
 

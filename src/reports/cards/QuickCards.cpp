@@ -9,6 +9,7 @@
 #include "settings/Translation.h"
 #include "widgets/FieldTiles.h"
 #include "widgets/ScrollBarStyle.h"
+#include "widgets/Styling.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomeSpinBox.h"
 
@@ -63,6 +64,9 @@ CThumbnailSetting::CThumbnailSetting(CDataFile* datafile, CAppSettings* settings
     preview->setStyleSheet("QLabel { background: white; border: none; }");
     addButton(translateText("Ok"), StyleKind::OkButton, kOkRect, &CThumbnailSetting::OnOk);
     addButton(translateText("Cancel"), StyleKind::CancelButton, kCancelRect, [this] { closeWindow(); });
+    scaleFixedLayout();
+    for (FieldTileColumn* list : {bottomList, rightList, availableList})
+        list->setScale(textScaleOf(this, settings));
 
     for (const QSpinBox* box : {cardSizeBox, iconSizeBox})
         connect(box, qOverload<int>(&QSpinBox::valueChanged), this, &CThumbnailSetting::slotLoadPreview);

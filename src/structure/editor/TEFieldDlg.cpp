@@ -9,6 +9,7 @@
 #include "settings/Translation.h"
 #include "structure/FieldCatalogue.h"
 #include "structure/editor/TEPage.h"
+#include "widgets/Styling.h"
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomeItemViews.h"
@@ -104,6 +105,7 @@ CTEFieldDlg::CTEFieldDlg(CDataFile* datafile, CAppSettings* settings, QWidget* w
     addButton(translateText("Ok"), StyleKind::OkButton, {130, 495, 80, 20}, &CTEFieldDlg::OnOk);
     addButton(translateText("Cancel"), StyleKind::CancelButton, {230, 495, 80, 20}, &CTEFieldDlg::OnCancel);
     setUpWindow(translateText("Edit"), kWindowSize);
+    scaleFixedLayout();
 }
 
 QLineEdit* CTEFieldDlg::addEdit(const char* label, int y)
@@ -249,8 +251,11 @@ void CTEFieldDlg::OnItemTypeChanged(int index)
 
 void CTEFieldDlg::showPreview(int type, bool tall)
 {
-    CTEPageItem tile(this, settings, datafile, false);
-    tile.resize(tall ? kTallPreviewSize : kLinePreviewSize);
+    // Drawn as on the template editor's canvas, which shows the page grown with the text.
+    CTEPage canvas;
+    canvas.setZoom(textScaleOf(this, settings));
+    CTEPageItem tile(&canvas, settings, datafile, false);
+    tile.resize(scaled(tall ? kTallPreviewSize : kLinePreviewSize));
     tile.setField(field);
     tile.setSampleText(SampleText::Shown);
     tile.setType(type);

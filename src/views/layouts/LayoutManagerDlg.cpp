@@ -12,6 +12,7 @@
 #include "views/preview/TemplatesSubSetting.h"
 #include "widgets/FieldTiles.h"
 #include "widgets/IconButtons.h"
+#include "widgets/Styling.h"
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 #include "widgets/aweasome/AweasomeItemViews.h"
@@ -186,6 +187,11 @@ CLayoutManagerDlg::CLayoutManagerDlg(CDataFile* datafile, CAppSettings* settings
     addButton(translateText("Cancel"), StyleKind::CancelButton, button.translated(10, 0), &CLayoutManagerDlg::OnExit)
         ->setProperty("theUpperCase", true);
 
+    scaleFixedLayout();
+    for (FieldTileColumn* zone : zones) {
+        if (zone)
+            zone->setScale(textScaleOf(this, settings));
+    }
     const quint32 current = datafile->doc.currentLayout;
     layoutList->setCurrentRow(current < quint32(m_layouts.size()) ? int(current) : 0);
     updateControls();

@@ -101,6 +101,45 @@ class ImageManagerTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Every button that shows lies whole inside the manager, in their order, at every scale, in a box too short or too
+    // narrow for all of them as in a roomy one; the first is always shown.
+    void buttonsShowWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("a column with room, Normal") << 1.0 << QSize(600, 140) << int(CImageManager::kMaxImages);
+        QTest::newRow("a short column, Normal") << 1.0 << QSize(400, 80) << int(CImageManager::kMaxImages);
+        QTest::newRow("a short column, Big") << 2.0 << QSize(700, 160) << int(CImageManager::kMaxImages);
+        QTest::newRow("an icon's short column, Big") << 2.0 << QSize(700, 160) << 1;
+        QTest::newRow("a narrow row, Big") << 2.0 << QSize(180, 400) << int(CImageManager::kMaxImages);
+    }
+    void buttonsShowWholeOrNotAtAll()
+    {
+        QFETCH(double, scale);
+        QFETCH(QSize, size);
+        QFETCH(int, maximum);
+        TestCollection collection;
+        CImageManager manager(nullptr, maximum, &collection.storage, &collection.settings, nullptr, scale);
+        manager.resizeTo(size);
+        manager.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&manager));
+        QList<QRect> shown;
+        for (AweasomePushButton* button : {manager.addButton, manager.deleteButton, manager.clearButton,
+                                           manager.editButton, manager.moveFirstButton, manager.saveButton}) {
+            const QWidget* cell = button->parentWidget();
+            if (!cell->isVisible())
+                continue;
+            const QRect place(cell->pos(), button->size());
+            QVERIFY2(manager.rect().contains(place), qPrintable(button->toolTip()));
+            if (!shown.isEmpty())
+                QVERIFY2(place.x() + place.y() > shown.last().x() + shown.last().y(), qPrintable(button->toolTip()));
+            shown.append(place);
+        }
+        QVERIFY(manager.addButton->parentWidget()->isVisible());
+        QCOMPARE(manager.clearButton->parentWidget()->isVisible() && maximum == 1, false);
+    }
+
     void addStopsAtTheLimit()
     {
         Strip strip({"a.png"}, 3);
