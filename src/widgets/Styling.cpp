@@ -110,13 +110,6 @@ QSize roomOnScreen(const QWidget* widget)
     return screenOf(widget)->geometry().size() - QSize(kScreenReserve, kScreenReserve);
 }
 
-double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScale)
-{
-    const QSize room = roomOnScreen(widget);
-    return std::min(
-        {textScale, double(room.width()) / normalSize.width(), double(room.height()) / normalSize.height()});
-}
-
 namespace {
 QByteArray scaledName(const char* name)
 {

@@ -43,9 +43,6 @@ void setOwnTextScale(QWidget* widget, double scale);
 {
     return size.width() <= room.width() && size.height() <= room.height();
 }
-// The text scale for a window that is this large at the normal text size: the settings' scale, lowered as far as the
-// window must to fit the screen that `widget` is on or opens on, with room left for the desktop's own bars.
-[[nodiscard]] double scaleToFitScreen(const QWidget* widget, QSize normalSize, double textScale);
 // What the object had at the plain text size, kept under `name`: `current` the first time that name is asked for, the
 // kept value ever after, so that every later scaling starts from the plain value again. Where the scaled value was
 // noted with `noteScaledValue` and `current` is no longer it, the object's owner has set a new one, which becomes the

@@ -81,8 +81,7 @@ private slots:
         QDialog dialog(&owner);
         auto* content = new QWidget(&dialog);
         QCOMPARE(screenOf(content), other);
-        const QSize room = other->geometry().size() - QSize(100, 100);
-        QCOMPARE(scaleToFitScreen(content, room / 2, 3.0), 2.0);
+        QCOMPARE(roomOnScreen(content), other->geometry().size() - QSize(100, 100));
 
         // Placed by hand, it is measured where it is.
         QScreen* first = screens.first();
@@ -92,9 +91,7 @@ private slots:
             QVERIFY2(qEnvironmentVariableIsEmpty("KZ_SECOND_SCREEN"), "the second screen asked for is missing");
             QSKIP("One screen: the owner's and the window's are the same");
         }
-        QCOMPARE(scaleToFitScreen(content, room / 2, 3.0),
-                 std::min(double(first->geometry().width() - 100) / (room.width() / 2),
-                          double(first->geometry().height() - 100) / (room.height() / 2)));
+        QCOMPARE(roomOnScreen(content), first->geometry().size() - QSize(100, 100));
     }
 };
 
