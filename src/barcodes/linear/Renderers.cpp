@@ -1,5 +1,6 @@
 #include "barcodes/linear/Renderers.h"
 
+#include "barcodes/linear/CodeSets.h"
 #include "barcodes/linear/PatternTables.h"
 
 #include <QPainter>
@@ -32,10 +33,13 @@ struct CharacterLayout {
     // Start, check and stop characters that are not printed.
     int unlabelledAtStart;
     int unlabelledAtEnd;
+    // The byte of a function character that adds 128 to the character after it; 0 where there is none.
+    char extendsNext = 0;
 };
 
 constexpr CharacterLayout kDigitLayout{0, 4, 2, Qt::AlignLeft, 0, 0};
-constexpr CharacterLayout kCode128Layout{0, 4, 8, Qt::AlignHCenter, 1, 2};
+constexpr CharacterLayout kCode128Layout{
+    0, 4, 8, Qt::AlignHCenter, 1, 2, codeset::code128Byte(codeset::kCode128ExtendNext)};
 constexpr CharacterLayout kCode93Layout{0, 4, 8, Qt::AlignHCenter, 1, 3};
 constexpr CharacterLayout kDiscreteLayout{2, 10, 8, Qt::AlignHCenter, 0, 0};
 
@@ -129,10 +133,12 @@ QImage renderCharacters(const QByteArray& symbol, const BarPatternTable& table, 
         canvas.drawModules(x, pattern.modules, pattern.guardLength ? scale.guardBottom() : scale.barBottom);
         x += advanceOf(pattern, layout) * scale.module;
 
-        if (pattern.label && i >= layout.unlabelledAtStart && i < symbol.size() - layout.unlabelledAtEnd) {
+        const bool extended = layout.extendsNext && i > 0 && symbol[i - 1] == layout.extendsNext;
+        const QChar label(uchar(pattern.label) + (extended ? 0x80 : 0));
+        if (pattern.label && label.isPrint() && i >= layout.unlabelledAtStart &&
+            i < symbol.size() - layout.unlabelledAtEnd) {
             canvas.drawLabel(x - scale.own(pattern.width() + layout.labelInset),
-                             scale.own(pattern.width() + layout.labelPadding), layout.labelAlignment,
-                             QChar::fromLatin1(pattern.label));
+                             scale.own(pattern.width() + layout.labelPadding), layout.labelAlignment, label);
         }
     }
     return canvas.finish();

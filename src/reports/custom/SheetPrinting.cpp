@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 Paper paperOf(const ReportDocument& report)
 {
@@ -17,14 +18,35 @@ Paper paperOf(const ReportDocument& report)
             QPageSize(upright, QPageSize::Millimeter, {}, QPageSize::FuzzyMatch)};
 }
 
+QRect sheetOnWholeDots(const QPageLayout& layout, int dotsPerInch)
+{
+    const double dotsPerPoint = dotsPerInch / 72.0;
+    const QSizeF paper = QSizeF(layout.fullRectPoints().size()) * dotsPerPoint; // as the file gives the paper
+    const QMarginsF margins = layout.margins(QPageLayout::Point) * dotsPerPoint;
+    const QPoint topLeft(int(std::ceil(margins.left())), int(std::ceil(margins.top())));
+    const QPoint farEnd(int(std::floor(paper.width() - margins.right())),
+                        int(std::floor(paper.height() - margins.bottom())));
+    return {topLeft, QSize(farEnd.x() - topLeft.x(), farEnd.y() - topLeft.y())};
+}
+
 bool printSheets(QPagedPaintDevice& device, ReportDocument& report, const QVector<int>& records,
                  const std::function<bool(int)>& progress, LostBarcodes* lost)
 {
+    // The device's origin lies on the margins, which need not fall on its dots: the sheet is placed from the corner of
+    // the paper, on whole dots within the margins.
+    const QRect place = sheetOnWholeDots(device.pageLayout(), device.logicalDpiX());
+    QPageLayout fullPage = device.pageLayout();
+    fullPage.setMode(QPageLayout::FullPageMode);
+    if (place.isEmpty() || !device.setPageLayout(fullPage))
+        return false;
+
     // Opaque, which saves the PDF writer from searching every sheet for transparency.
-    QImage sheet(device.width(), device.height(), QImage::Format_RGB32);
+    QImage sheet(place.size(), QImage::Format_RGB32);
     QPainter printer;
     if (sheet.isNull() || !printer.begin(&device))
         return false;
+    // Stored without loss, so that what was drawn in whole dots is drawn so again.
+    printer.setRenderHint(QPainter::LosslessImageRendering);
 
     CDrawMode mode(report.dataFile);
     mode.outputMode = true;
@@ -40,7 +62,7 @@ bool printSheets(QPagedPaintDevice& device, ReportDocument& report, const QVecto
         QPainter painter(&sheet);
         page.draw(painter, sheet.rect(), &mode, &report.editorStyle, true, false);
         painter.end();
-        printer.drawImage(0, 0, sheet); // the origin lies inside the margins already
+        printer.drawImage(place.topLeft(), sheet);
         return goesOn;
     });
     return printer.end() && deviceWorks;
