@@ -204,6 +204,21 @@ private slots:
         QCOMPARE(lost.lines(), printed ? QStringList() : QStringList(told));
     }
 
+    // A layout file may give a type that no symbology has: nothing is drawn, marked or told.
+    void aBarCodeOfAnUnknownTypeDrawsNothing()
+    {
+        Report report;
+        addBarcodeTo(report.page, BarcodeType(-16777216), "A", {20, 20, 200, 60});
+        addBarcodeTo(report.page, BarcodeType(11), "A", {20, 100, 200, 60});
+        LostBarcodes lost;
+        CDrawMode printing(&report.data);
+        printing.outputMode = true;
+        printing.lostBarcodes = &lost;
+        QVERIFY(!hasInk(pageImage(*report.page, printing)));
+        QVERIFY(areaOf(pageImage(*report.page, report.layout.drawMode), QColor(220, 0, 0)).isNull());
+        QCOMPARE(lost.lines(), QStringList());
+    }
+
     // The note says why in a box of the palette's size at every zoom of the editor, and in a small one, where it is
     // shortened, rather than being cut off.
     void theNoteOfACodeLeftOutFitsItsBox_data()

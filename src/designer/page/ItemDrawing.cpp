@@ -64,6 +64,8 @@ struct CodeFault {
 
 CodeFault uncarried(const QString& value, const BarcodeSymbol& symbol)
 {
+    if (symbol.carriage().fault == CarryFault::None)
+        return {}; // also for a type that a layout file gives and no symbology has
     const SymbologyWords& words = kSymbologyWords[int(symbol.type())];
     const QString name = translateText(words.name);
     QString why;
@@ -88,7 +90,11 @@ CodeFault uncarried(const QString& value, const BarcodeSymbol& symbol)
 
 CodeFault tooSmall(const BarcodeFit& fit, bool square)
 {
-    const QString millimetres = QString::number(fit.neededSize.width() / kUnitsPerMillimetre, 'f', 1);
+    // Rounded up: a box of the width told is wide enough.
+    constexpr double kTenths = 10;
+    constexpr double kSlack = 1e-6;
+    const double needed = std::ceil(fit.neededSize.width() / kUnitsPerMillimetre * kTenths - kSlack) / kTenths;
+    const QString millimetres = QString::number(needed, 'f', 1);
     return {
         translateText(square ? "Too small to scan: at least %1 mm square" : "Too small to scan: at least %1 mm wide")
             .arg(millimetres),

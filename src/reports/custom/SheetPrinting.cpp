@@ -18,6 +18,14 @@ Paper paperOf(const ReportDocument& report)
             QPageSize(upright, QPageSize::Millimeter, {}, QPageSize::FuzzyMatch)};
 }
 
+namespace {
+
+// Of a dot, by which the sheet's edges lie inside the dots that it covers. A reader that rounds an edge lying exactly
+// on a dot's boundary outwards would stretch the sheet by a dot and blend every module's edge into its neighbour.
+constexpr double kEdgeInset = 1.0 / 64;
+
+} // namespace
+
 QRect sheetOnWholeDots(const QPageLayout& layout, int dotsPerInch)
 {
     const double dotsPerPoint = dotsPerInch / 72.0;
@@ -62,7 +70,7 @@ bool printSheets(QPagedPaintDevice& device, ReportDocument& report, const QVecto
         QPainter painter(&sheet);
         page.draw(painter, sheet.rect(), &mode, &report.editorStyle, true, false);
         painter.end();
-        printer.drawImage(place.topLeft(), sheet);
+        printer.drawImage(QRectF(place).adjusted(kEdgeInset, kEdgeInset, -kEdgeInset, -kEdgeInset), sheet);
         return goesOn;
     });
     return printer.end() && deviceWorks;
