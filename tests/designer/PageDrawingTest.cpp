@@ -233,7 +233,8 @@ private slots:
     {
         QFETCH(QSizeF, box);
         Report report;
-        addBarcodeTo(report.page, BarcodeType::Ean13, "Cable Car", {QPointF(50, 50.5), box});
+        addBarcodeTo(report.page, BarcodeType::Ean13, "Cable Car", {QPointF(50, 50), box});
+        const auto reddish = [](QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110; };
         for (const double zoom : {0.5, 0.75, 1.0, 2.0}) {
             QImage view((report.page->pageSize * zoom).toSize(), QImage::Format_RGB32);
             view.fill(Qt::white);
@@ -241,18 +242,19 @@ private slots:
             painter.scale(zoom, zoom);
             report.page->draw(painter, &report.layout.drawMode, &report.layout.editorStyle, true, true);
             painter.end();
-            // The frame cuts off what overflows it: a note cut off leaves red in the first pixels inside the frame,
-            // outside the red edge.
-            const QRectF frame(QPointF(50, 50.5) * zoom, box * zoom);
-            const QRect inside(QPoint(int(std::ceil(frame.left())), int(std::ceil(frame.top()))),
-                               QPoint(int(std::floor(frame.right())) - 1, int(std::floor(frame.bottom())) - 1));
-            const QString where = QString("zoom %1").arg(zoom);
-            QVERIFY2(!areaOf(view.copy(inside), QColor(220, 0, 0)).isNull(), qPrintable(where));
-            for (const QRect& band : {QRect(inside.topLeft(), QSize(inside.width(), 1)),
-                                      QRect(inside.bottomLeft(), QSize(inside.width(), 1)),
-                                      QRect(inside.topLeft(), QSize(1, inside.height())),
-                                      QRect(inside.topRight(), QSize(1, inside.height()))})
-                QVERIFY2(areaOf(view.copy(band), QColor(220, 0, 0)).isNull(), qPrintable(where));
+            // The red edge, two pixels wide, and the note within it. A note cut off by its box runs into the edge: the
+            // line of pixels just inside the edge has red only then.
+            const QRect edge = areaOf(view, QColor(220, 0, 0));
+            const QRect within = edge.adjusted(2, 2, -2, -2);
+            QVERIFY(!edge.isNull());
+            if (within.width() < 3 || within.height() < 3)
+                continue; // no room for a note
+            int cut = 0;
+            for (int x = within.left(); x <= within.right(); ++x)
+                cut += reddish(view.pixel(x, within.top())) + reddish(view.pixel(x, within.bottom()));
+            for (int y = within.top(); y <= within.bottom(); ++y)
+                cut += reddish(view.pixel(within.left(), y)) + reddish(view.pixel(within.right(), y));
+            QVERIFY2(cut == 0, qPrintable(QString("zoom %1: %2 pixels of the note cut off").arg(zoom).arg(cut)));
         }
     }
 

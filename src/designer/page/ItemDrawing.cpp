@@ -477,7 +477,8 @@ void ItemPainter::drawBarcode() const
             mode.lostBarcodes->add(&item, item.recordIndex, lostCodeName() + " (" + fault.why + ')');
         return;
     }
-    if (!symbol.isNull()) {
+    // Bars of a value that is not the code's would look like the code.
+    if (!symbol.isNull() && symbol.carriage().fault == CarryFault::None) {
         painter.save();
         const bool drawn = drawBarcodeInDevicePixels(symbol);
         painter.restore();
@@ -631,7 +632,8 @@ void ItemPainter::markFault(const CodeFault& fault) const
     const double devicePixel = qMax(perUnit.width(), perUnit.height());
     QFont font = pageFont(QFont(QStringLiteral("Arial")));
     font.setPixelSize(int(kWarningPixels));
-    const QSizeF room = item.size - QSizeF(2, 2) * (kWarningLine + 1) / qMax(devicePixel, 1e-9);
+    // Within the edge, a pixel away from it.
+    const QSizeF room = item.size - QSizeF(2, 2) * (kWarningLine + 3) / qMax(devicePixel, 1e-9);
     QString note = fault.note;
     double share = fittingShare(note, font, room);
     if (share * kWarningPixels * devicePixel < kLegibleNotePixels) {
