@@ -643,16 +643,18 @@ void ItemPainter::markFault(const CodeFault& fault) const
             share = shortShare;
         }
     }
-    if (share > 0 && canDrawText(painter, font)) {
+    if (share > 0) {
         painter.save();
         painter.translate(box().center());
         painter.scale(share, share);
-        const QRectF area(QPointF(-room.width() / share / 2, -room.height() / share / 2), room / share);
-        constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
-        painter.setFont(font);
-        painter.fillRect(painter.boundingRect(area, kFlags, note), Qt::white);
-        painter.setPen(kWarningColor);
-        painter.drawText(area, kFlags, note);
+        if (canDrawText(painter, font)) { // at the scale it is drawn at
+            const QRectF area(QPointF(-room.width() / share / 2, -room.height() / share / 2), room / share);
+            constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
+            painter.setFont(font);
+            painter.fillRect(painter.boundingRect(area, kFlags, note), Qt::white);
+            painter.setPen(kWarningColor);
+            painter.drawText(area, kFlags, note);
+        }
         painter.restore();
     }
 
