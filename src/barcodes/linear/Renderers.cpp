@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QRegularExpression>
+#include <QVector>
 
 #include <cmath>
 
@@ -127,20 +128,47 @@ QImage renderCharacters(const QByteArray& symbol, const BarPatternTable& table, 
         modules += advanceOf(table[key], layout);
 
     BarCanvas canvas(modules * scale.module + int(std::ceil(scale.own(kRightMargin))), scale, barColor);
+    struct Label {
+        QChar character;
+        double left;  // of its box
+        double width; // of its box
+        int start;    // of its character's modules
+        int end;
+        int slot; // where its character begins, or the function character before it
+    };
+    QVector<Label> labels;
+    bool anyExtended = false;
     int x = 0;
     for (int i = 0; i < symbol.size(); ++i) {
         const sBarPattern& pattern = table[symbol[i]];
+        const int start = x;
         canvas.drawModules(x, pattern.modules, pattern.guardLength ? scale.guardBottom() : scale.barBottom);
         x += advanceOf(pattern, layout) * scale.module;
 
         const bool extended = layout.extendsNext && i > 0 && symbol[i - 1] == layout.extendsNext;
+        anyExtended = anyExtended || extended;
         const QChar label(uchar(pattern.label) + (extended ? 0x80 : 0));
         if (pattern.label && label.isPrint() && i >= layout.unlabelledAtStart &&
             i < symbol.size() - layout.unlabelledAtEnd) {
-            canvas.drawLabel(x - scale.own(pattern.width() + layout.labelInset),
-                             scale.own(pattern.width() + layout.labelPadding), layout.labelAlignment, label);
+            const int slot = extended ? start - advanceOf(table[symbol[i - 1]], layout) * scale.module : start;
+            labels.append({label, x - scale.own(pattern.width() + layout.labelInset),
+                           scale.own(pattern.width() + layout.labelPadding), start, x, slot});
         }
     }
+    // A function character before an extended one prints nothing: the characters are spread evenly over the data, each
+    // box where it lies in its own character, so that the text under the bars has no gaps.
+    if (anyExtended && !labels.isEmpty()) {
+        const int first = labels.first().slot;
+        const double pitch = double(labels.last().end - first) / labels.size();
+        for (int i = 0; i < labels.size(); ++i) {
+            Label& label = labels[i];
+            const double stretch = pitch / (label.end - label.start);
+            label.left = first + i * pitch + (label.left - label.start) * stretch;
+            label.width *= stretch;
+        }
+    }
+    for (const Label& label : labels)
+        canvas.drawLabel(label.left, label.width, layout.labelAlignment, label.character);
     return canvas.finish();
 }
 
