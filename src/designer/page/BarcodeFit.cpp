@@ -8,6 +8,7 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 constexpr double kRoundingSlack = 1e-9; // that a box of exactly the needed width is not refused
+constexpr int kMostModulePixels = 1 << 20;
 
 } // namespace
 
@@ -19,8 +20,9 @@ BarcodeFit fitBarcode(const BarcodeSymbol& symbol, const QSizeF& box, const QSiz
     fit.modules = symbol.modules() + 2 * symbol.quietZone();
     const double across = box.width() * pixelsPerUnit.width();
     const double down = box.height() * pixelsPerUnit.height();
-    fit.modulePixels =
-        int(std::floor((symbol.isSquare() ? qMin(across, down) : across) / fit.modules + kRoundingSlack));
+    // A box of a layout file may be of any size, or of none.
+    const double module = std::floor((symbol.isSquare() ? qMin(across, down) : across) / fit.modules + kRoundingSlack);
+    fit.modulePixels = module >= 0 ? int(qMin(module, double(kMostModulePixels))) : 0;
     fit.neededPixels = int(
         std::ceil(smallestModuleMillimetres(symbol.type()) * kPaperDotsPerInch / kMillimetresPerInch - kRoundingSlack));
     const double pixels = double(fit.modules) * fit.neededPixels;

@@ -578,8 +578,9 @@ bool ItemPainter::drawBarcodeInDevicePixels(const BarcodeSymbol& symbol) const
     const int zone = symbol.quietZone();
 
     // Bars no longer than those of the symbology's own picture at that module.
-    const int tall =
-        symbol.isSquare() ? module * modules : qMin(int(item.size.height() * down), symbol.naturalHeight(module));
+    const int tall = symbol.isSquare()
+                         ? module * modules
+                         : int(qMin(item.size.height() * down, double(symbol.naturalHeight(module)))); // any height
     if (tall < 1)
         return true; // a line too low for any bar
     const QSize whole(module * modules, tall);
