@@ -100,6 +100,8 @@ bool isCode128Character(QChar character)
     return code <= 0xFF && (code & 0x7F) >= ' ';
 }
 
+} // namespace
+
 Carriage carriageOf(const QString& text, BarcodeType type)
 {
     const auto takes = [](bool carried) { return carried ? Carriage{} : Carriage{CarryFault::Characters, {}}; };
@@ -127,8 +129,6 @@ Carriage carriageOf(const QString& text, BarcodeType type)
     }
     return {};
 }
-
-} // namespace
 
 double smallestModuleMillimetres(BarcodeType type)
 {

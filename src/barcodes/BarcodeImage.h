@@ -35,6 +35,10 @@ struct Carriage {
     QChar checkDigit; // the right one, for CarryFault::CheckDigit
 };
 
+// Whether a symbol of `type` carries `text`, as far as that shows without encoding it: a text too long for the symbol
+// shows only in BarcodeSymbol::carriage().
+[[nodiscard]] Carriage carriageOf(const QString& text, BarcodeType type);
+
 // The narrowest module that the symbology's print standards give for reliable scanning, in millimetres: for a QR
 // Code 0.25, for EAN and UPC the 0.264 of their smallest magnification, for Postnet the 0.38 of its bars, and for the
 // other linear codes, whose standards leave it to the application, the 0.19 that common scanners read.

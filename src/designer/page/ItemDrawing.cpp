@@ -531,9 +531,8 @@ QString ItemPainter::firstUncarriedValue() const
         QString first;
         for (int i = 0; i < data->doc.recordCount() && first.isNull(); ++i) {
             const QString value = data->getFieldValueText(data->doc.recordAt(i), field, true);
-            if (!value.isEmpty() &&
-                CREPageItem::barcodeSymbol(value, item.barcodeType).carriage().fault != CarryFault::None)
-                first = value;
+            if (!value.isEmpty() && carriageOf(value, item.barcodeType).fault != CarryFault::None)
+                first = value; // without encoding each value: the records may be many
         }
         known = style.uncarriedBarcodeValues.insert(key, first);
     }
