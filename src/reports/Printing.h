@@ -1,5 +1,7 @@
 #pragma once
 
+#include "designer/page/BarcodeFit.h"
+
 #include <QPageLayout>
 
 #include <functional>
@@ -13,7 +15,7 @@ class QWidget;
 
 // What all reports on paper and in PDF files share.
 
-constexpr int kPrintResolution = 300; // dots to the inch
+constexpr int kPrintResolution = kPaperDotsPerInch; // dots to the inch
 
 // Asks where to save a report as PDF; empty when cancelled.
 [[nodiscard]] QString askPdfPath(QWidget* parent);

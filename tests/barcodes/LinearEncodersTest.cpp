@@ -44,7 +44,10 @@ void LinearEncodersTest::symbolText_data()
     row("Code 93 space and lower case", encodeCode93, "code 93", "(CODE=93E0)");
     row("Code 128", encodeCode128B, "A", "\314AB\316");
     row("Code 128 space counts 0", encodeCode128B, " A", "\314\302Ac\316");
-    row("Code 128 drops before it checks", encodeCode128B, "\té\177A\n", "\314AB\316");
+    // Latin-1 é goes as function character 4 (byte 200) and i, DEL is value 95 of set B: the check is
+    // (104 + 100 + 73 x 2 + 95 x 3 + 33 x 4) mod 103 = 46.
+    row("Code 128 extends Latin-1 and drops control characters before it checks", encodeCode128B, "\t\xE9\177A\n",
+        "\314\310i\303AN\316");
     row("Codabar never takes start characters", encodeCodabar, "12:aB/3", "A12:/3B");
     row("Code 39", encodeCode39, "ab c-1", "*AB=C-1*");
     row("Code 39 drops stop and space codes", encodeCode39, "AB*1=2", "*AB12*");
@@ -69,7 +72,7 @@ void LinearEncodersTest::refusesEmptyText()
     for (const BarcodeEncoder encode : {encodeCodabar, encodeCode128B, encodeCode39, encodeCode93, encodeEan13,
                                         encodeEan8, encodeInterleaved2of5, encodeMsi, encodePostnet, encodeUpcA})
         QCOMPARE(encode({}, symbol), EncodeStatus::Refused);
-    QCOMPARE(encodeCode128B("é\n", symbol), EncodeStatus::Refused);
+    QCOMPARE(encodeCode128B("\t\n", symbol), EncodeStatus::Refused);
     QCOMPARE(symbol, "untouched");
 }
 

@@ -1,9 +1,12 @@
 #include "designer/Pagination.h"
+#include "designer/page/BarcodeFit.h"
+
 #include "designer/cards/CardDrawing.h"
 #include "support/TestMain.h"
 #include "support/barcodes/Scanner.h"
 #include "support/database/TestCollection.h"
 #include "support/designer/TestLayouts.h"
+#include <cmath>
 
 using Item = CREPageItem;
 
@@ -123,36 +126,56 @@ private slots:
         QCOMPARE(drawn(background::ColorAfterStretch, Qt::blue), QRect(0, 0, 300, 200));
     }
 
-    // Every module at least 0.75 units wide, with ten of them white on either side (QR Code: four all around). Code 128
-    // of "A": start, A, check and stop are 46 modules, and 3 of margin, 51.75 units or 12.9 mm. QR Code: 21 modules and
-    // 8 of quiet zone, 5.4 mm.
-    void aBarCodeTooSmallToScanIsMarkedOnTheScreenAndNotPrinted_data()
+    // On a sheet of three dots to the unit, as on paper of about 300 dots to the inch, where a module scans from 3 dots
+    // (0.19 mm; QR Code 0.25 mm), and EAN and UPC from 4 (0.264 mm), with ten of them white on either side (QR Code:
+    // four all around). Code 128 of "A": start, A, check and stop are 46 modules, and 3 of margin: 69 of 3 dots, 69
+    // units or 17.3 mm. QR Code: 21 modules and 8 of quiet zone, 29 units. EAN 13: 108 modules, 3 of margin and 20 of
+    // quiet zone, 131 of 4 dots, 174.7 units.
+    void aBarCodeThatCannotScanAsItsValueIsMarkedOnTheScreenAndNotPrinted_data()
     {
         QTest::addColumn<BarcodeType>("type");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QSizeF>("box");
-        QTest::addColumn<QSizeF>("needed");
         QTest::addColumn<QString>("told"); // after printing
-        QTest::newRow("Code 128 just wide enough")
-            << BarcodeType::Code128 << QSizeF(51.75, 20) << QSizeF(51.75, 0) << QString();
-        QTest::newRow("Code 128 a little narrower") << BarcodeType::Code128 << QSizeF(51.5, 20) << QSizeF(51.75, 0)
-                                                    << "A (too small to scan: at least 12.9 mm wide)";
-        QTest::newRow("QR Code just large enough")
-            << BarcodeType::QrCode << QSizeF(21.75, 21.75) << QSizeF(21.75, 21.75) << QString();
-        QTest::newRow("QR Code too low") << BarcodeType::QrCode << QSizeF(100, 21.5) << QSizeF(21.75, 21.75)
-                                         << "A (too small to scan: at least 5.4 mm square)";
+        QTest::newRow("Code 128 just wide enough") << BarcodeType::Code128 << "A" << QSizeF(69, 20) << QString();
+        QTest::newRow("Code 128 a little narrower")
+            << BarcodeType::Code128 << "A" << QSizeF(68.9, 20) << "A (too small to scan: at least 17.3 mm wide)";
+        QTest::newRow("QR Code just large enough") << BarcodeType::QrCode << "A" << QSizeF(29, 29) << QString();
+        QTest::newRow("QR Code of 2 dots a module")
+            << BarcodeType::QrCode << "A" << QSizeF(100, 28.9) << "A (too small to scan: at least 7.3 mm square)";
+        QTest::newRow("EAN 13 just wide enough")
+            << BarcodeType::Ean13 << "400638133393" << QSizeF(175, 60) << QString();
+        QTest::newRow("EAN 13 at the narrowest bar of Code 128")
+            << BarcodeType::Ean13 << "400638133393" << QSizeF(150, 60)
+            << "400638133393 (too small to scan: at least 43.7 mm wide)";
+        QTest::newRow("EAN 13 of a title, wide enough")
+            << BarcodeType::Ean13 << "Cable Car" << QSizeF(190, 60)
+            << "Cable Car (cannot carry its value: EAN 13 takes only 12 or 13 digits, and 2 or 5 more of an add-on)";
+        QTest::newRow("EAN 13 with a wrong check digit")
+            << BarcodeType::Ean13 << "4006381333932" << QSizeF(190, 60)
+            << "4006381333932 (cannot carry its value: its check digit is 1)";
+        QTest::newRow("Code 39 of small letters") << BarcodeType::Code39 << "ab" << QSizeF(190, 60)
+                                                  << "ab (cannot carry its value: Code 39 takes only digits, capital "
+                                                     "letters, space and - . $ / + %)";
+        QTest::newRow("2 of 5 of an odd number of digits")
+            << BarcodeType::Interleaved2of5 << "123" << QSizeF(190, 60)
+            << "123 (cannot carry its value: Interleaved 2 of 5 takes only an even number of digits)";
+        QTest::newRow("Code 128 of a Greek letter")
+            << BarcodeType::Code128 << QString::fromUtf8("\u03b1") << QSizeF(190, 60)
+            << QString::fromUtf8("\u03b1 (cannot carry its value: Code 128 takes "
+                                 "only Western European letters, digits and signs)");
     }
 
-    void aBarCodeTooSmallToScanIsMarkedOnTheScreenAndNotPrinted()
+    void aBarCodeThatCannotScanAsItsValueIsMarkedOnTheScreenAndNotPrinted()
     {
         QFETCH(BarcodeType, type);
+        QFETCH(QString, text);
         QFETCH(QSizeF, box);
         QFETCH(QString, told);
-        const bool scannable = told.isEmpty();
+        const bool printed = told.isEmpty();
         Report report;
-        Item* code = addBarcodeTo(report.page, type, "A", {QPointF(100, 100), box});
-        QTEST(code->scannableSize(), "needed");
+        addBarcodeTo(report.page, type, text, {QPointF(20, 100), box});
 
-        // At three pixels to the unit, as on a sheet of about 300 dots to the inch.
         const auto drawn = [&](const CDrawMode& mode) {
             QImage sheet(report.page->pageSize.toSize() * 3, QImage::Format_RGB32);
             sheet.fill(Qt::white);
@@ -160,49 +183,106 @@ private slots:
             report.page->draw(painter, sheet.rect(), &mode, &report.layout.editorStyle, true, false);
             return sheet;
         };
-        // The red edge runs inside the item's box, along its whole width, in the editor and on a card.
+        // The red edge runs inside the item's box, along its whole width, in the editor and on a card, which judge
+        // by the same paper.
         CDrawMode card(&report.data);
         card.outputMode = card.previewMode = true;
+        report.layout.drawMode.paperDotsPerUnit = card.paperDotsPerUnit = 3;
         for (const CDrawMode* screen : {&report.layout.drawMode, &card}) {
             const QRect marked = areaOf(drawn(*screen), QColor(220, 0, 0));
-            const QRect onSheet(QPoint(300, 300), (box * 3).toSize());
-            QCOMPARE(marked.isNull(), scannable);
-            QVERIFY(scannable || (onSheet.contains(marked) && marked.width() > onSheet.width() * 9 / 10));
+            const QRect onSheet(QPoint(60, 300), (box * 3).toSize());
+            QCOMPARE(marked.isNull(), printed);
+            QVERIFY(printed || (onSheet.contains(marked) && marked.width() > onSheet.width() * 9 / 10));
         }
 
         CDrawMode printing(&report.data);
         printing.outputMode = true;
         LostBarcodes lost;
         printing.lostBarcodes = &lost;
-        QCOMPARE(hasInk(drawn(printing)), scannable);
-        QCOMPARE(hasInk(drawn(printing)), scannable); // a second sheet, and still one line
-        QCOMPARE(lost.lines(), scannable ? QStringList() : QStringList(told));
+        QCOMPARE(hasInk(drawn(printing)), printed);
+        QCOMPARE(hasInk(drawn(printing)), printed); // a second sheet, and still one line
+        QCOMPARE(lost.lines(), printed ? QStringList() : QStringList(told));
     }
 
-    // By the record's title and the value, where the code shows another field's; by its value where it is typed.
+    // A layout file may give a type that no symbology has: nothing is drawn, marked or told.
+    void aBarCodeOfAnUnknownTypeDrawsNothing()
+    {
+        Report report;
+        addBarcodeTo(report.page, BarcodeType(-16777216), "A", {20, 20, 200, 60});
+        addBarcodeTo(report.page, BarcodeType(11), "A", {20, 100, 200, 60});
+        LostBarcodes lost;
+        CDrawMode printing(&report.data);
+        printing.outputMode = true;
+        printing.lostBarcodes = &lost;
+        QVERIFY(!hasInk(pageImage(*report.page, printing)));
+        QVERIFY(areaOf(pageImage(*report.page, report.layout.drawMode), QColor(220, 0, 0)).isNull());
+        QCOMPARE(lost.lines(), QStringList());
+    }
+
+    // The note says why in a box of the palette's size at every zoom of the editor, and in a small one, where it is
+    // shortened, rather than being cut off.
+    void theNoteOfACodeLeftOutFitsItsBox_data()
+    {
+        QTest::addColumn<QSizeF>("box");
+        QTest::newRow("the palette's box") << QSizeF(120, 25);
+        QTest::newRow("a small box") << QSizeF(40, 16);
+        QTest::newRow("a narrow high box") << QSizeF(30, 120);
+    }
+
+    void theNoteOfACodeLeftOutFitsItsBox()
+    {
+        QFETCH(QSizeF, box);
+        Report report;
+        addBarcodeTo(report.page, BarcodeType::Ean13, "Cable Car", {QPointF(50, 50), box});
+        const auto reddish = [](QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110; };
+        for (const double zoom : {0.5, 0.75, 1.0, 2.0}) {
+            QImage view((report.page->pageSize * zoom).toSize(), QImage::Format_RGB32);
+            view.fill(Qt::white);
+            QPainter painter(&view);
+            painter.scale(zoom, zoom);
+            report.page->draw(painter, &report.layout.drawMode, &report.layout.editorStyle, true, true);
+            painter.end();
+            // The red edge, two pixels wide, and the note within it. A note cut off by its box runs into the edge: the
+            // line of pixels just inside the edge has red only then.
+            const QRect edge = areaOf(view, QColor(220, 0, 0));
+            const QRect within = edge.adjusted(2, 2, -2, -2);
+            QVERIFY(!edge.isNull());
+            if (within.width() < 3 || within.height() < 3)
+                continue; // no room for a note
+            int cut = 0;
+            for (int x = within.left(); x <= within.right(); ++x)
+                cut += reddish(view.pixel(x, within.top())) + reddish(view.pixel(x, within.bottom()));
+            for (int y = within.top(); y <= within.bottom(); ++y)
+                cut += reddish(view.pixel(within.left(), y)) + reddish(view.pixel(within.right(), y));
+            QVERIFY2(cut == 0, qPrintable(QString("zoom %1: %2 pixels of the note cut off").arg(zoom).arg(cut)));
+        }
+    }
+
+    // By the record's title and the value, where the code shows another field's; by its value where it is typed. Each
+    // record whose code was left out is named, also one of the same title as another; a typed code once.
     void aCodeLeftOutIsNamedByItsRecordAndValue()
     {
         Report report;
         report.addItem("Ticket to Ride")->setText(Report::Notes, "Board game, 2004", FIELD_TEXT);
         report.addItem("Penny Black")->setText(Report::Notes, "Penny Black", FIELD_TEXT);
+        report.addItem("Penny Black")->setText(Report::Notes, "Penny Black", FIELD_TEXT);
         addItemTo(report.page, Item::Barcode, "notes", {20, 20, 60, 25})->barcodeType = BarcodeType::Code128;
-        addItemTo(report.page, Item::Barcode, "title", {20, 60, 60, 25})->barcodeType = BarcodeType::Code128;
         addBarcodeTo(report.page, BarcodeType::Code128, "Shop 12 of 40", {20, 100, 60, 25});
 
         LostBarcodes lost;
         CDrawMode printing(&report.data);
         printing.outputMode = true;
         printing.lostBarcodes = &lost;
-        paginate(report.layout, {1, 2}, [&](CREPage& sheet, int) {
+        paginate(report.layout, {1, 2, 3}, [&](CREPage& sheet, int) {
             pageImage(sheet, printing);
             return true;
         });
-        // Code 128 of n characters, as in the test above: 11 n + 38 + 20 modules of 0.75 units. Each line once.
+        // Code 128 of n characters: 11 n + 38 + 20 modules of 3 dots, on a sheet of a dot to the unit.
         QCOMPARE(lost.lines(), QStringList({
-                                   "Ticket to Ride: Board game, 2004 (too small to scan: at least 43.9 mm wide)",
-                                   "Ticket to Ride (too small to scan: at least 39.8 mm wide)",
-                                   "Shop 12 of 40 (too small to scan: at least 37.7 mm wide)",
-                                   "Penny Black (too small to scan: at least 33.6 mm wide)",
+                                   "Ticket to Ride: Board game, 2004 (too small to scan: at least 175.5 mm wide)",
+                                   "Shop 12 of 40 (too small to scan: at least 150.8 mm wide)",
+                                   "Penny Black (too small to scan: at least 134.3 mm wide)",
+                                   "Penny Black (too small to scan: at least 134.3 mm wide)",
                                }));
     }
 

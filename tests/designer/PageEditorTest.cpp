@@ -66,6 +66,30 @@ private slots:
         QVERIFY(std::all_of(pixels, pixels + image.width() * image.height(), isGrey));
     }
 
+    // The editor judges a code as printing will draw it: the page scaled onto the paper within the margins. Code 128
+    // of "A" needs 69 modules of 3 dots at 300 to the inch, 17.5 mm of paper: 70 units of a page printed as it is, and
+    // 105 of this page of 200 x 150 mm within margins of 25 mm, which print it at two thirds.
+    void theEditorJudgesACodeByThePaperWithinTheMargins()
+    {
+        Editor editor;
+        addBarcodeTo(editor.page, BarcodeType::Code128, "A", {100, 100, 90, 40});
+        const auto marked = [&](double margin) {
+            editor.settings.marginLeft = editor.settings.marginRight = margin;
+            editor.settings.marginTop = editor.settings.marginBottom = margin;
+            QImage image(editor.view.viewport()->size(), QImage::Format_RGB32);
+            editor.view.viewport()->render(&image, {}, {}, {});
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) == qRgb(220, 0, 0))
+                        return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(!marked(0));
+        QVERIFY(marked(25));
+    }
+
     void dragsMoveAndResize_data()
     {
         QTest::addColumn<int>("kind");

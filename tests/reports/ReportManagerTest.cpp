@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QToolButton>
 
 using Item = CREPageItem;
@@ -160,15 +161,21 @@ private slots:
         QTRY_COMPARE(manager.opened.paths(), QStringList{manager.pdf});
     }
 
-    // The bar code of the designer's palette is 120 x 25 units. At 300 dots to the inch its modules are whole dots,
-    // two for each of these, black on white with the quiet zones: scaled as a picture they were grey and one dot wide.
-    void aCodeOfTheDefaultSizeScansFromThePdf_data()
+    // Printing scales the page onto the paper within the margins, and gives each module whole dots of it. A code as
+    // wide as its note names, of every symbology that the designer offers that a scanner of ours reads, scans from the
+    // PDF as both readers draw it at 300 and 600 dots to the inch, value for value; at half the palette's 120 units
+    // (a QR Code at 20 units square) each is too small, and named. Code 128 carries Latin-1, each such letter after a
+    // function character 4, which zbarimg does not apply: it reads the letter less 128 (u with diaeresis as a bar),
+    // which still shows that every character and the check are in the bars.
+    void aCodeAsWideAsItsNoteNamesScansFromThePdf_data()
     {
         QTest::addColumn<BarcodeType>("type");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("scanned");
         QTest::newRow("Code 128") << BarcodeType::Code128 << "Shilling"
                                   << "Shilling";
+        QTest::newRow("Code 128 of Latin-1")
+            << BarcodeType::Code128 << QString::fromUtf8("Gr\u00fcner Veltliner 2021") << "Gr|ner Veltliner 2021";
         QTest::newRow("Code 39") << BarcodeType::Code39 << "CROWN"
                                  << "CROWN";
         QTest::newRow("Code 93") << BarcodeType::Code93 << "FLORIN 93"
@@ -185,45 +192,147 @@ private slots:
                              << "0036000291452";
         QTest::newRow("QR Code") << BarcodeType::QrCode << "Penny 1840"
                                  << "Penny 1840";
+        QTest::newRow("QR Code of an accented title")
+            << BarcodeType::QrCode << QString::fromUtf8("Gr\u00fcner Veltliner 2021")
+            << QString::fromUtf8("Gr\u00fcner Veltliner 2021");
     }
 
-    void aCodeOfTheDefaultSizeScansFromThePdf()
+    void aCodeAsWideAsItsNoteNamesScansFromThePdf()
     {
         QFETCH(BarcodeType, type);
         QFETCH(QString, text);
-        Manager manager;
-        manager.addItems({"Penny"});
-        addBarcodeTo(manager.page, type, text, {40, 40, 120, 25});
-        const QList<QImage> pages = manager.makePdf(300);
-        QCOMPARE(pages.size(), 1);
-        QTEST(scanBarcodes(pages.first()), "scanned");
+        QFETCH(QString, scanned);
+        const auto pdfOfCode = [&](double width, QString* told) {
+            auto manager = std::make_unique<Manager>();
+            manager->addItems({"Penny"});
+            addBarcodeTo(manager->page, type, text, {40, 40, width, type == BarcodeType::QrCode ? width : 25});
+            manager->makePdf(300, told);
+            return manager;
+        };
+        QString told;
+        pdfOfCode(type == BarcodeType::QrCode ? 20 : 60, &told);
+        const QRegularExpressionMatch note =
+            QRegularExpression(R"(\(too small to scan: at least ([0-9.]+) mm (wide|square)\)$)").match(told);
+        QVERIFY2(note.hasMatch(), qPrintable(told));
+
+        const auto wideEnough = pdfOfCode(note.captured(1).toDouble() * kUnitsPerMillimetre, nullptr);
+        const QString& pdf = wideEnough->pdf;
+        for (const PdfRenderer renderer : {PdfRenderer::Poppler, PdfRenderer::Ghostscript}) {
+            for (const int dotsPerInch : {300, 600}) {
+                const QList<QImage> pages = pdfPages(pdf, dotsPerInch, renderer);
+                QCOMPARE(pages.size(), 1);
+                QCOMPARE(scanBarcodes(pages.first()), scanned);
+            }
+        }
     }
 
-    // A Code 128 of each title, dropped at the palette's size into the block of the cards wizard's layout.
-    // The box is 30 mm wide, room for a Code 128 of 9 characters: 11 modules each, with start, check, stop and margin
-    // 38 more, and 20 of quiet zone, each module 0.75 units. "Penny Black" needs 179 modules, 33.6 mm; "Ticket to
-    // Ride" 212, 39.8 mm. Those two are left out, and the message after the PDF names them.
+    // The sheet is stored without loss and placed on whole dots of the paper, so that its modules, drawn in whole
+    // dots, are drawn so by both readers at 300 dots to the inch: no pixel across the bars is grey. A JPEG sheet, or
+    // one a fraction of a dot off or a dot wider, greyed the edges. (At 600 dots pdftoppm smooths every picture that
+    // it enlarges less than four times; there the codes are only scanned.)
+    void theSheetLiesOnWholeDotsWithoutLoss()
+    {
+        Manager manager;
+        manager.addItems({"Penny"});
+        manager.settings.marginLeft = manager.settings.marginTop = 10; // 118.1 dots
+        // In colour, as a sheet with pictures is: one all grey is never stored as a JPEG.
+        const QColor navy(0, 0, 128);
+        addBarcodeTo(manager.page, BarcodeType::QrCode, "Penny 1840", {40, 40, 150, 150})->color = navy;
+        addBarcodeTo(manager.page, BarcodeType::Code39, "CROWN", {40, 300, 400, 100});
+        manager.makePdf(300);
+        for (const PdfRenderer renderer : {PdfRenderer::Poppler, PdfRenderer::Ghostscript}) {
+            const QList<QImage> pages = pdfPages(manager.pdf, 300, renderer);
+            QCOMPARE(pages.size(), 1);
+            const QImage page = pages.first().convertToFormat(QImage::Format_RGB32);
+            // Each code's ink, and of the linear one the upper half, above its printed line.
+            QVector<QRect> codes(2);
+            for (int y = 0; y < page.height(); ++y) {
+                for (int x = 0; x < page.width(); ++x) {
+                    if (qGray(page.pixel(x, y)) < 128)
+                        codes[y < page.height() / 4 ? 0 : 1] |= QRect(x, y, 1, 1);
+                }
+            }
+            QVERIFY(!codes[0].isEmpty() && !codes[1].isEmpty());
+            codes[1].setHeight(codes[1].height() / 2);
+            const auto near = [](QRgb pixel, const QColor& colour) {
+                constexpr int kTolerance = 8;
+                return qAbs(qRed(pixel) - colour.red()) + qAbs(qGreen(pixel) - colour.green()) +
+                           qAbs(qBlue(pixel) - colour.blue()) <=
+                       kTolerance;
+            };
+            int blended = 0;
+            for (int i = 0; i < codes.size(); ++i) {
+                for (int y = codes[i].top(); y <= codes[i].bottom(); ++y) {
+                    for (int x = codes[i].left(); x <= codes[i].right(); ++x) {
+                        const QRgb pixel = page.pixel(x, y);
+                        blended += !near(pixel, i == 0 ? navy : QColor(Qt::black)) && !near(pixel, Qt::white);
+                    }
+                }
+            }
+            QCOMPARE(blended, 0);
+        }
+    }
+
+    // A Code 128 of each title, in a box of 92.5 mm in the block of the cards wizard's layout, on Letter within margins
+    // of 5 mm, 95.4 % of the layout: 347 modules of 3 dots, room for 26 characters with start, check, stop, margin and
+    // quiet zone (11 n + 58). The long title needs 399 modules, 101.4 mm of paper and 106.3 mm of the layout.
     void everyLabelOfTheCardsWizardScansFromThePdfOrIsNamed()
     {
         Manager manager;
-        const QStringList fit{"Angel", "Crown", "Dime", "Farthing", "Florin", "Groat", "Guinea", "Noble"};
-        manager.addItems(fit + QStringList{"Penny Black", "Ticket to Ride"});
+        const QStringList fit{"Angel", "Crown", "Dime", "Farthing", "Florin", "Guinea", "Noble", "Ticket to Ride"};
+        manager.addItems(fit + QStringList{"A Penny Black of 1840, plate 11"});
         WizardChoices cards;
         cards.mode = WizardMode::Cards;
         cards.fields = {Manager::Title, Manager::Price};
         layOutWizardReport(manager.layout, cards);
         CREPage* label = manager.layout.blockPages.front().get();
-        CREPageItem* code = addItemTo(label, Item::Barcode, "title", {10, label->pageSize.height() - 35, 120, 25});
+        CREPageItem* code = addItemTo(label, Item::Barcode, "title", {10, label->pageSize.height() - 70, 370, 60});
         code->barcodeType = BarcodeType::Code128;
 
         QString told;
         const QList<QImage> pages = manager.makePdf(300, &told);
         QCOMPARE(pages.size(), 1);
-        QCOMPARE(manager.layout.currentPage->blockItemsInOrder().size(), fit.size() + 2);
         QCOMPARE(scanBarcodes(pages.first()), fit.join('\n'));
         QCOMPARE(told, "The PDF was written, but without these bar codes:\n"
-                       "Penny Black (too small to scan: at least 33.6 mm wide)\n"
-                       "Ticket to Ride (too small to scan: at least 39.8 mm wide)");
+                       "A Penny Black of 1840, plate 11 (too small to scan: at least 106.3 mm wide)");
+    }
+
+    // Cards of the wizard with the code box at the palette's size, on the title of each record: an EAN 13 cannot
+    // carry a title, and scanned as 0000000000000; a QR Code has modules of 2 dots there, which scanners do not read
+    // reliably. None is printed, and each record is named with why, also two of one title.
+    void aCodeOfEachRecordThatCannotScanIsLeftOutAndNamed_data()
+    {
+        QTest::addColumn<BarcodeType>("type");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("EAN 13 of titles")
+            << BarcodeType::Ean13
+            << "cannot carry its value: EAN 13 takes only 12 or 13 digits, and 2 or 5 more of an add-on";
+        QTest::newRow("QR Code at the palette's size")
+            << BarcodeType::QrCode << "too small to scan: at least 7.8 mm square";
+    }
+
+    void aCodeOfEachRecordThatCannotScanIsLeftOutAndNamed()
+    {
+        QFETCH(BarcodeType, type);
+        QFETCH(QString, why);
+        Manager manager;
+        const QStringList titles{"Cable Car", "Sunflower", "Cable Car"};
+        manager.addItems(titles);
+        WizardChoices cards;
+        cards.mode = WizardMode::Cards;
+        cards.fields = {Manager::Title};
+        layOutWizardReport(manager.layout, cards);
+        CREPage* label = manager.layout.blockPages.front().get();
+        addItemTo(label, Item::Barcode, "title", {10, 10, 120, 25})->barcodeType = type;
+
+        QString told;
+        const QList<QImage> pages = manager.makePdf(300, &told);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(scanBarcodes(pages.first()), QString());
+        QStringList lines{"The PDF was written, but without these bar codes:"};
+        for (const QString& title : titles)
+            lines.append(title + " (" + why + ')');
+        QCOMPARE(told, lines.join('\n'));
     }
 
     // A picture of the item leaves in the PDF only when it is the collection's own, and the message after the PDF
@@ -330,7 +439,7 @@ private slots:
         QVERIFY(qAbs(page.width() - pixels.width()) <= 1 && qAbs(page.height() - pixels.height()) <= 1);
     }
 
-    // And the printer is told, as a PDF is, which code it lacks: one too small to scan, 37.7 mm wide in a 15 mm box.
+    // And the printer is told, as a PDF is, which code it lacks: one too small to scan, 53.7 mm wide in a 15 mm box.
     void theSelectionCanBePrinted()
     {
         Manager manager;
@@ -351,7 +460,7 @@ private slots:
                 pressOk(dialog);
             })
             .expect(answerBox("Ok", "The report was printed, but without these bar codes:\n"
-                                    "Shop 12 of 40 (too small to scan: at least 37.7 mm wide)"));
+                                    "Shop 12 of 40 (too small to scan: at least 53.7 mm wide)"));
         manager.click("Print");
         const QList<QImage> pages = pdfPages(manager.pdf, 72);
         QCOMPARE(pages.size(), 1);

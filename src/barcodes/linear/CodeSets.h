@@ -25,6 +25,7 @@ constexpr int kCode93ValueCount = 47;
 constexpr int kCode128DataValues = 95; // code set B: the printable ASCII characters
 constexpr int kCode128StartB = 104;
 constexpr int kCode128Stop = 106;
+constexpr int kCode128ExtendNext = 100; // function character 4 of code set B: the next character is 128 higher
 
 constexpr char code128Byte(int value)
 {

@@ -3,6 +3,8 @@
 #include "barcodes/linear/CodeSets.h"
 #include "barcodes/linear/PatternTables.h"
 
+#include <QVector>
+
 #include <algorithm>
 #include <string_view>
 
@@ -104,7 +106,7 @@ char postnetCheckDigit(const QByteArray& digits)
 
 char eanCheckDigit(const QByteArray& digits)
 {
-    return mod10CheckDigit(sumFromRight(digits, [](int digit, int place) { return place % 2 ? 3 * digit : digit; }));
+    return eanCheckDigitOf(digits);
 }
 
 // The weights run from 1 to `maxWeight` and start again, from the last character to the first.
@@ -174,6 +176,11 @@ QByteArray addOnText(const QByteArray& digits)
 
 } // namespace
 
+char eanCheckDigitOf(const QByteArray& digits)
+{
+    return mod10CheckDigit(sumFromRight(digits, [](int digit, int place) { return place % 2 ? 3 * digit : digit; }));
+}
+
 EncodeStatus encodeCodabar(const QByteArray& text, QByteArray& symbol)
 {
     return deliver(text, kCodabarStart + keepOnly(text, kCodabarData) + kCodabarStop, symbol);
@@ -198,15 +205,23 @@ EncodeStatus encodeCode93(const QByteArray& text, QByteArray& symbol)
 
 EncodeStatus encodeCode128B(const QByteArray& text, QByteArray& symbol)
 {
-    const QByteArray data = keepIf(text, [](char byte) { return byte >= ' ' && byte <= '~'; });
+    QVector<int> values;
+    for (const char byte : text) {
+        const int low = uchar(byte) & 0x7F;
+        if (low < ' ')
+            continue;
+        if (uchar(byte) & 0x80)
+            values.append(kCode128ExtendNext);
+        values.append(low - ' ');
+    }
     QByteArray built(1, code128Byte(kCode128StartB));
     qint64 check = kCode128StartB;
-    for (int i = 0; i < data.size(); ++i) {
-        const int value = data[i] - ' ';
-        built += code128Byte(value);
-        check = (check + qint64(value) * (i + 1)) % kCode128Modulus;
+    for (int i = 0; i < values.size(); ++i) {
+        built += code128Byte(values[i]);
+        check = (check + qint64(values[i]) * (i + 1)) % kCode128Modulus;
     }
-    return deliver(data, built + code128Byte(int(check)) + code128Byte(kCode128Stop), symbol);
+    return deliver(values.isEmpty() ? QByteArray() : text, built + code128Byte(int(check)) + code128Byte(kCode128Stop),
+                   symbol);
 }
 
 EncodeStatus encodeInterleaved2of5(const QByteArray& text, QByteArray& symbol)

@@ -21,7 +21,8 @@ using BarcodeEncoder = EncodeStatus (*)(const QByteArray& text, QByteArray& symb
 [[nodiscard]] EncodeStatus encodeMsi(const QByteArray& text, QByteArray& symbol);
 [[nodiscard]] EncodeStatus encodePostnet(const QByteArray& text, QByteArray& symbol);
 
-// Also refuses a text without any printable ASCII character.
+// Takes Latin-1: a byte of 160 and above goes as a function character 4 and the byte less 128. Refuses a text
+// without any character that it takes; control characters are left out.
 [[nodiscard]] EncodeStatus encodeCode128B(const QByteArray& text, QByteArray& symbol);
 
 // Gives the modules themselves, one byte each: 1 dark, 0 light.
@@ -32,3 +33,6 @@ using BarcodeEncoder = EncodeStatus (*)(const QByteArray& text, QByteArray& symb
 [[nodiscard]] EncodeStatus encodeEan13(const QByteArray& text, QByteArray& symbol);
 [[nodiscard]] EncodeStatus encodeEan8(const QByteArray& text, QByteArray& symbol);
 [[nodiscard]] EncodeStatus encodeUpcA(const QByteArray& text, QByteArray& symbol);
+
+// The check digit of EAN and UPC for the digits before it.
+[[nodiscard]] char eanCheckDigitOf(const QByteArray& digits);

@@ -139,8 +139,13 @@ void fillPostnet(BarPatternTable& table)
 void fillCode128(BarPatternTable& table)
 {
     for (int value = 0; value <= kCode128Stop; ++value) {
+        // A function character among the data, as the one before a Latin-1 letter, prints nothing.
         const char key = code128Byte(value);
-        table[key] = {modulesFromWidths(kCode128Widths[value]), value == 0 ? ' ' : key};
+        const char label = value == 0                    ? ' '
+                           : value < kCode128DataValues  ? key
+                           : value == kCode128DataValues ? '\x7F'
+                                                         : 0;
+        table[key] = {modulesFromWidths(kCode128Widths[value]), label};
     }
     for (const Code128Alias& alias : kCode128Aliases) {
         for (int i = 0; i < alias.count; ++i) {

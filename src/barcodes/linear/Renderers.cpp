@@ -1,9 +1,11 @@
 #include "barcodes/linear/Renderers.h"
 
+#include "barcodes/linear/CodeSets.h"
 #include "barcodes/linear/PatternTables.h"
 
 #include <QPainter>
 #include <QRegularExpression>
+#include <QVector>
 
 #include <cmath>
 
@@ -32,10 +34,13 @@ struct CharacterLayout {
     // Start, check and stop characters that are not printed.
     int unlabelledAtStart;
     int unlabelledAtEnd;
+    // The byte of a function character that adds 128 to the character after it; 0 where there is none.
+    char extendsNext = 0;
 };
 
 constexpr CharacterLayout kDigitLayout{0, 4, 2, Qt::AlignLeft, 0, 0};
-constexpr CharacterLayout kCode128Layout{0, 4, 8, Qt::AlignHCenter, 1, 2};
+constexpr CharacterLayout kCode128Layout{
+    0, 4, 8, Qt::AlignHCenter, 1, 2, codeset::code128Byte(codeset::kCode128ExtendNext)};
 constexpr CharacterLayout kCode93Layout{0, 4, 8, Qt::AlignHCenter, 1, 3};
 constexpr CharacterLayout kDiscreteLayout{2, 10, 8, Qt::AlignHCenter, 0, 0};
 
@@ -123,18 +128,47 @@ QImage renderCharacters(const QByteArray& symbol, const BarPatternTable& table, 
         modules += advanceOf(table[key], layout);
 
     BarCanvas canvas(modules * scale.module + int(std::ceil(scale.own(kRightMargin))), scale, barColor);
+    struct Label {
+        QChar character;
+        double left;  // of its box
+        double width; // of its box
+        int start;    // of its character's modules
+        int end;
+        int slot; // where its character begins, or the function character before it
+    };
+    QVector<Label> labels;
+    bool anyExtended = false;
     int x = 0;
     for (int i = 0; i < symbol.size(); ++i) {
         const sBarPattern& pattern = table[symbol[i]];
+        const int start = x;
         canvas.drawModules(x, pattern.modules, pattern.guardLength ? scale.guardBottom() : scale.barBottom);
         x += advanceOf(pattern, layout) * scale.module;
 
-        if (pattern.label && i >= layout.unlabelledAtStart && i < symbol.size() - layout.unlabelledAtEnd) {
-            canvas.drawLabel(x - scale.own(pattern.width() + layout.labelInset),
-                             scale.own(pattern.width() + layout.labelPadding), layout.labelAlignment,
-                             QChar::fromLatin1(pattern.label));
+        const bool extended = layout.extendsNext && i > 0 && symbol[i - 1] == layout.extendsNext;
+        anyExtended = anyExtended || extended;
+        const QChar label(uchar(pattern.label) + (extended ? 0x80 : 0));
+        if (pattern.label && label.isPrint() && i >= layout.unlabelledAtStart &&
+            i < symbol.size() - layout.unlabelledAtEnd) {
+            const int slot = extended ? start - advanceOf(table[symbol[i - 1]], layout) * scale.module : start;
+            labels.append({label, x - scale.own(pattern.width() + layout.labelInset),
+                           scale.own(pattern.width() + layout.labelPadding), start, x, slot});
         }
     }
+    // A function character before an extended one prints nothing: the characters are spread evenly over the data, each
+    // box where it lies in its own character, so that the text under the bars has no gaps.
+    if (anyExtended && !labels.isEmpty()) {
+        const int first = labels.first().slot;
+        const double pitch = double(labels.last().end - first) / labels.size();
+        for (int i = 0; i < labels.size(); ++i) {
+            Label& label = labels[i];
+            const double stretch = pitch / (label.end - label.start);
+            label.left = first + i * pitch + (label.left - label.start) * stretch;
+            label.width *= stretch;
+        }
+    }
+    for (const Label& label : labels)
+        canvas.drawLabel(label.left, label.width, layout.labelAlignment, label.character);
     return canvas.finish();
 }
 

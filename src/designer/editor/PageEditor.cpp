@@ -167,6 +167,12 @@ void CReportPE::paintEvent(QPaintEvent*)
     const QTransform toViewport = pageTransform();
     const QRect paper = toViewport.mapRect(QRectF(QPointF(), currentPage->pageSize)).toRect();
 
+    // Bar codes are judged as printing will scale the report's first page onto the paper within the margins.
+    const QList<CREPage*> pages = reportPages();
+    drawMode.paperDotsPerUnit =
+        paperDotsPerUnit((pages.isEmpty() ? currentPage : pages.first())->pageSize,
+                         {settings->marginLeft, settings->marginTop, settings->marginRight, settings->marginBottom});
+
     QPainter painter(viewport());
     painter.setTransform(toViewport);
     currentPage->draw(painter, &drawMode, &editorStyle, true, true);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "designer/page/BarcodeFit.h"
+#include "designer/page/PageGeometry.h"
+
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -12,15 +15,17 @@
 class CDataFile;
 class OutgoingPictures;
 
-// What an output on paper left out, each thing told once when the output is over: a line for each bar code too small
-// to scan, which names its record or its value and says how wide it would have to be.
+// What an output on paper left out, told when the output is over: a line for each record whose bar code was left out,
+// too small to scan or unable to carry its value, which names the record and says why. A code that a record shows on
+// several sheets is told once.
 class LostBarcodes
 {
 public:
-    void add(const QString& line)
+    void add(const void* item, int recordIndex, const QString& line)
     {
-        if (!m_told.contains(line)) {
-            m_told.insert(line);
+        const QString key = QString::number(quintptr(item)) + ':' + QString::number(recordIndex) + ':' + line;
+        if (!m_told.contains(key)) {
+            m_told.insert(key);
             m_lines.append(line);
         }
     }
@@ -42,6 +47,9 @@ struct CDrawMode {
     // In page units. The grid is drawn when both are above 1.
     double gridSpacingX = 0;
     double gridSpacingY = 0;
+    // Of the paper that a page unit will be printed on, by which a bar code on the screen is judged. Printing judges by
+    // its device, which is the paper.
+    double paperDotsPerUnit = kPaperDotsPerInch / kUnitsPerInch;
     CDataFile* dataFile;                  // its image store has the pictures of records; may be null
     LostBarcodes* lostBarcodes = nullptr; // printing: where each bar code that is left out is told
     OutgoingPictures* outgoing = nullptr; // printing: only the pictures that it admits are drawn
@@ -56,6 +64,8 @@ struct CStyle {
     // By field key, the longest value of the records, by which the editor judges a bar code bound to that field. A
     // layout is edited in a modal window, while the records stay as they are.
     mutable QHash<QString, QString> longestBarcodeValues;
+    // By bar code type and field key, the first value of the records that a code of that type cannot carry, or none.
+    mutable QHash<QString, QString> uncarriedBarcodeValues;
 
     const QImage& scaleHandle() const { return images[0]; }
     const QImage& rotateHandle() const { return images[1]; }

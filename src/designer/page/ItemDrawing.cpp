@@ -32,19 +32,100 @@ constexpr int kWarningLine = 2;       // device pixels
 const QColor kNumberColor(50, 50, 50);
 const QColor kBadgeGround(255, 255, 255, 225);
 
-// Why a bar code is too small to scan, for a linear code and for a square one: the mark in the editor, and a line of
-// what an output left out, which begins with the code's name.
-using UnscannableTexts = std::array<const char*, 2>;
-constexpr UnscannableTexts kMarkTexts{"Too small to scan: at least %1 mm wide",
-                                      "Too small to scan: at least %1 mm square"};
-constexpr UnscannableTexts kLostTexts{"%2 (too small to scan: at least %1 mm wide)",
-                                      "%2 (too small to scan: at least %1 mm square)"};
+// In the order of BarcodeType: the name of each symbology, and what it takes.
+struct SymbologyWords {
+    const char* name;
+    const char* takes;
+};
+constexpr SymbologyWords kSymbologyWords[] = {
+    {"QR Code", ""},
+    {"Codabar", "digits and - $ : / . +"},
+    {"Code 128", "Western European letters, digits and signs"},
+    {"Code 39", "digits, capital letters, space and - . $ / + %"},
+    {"Code 93", "digits, capital letters, space and - . $ / + %"},
+    {"EAN 13", "12 or 13 digits, and 2 or 5 more of an add-on"},
+    {"EAN 8", "7 or 8 digits"},
+    {"Interleaved 2 of 5", "an even number of digits"},
+    {"MSI", "digits"},
+    {"Postnet", "digits"},
+    {"UPC", "11 or 12 digits, and 2 or 5 more of an add-on"},
+};
+constexpr double kLegibleNotePixels = 7; // below it the short note is shown
+constexpr int kNoteFittingSteps = 16;
 
-// Translated, with the width that the code needs in the place of %1; `needed` as CREPageItem::scannableSize gives it.
-QString unscannableText(const UnscannableTexts& texts, const QSizeF& needed)
+// Why a bar code is not printed: the note that marks it on the screen, a shorter one for a small box, and what a line
+// of an output's list of left-out codes says after the record's name. Empty for a code that is printed.
+struct CodeFault {
+    QString note;
+    QString shortNote;
+    QString why;
+
+    [[nodiscard]] bool isFault() const { return !note.isEmpty(); }
+};
+
+CodeFault uncarried(const QString& value, const BarcodeSymbol& symbol)
 {
-    const QString text = translateText(texts[needed.height() > 0 ? 1 : 0]);
-    return text.arg(QString::number(needed.width() / kUnitsPerMillimetre, 'f', 1));
+    if (symbol.carriage().fault == CarryFault::None)
+        return {}; // also for a type that a layout file gives and no symbology has
+    const SymbologyWords& words = kSymbologyWords[int(symbol.type())];
+    const QString name = translateText(words.name);
+    QString why;
+    switch (symbol.carriage().fault) {
+    case CarryFault::None:
+        return {};
+    case CarryFault::Characters:
+        why = translateText("%1 takes only %2").arg(name, translateText(words.takes));
+        break;
+    case CarryFault::CheckDigit:
+        why = translateText("its check digit is %1").arg(symbol.carriage().checkDigit);
+        break;
+    case CarryFault::TooLong:
+        why = translateText("too long for %1").arg(name);
+        break;
+    }
+    constexpr int kLongestQuoted = 24; // characters of the value in the note
+    const QString shown = value.size() > kLongestQuoted ? value.left(kLongestQuoted - 1) + QChar(0x2026) : value;
+    return {translateText("Cannot carry \u201c%1\u201d: %2").arg(shown.simplified(), why),
+            translateText("Cannot carry this value"), translateText("cannot carry its value: %1").arg(why)};
+}
+
+CodeFault tooSmall(const BarcodeFit& fit, bool square)
+{
+    // Rounded up: a box of the width told is wide enough.
+    constexpr double kTenths = 10;
+    constexpr double kSlack = 1e-6;
+    const double needed = std::ceil(fit.neededSize.width() / kUnitsPerMillimetre * kTenths - kSlack) / kTenths;
+    const QString millimetres = QString::number(needed, 'f', 1);
+    return {
+        translateText(square ? "Too small to scan: at least %1 mm square" : "Too small to scan: at least %1 mm wide")
+            .arg(millimetres),
+        translateText("Too small to scan"),
+        translateText(square ? "too small to scan: at least %1 mm square" : "too small to scan: at least %1 mm wide")
+            .arg(millimetres)};
+}
+
+// Device pixels to a page unit along the painter's own axes.
+QSizeF pixelsPerUnit(const QTransform& device)
+{
+    return {std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22())};
+}
+
+// The largest share of `font` at which `text`, word-wrapped, fits into `area`; 1 where it fits as it is.
+double fittingShare(const QString& text, const QFont& font, const QSizeF& area)
+{
+    const QFontMetricsF metrics(font);
+    const auto fits = [&](double share) {
+        const QSizeF room = area / share;
+        const QRectF needed = metrics.boundingRect(QRectF(QPointF(), room), Qt::AlignCenter | Qt::TextWordWrap, text);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    if (fits(1))
+        return 1;
+    double low = 0;
+    double high = 1;
+    for (int step = 0; step < kNoteFittingSteps; ++step)
+        (fits((low + high) / 2) ? low : high) = (low + high) / 2;
+    return low;
 }
 
 // The lines of a word-wrapped text that fit into `area`. Where text is cut, at the right or below, its line ends with
@@ -125,10 +206,13 @@ private:
     void drawBlockBadge() const;
     void drawBarcode() const;
     bool drawBarcodeInDevicePixels(const BarcodeSymbol& symbol) const;
-    void markUnscannable(const QSizeF& needed) const;
+    CodeFault faultOnPaper(const BarcodeSymbol& symbol) const;
+    CodeFault faultOfEveryRecord(const BarcodeSymbol& symbol) const;
+    QString firstUncarriedValue() const;
+    QString longestValue() const;
+    void markFault(const CodeFault& fault) const;
     // The record's title, and the code's value where that is another; the value alone for a code of no record.
     QString lostCodeName() const;
-    QSizeF scannableSizeForEveryRecord() const;
 
     QRectF box() const { return {QPointF(), item.size}; }
     void drawText(const QRectF& area, const QFont& font) const;
@@ -382,54 +466,126 @@ void ItemPainter::drawBlockBadge() const
 // A scanner reads bars only as long as each module covers whole device pixels, of one colour, with white around the
 // symbol; a picture scaled on its way to the device turns them grey and uneven. On the printer and in a PDF the device
 // is the sheet, whose pixels are those of the print resolution, so a module of whole sheet pixels is one of whole
-// printer dots. A code too small for modules that a scanner reads is not printed, and the output tells which it left
-// out; the editor and the cards on the screen mark it, and say why.
+// printer dots. A code whose modules would be too narrow for a scanner, or that cannot carry its value, is not
+// printed, and the output tells which it left out; the editor and the cards on the screen mark it, and say why.
 void ItemPainter::drawBarcode() const
 {
     const BarcodeSymbol symbol = CREPageItem::barcodeSymbol(item.text, item.barcodeType);
-    if (symbol.isNull())
-        return;
-    // Printing fills the code with the value of each record; the editor shows the field's caption, and judges the box
-    // by the longest value.
-    const QSizeF needed = mode.outputMode ? item.scannableSize() : scannableSizeForEveryRecord();
-    const bool scannable = needed.width() <= item.size.width() && needed.height() <= item.size.height();
-    if (!scannable && mode.outputMode && !mode.previewMode) {
+    const bool printing = mode.outputMode && !mode.previewMode;
+    // Printing and the cards fill the code with the value of a record; the editor shows the field's caption, and judges
+    // the code by the values of all records.
+    const CodeFault fault = mode.outputMode ? faultOnPaper(symbol) : faultOfEveryRecord(symbol);
+    if (printing && fault.isFault()) {
         if (mode.lostBarcodes)
-            mode.lostBarcodes->add(unscannableText(kLostTexts, needed).arg(lostCodeName()));
+            mode.lostBarcodes->add(&item, item.recordIndex, lostCodeName() + " (" + fault.why + ')');
         return;
     }
-    painter.save();
-    const bool drawn = drawBarcodeInDevicePixels(symbol);
-    painter.restore();
-    if (!drawn && !(mode.outputMode && !mode.previewMode)) {
-        // The screen at a small zoom: a likeness of the code.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        drawPicture(CREPageItem::renderBarcode(item.text, item.barcodeType, item.color), CREPageItem::Fitted);
+    // Bars of a value that is not the code's would look like the code.
+    if (!symbol.isNull() && symbol.carriage().fault == CarryFault::None) {
+        painter.save();
+        const bool drawn = drawBarcodeInDevicePixels(symbol);
+        painter.restore();
+        if (!drawn && !printing) {
+            // The screen at a small zoom: a likeness of the code.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            drawPicture(CREPageItem::renderBarcode(item.text, item.barcodeType, item.color), CREPageItem::Fitted);
+        }
     }
-    if (!scannable)
-        markUnscannable(needed);
+    if (fault.isFault())
+        markFault(fault);
+}
+
+// Printing judges by its own device, the sheet; the cards by the paper.
+CodeFault ItemPainter::faultOnPaper(const BarcodeSymbol& symbol) const
+{
+    if (const CodeFault fault = uncarried(item.text, symbol); fault.isFault() || symbol.isNull())
+        return fault;
+    const bool printing = !mode.previewMode;
+    const QSizeF pixels =
+        printing ? pixelsPerUnit(painter.deviceTransform()) : QSizeF(mode.paperDotsPerUnit, mode.paperDotsPerUnit);
+    const BarcodeFit fit = fitBarcode(symbol, item.size, pixels);
+    return fit.scannable() ? CodeFault() : tooSmall(fit, symbol.isSquare());
+}
+
+CodeFault ItemPainter::faultOfEveryRecord(const BarcodeSymbol& symbol) const
+{
+    if (const QString value = firstUncarriedValue(); !value.isNull())
+        return uncarried(value, CREPageItem::barcodeSymbol(value, item.barcodeType));
+    const QString longest = longestValue();
+    const BarcodeSymbol judged = longest.isEmpty() ? symbol : CREPageItem::barcodeSymbol(longest, item.barcodeType);
+    if (judged.isNull())
+        return uncarried(longest.isEmpty() ? item.text : longest, judged);
+    const BarcodeFit fit = fitBarcode(judged, item.size, QSizeF(mode.paperDotsPerUnit, mode.paperDotsPerUnit));
+    return fit.scannable() ? CodeFault() : tooSmall(fit, judged.isSquare());
+}
+
+// Null where every record's value is carried, or the code shows no field.
+QString ItemPainter::firstUncarriedValue() const
+{
+    const CDataFile* data = item.dataFile;
+    const int field = data && !item.fieldKey.isEmpty() ? data->fieldIndexByKey(item.fieldKey) : -1;
+    if (field < 0) {
+        const BarcodeSymbol symbol = CREPageItem::barcodeSymbol(item.text, item.barcodeType);
+        return symbol.carriage().fault == CarryFault::None ? QString() : item.text;
+    }
+    const QString key = QString::number(int(item.barcodeType)) + ':' + item.fieldKey;
+    auto known = style.uncarriedBarcodeValues.find(key);
+    if (known == style.uncarriedBarcodeValues.end()) {
+        QString first;
+        for (int i = 0; i < data->doc.recordCount() && first.isNull(); ++i) {
+            const QString value = data->getFieldValueText(data->doc.recordAt(i), field, true);
+            if (!value.isEmpty() && carriageOf(value, item.barcodeType).fault != CarryFault::None)
+                first = value; // without encoding each value: the records may be many
+        }
+        known = style.uncarriedBarcodeValues.insert(key, first);
+    }
+    return *known;
+}
+
+// Of the records' values of the code's field, that of the most bytes; empty for a code of no field.
+QString ItemPainter::longestValue() const
+{
+    const CDataFile* data = item.dataFile;
+    const int field = data && !item.fieldKey.isEmpty() ? data->fieldIndexByKey(item.fieldKey) : -1;
+    if (field < 0)
+        return {};
+    auto known = style.longestBarcodeValues.find(item.fieldKey);
+    if (known == style.longestBarcodeValues.end()) {
+        QString longest;
+        int bytes = -1;
+        for (int i = 0; i < data->doc.recordCount(); ++i) {
+            QString value = data->getFieldValueText(data->doc.recordAt(i), field, true);
+            if (const int size = value.toUtf8().size(); size > bytes) {
+                bytes = size;
+                longest = std::move(value);
+            }
+        }
+        known = style.longestBarcodeValues.insert(item.fieldKey, longest);
+    }
+    return *known;
 }
 
 // False where the device has too few pixels for one to a module. The painter is left changed.
 bool ItemPainter::drawBarcodeInDevicePixels(const BarcodeSymbol& symbol) const
 {
-    // Device pixels to a page unit along the item's own axes.
     const QTransform device = painter.deviceTransform();
-    const double across = std::hypot(device.m11(), device.m12());
-    const double down = std::hypot(device.m21(), device.m22());
-    const double width = item.size.width() * across;
-    const double height = item.size.height() * down;
-    const int zone = symbol.quietZone();
-    const int modules = symbol.modules() + 2 * zone;
-    const double module = std::floor((symbol.isSquare() ? qMin(width, height) : width) / modules);
-    if (!(module >= 1 && module * modules <= kLargestBarcodePixels) || !device.isInvertible())
+    const QSizeF perUnit = pixelsPerUnit(device);
+    const BarcodeFit fit = fitBarcode(symbol, item.size, perUnit);
+    const int module = fit.modulePixels;
+    if (!(module >= 1 && double(module) * fit.modules <= kLargestBarcodePixels) || !device.isInvertible())
         return false;
+    const double across = perUnit.width();
+    const double down = perUnit.height();
+    const int modules = fit.modules;
+    const int zone = symbol.quietZone();
 
     // Bars no longer than those of the symbology's own picture at that module.
-    const int tall = symbol.isSquare() ? int(module) * modules : qMin(int(height), symbol.naturalHeight(int(module)));
+    const int tall = symbol.isSquare()
+                         ? module * modules
+                         : int(qMin(item.size.height() * down, double(symbol.naturalHeight(module)))); // any height
     if (tall < 1)
         return true; // a line too low for any bar
-    const QSize whole(int(module) * modules, tall);
+    const QSize whole(module * modules, tall);
     double left = 0;
     switch (item.alignment) {
     case Qt::AlignLeft:
@@ -455,31 +611,9 @@ bool ItemPainter::drawBarcodeInDevicePixels(const BarcodeSymbol& symbol) const
     painter.setRenderHint(QPainter::Antialiasing, !upright);
 
     painter.fillRect(QRect(QPoint(), whole), Qt::white);
-    const int margin = zone * int(module);
-    painter.drawImage(margin, symbol.isSquare() ? margin : 0, symbol.image(int(module), whole.height(), item.color));
+    const int margin = zone * module;
+    painter.drawImage(margin, symbol.isSquare() ? margin : 0, symbol.image(module, whole.height(), item.color));
     return true;
-}
-
-QSizeF ItemPainter::scannableSizeForEveryRecord() const
-{
-    const CDataFile* data = item.dataFile;
-    const int field = data && !item.fieldKey.isEmpty() ? data->fieldIndexByKey(item.fieldKey) : -1;
-    if (field < 0)
-        return item.scannableSize();
-    auto known = style.longestBarcodeValues.find(item.fieldKey);
-    if (known == style.longestBarcodeValues.end()) {
-        QString longest;
-        int bytes = -1;
-        for (int i = 0; i < data->doc.recordCount(); ++i) {
-            QString value = data->getFieldValueText(data->doc.recordAt(i), field, true);
-            if (const int size = value.toUtf8().size(); size > bytes) {
-                bytes = size;
-                longest = std::move(value);
-            }
-        }
-        known = style.longestBarcodeValues.insert(item.fieldKey, longest);
-    }
-    return CREPageItem::scannableBarcodeSize(known->isEmpty() ? item.text : *known, item.barcodeType);
 }
 
 QString ItemPainter::lostCodeName() const
@@ -493,22 +627,41 @@ QString ItemPainter::lostCodeName() const
     return name.size() > kLongestName ? name.left(kLongestName - 1) + QChar(0x2026) : name;
 }
 
-// A red edge inside the frame's own outline, and the width that the code needs.
-void ItemPainter::markUnscannable(const QSizeF& needed) const
+// A red edge inside the frame's own outline, and the note, as large as the box lets it be and at most kWarningPixels.
+void ItemPainter::markFault(const CodeFault& fault) const
 {
     painter.save();
-    const QString why = unscannableText(kMarkTexts, needed);
+    const QSizeF perUnit = pixelsPerUnit(painter.deviceTransform());
+    const double devicePixel = qMax(perUnit.width(), perUnit.height());
     QFont font = pageFont(QFont(QStringLiteral("Arial")));
-    font.setPixelSize(qMax(1, int(qMin(kWarningPixels, item.size.height() / 3))));
-    if (canDrawText(painter, font)) {
-        painter.setFont(font);
-        painter.fillRect(painter.boundingRect(box(), Qt::AlignCenter | Qt::TextWordWrap, why), Qt::white);
-        painter.setPen(kWarningColor);
-        painter.drawText(box(), Qt::AlignCenter | Qt::TextWordWrap, why);
+    font.setPixelSize(int(kWarningPixels));
+    // Within the edge, a pixel away from it.
+    const QSizeF room = item.size - QSizeF(2, 2) * (kWarningLine + 3) / qMax(devicePixel, 1e-9);
+    QString note = fault.note;
+    double share = fittingShare(note, font, room);
+    if (share * kWarningPixels * devicePixel < kLegibleNotePixels) {
+        const double shortShare = fittingShare(fault.shortNote, font, room);
+        if (shortShare > share) {
+            note = fault.shortNote;
+            share = shortShare;
+        }
+    }
+    if (share > 0) {
+        painter.save();
+        painter.translate(box().center());
+        painter.scale(share, share);
+        if (canDrawText(painter, font)) { // at the scale it is drawn at
+            const QRectF area(QPointF(-room.width() / share / 2, -room.height() / share / 2), room / share);
+            constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
+            painter.setFont(font);
+            painter.fillRect(painter.boundingRect(area, kFlags, note), Qt::white);
+            painter.setPen(kWarningColor);
+            painter.drawText(area, kFlags, note);
+        }
+        painter.restore();
     }
 
-    const QTransform device = painter.deviceTransform();
-    const double pixel = 1 / qMax(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
+    const double pixel = 1 / devicePixel;
     QPen edge(kWarningColor, kWarningLine);
     edge.setCosmetic(true); // as wide at every zoom
     edge.setJoinStyle(Qt::MiterJoin);
@@ -555,13 +708,4 @@ BarcodeSymbol CREPageItem::barcodeSymbol(const QString& text, BarcodeType type)
     const BarcodeSymbol symbol(text, type);
     cache.insert(key, new BarcodeSymbol(symbol));
     return symbol;
-}
-
-QSizeF CREPageItem::scannableBarcodeSize(const QString& text, BarcodeType type)
-{
-    const BarcodeSymbol symbol = barcodeSymbol(text, type);
-    if (symbol.isNull())
-        return {};
-    const double side = (symbol.modules() + 2 * symbol.quietZone()) * kSmallestScannableModule;
-    return {side, symbol.isSquare() ? side : 0};
 }

@@ -155,13 +155,6 @@ public:
     // Null when the text cannot be encoded. The symbols used last are kept.
     [[nodiscard]] static QImage renderBarcode(const QString& text, BarcodeType type, const QColor& color);
     [[nodiscard]] static BarcodeSymbol barcodeSymbol(const QString& text, BarcodeType type);
-    // In page units, the narrowest box of a bar code item in which a scanner reads its symbol: every module at least
-    // kSmallestScannableModule wide, with the quiet zones; a QR Code needs as much height. Empty when the text encodes
-    // nothing.
-    [[nodiscard]] QSizeF scannableSize() const { return scannableBarcodeSize(text, barcodeType); }
-    [[nodiscard]] static QSizeF scannableBarcodeSize(const QString& text, BarcodeType type);
-    static constexpr double kSmallestScannableModule = 0.75; // 0.19 mm, the narrowest that common scanners read
-
     // The record of this item alone in a layout file
     void read(BinaryReader& in, int version);
     void write(QDataStream& out) const;

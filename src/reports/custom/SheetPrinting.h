@@ -2,6 +2,8 @@
 
 #include "reports/Printing.h"
 
+#include <QPageLayout>
+#include <QRect>
 #include <QVector>
 
 #include <functional>
@@ -13,6 +15,9 @@ class ReportDocument;
 
 // That of the layout's current page, so that a report laid out on Letter is not printed on A4.
 [[nodiscard]] Paper paperOf(const ReportDocument& report);
+
+// Where a sheet lies on the paper, in the device's dots from the paper's corner: on whole dots within the margins.
+[[nodiscard]] QRect sheetOnWholeDots(const QPageLayout& layout, int dotsPerInch);
 
 // Prints the records through the layout, each page scaled to the device's paper. `progress`, if given, is told before
 // each sheet how many records are done with it; by false it makes that sheet the last. `lost`, if given, is told each

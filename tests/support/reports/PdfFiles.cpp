@@ -3,11 +3,17 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-QList<QImage> pdfPages(const QString& path, int dotsPerInch)
+QList<QImage> pdfPages(const QString& path, int dotsPerInch, PdfRenderer renderer)
 {
     const QTemporaryDir folder;
     QList<QImage> pages;
-    if (QProcess::execute("pdftoppm", {"-r", QString::number(dotsPerInch), path, folder.filePath("page")}) != 0)
+    const QString resolution = QString::number(dotsPerInch);
+    const int exitCode =
+        renderer == PdfRenderer::Poppler
+            ? QProcess::execute("pdftoppm", {"-r", resolution, path, folder.filePath("page")})
+            : QProcess::execute("gs", {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=ppmraw", "-r" + resolution,
+                                       "-sOutputFile=" + folder.filePath("page-%03d.ppm"), path});
+    if (exitCode != 0)
         return pages;
     for (const QFileInfo& page : QDir(folder.path()).entryInfoList(QDir::Files, QDir::Name))
         pages.append(QImage(page.filePath()));
