@@ -86,15 +86,23 @@ void removeLeftoversOfOpen(const CollectionGuard& guard, const QString& database
         removeLeftovers(databasePath);
 }
 
+QString copyClaimOf(const QString& copyPath)
+{
+    return copyPath + QStringLiteral(".copying");
+}
+
 bool isStoppedCopy(const QString& copyPath)
 {
     const QFileInfo copy(copyPath);
     const QString pictures = QFileInfo(imagesFolderOf(copyPath)).fileName();
     bool claimed = false;
     for (const QFileInfo& entry : folderEntries(copy.path())) {
-        if (isLeftoverOf(entry.filePath(), copyPath))
+        // The claim is the Save as's alone: a save's own leftover beside a collection that the user moved away is no
+        // sign that the pictures there were copied by a Save as.
+        if (isLeftoverOf(entry.filePath(), copyClaimOf(copyPath)))
             claimed = true;
-        else if (entry.fileName() != pictures || entry.isSymLink() || !entry.isDir())
+        else if (!isLeftoverOf(entry.filePath(), copyPath) &&
+                 (entry.fileName() != pictures || entry.isSymLink() || !entry.isDir()))
             return false;
     }
     return claimed;

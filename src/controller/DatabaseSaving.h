@@ -25,6 +25,8 @@ void removeLeftoversOfOpen(const CollectionGuard& guard, const QString& database
 // file that claimed the folder for it, which nobody holds now, other temporary files of its database, and the pictures
 // that it was copying. Such a folder is the program's own leftover, and no obstacle to the next "Save as".
 [[nodiscard]] bool isStoppedCopy(const QString& copyPath);
+// The name that a "Save as" claims the folder of its copy by, which no save writes.
+[[nodiscard]] QString copyClaimOf(const QString& copyPath);
 
 // Where a copy goes for which the user chose `chosenPath`: "a/my.coins" gives "a/my_coins.kz/my_coins.kz". Empty when
 // that has no name.

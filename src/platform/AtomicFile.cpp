@@ -504,9 +504,31 @@ int removeLeftoverTemporaries(const QStringList& ownedPaths)
 
 bool writeDisposableFile(const QString& path, const QByteArray& bytes, FileFailure* failure)
 {
-    QFile file(path);
+    // Written in place only into a plain file of one name that is ours. A link, or a file with a second name, at the
+    // name is taken away first, so that what it led to stays as it was.
+    const QByteArray name = QFile::encodeName(path);
+    int descriptor = openRegularFile(name, O_WRONLY | O_CLOEXEC, Links::Refused);
+    struct stat entry {
+    };
+    if (descriptor >= 0 && !inPlaceWriteRefusal(descriptor).isEmpty()) {
+        ::close(descriptor);
+        descriptor = -1;
+        ::unlink(name.constData());
+    } else if (descriptor < 0 && ::lstat(name.constData(), &entry) == 0 && S_ISLNK(entry.st_mode)) {
+        ::unlink(name.constData());
+    }
+    mode_t refused = 0;
+    if (descriptor < 0)
+        descriptor = openRegularFile(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Links::Refused, &refused, 0644);
+    if (descriptor < 0)
+        return refused != 0 ? fail(failure, {path, kindCause(refused)}) : failWithError(failure, path, errno);
+
+    QFile file;
     errno = 0;
-    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    const bool opened = ::ftruncate(descriptor, 0) == 0 &&
+                        file.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered, QFile::AutoCloseHandle);
+    if (!opened)
+        ::close(descriptor);
     if (opened && file.write(bytes) == bytes.size()) {
         file.close();
         if (file.error() == QFile::NoError)
@@ -517,8 +539,7 @@ bool writeDisposableFile(const QString& path, const QByteArray& bytes, FileFailu
     // Told while the disk is as the write left it; then a file that is empty or cut short is not left to be taken for
     // a whole one.
     const bool told = error != 0 ? failWithError(failure, path, error) : fail(failure, failureAt(path, bytes.size()));
-    if (opened)
-        QFile::remove(path);
+    QFile::remove(path);
     return told;
 }
 

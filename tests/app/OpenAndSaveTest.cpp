@@ -1,5 +1,6 @@
 #include "controller/AutoSavePause.h"
 #include "controller/CategoryList.h"
+#include "controller/DatabaseSaving.h"
 #include "controller/OpenFileDlg.h"
 #include "dialogs/StatusWidget.h"
 #include "platform/AtomicFile.h"
@@ -595,6 +596,8 @@ private slots:
         QTest::newRow("stopped while it wrote the database") << "database" << true;
         QTest::newRow("a file of the user's beside what it left") << "user's" << false;
         QTest::newRow("another program's, under way") << "under way" << false;
+        // A collection killed while it saved, then moved away by hand: its pictures are the user's.
+        QTest::newRow("a save's own leftover, with no claim") << "save's" << false;
     }
 
     void aStoppedSaveAsStandsInNoOnesWay()
@@ -608,9 +611,11 @@ private slots:
         QVERIFY(QDir().mkpath(target.filePath("My_copy.kz")));
         std::optional<TemporaryFile> underWay;
         if (left == "under way")
-            underWay.emplace(copy);
+            underWay.emplace(copyClaimOf(copy));
+        else if (left == "save's")
+            QVERIFY(!leftTemporaryOf(copy, QByteArray(100'000, 'x')).isEmpty());
         else
-            QVERIFY(!leftTemporaryOf(copy, {}).isEmpty());
+            QVERIFY(!leftTemporaryOf(copyClaimOf(copy), {}).isEmpty());
         putFile(target.filePath("My_copy.kz/My_copy/img00000001.jpg"), "half a picture");
         if (left == "database")
             QVERIFY(!leftTemporaryOf(copy, QByteArray(100'000, 'x')).isEmpty());

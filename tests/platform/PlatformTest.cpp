@@ -86,6 +86,33 @@ private slots:
         QCOMPARE(contentOf(at("outside")), "outside");
     }
 
+    // An export's folder may be an unpacked archive: a link or a second name at a name that an export writes leads to
+    // a file of the user's, which stays as it was, at its mode.
+    void aDisposableFileTakesTheNameAndLeavesWhatItLedTo()
+    {
+        putFile(at("letter"), "Dear Anna");
+        QVERIFY(QFile::setPermissions(at("letter"), QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::link(at("letter"), at("linked.html")));
+        QCOMPARE(::link(QFile::encodeName(at("letter")).constData(), QFile::encodeName(at("twin.html")).constData()),
+                 0);
+        putFile(at("own.html"), "an older page");
+        for (const char* name : {"linked.html", "twin.html", "own.html", "new.html"}) {
+            QVERIFY2(writeDisposableFile(at(name), "a page"), name);
+            QCOMPARE(contentOf(at(name)), "a page");
+            QVERIFY(!QFileInfo(at(name)).isSymLink());
+        }
+        QCOMPARE(contentOf(at("letter")), "Dear Anna");
+        QVERIFY(isOwnerOnly(at("letter")));
+        QCOMPARE(QFileInfo(at("letter")).permissions() & (QFile::ReadOther | QFile::WriteOwner),
+                 QFile::Permissions(QFile::WriteOwner));
+
+        QVERIFY(QDir().mkpath(at("folder.html")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write"));
+        FileFailure failure;
+        QVERIFY(!writeDisposableFile(at("folder.html"), "a page", &failure));
+        QVERIFY(QFileInfo(at("folder.html")).isDir());
+    }
+
     void everyWriteReachesTheDiskBeforeItTakesTheName_data()
     {
         QTest::addColumn<QString>("writer");

@@ -203,7 +203,7 @@ void CCollector::OnSaveCopy(bool isTemplate)
     // Claims the folder until the copy is whole: a stop before that leaves a folder that is known for what it is.
     std::optional<TemporaryFile> claim;
     if (made)
-        claim.emplace(path);
+        claim.emplace(copyClaimOf(path));
     if (!made)
         reportFailedSave(this, {folder, {}});
     if (!made || !saveCopyTo(path, isTemplate)) {
