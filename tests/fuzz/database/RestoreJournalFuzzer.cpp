@@ -111,7 +111,9 @@ std::optional<QStringList> namedBy(const QByteArray& input)
     quint8 phase = 0;
     QString staging;
     in >> magic >> version;
-    if (in.status() != QDataStream::Ok || magic != "CuratorixSuite restore" || version > 1)
+    // The second version adds what the restore moved at its end; the names that it gives come first, as before.
+    constexpr quint32 kNewestRead = 2;
+    if (in.status() != QDataStream::Ok || magic != "CuratorixSuite restore" || version > kNewestRead)
         return std::nullopt;
     in >> phase >> staging;
     if (in.status() != QDataStream::Ok)
