@@ -119,9 +119,10 @@ CColorDialog::CColorDialog(CAppSettings* settings, bool colorOnly, QWidget* pare
     createImageControls();
     connectSignals();
 
+    scaleFixedLayout(settings);
+
     slotAddImage(false);
     slotUpdate();
-    scaleFixedLayout(settings);
 }
 
 std::optional<QColor> CColorDialog::pickColor(CAppSettings* settings, const QColor& current, QWidget* parent)
