@@ -23,6 +23,7 @@ constexpr int kMaxHue = 359;
 constexpr int kMaxLevel = 255;
 
 constexpr QSize kSpectrumSize(190, 187);
+constexpr QSize kValueBarSize(22, kSpectrumSize.height());
 constexpr double kHuePerPixel = 360.0 / kSpectrumSize.width();
 constexpr double kLevelPerPixel = 256.0 / kSpectrumSize.height();
 
@@ -118,6 +119,8 @@ CColorDialog::CColorDialog(CAppSettings* settings, bool colorOnly, QWidget* pare
     createImageControls();
     connectSignals();
 
+    scaleFixedLayout(settings);
+
     slotAddImage(false);
     slotUpdate();
 }
@@ -155,7 +158,10 @@ void CColorDialog::createSpectrum()
     m_spectrum = new CModLabel(this);
     m_spectrum->setGeometry(QRect(QPoint(229, 8), kSpectrumSize));
     m_valueBar = new CModLabel(this);
-    m_valueBar->setGeometry(435, 8, 22, kSpectrumSize.height());
+    m_valueBar->setGeometry(QRect(QPoint(435, 8), kValueBarSize));
+    // Both are drawn at the normal text size, and grow with the window.
+    for (CModLabel* drawn : {m_spectrum, m_valueBar})
+        drawn->setScaledContents(true);
     m_swatch = new QLabel(this);
     m_swatch->setGeometry(229, 202, 28, 83);
     m_swatch->setStyleSheet(kBlackFrame);
@@ -316,7 +322,7 @@ void CColorDialog::redraw()
     painter.end();
     m_spectrum->setPixmap(QPixmap::fromImage(spectrum));
 
-    QPixmap bar(m_valueBar->size());
+    QPixmap bar(kValueBarSize);
     bar.fill(Qt::transparent);
     painter.begin(&bar);
     drawArrow(painter, QPoint(12, int(rowOf(m_value) - 10)));
@@ -332,13 +338,13 @@ void CColorDialog::redraw()
 
 void CColorDialog::slotClickSpector(QPoint pos)
 {
-    alotSetHue(int(pos.x() * kHuePerPixel));
-    slotSetSat(levelAt(pos.y()));
+    alotSetHue(int(pos.x() / layoutScale() * kHuePerPixel));
+    slotSetSat(levelAt(int(pos.y() / layoutScale())));
 }
 
 void CColorDialog::slotClickSpectorLine(QPoint pos)
 {
-    slotSetVal(levelAt(pos.y()));
+    slotSetVal(levelAt(int(pos.y() / layoutScale())));
 }
 
 void CColorDialog::slotSelBasicColor(const QColor& color)

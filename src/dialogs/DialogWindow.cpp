@@ -17,6 +17,29 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+namespace {
+
+// Grows the places and sizes of controls that stand at fixed places, after their fonts grew.
+void growPlaces(const QWidgetList& controls, double scale)
+{
+    for (QWidget* control : controls) {
+        const QRect place = control->geometry();
+        const QRect grown(qRound(place.x() * scale), qRound(place.y() * scale), qRound(place.width() * scale),
+                          qRound(place.height() * scale));
+        if (auto* kitButton = qobject_cast<AweasomePushButton*>(control)) {
+            kitButton->resize(grown.size()); // its glyph grows with it
+        } else {
+            if (control->minimumSize() == control->maximumSize())
+                control->setFixedSize(grown.size());
+            if (auto* button = qobject_cast<QAbstractButton*>(control); button && !button->icon().isNull())
+                button->setIconSize(button->iconSize() * scale);
+        }
+        control->setGeometry(grown);
+    }
+}
+
+} // namespace
+
 DialogWindow::DialogWindow(QWidget* parent, Keys keys, Qt::WindowFlags flags) : QDialog(parent, flags), m_keys(keys) {}
 
 // What the panel held, such as a row for each of a million tags, would otherwise stay with the program.
@@ -40,6 +63,24 @@ void DialogWindow::setVisible(bool visible)
     // Shown again before that, it never loses the focus in Qt's eyes, and so nothing would activate the widget again.
     if (isVisible() && windowHandle() && windowHandle() == QGuiApplication::focusWindow() && !isActiveWindow())
         QApplication::setActiveWindow(this);
+}
+
+double DialogWindow::scaleFixedLayout(const CAppSettings* settings)
+{
+    const double scale = settings->textScale;
+    setOwnTextScale(this, scale);
+    if (m_layoutScale != 1.0 || scale == 1.0)
+        return m_layoutScale;
+    m_layoutScale = scale;
+    scaleFonts(this, scale);
+    scaleStyleSheetFonts(this, scale);
+    growPlaces(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly), scale);
+    const QSize grown = (size() * scale).boundedTo(roomOnScreen(this));
+    if (minimumSize() == maximumSize())
+        setFixedSize(grown);
+    resize(grown);
+    centreOverOwner(this);
+    return scale;
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event)
@@ -111,18 +152,7 @@ void DialogPanel::scaleFixedLayout(std::initializer_list<QWidget*> innerPanels)
     QWidgetList controls = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (const QWidget* panel : innerPanels)
         controls += panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* control : qAsConst(controls)) {
-        const QRect grown = scaled(control->geometry());
-        if (auto* kitButton = qobject_cast<AweasomePushButton*>(control)) {
-            kitButton->resize(grown.size()); // its glyph grows with it
-        } else {
-            if (control->minimumSize() == control->maximumSize())
-                control->setFixedSize(grown.size());
-            if (auto* button = qobject_cast<QAbstractButton*>(control); button && !button->icon().isNull())
-                button->setIconSize(button->iconSize() * scale);
-        }
-        control->setGeometry(grown);
-    }
+    growPlaces(controls, scale);
 
     const QSize grown = scaled(size());
     resize(grown);

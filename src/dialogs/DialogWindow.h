@@ -47,11 +47,19 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // For a window whose controls stand on it at fixed places for the normal text size, once they are made and placed:
+    // grows the window, every control's place and size and every font by the settings' text scale, which is the
+    // window's own from then on. Returns that scale. Only a window small enough for the smallest screen at the largest
+    // text size keeps its controls on itself; any other has a DialogPanel, which scrolls where the screen is too small.
+    double scaleFixedLayout(const CAppSettings* settings);
+    [[nodiscard]] double layoutScale() const { return m_layoutScale; }
+
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     Keys m_keys;
+    double m_layoutScale = 1.0;
 };
 
 // The content of a dialog. It paints its own background, and dragging that moves the window.

@@ -60,6 +60,8 @@ void CProgressDialog::applyStandardLook(const CAppSettings* settings, Cancel can
     cancelButton->setHidden(cancel == Cancel::Hidden);
     setFixedSize(kStandardSize);
     placeControls();
+    scaleFixedLayout(settings);
+    placeControls();
 }
 
 void CProgressDialog::showAndPaint()
@@ -179,10 +181,19 @@ void CProgressDialog::closeEvent(QCloseEvent* event)
 
 void CProgressDialog::placeControls()
 {
-    mainLabel->setGeometry(5, 5, width() - 10, qMax(0, height() - 65));
-    progressBar->setGeometry(5, mainLabel->y() + mainLabel->height() + 5, width() - 10, 25);
-    cancelButton->setGeometry(m_standardLook ? kStandardCancelButton : QRect(width() - 65, height() - 30, 60, 25));
-    advLabel->setGeometry(7, 55, width() - 100, 20);
+    // The places are those of the normal text size, grown by the window's scale.
+    const double scale = layoutScale();
+    const auto grown = [scale](const QRect& place) {
+        return QRect(qRound(place.x() * scale), qRound(place.y() * scale), qRound(place.width() * scale),
+                     qRound(place.height() * scale));
+    };
+    const int width = qRound(this->width() / scale);
+    const int height = qRound(this->height() / scale);
+    const QRect main(5, 5, width - 10, qMax(0, height - 65));
+    mainLabel->setGeometry(grown(main));
+    progressBar->setGeometry(grown({5, main.bottom() + 6, width - 10, 25}));
+    cancelButton->setGeometry(grown(m_standardLook ? kStandardCancelButton : QRect(width - 65, height - 30, 60, 25)));
+    advLabel->setGeometry(grown({7, 55, width - 100, 20}));
 }
 
 bool ThrottledProgress::report(double value)

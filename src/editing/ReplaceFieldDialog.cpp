@@ -71,6 +71,7 @@ CReplaceFieldDialog::CReplaceFieldDialog(CDataFile* datafile, QWidget* window)
     m_caseBox->setGeometry({{kRightColumnX, 125}, kControlSize});
     applyStyle(m_caseBox, StyleKind::CheckBox);
     addButtons();
+    scaleFixedLayout();
 }
 
 void CReplaceFieldDialog::addFieldList()

@@ -3,6 +3,7 @@
 #include "settings/AppSettings.h"
 #include "settings/AppStyle.h"
 #include "settings/Translation.h"
+#include "widgets/Styling.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -68,5 +69,6 @@ void CPasswordLineEdit::showWarning()
     m_settings->appstyle->applyWidgetStyle(ok, StyleKind::OkButton);
     ok->setText("    OK     ");
     ok->setIcon(QIcon());
+    scaleStyleSheetFonts(box, textScaleOf(this, m_settings));
     box->show();
 }

@@ -9,7 +9,10 @@
 #include "designer/window/FieldPalette.h"
 #include "designer/window/PagesPanel.h"
 #include "designer/window/ReportCreator.h"
+#include "dialogs/ColorDialog.h"
+#include "dialogs/ProgressDialog.h"
 #include "dialogs/StatusWidget.h"
+#include "editing/ReplaceFieldDialog.h"
 #include "editing/authors/PersonsDlg.h"
 #include "editing/categories/CatManagerDlg.h"
 #include "editing/entry/EntryDlg.h"
@@ -38,6 +41,8 @@
 #include "views/filters/DataFilterDlg.h"
 #include "views/filters/TagsDlg.h"
 #include "views/layouts/LayoutManagerDlg.h"
+#include "views/preview/TemplatesSubSetting.h"
+#include "widgets/PasswordLineEdit.h"
 #include "widgets/ScrollArea.h"
 #include "widgets/Styling.h"
 #include "widgets/Tab.h"
@@ -47,6 +52,7 @@
 #include "widgets/aweasome/AweasomePopupMenuColumnar.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -136,6 +142,24 @@ const std::map<QString, WindowMaker> kWindows{
     {"Layout Manager", maker<CLayoutManagerDlgWin>()},
     {"Quick cards creator", maker<CThumbnailSettingWin>()},
     {"Cards Manager", maker<CCManagerThumbnailDlgWin>()},
+    {"Replace in fields",
+     [](TestCollection& collection) { return std::make_unique<CReplaceFieldDialogWin>(&collection.data, nullptr); }},
+    {"preview zone settings",
+     [](TestCollection& collection) {
+         static QMap<QString, QString> stored;
+         return std::make_unique<CTemplatesSubSettingWin>(&collection.data, &stored, "left", "Default", "default",
+                                                          nullptr);
+     }},
+    // Windows whose few controls stand on the window itself.
+    {"progress window",
+     [](TestCollection& collection) {
+         auto window = std::make_unique<CProgressDialog>("Loading database...", "Cancel", 0, 100);
+         window->applyStandardLook(&collection.settings, CProgressDialog::Cancel::Offered);
+         window->setAdvStr("Crown");
+         return window;
+     }},
+    {"colour picker",
+     [](TestCollection& collection) { return std::make_unique<CColorDialog>(&collection.settings, false, nullptr); }},
     {"statistics script",
      [](TestCollection& collection) {
          static CSDLItem item;
@@ -184,7 +208,9 @@ Measured measure(const QString& name, double textScale)
     collection.settings.textScale = textScale;
     const std::unique_ptr<QDialog> window = kWindows.at(name)(collection);
     window->show();
-    const auto* panel = window->findChild<DialogPanel*>();
+    const QWidget* panel = window->findChild<DialogPanel*>();
+    if (!panel)
+        panel = window.get();
     Measured measured{window->size(),        panel->size(),        textScaleOf(panel, nullptr),
                       smallestFontIn(panel), roomOf(window.get()), {}};
     for (QWidget* child : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -492,6 +518,32 @@ private slots:
             QCOMPARE(menu->itemHeight(), sortList->itemHeight());
             QCOMPARE(QFontInfo(menu->itemFont()).pixelSize(), QFontInfo(sortList->font()).pixelSize());
         }
+    }
+
+    // The warning of a password box that refused a key shows its text at the size that the settings give.
+    void thePasswordWarningGrowsWithTheText()
+    {
+        const auto warningFont = [](double scale) {
+            TestCollection collection;
+            collection.settings.textScale = scale;
+            QWidget window;
+            CPasswordLineEdit edit(&collection.settings, &window);
+            window.show();
+            QTest::keyClick(&edit, Qt::Key_Exclam, Qt::NoModifier);
+            auto* box = edit.findChild<QMessageBox*>();
+            if (!box)
+                return std::pair(0, 0);
+            const auto* text = box->findChild<QLabel*>("qt_msgbox_label");
+            const auto* ok = box->findChild<QPushButton*>();
+            const std::pair fonts(QFontInfo(text->font()).pixelSize(), QFontInfo(ok->font()).pixelSize());
+            box->close();
+            return fonts;
+        };
+        const auto [normalText, normalButton] = warningFont(1.0);
+        const auto [text, button] = warningFont(2.0);
+        QVERIFY(normalText > 0);
+        QVERIFY2(qAbs(text - normalText * 2) <= 1, qPrintable(QString("%1 px at %2 px").arg(text).arg(normalText)));
+        QVERIFY(qAbs(button - normalButton * 2) <= 1);
     }
 
     // The status lines show at the text size, and cover none of the ribbon's controls: right of them while they fit

@@ -15,6 +15,7 @@ namespace {
 constexpr QPoint kBasicRed(15, 55);
 constexpr QPoint kSpectrumCorner(229, 8);
 constexpr QPoint kValueBarCorner(435, 8);
+constexpr QPoint kSwatchCorner(231, 204);
 
 QAbstractButton* button(QWidget* dialog, const QString& text)
 {
@@ -61,23 +62,38 @@ class ColorDialogTest : public QObject
 private slots:
     void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
+    // At every text size, where the window and all in it grew alike.
+    void allSixNumbersFollowTheMouse_data()
+    {
+        QTest::addColumn<double>("textScale");
+        QTest::newRow("Normal") << 1.0;
+        QTest::newRow("Big") << 2.0;
+    }
     void allSixNumbersFollowTheMouse()
     {
+        QFETCH(double, textScale);
+        m_settings.textScale = textScale;
         CColorDialog dialog(&m_settings, true);
+        m_settings.textScale = 1.0;
         dialog.show();
-        clickAt(&dialog, kBasicRed);
+        const auto at = [textScale](QPoint normal) { return normal * textScale; };
+        // The colour fills the whole swatch from the start.
+        const QImage swatch = dialog.childAt(at(kSwatchCorner))->grab().toImage();
+        const QList<int> rgb = numbers(&dialog).mid(3);
+        QCOMPARE(swatch.pixelColor(swatch.width() - 3, swatch.height() - 3), QColor(rgb[0], rgb[1], rgb[2]));
+        clickAt(&dialog, at(kBasicRed));
         QCOMPARE(numbers(&dialog), (QList{0, 255, 255, 255, 0, 0}));
 
-        QWidget* spectrum = dialog.childAt(kSpectrumCorner);
+        QWidget* spectrum = dialog.childAt(at(kSpectrumCorner));
         const QImage crossOnRed = spectrum->grab().toImage();
         QTest::mousePress(spectrum, Qt::LeftButton);
-        QMouseEvent drag(QEvent::MouseMove, QPoint(95, -40), Qt::NoButton, Qt::LeftButton, {});
+        QMouseEvent drag(QEvent::MouseMove, at(QPoint(95, -40)), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(spectrum, &drag);
         QTest::mouseRelease(spectrum, Qt::LeftButton);
         QCOMPARE(numbers(&dialog), (QList{180, 255, 255, 0, 255, 255}));
         QVERIFY(spectrum->grab().toImage() != crossOnRed);
 
-        clickAt(&dialog, kValueBarCorner + QPoint(5, 186));
+        clickAt(&dialog, at(kValueBarCorner + QPoint(5, 186)));
         QCOMPARE(numbers(&dialog), (QList{180, 255, 0, 0, 0, 0}));
     }
 

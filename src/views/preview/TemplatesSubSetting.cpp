@@ -47,6 +47,7 @@ CTemplatesSubSetting::CTemplatesSubSetting(CDataFile* datafile, QMap<QString, QS
     createButtons();
     loadStoredValue();
     OnUpdateGuiState();
+    scaleFixedLayout();
 }
 
 void CTemplatesSubSetting::createWidthRow()
