@@ -1,4 +1,5 @@
 #include "dialogs/DesktopHandOff.h"
+#include "support/Descriptors.h"
 #include "support/OpenedUrls.h"
 #include "support/TestMain.h"
 #include "support/dialogs/BoxAnswers.h"
@@ -159,15 +160,8 @@ private slots:
     // the program holds open without closing it on exec, as the web engine's are.
     void theOpenerInheritsOnlyTheStandardDescriptors()
     {
-        int pair[2];
-        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
-        const int file = ::open("/dev/null", O_RDONLY);
-        QVERIFY(file > STDERR_FILENO);
-        const auto closeAll = qScopeGuard([&] {
-            ::close(pair[0]);
-            ::close(pair[1]);
-            ::close(file);
-        });
+        const HeldDescriptors held;
+        QVERIFY(held.areHeld());
         // ls lists its own descriptor of the folder that it reads as well; the shell's own close as it runs ls in its
         // place. The list takes its name once it is whole.
         const DesktopOpener opener("cd \"$(dirname \"$0\")\" && (exec ls -l /proc/self/fd) >descriptors.part && "
@@ -176,12 +170,7 @@ private slots:
         QFile listed(opener.pathOf("descriptors"));
         QTRY_VERIFY(listed.exists());
         QVERIFY(listed.open(QIODevice::ReadOnly));
-        QStringList inherited;
-        for (const QString& line : QString::fromUtf8(listed.readAll()).split('\n', Qt::SkipEmptyParts)) {
-            const QString descriptor = line.section(" -> ", 0, 0).section(' ', -1);
-            if (line.contains(" -> ") && !line.endsWith("/fd") && descriptor.toInt() > STDERR_FILENO)
-                inherited.append(line.section(' ', -3));
-        }
+        const QStringList inherited = inheritedOf(listed.readAll());
         QVERIFY2(inherited.isEmpty(), qPrintable(inherited.join(", ")));
     }
 

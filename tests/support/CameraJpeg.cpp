@@ -9,6 +9,16 @@
 
 #include <cmath>
 
+QImage colourPattern()
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 6, y * 8, 128));
+    }
+    return image;
+}
+
 namespace {
 
 const QByteArray kComment("Shot on the balcony");

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QImage>
 
+// A small picture of smooth colours, which tells a copy of it from any other.
+[[nodiscard]] QImage colourPattern();
+
 // A JPEG as a camera and a photo editor leave it: after the JFIF header, an EXIF block with the orientation and a GPS
 // position, an XMP packet, a comment, and a second picture appended behind the end, as phones append their previews.
 struct CameraJpeg {

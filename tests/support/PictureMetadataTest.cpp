@@ -7,16 +7,6 @@
 
 namespace {
 
-QImage pattern()
-{
-    QImage image(40, 30, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(x * 6, y * 8, 128));
-    }
-    return image;
-}
-
 QByteArray encoded(const QImage& image, const char* format)
 {
     QByteArray bytes;
@@ -44,8 +34,8 @@ private slots:
     // What leaves is a picture that was read, without the camera's data; bytes that are no picture do not leave.
     void onlyAReadPictureLeaves_data()
     {
-        const CameraJpeg camera(pattern());
-        const CameraPng edited(pattern());
+        const CameraJpeg camera(colourPattern());
+        const CameraPng edited(colourPattern());
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("format"); // of what leaves; empty for nothing
         QTest::newRow("JPEG with EXIF and GPS") << camera.file << QByteArray("jpeg");
@@ -55,7 +45,7 @@ private slots:
         // Its reader shows nothing of it.
         QTest::newRow("PNG cut short in its pixels")
             << edited.file.left(edited.file.indexOf("IEND") - 20) << QByteArray();
-        QTest::newRow("picture of another format") << encoded(pattern(), "bmp") << QByteArray("jpeg");
+        QTest::newRow("picture of another format") << encoded(colourPattern(), "bmp") << QByteArray("jpeg");
         QTest::newRow("text file") << QByteArray("Dear Anna, my account is 4711.\n") << QByteArray();
         QTest::newRow("JPEG start and then text") << QByteArray("\xFF\xD8 and nothing of a picture") << QByteArray();
         QTest::newRow("nothing") << QByteArray() << QByteArray();
@@ -69,7 +59,7 @@ private slots:
         if (!leaving)
             return;
         QCOMPARE(formatOf(*leaving), format);
-        QCOMPARE(QImage::fromData(*leaving).size(), pattern().size());
+        QCOMPARE(QImage::fromData(*leaving).size(), colourPattern().size());
         QVERIFY(!carriesCameraData(*leaving));
     }
 };

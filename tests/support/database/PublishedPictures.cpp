@@ -9,30 +9,16 @@
 
 #include <unistd.h>
 
-namespace {
-
-QImage pattern()
-{
-    QImage image(40, 30, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(x * 6, y * 8, 128));
-    }
-    return image;
-}
-
-} // namespace
-
 PublishedPictures::PublishedPictures(TestCollection& collection)
-    : camera(pattern()), edited(pattern().mirrored(true, false))
+    : camera(colourPattern()), edited(colourPattern().mirrored(true, false))
 {
     const QString secret = outside.filePath("secret.jpg");
-    putFile(secret, CameraJpeg(pattern().mirrored()).plain);
-    scan = CameraJpeg(pattern().rgbSwapped()).plain;
+    putFile(secret, CameraJpeg(colourPattern().mirrored()).plain);
+    scan = CameraJpeg(colourPattern().rgbSwapped()).plain;
     const CStorage& storage = collection.storage;
     putFile(storage.imageFolder() + "scans/scan.jpg", scan);
     putFile(collection.folder.filePath("scans/beside.jpg"), scan);
-    putFile(outside.filePath("twin.jpg"), CameraJpeg(pattern().transformed(QTransform().rotate(90))).plain);
+    putFile(outside.filePath("twin.jpg"), CameraJpeg(colourPattern().transformed(QTransform().rotate(90))).plain);
 
     slinedata* item = collection.addItem("Photographed");
     QDir().mkpath(storage.imageFolder());
