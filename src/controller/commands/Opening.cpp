@@ -275,6 +275,7 @@ bool CCollector::loadDatabase(bool showProgress)
         datafile->guard.saved(path);
     }
     removeLeftoversOfOpen(datafile->guard, path);
+    removeLeftoversInsideOpen(datafile->guard, path);
 
     std::optional<CProgressDialog> progress;
     if (showProgress) {
