@@ -92,7 +92,8 @@ int unwritableCause(const QByteArray& path, int error)
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).path());
     if (error == EROFS)
         return EROFS;
-    if (::access(folder.constData(), W_OK) != 0)
+    // A folder that is not there (any more) is no folder that the user may not write to.
+    if (::access(folder.constData(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM))
         return errno == EROFS ? EROFS : EACCES;
     return 0;
 }
