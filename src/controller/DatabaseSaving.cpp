@@ -33,7 +33,7 @@ std::optional<FileFailure> writeTo(QFile& file, CDataFile& data, bool templateOn
 bool readsBack(const QString& path, CDataFile& data)
 {
     QFile file;
-    if (!openOwnedFile(path, QIODevice::ReadOnly, file))
+    if (!openOwnedFile(path, file))
         return false;
     QDataStream in(&file);
     return data.load(in, data.getCFilePath() + '/', QFileInfo(path).fileName(), nullptr, true) == CDataFile::LOAD_OK;
@@ -84,6 +84,20 @@ void removeLeftoversOfOpen(const CollectionGuard& guard, const QString& database
 {
     if (guard.holdsLockOf(databasePath) && !guard.isReadOnly())
         removeLeftovers(databasePath);
+}
+
+QStringList foldersOfManyNames(const QString& databasePath)
+{
+    const QString pictures = imagesFolderOf(databasePath);
+    return {pictures, pictures + QStringLiteral("/custom-files")};
+}
+
+void removeLeftoversInsideOpen(const CollectionGuard& guard, const QString& databasePath)
+{
+    if (!guard.holdsLockOf(databasePath) || guard.isReadOnly())
+        return;
+    for (const QString& folder : foldersOfManyNames(databasePath))
+        removeLeftoverTemporariesIn(folder);
 }
 
 QString copyClaimOf(const QString& copyPath)

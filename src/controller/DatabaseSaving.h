@@ -21,6 +21,13 @@ void removeLeftovers(const QString& databasePath);
 // here: nothing is swept in a collection opened read-only.
 void removeLeftoversOfOpen(const CollectionGuard& guard, const QString& databasePath);
 
+// The folders inside a collection's own where the program writes files of many names through temporary files: its
+// pictures and report layouts, and the files of its Text fields.
+[[nodiscard]] QStringList foldersOfManyNames(const QString& databasePath);
+// At an open of the collection at this path, under the same rule as removeLeftoversOfOpen: removes from those folders
+// the temporary files that no writer holds, whatever they were to become. Nothing else there is touched.
+void removeLeftoversInsideOpen(const CollectionGuard& guard, const QString& databasePath);
+
 // Whether the folder of a copy at `copyPath` holds only what a "Save as" to that path left when it was stopped: the
 // file that claimed the folder for it, which nobody holds now, other temporary files of its database, and the pictures
 // that it was copying. Such a folder is the program's own leftover, and no obstacle to the next "Save as".

@@ -74,6 +74,9 @@ bool CollectionGuard::checkLock()
             lockChanged();
         return false;
     }
+    // Nor is one that went while the lock was taken again, which leaves nowhere to write either.
+    if (!QFileInfo(QFileInfo(m_lock->databasePath()).path()).isDir())
+        return false;
     const bool unmakeable = m_lock->state() == CollectionLock::State::NotMade;
     if (!wasHeld && unmakeable)
         return false; // told already

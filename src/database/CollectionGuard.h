@@ -54,6 +54,8 @@ public:
     [[nodiscard]] bool isToldAlready() const { return m_toldAlready; }
     // The collection opened last is held by another program, and the user agreed to that before the opening.
     [[nodiscard]] bool isReadOnlyAgreed() const { return m_readOnlyAgreed; }
+    // The real path of the collection whose lock this is, whatever the model holds meanwhile; empty when none.
+    [[nodiscard]] QString databasePath() const { return m_lock ? m_lock->databasePath() : QString(); }
     [[nodiscard]] CollectionLock::State lockState() const;
     [[nodiscard]] int lockError() const { return m_lock ? m_lock->error() : 0; }
     // The same in words, which can also say what lies in the lock's place.

@@ -100,7 +100,7 @@ bool ReportDocument::loadFile(const QString& path)
 {
     // A layout lies among a collection's pictures, in a folder that may have come from someone else.
     QFile file;
-    if (!openOwnedFile(path, QIODevice::ReadOnly, file))
+    if (!openOwnedFile(path, file))
         return false;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError || !loadBytes(bytes))

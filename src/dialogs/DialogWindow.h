@@ -48,9 +48,10 @@ public:
 
 protected:
     // For a window whose controls stand on it at fixed places for the normal text size, once they are made and placed:
-    // grows the window, every control's place and size and every font by the settings' text scale, which is the
-    // window's own from then on. Returns that scale. Only a window small enough for the smallest screen at the largest
-    // text size keeps its controls on itself; any other has a DialogPanel, which scrolls where the screen is too small.
+    // grows every font, and the place and size of each control that stands on it, by the settings' text scale, which
+    // is the window's own from then on, and the window with them as far as its screen has room. Nothing scrolls here,
+    // so only a window small enough for the smallest screen at the largest text size is to keep its controls on itself.
+    // Returns the scale of its layout, 1 until it was grown.
     double scaleFixedLayout(const CAppSettings* settings);
     [[nodiscard]] double layoutScale() const { return m_layoutScale; }
 

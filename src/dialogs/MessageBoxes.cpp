@@ -172,14 +172,6 @@ int showFileFailure(const QString& message, const FileFailure& failure, CAppSett
     return showInfoMessage(translateText("Error"), text, settings, parent);
 }
 
-ShortenedList shortenedList(const QStringList& lines, int most)
-{
-    ShortenedList list{lines.mid(0, most), {}};
-    if (lines.size() > most)
-        list.more = translateText("and %1 more").arg(lines.size() - most);
-    return list;
-}
-
 QString listText(const QString& heading, const QStringList& lines)
 {
     // The letters of about eight lines of the box at any text size, as its width grows with the text: with a heading

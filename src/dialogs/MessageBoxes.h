@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/InfoDlg.h"
+#include "settings/Translation.h"
 
 #include <QStringList>
 
@@ -22,13 +23,6 @@ void prepareInfoMessage(CInfoDlgWin& window, const QString& title, const QString
 [[nodiscard]] QString fileFailureText(const FileFailure& failure);
 // An error: the message, then the file and why it could not be written.
 int showFileFailure(const QString& message, const FileFailure& failure, CAppSettings* settings, QWidget* parent);
-
-// The first `most` of a list, and the words for how many more there are ("and 3 more"), empty when none are left out.
-struct ShortenedList {
-    QStringList shown;
-    QString more;
-};
-[[nodiscard]] ShortenedList shortenedList(const QStringList& lines, int most);
 
 // The heading, then the lines, as many of them as fit in a message box, and how many more there are.
 [[nodiscard]] QString listText(const QString& heading, const QStringList& lines);

@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -95,24 +96,6 @@ bool saveFile(const QString& path, const std::function<bool(QSaveFile&)>& write,
 
 namespace {
 
-int openFlagsOf(QIODevice::OpenMode mode)
-{
-    const bool reads = mode & QIODevice::ReadOnly;
-    const bool writes = mode & (QIODevice::WriteOnly | QIODevice::Append); // as QFile, appending writes
-    int flags = reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY;
-    if (writes)
-        flags |= O_CREAT;
-    if (mode & QIODevice::Append)
-        flags |= O_APPEND;
-    // As QFile: writing alone truncates, unless asked to append or keep the content.
-    if ((mode & QIODevice::Truncate) ||
-        (writes && !reads && !(mode & (QIODevice::Append | QIODevice::ExistingOnly | QIODevice::NewOnly))))
-        flags |= O_TRUNC;
-    if (mode & QIODevice::NewOnly)
-        flags |= O_EXCL;
-    return flags;
-}
-
 enum class KernelCopy { Done, Failed, Unavailable };
 
 // Spares passing every byte through the program, and lets a file system that can share blocks do so. Both files are
@@ -160,17 +143,6 @@ QString tagOf(const QString& fileName)
 {
     return QString::fromLatin1(
         QCryptographicHash::hash(fileName.toUtf8(), QCryptographicHash::Md5).toHex().left(kTagLength));
-}
-
-// The open file is still the one under that name.
-bool isNamedFile(int descriptor, const QByteArray& path)
-{
-    struct stat open {
-    };
-    struct stat named {
-    };
-    return ::fstat(descriptor, &open) == 0 && ::lstat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
-           open.st_ino == named.st_ino;
 }
 
 // A folder at an owned name would take the file into it, or refuse the rename with a cause that misleads.
@@ -327,55 +299,29 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileAcces
         path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, access, failure);
 }
 
-namespace {
-
-bool openOwnedFileAs(const QString& path, QIODevice::OpenMode mode, QFile& file, FileFailure* failure)
+bool openOwnedFile(const QString& path, QFile& file, FileFailure* failure)
 {
-    constexpr const char* kOpen = "open";
     const QByteArray name = QFile::encodeName(path);
     mode_t refused = 0;
-    // Truncated only once it is known to be a file that may be written into.
-    const int flags = openFlagsOf(mode);
-    const int descriptor = openRegularFile(name, flags & ~O_TRUNC, Links::Refused, &refused);
+    const int descriptor = openRegularFile(name, O_RDONLY, Links::Refused, &refused);
+    FileFailure why{path, {}, 0, true};
     if (descriptor < 0) {
-        const int error = errno;
-        if (refused != 0)
-            return fail(failure, {path, kindCause(refused), error}, kOpen);
+        why.error = errno;
+        why.cause = refused != 0 ? kindCause(refused) : qt_error_string(why.error);
         // Readers look for many files that are not there, as the versions of a database: no line in the log for them.
-        if (error == ENOENT && !(mode & QIODevice::WriteOnly)) {
+        if (refused == 0 && why.error == ENOENT) {
             if (failure)
-                *failure = {path, qt_error_string(error), error};
+                *failure = why;
             return false;
         }
-        return failWithError(failure, path, error, kOpen);
+        return fail(failure, why, "open");
     }
-    if (flags & (O_WRONLY | O_RDWR)) {
-        if (const QString refusal = inPlaceWriteRefusal(descriptor); !refusal.isEmpty()) {
-            ::close(descriptor);
-            return fail(failure, {path, refusal, 0}, kOpen);
-        }
-        if ((flags & O_TRUNC) && ::ftruncate(descriptor, 0) != 0) {
-            const int error = errno;
-            ::close(descriptor);
-            return failWithError(failure, path, error, kOpen);
-        }
-    }
-    if (!file.open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return fail(failure, {path, file.errorString()}, kOpen);
+        why.cause = file.errorString();
+        return fail(failure, why, "open");
     }
     return true;
-}
-
-} // namespace
-
-bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file, FileFailure* failure)
-{
-    if (openOwnedFileAs(path, mode, file, failure))
-        return true;
-    if (failure && !(openFlagsOf(mode) & (O_WRONLY | O_RDWR)))
-        failure->reading = true;
-    return false;
 }
 
 bool replaceFile(const QString& fresh, const QString& target, FileFailure* failure)
@@ -424,7 +370,7 @@ bool writeOwnedFile(const QString& path, const QByteArray& bytes, FileFailure* f
 bool copyToOwnedFile(const QString& source, const QString& target, FileFailure* failure)
 {
     QFile original;
-    if (!openOwnedFile(realFilePath(source), QIODevice::ReadOnly, original, failure))
+    if (!openOwnedFile(realFilePath(source), original, failure))
         return false;
     struct stat read {
     };
@@ -458,48 +404,95 @@ bool isTemporaryName(const QString& fileName)
     return temporary.match(fileName).hasMatch();
 }
 
+namespace {
+
+// The tag within a name that TemporaryFile makes, or nothing when the name is not one.
+QString temporaryTagOf(const QString& fileName)
+{
+    return isTemporaryName(fileName) ? fileName.mid(kTemporaryPrefix.size(), kTagLength) : QString();
+}
+
+// The one test of a leftover: a regular file under its temporary name that no writer holds. Its descriptor, locked, so
+// that no writer can take the name while it is looked at or removed; -1 when it is no leftover.
+int takeLeftover(const QByteArray& path)
+{
+    const int descriptor = openRegularFile(path, O_RDONLY, Links::Refused);
+    if (descriptor < 0)
+        return -1;
+    // A writer holds its file locked until it is in place: a lock taken here is one that nobody holds.
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 || !isNamedFile(descriptor, path)) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// The leftovers in the folder of the targets whose tags `ofTarget` takes, each still held as `act` is handed it.
+void forEachLeftover(const QString& folder, const std::function<bool(const QString& tag)>& ofTarget,
+                     const std::function<void(const QByteArray& path)>& act)
+{
+    // One pass over the names, which may be those of many thousand pictures; only a temporary one is looked at.
+    for (const FolderEntry& entry : listFolder(folder, EntryDetails::Kind)) {
+        const QString tag = temporaryTagOf(entry.name);
+        if (tag.isEmpty() || !ofTarget(tag))
+            continue;
+        const QByteArray path = QFile::encodeName(folder + '/' + entry.name);
+        if (const int descriptor = takeLeftover(path); descriptor >= 0) {
+            act(path);
+            ::close(descriptor);
+        }
+    }
+}
+
+int removeLeftoversIn(const QString& folder, const std::function<bool(const QString& tag)>& ofTarget)
+{
+    int removed = 0;
+    forEachLeftover(folder, ofTarget, [&removed](const QByteArray& path) {
+        if (::unlink(path.constData()) == 0) {
+            qInfo("Removed %s, left by a write that stopped", path.constData());
+            ++removed;
+        }
+    });
+    return removed;
+}
+
+} // namespace
+
 bool isLeftoverOf(const QString& path, const QString& target)
 {
-    const QString name = QFileInfo(path).fileName();
-    if (!isTemporaryName(name) || name.mid(kTemporaryPrefix.size(), kTagLength) != tagOf(QFileInfo(target).fileName()))
+    if (temporaryTagOf(QFileInfo(path).fileName()) != tagOf(QFileInfo(target).fileName()))
         return false;
-    const int descriptor = openRegularFile(QFile::encodeName(path), O_RDONLY, Links::Refused);
-    if (descriptor < 0)
-        return false;
-    // A writer holds its file locked until it is in place: a lock taken here is one that nobody holds.
-    const bool left = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
-    ::close(descriptor);
-    return left;
+    const int descriptor = takeLeftover(QFile::encodeName(path));
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return descriptor >= 0;
+}
+
+QStringList leftoversOf(const QString& target)
+{
+    const QFileInfo named(target);
+    const QString tag = tagOf(named.fileName());
+    QStringList found;
+    forEachLeftover(
+        named.absolutePath(), [&tag](const QString& of) { return of == tag; },
+        [&found](const QByteArray& path) { found.append(QFile::decodeName(path)); });
+    return found;
 }
 
 int removeLeftoverTemporaries(const QStringList& ownedPaths)
 {
     if (ownedPaths.isEmpty())
         return 0;
-    QStringList tags;
+    QSet<QString> tags;
     for (const QString& path : ownedPaths)
-        tags.append(tagOf(QFileInfo(path).fileName()));
-    const QRegularExpression leftover(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(kTemporaryPrefix) + "(" + tags.join('|') +
-                                            QString(")-[A-Za-z0-9]{%1}").arg(kTemporaryLetters)));
+        tags.insert(tagOf(QFileInfo(path).fileName()));
+    return removeLeftoversIn(QFileInfo(ownedPaths.first()).absolutePath(),
+                             [&tags](const QString& tag) { return tags.contains(tag); });
+}
 
-    int removed = 0;
-    for (const QFileInfo& entry : folderEntries(QFileInfo(ownedPaths.first()).absolutePath())) {
-        if (!leftover.match(entry.fileName()).hasMatch())
-            continue;
-        const QByteArray path = QFile::encodeName(entry.filePath());
-        const int descriptor = openRegularFile(path, O_RDONLY, Links::Refused);
-        if (descriptor < 0)
-            continue;
-        // Held while it is removed, so that no writer can take the name meanwhile.
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && isNamedFile(descriptor, path) &&
-            ::unlink(path.constData()) == 0) {
-            qInfo("Removed %s, left by a write that stopped", path.constData());
-            ++removed;
-        }
-        ::close(descriptor);
-    }
-    return removed;
+int removeLeftoverTemporariesIn(const QString& folder)
+{
+    return removeLeftoversIn(folder, [](const QString&) { return true; });
 }
 
 bool writeDisposableFile(const QString& path, const QByteArray& bytes, FileFailure* failure)

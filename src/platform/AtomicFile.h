@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <cerrno>
 #include <functional>
@@ -42,13 +43,17 @@ struct FileFailure {
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes,
                                        FileAccess access = FileAccess::Default, FileFailure* failure = nullptr);
 
-// Opens a file that the program owns inside a collection folder, which may have come from someone else: a symbolic
-// link, FIFO, device, socket or folder in its place is refused, never followed or waited on. Writing modes create
-// the file when it is missing, and write only into a plain file of one name that is the user's own: a hard link or
-// another user's file is refused, untouched. On success `file` is open with `mode`, by its descriptor: it has no file
-// name.
-[[nodiscard]] bool openOwnedFile(const QString& path, QIODevice::OpenMode mode, QFile& file,
-                                 FileFailure* failure = nullptr);
+// Opens a file that the program owns inside a collection folder, which may have come from someone else, to read it: a
+// symbolic link, FIFO, device, socket or folder in its place is refused, never followed or waited on. On success `file`
+// is open by its descriptor: it has no file name. What the program writes there goes through writeOwnedFile.
+[[nodiscard]] bool openOwnedFile(const QString& path, QFile& file, FileFailure* failure = nullptr);
+// The same, for callers that name the mode, which can only be reading.
+[[nodiscard]] inline bool openOwnedFile(const QString& path, [[maybe_unused]] QIODevice::OpenMode mode, QFile& file,
+                                        FileFailure* failure = nullptr)
+{
+    Q_ASSERT(mode == QIODevice::ReadOnly);
+    return openOwnedFile(path, file, failure);
+}
 
 // Forces the finished file `fresh` to the disk and renames it over `target`, which need not exist and must lie on the
 // same file system. On failure both stay as they were. A symbolic link at `target` stays, and the file that it leads to
@@ -95,6 +100,9 @@ private:
 // what a writer left that was stopped.
 [[nodiscard]] bool isLeftoverOf(const QString& path, const QString& target);
 
+// The temporary files of `target` beside it that no writer holds now.
+[[nodiscard]] QStringList leftoversOf(const QString& target);
+
 // Names that the program owns in a collection folder, which may have come from someone else, are written as names:
 // the content goes to a TemporaryFile beside the name, and that is renamed over the name.
 // Whatever lay there, a symbolic link or a FIFO included, is replaced and never written through; a folder there is
@@ -115,6 +123,10 @@ private:
 // name: a person's "Coins.kz.000.Backup" stays, and so does a link or a folder of a temporary name. The names lie in
 // one folder. Returns how many files went.
 int removeLeftoverTemporaries(const QStringList& ownedPaths);
+
+// The same for every target, in a folder where the program writes files of many names, as pictures: every regular file
+// of a TemporaryFile name there that no writer holds now.
+int removeLeftoverTemporariesIn(const QString& folder);
 
 // The exception, for generated files that come by the thousand and can be made again: written in place, without
 // waiting for the disk. Failures are noticed all the same, and a file whose write failed is removed.

@@ -85,15 +85,6 @@ int replaceLockFile(const QByteArray& path, int* error)
     return fresh.takeDescriptor();
 }
 
-// The file that is open is still the one under that name.
-bool isNamedFile(int fd, const QByteArray& path)
-{
-    struct stat open = {};
-    struct stat named = {};
-    return ::fstat(fd, &open) == 0 && ::lstat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
-           open.st_ino == named.st_ino;
-}
-
 // Why no lock file could be made there, when nothing could be saved there either; 0 otherwise. A read-only medium
 // refuses every write with EROFS before it looks at any right.
 int unwritableCause(const QByteArray& path, int error)
@@ -101,7 +92,8 @@ int unwritableCause(const QByteArray& path, int error)
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).path());
     if (error == EROFS)
         return EROFS;
-    if (::access(folder.constData(), W_OK) != 0)
+    // A folder that is not there (any more) is no folder that the user may not write to.
+    if (::access(folder.constData(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM))
         return errno == EROFS ? EROFS : EACCES;
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The text in the language of the interface, or the text itself when it has no translation.
 QString translateText(const QString& text);
@@ -8,6 +9,13 @@ QString translateText(const QString& text);
 // A count with the words that go with it, translated, in the form for one or for any other number: each form holds %1
 // for the number, as "Replaced %1 value" and "Replaced %1 values".
 QString translateCount(qint64 count, const char* one, const char* many);
+
+// The first `most` of a list, and the words for how many more there are ("and 3 more"), empty when none are left out.
+struct ShortenedList {
+    QStringList shown;
+    QString more;
+};
+[[nodiscard]] ShortenedList shortenedList(const QStringList& lines, int most);
 
 // The English text of a translation, or the text itself when it is none.
 QString translationKeyOf(const QString& text);

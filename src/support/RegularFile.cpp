@@ -9,6 +9,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+bool isNamedFile(int descriptor, const QByteArray& path)
+{
+    struct stat open {
+    };
+    struct stat named {
+    };
+    return ::fstat(descriptor, &open) == 0 && ::lstat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
 int openRegularFile(const QByteArray& path, int flags, Links links, mode_t* refusedType, mode_t createMode)
 {
     if (refusedType)

@@ -20,6 +20,9 @@ enum class Links {
 [[nodiscard]] int openRegularFile(const QByteArray& path, int flags, Links links, mode_t* refusedType = nullptr,
                                   mode_t createMode = 0666);
 
+// Whether the open file is still the one under that name: nothing was renamed over the name, nor was it removed.
+[[nodiscard]] bool isNamedFile(int descriptor, const QByteArray& path);
+
 // Why the open file is not to be written in place, or nothing when it may be: only a plain file of one name that is the
 // user's own is. A file with a second name (a hard link) belongs somewhere else too, and another user's is not the
 // user's to change: such a file is replaced by a fresh one, never written into.

@@ -6,6 +6,7 @@
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
+#include "support/platform/Leftovers.h"
 #include "support/shell/TestProgram.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
@@ -46,6 +47,9 @@ private slots:
         driver.expect(chooseFormat(";", "UTF-16LE")).expect(typeFileName(coins.folder.filePath("all")));
         program.choose(program->tab->m_pExportList, "Export All to .CSV");
 
+        // A file of the user's by the name that stands for an import's mark stays the user's, through both.
+        const QString notes = empty.path() + ".importing";
+        putFile(notes, "My notes about importing");
         program.restart(empty.path());
         driver.expect(chooseFormat("Auto", "UTF-16LE"))
             .expect(typeFileName(coins.folder.filePath("all.csv")))
@@ -60,6 +64,9 @@ private slots:
         QCOMPARE(program->datafile->getFieldValueText(program->doc->recordAt(1), TestCollection::Tags), "red; blue; ");
         QVERIFY(program->docView->modified);
         QVERIFY(!program->m_pStorage->lookupCache(1).value(0).isNull());
+        QVERIFY(temporariesIn(empty.folder.path()).isEmpty());
+        program.restart(empty.path());
+        QCOMPARE(contentOf(notes), "My notes about importing");
     }
 
     void anExportWithoutSomeOfItsPicturesNamesThem()
@@ -93,7 +100,8 @@ private slots:
         QVERIFY(coins.save());
         const QDateTime started = QDateTime::currentDateTime().addSecs(-60);
         putFile(older, contentOf(older), started.addSecs(-1)); // left over from before the import
-        putFile(ImportMark::pathFor(coins.path()), {}, started);
+        const QString mark = leftTemporaryOf(ImportMark::targetFor(coins.path()), {});
+        putFile(mark, {}, started);
         for (const int number : {40, 41})
             putFile(coins.storage.getImagePath(number), noisyJpeg(1024));
 
@@ -102,7 +110,7 @@ private slots:
                                       "2 pictures ("));
         const TestProgram program(coins.path());
         QVERIFY(driver.isDone());
-        QVERIFY(!QFileInfo::exists(ImportMark::pathFor(coins.path())));
+        QVERIFY(!QFileInfo::exists(mark));
         QCOMPARE(program->datafile->listUnusedImageFiles().size(), 3); // nothing was deleted
     }
 

@@ -4,6 +4,7 @@
 #include "editing/fields/FormulaDlg.h"
 #include "editing/fields/FormulaWidget.h"
 #include "editing/fields/SLManager.h"
+#include "platform/CollectionLock.h"
 #include "support/PackedDate.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -20,6 +21,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using C = TestCollection;
 
@@ -305,6 +308,28 @@ private slots:
         program.pressKey(Qt::Key_A, Qt::ControlModifier);
         program.pressKey(Qt::Key_Delete);
         QVERIFY(program->datafile->isEmpty() && program->docView->modified);
+    }
+
+    // After "Open read-only" the Delete key deletes nothing, as Trash does not, and says why.
+    void aCollectionOpenedReadOnlyRefusesTheDeletion()
+    {
+        Fixture f;
+        const QString lock = CollectionLock::lockPathOf(f.path());
+        QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        TestProgram program;
+        DialogDriver driver;
+        driver.expect(answerBox("Open read-only", "No lock can be made for Coins.kz"));
+        QVERIFY(program->openDatabaseFile(f.path()));
+        QVERIFY(program->isReadOnly());
+
+        program.clickRow(1);
+        QTRY_VERIFY(program->listWidget->dataGrid->hasFocus());
+        driver.expect(answerBox("Ok", "Coins.kz was opened read-only, since other programs could not be kept from "
+                                      "writing to it."));
+        program.pressKey(Qt::Key_Delete);
+        QVERIFY(driver.isDone());
+        QCOMPARE(program.rowTitles(), (QStringList{"a", "b", "c", "d"}));
+        QVERIFY(!program->docView->modified);
     }
 
     void duplicatesHavePicturesOfTheirOwn()

@@ -4,9 +4,11 @@
 #include "controller/OpenFileDlg.h"
 #include "dialogs/StatusWidget.h"
 #include "platform/AtomicFile.h"
+#include "platform/CollectionLock.h"
 #include "support/FileSizeLimit.h"
 #include "support/FileSizes.h"
 #include "support/HangGuard.h"
+#include "support/KilledRun.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -405,6 +407,49 @@ private slots:
         QVERIFY(program->openDatabaseFile(coins.path()));
         QVERIFY(driver.isDone());
         QVERIFY(program->isReadOnly());
+    }
+
+    // A program killed while it wrote a picture or a Text field's file leaves its temporary file inside the collection:
+    // the next open that may write removes it, and only it; an open read-only leaves everything as it is.
+    void anOpenSweepsTheWritesStoppedInsideTheCollection()
+    {
+        const Coins coins;
+        const QStringList folders = foldersOfManyNames(coins.path());
+        QVERIFY(QDir().mkpath(folders.last()));
+        for (const QString& folder : folders) {
+            const QString target = folder + "/img00000099.jpg";
+            bool left = false;
+            for (int stops = 1; stops < 400 && !left; ++stops) {
+                const Run run =
+                    runAndKill(stops, [&] { std::ignore = writeOwnedFile(target, QByteArray(100'000, 'x')); });
+                if (run == Run::NotTraceable)
+                    QSKIP("This system does not let a process trace its child");
+                left = !temporariesIn(folder).isEmpty();
+                QVERIFY(!left || !QFileInfo::exists(target));
+            }
+            QVERIFY2(left, qPrintable(folder));
+            putFile(folder + "/.kzpart-notes", "the user's, by a name like ours");
+        }
+        const TemporaryFile underWay(folders.first() + "/img00000100.jpg"); // another program's write
+        const QString lock = CollectionLock::lockPathOf(coins.path());
+        QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        const QMap<QString, QByteArray> before = treeSnapshot(coins.folder.path());
+        TestProgram program;
+        DialogDriver driver;
+        driver.expect(answerBox("Open read-only", "No lock can be made for Coins.kz"));
+        QVERIFY(program->openDatabaseFile(coins.path()));
+        QVERIFY(driver.isDone());
+        QVERIFY(program->isReadOnly());
+        QCOMPARE(treeSnapshot(coins.folder.path()), before);
+
+        QVERIFY(QFile::remove(lock));
+        program.restart(coins.path());
+        QVERIFY(!program->isReadOnly());
+        for (const QString& folder : folders)
+            QCOMPARE(temporariesIn(folder),
+                     folder == folders.first() ? QStringList{QFileInfo(underWay.path()).fileName()} : QStringList());
+        QCOMPARE(contentOf(folders.last() + "/.kzpart-notes"), "the user's, by a name like ours");
+        QVERIFY(!QFileInfo::exists(folders.first() + "/img00000099.jpg"));
     }
 
     void fileCutAfterItsHeadOffersItsVersions()

@@ -142,9 +142,11 @@ private slots:
             driver.expect(answerBox("Open read-only", "\"Coins\" (Coins.kz) " + told + place + "."));
             QVERIFY(program->openDatabaseFile(folder.coins.path()));
             QVERIFY(program->isReadOnly());
-            driver.expect(answerBox("Yes", "delete selected item"));
+            // Deleting the items, which would leave their pictures to Trash, is refused as Trash is.
+            const int items = program->doc->recordCount();
+            driver.expect(answerBox("Ok", "Coins.kz was opened read-only, since its pictures lie outside its folder"));
             program->itemActions.remove->trigger();
-            QVERIFY(program->datafile->isEmpty());
+            QCOMPARE(program->doc->recordCount(), items);
             driver.expect(answerBox("Ok", "Coins.kz was opened read-only, since its pictures lie outside its folder"));
             program.click(program->tab->m_pTrashButton);
         }
@@ -178,9 +180,10 @@ private slots:
             QVERIFY(driver.isDone());
             QVERIFY(program->isReadOnly());
             QCOMPARE(program.rowTitles(), QStringList{"Gift coin"});
-            driver.expect(answerBox("Yes", "delete selected item"));
+            driver.expect(answerBox("Ok", "Coins.Gift.kz was opened read-only, since its picture folder is also that "
+                                          "of Coins.kz beside it."));
             program->itemActions.remove->trigger();
-            QVERIFY(program->datafile->isEmpty());
+            QCOMPARE(program.rowTitles(), QStringList{"Gift coin"});
             driver.expect(answerBox("Ok", "Coins.Gift.kz was opened read-only, since its picture folder is also that "
                                           "of Coins.kz beside it."));
             program.click(program->tab->m_pTrashButton);

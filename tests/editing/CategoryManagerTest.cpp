@@ -64,7 +64,8 @@ class CategoryManagerTest : public QObject
     Q_OBJECT
 
 private slots:
-    // The entry dialog lowers its scale to fit the screen, and the template editor draws its samples at 1.
+    // The scale is its owner's to give, the entry dialog's or that of the template editor's samples, whatever the
+    // settings' text size says.
     void theRowsGrowWithTheManagersScaleAndNotTheSettings()
     {
         Tagged collection;

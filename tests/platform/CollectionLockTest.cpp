@@ -152,6 +152,31 @@ private slots:
         QVERIFY(!contentOf(CollectionLock::lockPathOf(database)).startsWith("ann"));
     }
 
+    // A folder removed from outside is no folder that the user may not write to: taking the lock again there fails
+    // for what it is, and succeeds once the folder is back.
+    void aLockWhoseFolderWentIsNotTakenForUnwritable()
+    {
+        const QTemporaryDir root;
+        const QString folder = root.filePath("Coins.kz");
+        QVERIFY(QDir().mkdir(folder));
+        const QString database = folder + "/Coins.kz";
+        putFile(database, "coins");
+        CollectionLock lock(database);
+        QVERIFY(lock.isHeld());
+
+        QVERIFY(QDir(folder).removeRecursively());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("was removed or replaced"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No lock can be made"));
+        QVERIFY(!lock.reassert());
+        QCOMPARE(lock.state(), CollectionLock::State::NotMade);
+        QCOMPARE(lock.error(), ENOENT);
+
+        QVERIFY(QDir().mkdir(folder));
+        putFile(database, "coins");
+        QVERIFY(lock.reassert());
+        QVERIFY(QFileInfo::exists(CollectionLock::lockPathOf(database)));
+    }
+
     void anotherProgramKeepsItUntilItDies()
     {
         LockHeldElsewhere held("ann\nfar\n42\n", "-x", "60");

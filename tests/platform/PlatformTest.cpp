@@ -169,26 +169,23 @@ private slots:
     void ownedFileRefusesWhatIsNotAFile_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("cause");
-        constexpr int kRead = QIODevice::ReadOnly;
-        constexpr int kWrite = QIODevice::WriteOnly;
         // A FIFO opened for reading would wait for a writer for good.
-        QTest::newRow("FIFO read") << "fifo" << kRead << "FIFO";
-        QTest::newRow("FIFO written") << "fifo" << kWrite << "FIFO";
-        QTest::newRow("link to a file read") << "link" << kRead << "symbolic link";
-        QTest::newRow("link to a file written") << "link" << kWrite << "symbolic link";
-        QTest::newRow("dangling link written") << "dangling" << kWrite << "symbolic link";
-        QTest::newRow("hard link to a file written") << "hard link" << kWrite << "hard link";
-        QTest::newRow("hard link to a file appended to") << "hard link" << int(QIODevice::Append) << "hard link";
-        QTest::newRow("folder read") << "folder" << kRead << "folder";
-        QTest::newRow("device read") << "device" << kRead << "device";
+        QTest::newRow("FIFO") << "fifo"
+                              << "FIFO";
+        QTest::newRow("link to a file") << "link"
+                                        << "symbolic link";
+        QTest::newRow("dangling link") << "dangling"
+                                       << "symbolic link";
+        QTest::newRow("folder") << "folder"
+                                << "folder";
+        QTest::newRow("device") << "device"
+                                << "device";
     }
 
     void ownedFileRefusesWhatIsNotAFile()
     {
         QFETCH(QString, kind);
-        QFETCH(int, mode);
         QFETCH(QString, cause);
         putFile(at("outside"), "outside");
         const QString name = at("owned");
@@ -198,8 +195,6 @@ private slots:
             QVERIFY(QFile::link(at("outside"), name));
         else if (kind == "dangling")
             QVERIFY(QFile::link(at("nowhere"), name));
-        else if (kind == "hard link")
-            QCOMPARE(::link(QFile::encodeName(at("outside")).constData(), QFile::encodeName(name).constData()), 0);
         else if (kind == "folder")
             QVERIFY(QDir().mkdir(name));
 
@@ -208,30 +203,28 @@ private slots:
         FileFailure failure;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot open"));
         const HangGuard guard("opening what is no file", std::chrono::seconds(10));
-        QVERIFY(!openOwnedFile(path, QIODevice::OpenMode(mode), file, &failure));
+        QVERIFY(!openOwnedFile(path, file, &failure));
         QVERIFY2(failure.cause.contains(cause), qPrintable(failure.cause));
         QCOMPARE(failure.path, path);
+        QVERIFY(failure.reading);
         QVERIFY(!file.isOpen());
         QCOMPARE(contentOf(at("outside")), "outside");
         QVERIFY(!QFile::exists(at("nowhere")));
     }
 
-    void ownedFileOpensAndCreates()
+    void ownedFileOpensToRead()
     {
+        putFile(at("owned"), "two");
         QFile file;
-        QVERIFY(openOwnedFile(at("new"), QIODevice::WriteOnly, file));
-        QCOMPARE(file.write("first"), 5);
-        file.close();
-        QVERIFY(openOwnedFile(at("new"), QIODevice::WriteOnly, file));
-        QCOMPARE(file.write("two"), 3);
-        file.close();
-        QCOMPARE(contentOf(at("new")), "two");
-
-        QVERIFY(openOwnedFile(at("new"), QIODevice::ReadOnly, file));
+        QVERIFY(openOwnedFile(at("owned"), file));
         QCOMPARE(file.readAll(), "two");
         QVERIFY(!(::fcntl(file.handle(), F_GETFL) & O_NONBLOCK));
         file.close();
-        QVERIFY(!openOwnedFile(at("missing"), QIODevice::ReadOnly, file));
+        FileFailure failure;
+        QVERIFY(!openOwnedFile(at("missing"), file, &failure));
+        QCOMPARE(failure.error, ENOENT);
+        QVERIFY(failure.reading);
+        QVERIFY(!QFile::exists(at("missing")));
     }
 
     void atomicCopyReplacesAndKeepsTheTime()

@@ -10,6 +10,7 @@
 #include "support/TestMain.h"
 #include "support/database/PublishedPictures.h"
 #include "support/database/TestCollection.h"
+#include "support/platform/Leftovers.h"
 #include "support/platform/SmallDisk.h"
 
 #include <QCryptographicHash>
@@ -489,7 +490,7 @@ private slots:
         QByteArray csv = "images\nImages\n";
         for (int i = 0; i < kPictures; ++i)
             csv += QFileInfo(coins.writePictureFile(QString("p%1.png").arg(i))).fileName().toUtf8() + '\n';
-        const QString mark = ImportMark::pathFor(coins.path());
+        const auto markLeft = [&] { return !leftoversOf(ImportMark::targetFor(coins.path())).isEmpty(); };
         const auto import = [&] {
             const ImportMark marking(coins.path());
             std::ignore = importCsv(coins.data, csv, {}, coins.folder.path(), [](double) {});
@@ -504,17 +505,18 @@ private slots:
                 QSKIP("This system does not let a process trace its child");
             QVERIFY2(run == Run::Killed, QByteArray::number(stops));
             left = coins.data.listUnusedImageFiles();
-            QVERIFY(QFileInfo::exists(mark) || left.isEmpty());
-            if (!QFileInfo::exists(mark))
+            QVERIFY(markLeft() || left.isEmpty());
+            if (!markLeft())
                 left.clear();
         }
         QVERIFY2(!left.isEmpty() && left.size() < kPictures, qPrintable(left.join(' ')));
         QCOMPARE(picturesLeftByImport(coins.data), left);
-        QVERIFY(!QFileInfo::exists(mark));
+        QVERIFY(!markLeft());
         QCOMPARE(picturesLeftByImport(coins.data), QStringList());
 
         QCOMPARE(runAndKill(1'000'000, import), Run::Finished);
-        QVERIFY(!QFileInfo::exists(mark));
+        QVERIFY(!markLeft());
+        QCOMPARE(temporariesIn(QFileInfo(coins.path()).path()), QStringList());
         QCOMPARE(picturesLeftByImport(coins.data), QStringList());
     }
 

@@ -4,6 +4,7 @@
 #include "controller/Command.h"
 #include "controller/MassEditing.h"
 #include "database/DataFile.h"
+#include "database/ReadOnly.h"
 #include "database/images/Storage.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/ProgressDialog.h"
@@ -260,7 +261,8 @@ void CCollector::OnDelItem()
     if (indexes.isEmpty())
         return;
     const AutoSavePause pause(*this);
-    if (!confirmDelete())
+    // As Trash: what another program saves, or a copy made with "Save as", is where items are deleted.
+    if (refusesReadOnly(*datafile, this) || !confirmDelete() || refusesReadOnly(*datafile, this))
         return;
 
     const int lastRow = grid->rowOfRecord(indexes.last());

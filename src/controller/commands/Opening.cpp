@@ -229,7 +229,9 @@ bool CCollector::lockCollection(const QString& path)
 
 void CCollector::tellLockChange()
 {
-    const QString name = QFileInfo(datafile->databasePath()).fileName();
+    // The guard's, since the model has no name while a collection is being read, and a message of that may be up.
+    const QString path = datafile->guard.databasePath();
+    const QString name = QFileInfo(path).fileName();
     updateKzTitle();
     if (!isReadOnly()) {
         if (m_lockLossBox) // what it says holds no more
@@ -237,7 +239,7 @@ void CCollector::tellLockChange()
         stat->addMessage(translateText("The lock of %1 is this program's again.").arg(name));
         return;
     }
-    const QString reason = readOnlyReason(datafile->guard, datafile->databasePath());
+    const QString reason = readOnlyReason(datafile->guard, path);
     stat->addMessage(translateText("Read-only:") + ' ' + reason);
     const AutoSavePause pause(*this); // a second start's file waits for the box, as for any window
     CInfoDlgWin box(settings, this);
@@ -275,6 +277,7 @@ bool CCollector::loadDatabase(bool showProgress)
         datafile->guard.saved(path);
     }
     removeLeftoversOfOpen(datafile->guard, path);
+    removeLeftoversInsideOpen(datafile->guard, path);
 
     std::optional<CProgressDialog> progress;
     if (showProgress) {

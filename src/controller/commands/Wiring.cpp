@@ -173,7 +173,7 @@ void CCollector::keyPressEvent(QKeyEvent* event)
     }
 
     // Behind the database manager a database may be open, but its items are out of sight.
-    if (command && !datafile->isNoDocument() && dbManagerTopBar->isHidden())
+    if (command && command->isEnabled() && !datafile->isNoDocument() && dbManagerTopBar->isHidden())
         command->trigger();
     else
         QWidget::keyPressEvent(event);

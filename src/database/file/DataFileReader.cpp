@@ -402,7 +402,7 @@ CDataFile::LOAD_RESULT CDataFile::load(QDataStream& in, const QString& folder, c
 
 bool CDataFile::openToRead(const QString& path, QFile& file, FileFailure* failure)
 {
-    return openOwnedFile(realFilePath(path), QIODevice::ReadOnly, file, failure);
+    return openOwnedFile(realFilePath(path), file, failure);
 }
 
 CDataFile::LOAD_RESULT CDataFile::loadFile(const QString& path, CProgressDialog* progress, FileFailure* failure)

@@ -4,7 +4,6 @@
 #include "database/PersonFinder.h"
 #include "database/images/Storage.h"
 #include "database/search/Categories.h"
-#include "dialogs/MessageBoxes.h"
 #include "platform/AtomicFile.h"
 #include "reports/csv/CsvValues.h"
 #include "settings/Translation.h"
@@ -277,31 +276,32 @@ QString RowBuilder::picturePath(QString name) const
 
 } // namespace
 
-ImportMark::ImportMark(const QString& databasePath)
+ImportMark::ImportMark(const QString& databasePath) : m_mark(std::make_unique<TemporaryFile>(targetFor(databasePath)))
 {
-    if (writeOwnedFile(pathFor(databasePath), QByteArray()))
-        m_path = pathFor(databasePath);
+    if (!m_mark->isOpen())
+        qWarning("No mark of the import can be made beside %s", qUtf8Printable(databasePath));
 }
 
-ImportMark::~ImportMark()
-{
-    if (!m_path.isEmpty())
-        QFile::remove(m_path);
-}
+ImportMark::~ImportMark() = default;
 
 QStringList picturesLeftByImport(const CDataFile& data)
 {
-    const QFileInfo mark(ImportMark::pathFor(data.databasePath()));
-    if (!mark.isFile() || mark.isSymLink())
+    const QString target = ImportMark::targetFor(data.databasePath());
+    const QStringList marks = leftoversOf(target);
+    if (marks.isEmpty())
         return {};
     // What the import wrote is newer than its mark; what no item uses was never saved with one.
-    const QDateTime started = mark.lastModified();
+    QDateTime started;
+    for (const QString& mark : marks) {
+        if (const QDateTime made = QFileInfo(mark).lastModified(); !started.isValid() || made < started)
+            started = made;
+    }
     QStringList left;
     for (const QString& path : data.listUnusedImageFiles()) {
         if (QFileInfo(path).lastModified() >= started)
             left.append(path);
     }
-    QFile::remove(mark.filePath());
+    removeLeftoverTemporaries({target});
     return left;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
 #include "reports/csv/CsvText.h"
 
 #include <QMap>
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CDataFile;
@@ -29,9 +31,10 @@ struct CsvImportResult {
     QMap<int, QStringList> addedNames; // by Tags or Category field: the names that its list gained
 };
 
-// Lies beside a collection, as "<file>.importing", while an import copies pictures into its folder: the items come to
-// the file only with the next save, and a program stopped before it would leave the pictures without a word. It goes
-// when the import ends.
+// Lies beside a collection while an import copies pictures into its folder: the items come to the file only with the
+// next save, and a program stopped before it would leave the pictures without a word. It is a temporary file of the
+// program's own making (see TemporaryFile), held for as long as the import runs, so that a file of any name of the
+// user's is never taken for it; it goes when the import ends.
 class ImportMark
 {
 public:
@@ -39,14 +42,17 @@ public:
     ~ImportMark();
     Q_DISABLE_COPY_MOVE(ImportMark)
 
-    [[nodiscard]] static QString pathFor(const QString& databasePath) { return databasePath + ".importing"; }
+    // What the mark stands for: the name that its temporary file is made for, which is itself never written.
+    [[nodiscard]] static QString targetFor(const QString& databasePath) { return databasePath + ".importing"; }
+    [[nodiscard]] bool isMade() const { return m_mark->isOpen(); }
 
 private:
-    QString m_path; // empty when it could not be written
+    std::unique_ptr<TemporaryFile> m_mark;
 };
 
 // At an open: the pictures that an import which did not end copied into the folder of `data`, and that no item of
-// it uses. The mark of that import goes. Empty when there was none.
+// it uses. The mark that it left goes; a mark that a running import holds is no sign of one that stopped. Empty when
+// there was none.
 [[nodiscard]] QStringList picturesLeftByImport(const CDataFile& data);
 
 // What the user is told when the import is over: the items added, the columns read and left out, what was not

@@ -10,7 +10,7 @@ bool readReportHeader(const QString& path, sDBFile& entry, const CAppSettings* s
     QFile file;
     QDataStream in(&file);
     // The layouts lie among the pictures, in a folder that may have come from someone else.
-    if (!openOwnedFile(path, QIODevice::ReadOnly, file) || !readLayoutHeader(in, entry, settings))
+    if (!openOwnedFile(path, file) || !readLayoutHeader(in, entry, settings))
         return false;
     entry.path = path;
     return true;
