@@ -232,12 +232,8 @@ TemporaryFile::TemporaryFile(const QString& target)
 {
     constexpr int kAttempts = 64;
     constexpr mode_t kNewFileMode = 0666; // narrowed by the umask, as every other file the program makes
-    const QFileInfo named(target);
-    const QString stem = named.path() + '/' + kTemporaryPrefix + tagOf(named.fileName()) + '-';
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        QString name = stem;
-        for (int letter = 0; letter < kTemporaryLetters; ++letter)
-            name += kTemporaryAlphabet[int(QRandomGenerator::global()->bounded(quint32(kTemporaryAlphabet.size())))];
+        const QString name = freshTemporaryName(target);
         const QByteArray encoded = QFile::encodeName(name);
         const int descriptor =
             ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
@@ -458,10 +454,24 @@ bool isTemporaryName(const QString& fileName)
     return temporary.match(fileName).hasMatch();
 }
 
+QString freshTemporaryName(const QString& target)
+{
+    const QFileInfo named(target);
+    QString name = named.path() + '/' + kTemporaryPrefix + tagOf(named.fileName()) + '-';
+    for (int letter = 0; letter < kTemporaryLetters; ++letter)
+        name += kTemporaryAlphabet[int(QRandomGenerator::global()->bounded(quint32(kTemporaryAlphabet.size())))];
+    return name;
+}
+
+bool isTemporaryNameOf(const QString& fileName, const QString& target)
+{
+    return isTemporaryName(fileName) &&
+           fileName.mid(kTemporaryPrefix.size(), kTagLength) == tagOf(QFileInfo(target).fileName());
+}
+
 bool isLeftoverOf(const QString& path, const QString& target)
 {
-    const QString name = QFileInfo(path).fileName();
-    if (!isTemporaryName(name) || name.mid(kTemporaryPrefix.size(), kTagLength) != tagOf(QFileInfo(target).fileName()))
+    if (!isTemporaryNameOf(QFileInfo(path).fileName(), target))
         return false;
     const int descriptor = openRegularFile(QFile::encodeName(path), O_RDONLY, Links::Refused);
     if (descriptor < 0)
