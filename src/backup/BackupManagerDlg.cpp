@@ -3,6 +3,7 @@
 #include "backup/Copies.h"
 #include "backup/CopyList.h"
 #include "database/DataFile.h"
+#include "database/backups/BackupCopy.h"
 #include "dialogs/MessageBoxes.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
@@ -98,9 +99,13 @@ void CBackupManagerDlg::OnRestore()
     if (backup.isEmpty())
         return;
     // Asked once the database that the backup is for is known, since it may not be the open one.
-    const auto mayReplace = [this](const QString& target, std::unique_ptr<CollectionLock>& held) {
-        const QString question = restoreWarning(target, datafile) + "\r\n" + QDir::toNativeSeparators(target) + "\r\n" +
-                                 translateText("Would you like to proceed with previous DB restoration?");
+    const auto mayReplace = [this, &backup](const QString& target, std::unique_ptr<CollectionLock>& held) {
+        QString question = restoreWarning(target, datafile) + "\r\n" + QDir::toNativeSeparators(target) + "\r\n" +
+                           translateText("Would you like to proceed with previous DB restoration?");
+        if (const QString before = beforeRestoreText(backup); !before.isEmpty())
+            question.prepend(
+                translateText("This backup of %1 was made before a restore.").arg(collectionNameOf(backup)) + ' ' +
+                before + ".\r\n");
         return askYesNoQuestion(translateText("Warning"), question, settings, window()) == CInfoDlg::Accepted &&
                (!mayRestoreOver || mayRestoreOver(target, held));
     };
@@ -123,9 +128,11 @@ void CBackupManagerDlg::OnRestore()
     case CDataFile::RESTORE_AMBIGUOUS:
         return showError("Several copies of this database were found. Open the one to restore first.");
     case CDataFile::RESTORE_FAILED:
+        // Stopped midway, it keeps the copy of the collection made first.
         showInfoMessage(translateText("Error"),
-                        translateText("The backup was not restored.") + '\n' + restoreFailureText(failure), settings,
-                        window());
+                        translateText("The backup was not restored.") + '\n' + restoreFailureText(failure) +
+                            (replacedKeptIn.isEmpty() ? QString() : '\n' + replacedBackedUpText(replacedKeptIn)),
+                        settings, window());
         return;
     case CDataFile::RESTORE_CANCELLED:
         return;

@@ -1,5 +1,6 @@
 #include "backup/CopyList.h"
 
+#include "database/backups/BackupCopy.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 
@@ -31,8 +32,11 @@ void CopyList::showCopies(const QList<sDBFileInfo>& copies)
 {
     clear();
     for (const sDBFileInfo& copy : copies) {
-        const QString text = copy.docName + '\n' + copy.modified.toString("yyyy-MM-dd  hh:mm:ss") + "      " +
-                             translateText("Items") + ": " + QString::number(copy.itemCount);
+        QString text = copy.docName + '\n' + copy.modified.toString("yyyy-MM-dd  hh:mm:ss") + "      " +
+                       translateText("Items") + ": " + QString::number(copy.itemCount);
+        // Else it reads as the backup of the same day that it copies.
+        if (const QString before = beforeRestoreText(copy.fileName); !before.isEmpty())
+            text += '\n' + before;
         const QImage picture = copy.icon.scaled(kPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         auto* row = new QListWidgetItem(QPixmap::fromImage(picture), text, this);
         row->setData(kPathRole, copy.fileName);

@@ -142,6 +142,9 @@ void settleInterruptedRestore(const QString& databasePath, CAppSettings* setting
                                   : "The restore has been undone: the database is as it was before it.");
         if (!restore->failure.path.isEmpty()) // it was to be finished
             text += "\r\n" + restoreFailureText(restore->failure);
+        if (!restore->replacedKeptIn.isEmpty())
+            text += "\r\n" + translateText("The backup of the collection made before the restore stays in %1.")
+                                 .arg(QDir::toNativeSeparators(restore->replacedKeptIn));
         break;
     case InterruptedRestore::Stuck:
         text += translateText("It could be neither finished nor undone. What it brought and what it replaced are kept "

@@ -3,6 +3,7 @@
 #include "controller/CollectionAccess.h"
 #include "controller/PaneSizes.h"
 #include "database/CollectionGuard.h"
+#include "database/backups/BackupCopy.h"
 #include "database/model/Filter.h"
 #include "reports/ReportProgress.h"
 #include "views/grid/CategorySelection.h"
@@ -580,11 +581,8 @@ public:
 
 private:
     void wireMaintenance();
-    // Runs `makeBackup` with notices before and after; it is given where to put the backup's folder.
-    // Names the collection in what it says.
-    // `makeBackup` gives where it wrote the copy, and whether that lacks the pictures.
-    void reportBackup(const QString& name,
-                      const std::function<bool(QString* writtenTo, bool* withoutPictures)>& makeBackup);
+    // Runs `makeBackup` with notices before and after, which name the collection and say where the copy went.
+    void reportBackup(const QString& name, const std::function<BackupOutcome()>& makeBackup);
 
     // ---- commands/Reports.cpp: reports and printing
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/CollectionGuard.h"
+#include "database/backups/BackupCopy.h"
 #include "database/file/DBFileInfo.h"
 #include "database/model/Document.h"
 #include "database/model/Layout.h"
@@ -221,24 +222,25 @@ public:
     static QString genStyledHTML(const QString& html, const QFont& font, const QColor& color, int alignment,
                                  bool fullPage);
 
-    // Backup copies and the password. The three that make a copy show their own error messages, naming the cause, and
-    // give the copy's folder to `writtenTo`, if given.
-    // The rotating copies in the backup folder of the settings, one a day.
+    // Backup copies and the password. Each that makes a copy gives the copy's folder to `writtenTo`, if given.
+    // The rotating copies in the backup folder of the settings, one a day; it shows its own error messages, naming the
+    // cause.
     bool isBackupDue();
     [[nodiscard]] bool createBackup(QString* writtenTo = nullptr);
-    // A time-stamped copy of the open database, or of any database file. A copy of the items whose pictures could not
-    // be copied is kept and told, and counts as written: `withoutPictures` is set then.
-    [[nodiscard]] bool createBackupIn(const QString& folder, QString* writtenTo = nullptr,
-                                      bool* withoutPictures = nullptr);
-    [[nodiscard]] bool createBackupOfFile(const QString& file, const QString& folder, QString* writtenTo = nullptr,
-                                          bool* withoutPictures = nullptr);
+    // A time-stamped copy of the open database, or of any database file, which shows no message: the command tells
+    // the outcome (showBackupProblem). A copy of the items whose pictures could not be copied is kept, and counts as
+    // written.
+    [[nodiscard]] BackupOutcome createBackupIn(const QString& folder, QString* writtenTo = nullptr);
+    [[nodiscard]] BackupOutcome createBackupOfFile(const QString& file, const QString& folder,
+                                                   QString* writtenTo = nullptr);
     // Puts a backup in the place of the known database with its identifier, or asks for a folder when there is none
     // (cancelling that gives RESTORE_CANCELLED). Changes nothing unless it succeeds, and shows no error.
     // `restoredPath` receives the database that was written. `mayReplace`, when given, is asked first about the
     // database that the backup would replace; false gives RESTORE_CANCELLED. The lock that it hands back is held until
     // the restore ends. `failure` says why a restore failed. A collection that is replaced is first backed up whole,
     // with its pictures, into the backup folder of the settings, so that it can be restored in its turn:
-    // `replacedKeptIn` receives that backup's folder. Where it cannot be, nothing is restored.
+    // `replacedKeptIn` receives that backup's folder. Where it cannot be, nothing is restored. A restore that fails
+    // having replaced nothing removes that backup; one that stopped midway keeps it and gives its folder too.
     using RestoreCheck = std::function<bool(const QString& target, std::unique_ptr<CollectionLock>& held)>;
     RESTORE_RESULT restoreBackupTo(const QString& backupFile, QString* restoredPath = nullptr,
                                    const RestoreCheck& mayReplace = {}, FileFailure* failure = nullptr,

@@ -204,12 +204,8 @@ TemporaryFile::TemporaryFile(const QString& target)
 {
     constexpr int kAttempts = 64;
     constexpr mode_t kNewFileMode = 0666; // narrowed by the umask, as every other file the program makes
-    const QFileInfo named(target);
-    const QString stem = named.path() + '/' + kTemporaryPrefix + tagOf(named.fileName()) + '-';
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        QString name = stem;
-        for (int letter = 0; letter < kTemporaryLetters; ++letter)
-            name += kTemporaryAlphabet[int(QRandomGenerator::global()->bounded(quint32(kTemporaryAlphabet.size())))];
+        const QString name = freshTemporaryName(target);
         const QByteArray encoded = QFile::encodeName(name);
         const int descriptor =
             ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
@@ -402,6 +398,21 @@ bool isTemporaryName(const QString& fileName)
         QRegularExpression::escape(kTemporaryPrefix) +
         QString("[0-9a-f]{%1}-[A-Za-z0-9]{%2}").arg(kTagLength).arg(kTemporaryLetters)));
     return temporary.match(fileName).hasMatch();
+}
+
+QString freshTemporaryName(const QString& target)
+{
+    const QFileInfo named(target);
+    QString name = named.path() + '/' + kTemporaryPrefix + tagOf(named.fileName()) + '-';
+    for (int letter = 0; letter < kTemporaryLetters; ++letter)
+        name += kTemporaryAlphabet[int(QRandomGenerator::global()->bounded(quint32(kTemporaryAlphabet.size())))];
+    return name;
+}
+
+bool isTemporaryNameOf(const QString& fileName, const QString& target)
+{
+    return isTemporaryName(fileName) &&
+           fileName.mid(kTemporaryPrefix.size(), kTagLength) == tagOf(QFileInfo(target).fileName());
 }
 
 namespace {

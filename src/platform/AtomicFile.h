@@ -95,6 +95,11 @@ private:
 
 // Whether a file name is one that TemporaryFile makes, for any target.
 [[nodiscard]] bool isTemporaryName(const QString& fileName);
+// The path of a name that TemporaryFile may give beside `target`, drawn anew at each call. A TemporaryFolder takes
+// its names so too.
+[[nodiscard]] QString freshTemporaryName(const QString& target);
+// Whether a file name is one that TemporaryFile makes for `target`.
+[[nodiscard]] bool isTemporaryNameOf(const QString& fileName, const QString& target);
 
 // Whether the file at the path is a temporary file of `target` that no writer holds now, in this program or another:
 // what a writer left that was stopped.

@@ -3,6 +3,7 @@
 #include "backup/CopyList.h"
 #include "backup/RestoreManagerDlg.h"
 #include "support/FileSizeLimit.h"
+#include "support/FileSizes.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/database/TestCollection.h"
@@ -11,7 +12,11 @@
 #include "support/platform/SmallDisk.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 
+#include "database/FolderProgress.h"
+
 #include <QDir>
+#include <QDirIterator>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 
 namespace {
@@ -22,6 +27,21 @@ QMap<QString, QByteArray> filesBeside(const QString& databasePath)
     for (const QFileInfo& entry : QFileInfo(databasePath).dir().entryInfoList(QDir::Files | QDir::Hidden))
         files.insert(entry.fileName(), contentOf(entry.filePath()));
     return files;
+}
+
+// Every name under a folder with a file's content, but those left out.
+QMap<QString, QByteArray> treeOf(const QString& folder, const QStringList& leftOut = {})
+{
+    QMap<QString, QByteArray> tree;
+    for (QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QString path = entries.next();
+        const QString name = QDir(folder).relativeFilePath(path);
+        if (!leftOut.contains(name))
+            tree.insert(name, entries.fileInfo().isFile() ? contentOf(path) : QByteArray("folder"));
+    }
+    return tree;
 }
 
 void cutEndOff(const QString& path)
@@ -160,6 +180,103 @@ private slots:
         QCOMPARE(contentOf(coins.path()), before);
         QCOMPARE(coins.pictureCount(), 3);
         QCOMPARE(QDir(coins.backups.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), backups);
+    }
+
+    // A copy made before a restore is one of the backups that the preferences count, and says what it was made before.
+    void copiesBeforeRestoresCountAmongTheBackupsAndSaySo()
+    {
+        BackedUp coins;
+        const auto ownBackups = [&coins] {
+            return QDir(coins.backups.path()).entryList({"Coins*.kz*"}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
+        };
+        const QStringList daily = ownBackups();
+        QCOMPARE(daily.size(), 3);
+        const QString chosen = coins.backup(1);
+        const QString chosenTime = QFileInfo(chosen).lastModified().toString("yyyy-MM-dd  hh:mm:ss");
+        QString keptIn;
+        QCOMPARE(coins.data.restoreBackupTo(chosen, nullptr, {}, nullptr, &keptIn), CDataFile::RESTORE_OK);
+        QStringList now = ownBackups();
+        QCOMPARE(now.size(), 3);
+        QVERIFY2(now.contains(QFileInfo(keptIn).fileName()), qPrintable(now.join(' ')));
+        QVERIFY2(!now.contains("Coins.kz2"), qPrintable(now.join(' '))); // the oldest
+
+        CBackupManagerDlgWin window(&coins.data, &coins.settings, nullptr);
+        window.mainWidget->scanBackupFolder();
+        window.show();
+        CopyList* list = window.mainWidget->backupList;
+        QStringList rows;
+        for (int row = 0; row < list->count(); ++row)
+            rows.append(list->item(row)->text());
+        const QString before = "Made before the restore of the backup of " + chosenTime;
+        QCOMPARE(rows.filter(before).size(), 1);
+        QVERIFY2(rows.filter("Made before").size() == 1, qPrintable(rows.join(" | ")));
+        list->setCurrentRow(int(rows.indexOf(rows.filter(before).first())));
+        QCOMPARE(list->chosenPath(), keptIn + '/' + QFileInfo(keptIn).completeBaseName() + ".kz");
+        DialogDriver driver;
+        driver.expect(answerBox("No", "This backup of Coins was made before a restore. " + before + ".\r\n"));
+        clickButton(&window, "Restore");
+        QVERIFY(driver.isDone());
+
+        // A folder of the user's of such a name is no backup that the program made, and stays.
+        const QString users = coins.backups.filePath("Coins_10000000.kz0");
+        putFile(users + "/Coins_10000000.kz", contentOf(coins.path()));
+        QCOMPARE(coins.data.restoreBackupTo(coins.backup(0), nullptr, {}, nullptr, &keptIn), CDataFile::RESTORE_OK);
+        now = ownBackups();
+        QVERIFY2(now.size() == 4 && now.contains("Coins_10000000.kz0") && now.contains(QFileInfo(keptIn).fileName()),
+                 qPrintable(now.join(' ')));
+    }
+
+    void aRestoreThatReplacesNothingKeepsNoCopy_data()
+    {
+        QTest::addColumn<bool>("backupsOnTheSmallDisk");
+        QTest::addColumn<QString>("cause");
+        // The restore's own copy of the backup finds no room beside the collection.
+        QTest::newRow("a nearly full disk under the collection") << false << "not enough free space on the disk";
+        // Room for the database and not for its pictures: a copy without them would lose them.
+        QTest::newRow("backups on a disk with room for the database only")
+            << true << "could not be backed up first, and nothing was replaced";
+    }
+
+    void aRestoreThatReplacesNothingKeepsNoCopy()
+    {
+        QFETCH(bool, backupsOnTheSmallDisk);
+        QFETCH(QString, cause);
+        BackedUp coins;
+        SmallDisk disk(1 << 20);
+        if (!disk.isValid())
+            QSKIP("No file system can be mounted here: the test needs to be root");
+        constexpr int kPicture = 256 * 1024;
+        QByteArray noise(kPicture, Qt::Uninitialized);
+        for (int i = 0; i < noise.size(); ++i)
+            noise[i] = char(QRandomGenerator::global()->bounded(256));
+        QString database = coins.path();
+        if (backupsOnTheSmallDisk) {
+            putFile(coins.folder.filePath("Coins/large.png"), noise);
+            coins.settings.backupFolder = disk.path() + '/';
+        } else {
+            putFile(imagesFolderOf(coins.backup(1)) + "/large.png", noise);
+            database = disk.path() + "/Coins.kz";
+            QVERIFY(QFile::copy(coins.path(), database));
+            QVERIFY(copyFolderWithProgress(coins.folder.filePath("Coins"), disk.path() + "/Coins"));
+            coins.settings.knownDatabases = QStringList{database};
+        }
+        QVERIFY(disk.fill());
+        const QString filler = disk.path() + "/filler";
+        // Room for the journal and a database, not for the large picture.
+        QVERIFY(QFile::resize(filler, QFileInfo(filler).size() - (QFileInfo(coins.path()).size() + 3 * 4096) * 4));
+        const auto beforeDisk = treeOf(disk.path(), {"filler"});
+        const auto beforeBackups = treeOf(coins.backups.path());
+        const auto beforeCollection = treeOf(QFileInfo(database).path());
+
+        FileFailure failure;
+        QString keptIn;
+        QCOMPARE(coins.data.restoreBackupTo(coins.backup(1), nullptr, {}, &failure, &keptIn),
+                 CDataFile::RESTORE_FAILED);
+        QVERIFY2(restoreFailureText(failure).contains(cause), qPrintable(restoreFailureText(failure)));
+        QVERIFY(keptIn.isEmpty());
+        QCOMPARE(treeOf(disk.path(), {"filler"}), beforeDisk);
+        QCOMPARE(treeOf(coins.backups.path()), beforeBackups);
+        QCOMPARE(treeOf(QFileInfo(database).path()), beforeCollection);
     }
 
     void aRestoredVersionTellsWhatTheCollectionIsNow_data()

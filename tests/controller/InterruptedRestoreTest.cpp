@@ -2,6 +2,7 @@
 #include "controller/CollectionAccess.h"
 #include "database/backups/RestoreJournal.h"
 #include "platform/CollectionLock.h"
+#include "platform/TemporaryFolder.h"
 #include "support/FileSizes.h"
 #include "support/HangGuard.h"
 #include "support/KilledRun.h"
@@ -109,7 +110,7 @@ QMap<QString, QByteArray> treeOf(const QString& folder, const QStringList& leftO
 constexpr quint8 kStaging = 1;
 constexpr quint8 kSwapping = 2;
 
-constexpr quint32 kNewerVersion = 3;
+constexpr quint32 kNewerVersion = 4;
 
 struct JournalFields {
     bool restoresPictures = true;
@@ -274,6 +275,11 @@ private slots:
                     QVERIFY2(message.contains("It holds " + holds + " and has no password."), qPrintable(message));
                 if (finished && kind == Restore::Backup)
                     QVERIFY2(message.contains(replacedBackedUpText(coins.backups.path())), qPrintable(message));
+                // Undone, the restore replaced nothing, and the user learns where the copy made first stays.
+                if (!finished && kind == Restore::Backup)
+                    QVERIFY2(message.contains("made before the restore stays in " +
+                                              QDir::toNativeSeparators(coins.backups.path())),
+                             qPrintable(message));
                 told.insert(finished ? "finished" : "undone");
             }
             if (kind == Restore::Version && now == restored)
@@ -464,14 +470,27 @@ private slots:
 
     // A restore that died after its journal was removed leaves a folder that no journal names, and one into a new place
     // that died while it copied leaves its journal where no open would find it: the next open of a collection beside
-    // them removes both, and nothing else.
+    // them removes both, and nothing else. A folder of the user's stays, whatever its name.
     void foldersThatNoJournalNamesAreRemovedAtTheNextOpen()
     {
         Coins coins;
         const QTemporaryDir elsewhere;
         putFile(elsewhere.filePath("new/1.png"), "a picture of another collection");
-        const QString dead = coins.folder.filePath(".restoring-dead00");
+        QString dead;
+        {
+            TemporaryFolder left(coins.folder.path(), FolderUse::Restore);
+            left.keep(); // as a program that stopped leaves it
+            dead = left.path();
+        }
         putFile(dead + "/new/1.png", "left behind");
+        // One that a restore in this program holds, before its journal names it.
+        const TemporaryFolder held(coins.folder.path(), FolderUse::Restore);
+        putFile(held.path() + "/new/1.png", "being copied");
+        // Folders of the user's, of the shape that restores once gave their folders.
+        const QStringList users{".restoring-photos/trip/notes.txt", ".restoring-backup/README",
+                                ".restoring-dead00/new/1.png"};
+        for (const QString& file : users)
+            putFile(coins.folder.filePath(file), "the user's");
         QVERIFY(QFile::link(elsewhere.filePath("new/1.png"), dead + "/new/2.png"));
         // Another collection in the folder, whose restore is under way.
         const QString live = coins.folder.filePath(".restoring-live00");
@@ -505,6 +524,9 @@ private slots:
         DialogDriver driver;
         settleInterruptedRestore(coins.path(), &coins.settings, nullptr);
         QVERIFY(!QFileInfo::exists(dead));
+        QVERIFY(QFileInfo::exists(held.path() + "/new/1.png"));
+        for (const QString& file : users)
+            QVERIFY2(contentOf(coins.folder.filePath(file)) == "the user's", qPrintable(file));
         QVERIFY(!QFileInfo::exists(stopped) &&
                 !QFileInfo::exists(restoreJournalPath(coins.folder.filePath("Coins1.kz"))));
         QVERIFY(QFileInfo::exists(live + "/new/1.png") && QFileInfo::exists(notOurs + "/kept"));
@@ -513,6 +535,38 @@ private slots:
         QCOMPARE(contentOf(aside + "/old/1.png"), "the only copy of a picture");
         QCOMPARE(contentOf(cutShort + "/old.kz"), "the only copy of a database");
         QCOMPARE(treeOf(elsewhere.path()), outside);
+    }
+
+    // A journal may name a backup that the user has deleted since: what is gone is not offered.
+    void aFinishedRestoreNamesOnlyABackupThatIsThere()
+    {
+        Coins coins;
+        QString staging;
+        {
+            TemporaryFolder folder(coins.folder.path(), FolderUse::Restore);
+            folder.keep();
+            staging = folder.path();
+        }
+        putFile(staging + "/new.kz", contentOf(coins.backup()));
+        putFile(staging + "/new/1.png", contentOf(imagesFolderOf(coins.backup()) + "/1.png"));
+        const QString gone = coins.backups.filePath("Coins_6b34676f.kz0");
+        putFile(restoreJournalPath(coins.path()),
+                streamed(QString("CuratorixSuite restore"), quint32(3), kSwapping, QFileInfo(staging).fileName(), true,
+                         false, qint64(0), false, quint64(0), quint64(0), gone));
+
+        DialogDriver driver;
+        QString told;
+        driver.expect([&told](QWidget* box) {
+            told = boxText(box);
+            answerBox("Ok")(box);
+        });
+        settleInterruptedRestore(coins.path(), &coins.settings, nullptr);
+        QVERIFY(driver.isDone());
+        QVERIFY2(told.contains("The restore has been finished") && !told.contains("backed up first") &&
+                     !told.contains(QFileInfo(gone).fileName()),
+                 qPrintable(told));
+        QCOMPARE(stateOf(coins.path()).items, 2);
+        QVERIFY(leftoversBeside(coins.path()).isEmpty() && !QFileInfo::exists(staging));
     }
 
     void aJournalThatCannotBeReadKeepsEveryFolderOfRestores_data()

@@ -1,10 +1,13 @@
 #include "backup/Copies.h"
+#include "controller/CollectionAccess.h"
 #include "controller/DatabaseSaving.h"
+#include "database/backups/BackupCopy.h"
 #include "database/backups/RestoreJournal.h"
 #include "designer/ReportDocument.h"
 #include "platform/AtomicFile.h"
 #include "platform/CollectionLock.h"
 #include "reports/custom/ReportFiles.h"
+#include "support/DialogDriver.h"
 #include "support/FileSizes.h"
 #include "support/HangGuard.h"
 #include "support/KilledRun.h"
@@ -13,6 +16,7 @@
 #include "support/database/TestCollection.h"
 #include "support/platform/Leftovers.h"
 
+#include <QFileDialog>
 #include <QLoggingCategory>
 
 #include <sys/stat.h>
@@ -281,6 +285,88 @@ private slots:
             return temporariesBeside(base).size() == 1 && file.write("whole") == 5;
         }));
         QCOMPARE(contentOf(base + ".000"), "whole");
+    }
+
+    void aFolderOfTheUsersStaysWhateverItsName_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char* step : {"open", "version restore", "backup restore", "backup restore into a new place"})
+            QTest::newRow(step) << step;
+    }
+
+    // Each step that clears away what restores left beside a collection.
+    void aFolderOfTheUsersStaysWhateverItsName()
+    {
+        QFETCH(QString, step);
+        Coins coins;
+        coins.settings.knownDatabases = QStringList{coins.path()};
+        const QTemporaryDir newPlace;
+        const QString folder = step.endsWith("new place") ? newPlace.path() : coins.folder.path();
+        const QStringList users{".restoring-photos/trip/notes.txt", ".restoring-photos/trip/beach.jpg",
+                                ".restoring-backup/README"};
+        for (const QString& file : users)
+            putFile(QDir(folder).filePath(file), "the user's");
+
+        DialogDriver driver;
+        if (step == "open") {
+            settleInterruptedRestore(coins.path(), &coins.settings, nullptr);
+            removeLeftovers(coins.path());
+        } else if (step == "version restore") {
+            QVERIFY(restoreVersion(coins.path() + ".005", coins.path(), &coins.settings));
+        } else if (step == "backup restore") {
+            QCOMPARE(coins.data.restoreBackupTo(coins.backup()), CDataFile::RESTORE_OK);
+        } else {
+            coins.settings.knownDatabases.clear();
+            driver.expect([&folder](QWidget* window) {
+                auto* chooser = qobject_cast<QFileDialog*>(window);
+                QVERIFY(chooser);
+                chooser->setDirectory(folder);
+                static_cast<QDialog*>(chooser)->accept();
+            });
+            QString restored;
+            QCOMPARE(coins.data.restoreBackupTo(coins.backup(), &restored), CDataFile::RESTORE_OK);
+            QCOMPARE(QFileInfo(restored).path(), folder);
+        }
+        QVERIFY(driver.isDone());
+        for (const QString& file : users)
+            QVERIFY2(contentOf(QDir(folder).filePath(file)) == "the user's", qPrintable(file));
+        QCOMPARE(QDir(folder).entryList({".kzpart-*"}, QDir::AllEntries | QDir::Hidden), {});
+    }
+
+    // A copy before a restore takes its name only when it is whole: a kill leaves only what the next backup removes.
+    void aBackupStoppedMidwayLeavesNoPartCopy()
+    {
+        Coins coins;
+        for (int i = 0; i < 20; ++i)
+            putFile(coins.folder.filePath(QString("Coins/extra%1.png").arg(i)), "a picture");
+        const int pictures = int(QDir(coins.folder.filePath("Coins")).entryList(QDir::Files).size());
+        const QTemporaryDir backups;
+        const auto partCopies = [&] {
+            QStringList part;
+            for (const QFileInfo& copy : QDir(backups.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                const QString name = copy.completeBaseName();
+                if (!CDataFile::readsWhole(copy.filePath() + '/' + name + ".kz", &coins.settings) ||
+                    QDir(copy.filePath() + '/' + name).entryList(QDir::Files).size() != pictures)
+                    part.append(copy.fileName());
+            }
+            return part;
+        };
+        int leftovers = 0;
+        Run run = Run::Killed;
+        for (int stops = 1; run == Run::Killed; stops += 3) {
+            run = runAndKill(stops, [&] {
+                std::ignore = writeBackupCopy(coins.path(), backups.path(), nullptr, QDateTime::currentDateTime());
+            });
+            if (run == Run::NotTraceable)
+                QSKIP("This system does not let a process trace its child");
+            const QByteArray where = "killed at stop " + QByteArray::number(stops);
+            QVERIFY2(partCopies().isEmpty(), where + ": " + partCopies().join(' ').toUtf8());
+            leftovers += int(!QDir(backups.path()).entryList({".kzpart-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+            removeStoppedBackups(backups.path());
+            QCOMPARE(QDir(backups.path()).entryList({".kzpart-*"}, QDir::AllEntries | QDir::Hidden), {});
+        }
+        QVERIFY(leftovers > 0);
+        QCOMPARE(QDir(backups.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 0, true);
     }
 
     void aStoppedSaveOrRestoreLeavesNothingThatTheNextSaveKeeps_data()

@@ -136,9 +136,11 @@ private slots:
         QVERIFY(!collection.data.createBackup());
         QCOMPARE(snapshotOf(collection.backups.path()), before);
 
-        // Nor are the pictures left there without their items.
-        driver.expect(answerBox("Ok", cause + "\nNo such file or directory"));
-        QVERIFY(!collection.data.createBackupIn(collection.backups.path()));
+        // Nor are the pictures left there without their items. The command tells why.
+        const BackupOutcome outcome = collection.data.createBackupIn(collection.backups.path());
+        QVERIFY(!outcome && outcome.copy == BackupCopy::Failed);
+        QCOMPARE(outcome.failure.path, collection.path());
+        QCOMPARE(outcome.failure.error, ENOENT);
         QCOMPARE(snapshotOf(collection.backups.path()), before);
     }
 
@@ -146,9 +148,8 @@ private slots:
     {
         BackedUpCollection collection;
         QVERIFY(collection.grow());
+        QCOMPARE(collection.data.createBackupIn(collection.folder.filePath("COINS/old")).copy, BackupCopy::WrongPlace);
         DialogDriver driver;
-        driver.expect(message("Wrong backup folder!"));
-        QVERIFY(!collection.data.createBackupIn(collection.folder.filePath("COINS/old")));
 
         // Rotating would move, and in the end delete, a database that was opened inside a backup.
         QCOMPARE(collection.data.loadFile(collection.copy(0)), CDataFile::LOAD_OK);

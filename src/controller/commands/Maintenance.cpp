@@ -20,16 +20,15 @@ namespace {
 
 } // namespace
 
-// A backup that fails, or lacks its pictures, shows its own message.
-void CCollector::reportBackup(const QString& name, const std::function<bool(QString*, bool*)>& makeBackup)
+void CCollector::reportBackup(const QString& name, const std::function<BackupOutcome()>& makeBackup)
 {
     const QString started = translateText("Backing up database...");
     stat->addMessage(started);
     stat->repaint(); // copying processes no events
-    QString backup;
-    bool withoutPictures = false;
-    if (makeBackup(&backup, &withoutPictures))
-        stat->finishMessage(started, backupWrittenText(name, backup, withoutPictures));
+    const BackupOutcome outcome = makeBackup();
+    if (outcome)
+        stat->finishMessage(started,
+                            backupWrittenText(name, outcome.writtenTo, outcome.copy == BackupCopy::WithoutPictures));
     else
         stat->finishMessage(started, translateText("No backup of %1 written").arg(name));
 }
@@ -48,7 +47,11 @@ void CCollector::wireMaintenance()
 void CCollector::autoBackupNow()
 {
     const AutoSavePause pause(*this);
-    reportBackup(doc->docName, [this](QString* backup, bool*) { return datafile->createBackup(backup); });
+    reportBackup(doc->docName, [this] {
+        BackupOutcome outcome; // the daily copy shows its own messages
+        outcome.copy = datafile->createBackup(&outcome.writtenTo) ? BackupCopy::Whole : BackupCopy::Failed;
+        return outcome;
+    });
 }
 
 void CCollector::manualBackupNow()
@@ -62,8 +65,10 @@ void CCollector::manualBackupNow()
         return;
     const QString folder = askFolder(window(), backupTitle(doc->docName), settings->backupFolder);
     if (!folder.isEmpty())
-        reportBackup(doc->docName, [&](QString* backup, bool* withoutPictures) {
-            return datafile->createBackupIn(folder, backup, withoutPictures);
+        reportBackup(doc->docName, [&] {
+            const BackupOutcome outcome = datafile->createBackupIn(folder);
+            showBackupProblem(outcome, settings, this);
+            return outcome;
         });
 }
 

@@ -42,6 +42,8 @@ void setDatabasePath(CDataFile* data, const QFileInfo& file)
 
 void makeDailyBackup(CDataFile* data, QWidget* parent)
 {
+    // What a backup that a stopped program was filling left there, a copy before a restore included.
+    removeStoppedBackups(data->settings->backupFolder);
     if (!data->isBackupDue())
         return;
     while (!data->createBackup() &&

@@ -149,14 +149,16 @@ void COpenFileDlg::manualBackupNow()
     // The card chosen may not be the open collection's.
     const QString name = collectionNameOf(listed->fileName);
     const QString folder = askFolder(window(), backupTitle(name), settings->backupFolder);
-    QString backup;
-    bool withoutPictures = false;
-    if (!folder.isEmpty() && datafile->createBackupOfFile(listed->fileName, folder, &backup, &withoutPictures)) {
+    if (folder.isEmpty())
+        return;
+    const BackupOutcome outcome = datafile->createBackupOfFile(listed->fileName, folder);
+    showBackupProblem(outcome, settings, window());
+    if (outcome) {
         // A backup copies the file: changes to the open collection that were not saved are not in it.
         const bool unsaved = datafile->viewState.modified && !datafile->isNoDocument() &&
                              isSameFile(listed->fileName, datafile->databasePath());
         emit statusMessage(
-            backupWrittenText(name, backup, withoutPictures) +
+            backupWrittenText(name, outcome.writtenTo, outcome.copy == BackupCopy::WithoutPictures) +
             (unsaved ? ' ' + translateText("The backup holds the collection as it was last saved.") : QString()));
     }
 }

@@ -2,9 +2,13 @@
 
 #include "platform/AtomicFile.h"
 
+#include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 class CAppSettings;
+class QWidget;
 
 // What became of a time-stamped backup copy. Written to no file.
 enum class BackupCopy {
@@ -14,7 +18,38 @@ enum class BackupCopy {
     Failed,          // nothing is left of it: see the failure
 };
 
+// What a backup command made, for the command to tell.
+struct BackupOutcome {
+    BackupCopy copy = BackupCopy::Failed;
+    QString writtenTo;   // the copy's folder, when there is one
+    FileFailure failure; // Failed and WithoutPictures: why
+    // A copy is there, with its pictures or without.
+    explicit operator bool() const { return copy == BackupCopy::Whole || copy == BackupCopy::WithoutPictures; }
+};
+
+// Shows what went wrong with a backup, if anything: where a copy without its pictures is, or why none was made.
+void showBackupProblem(const BackupOutcome& outcome, CAppSettings* settings, QWidget* parent);
+
 // Writes a time-stamped copy of the database `file` and its pictures into a folder of its own in `folder`, under a
-// name that no other copy there has, and shows no message. `writtenTo` receives that folder.
-[[nodiscard]] BackupCopy writeBackupCopy(const QString& file, const QString& folder, CAppSettings* settings,
-                                         QString* writtenTo, FileFailure* failure);
+// name that no other copy there has, and shows no message. The copy is filled under a name of the program's own making
+// and takes its name only when it is whole, so that a program that stops leaves only what the next backup removes.
+// A copy made before the restore of the backup whose database was written at `beforeRestoreOf` says so, and is made
+// whole or not at all: its pictures are what the restore replaces.
+[[nodiscard]] BackupOutcome writeBackupCopy(const QString& file, const QString& folder, CAppSettings* settings,
+                                            const QDateTime& beforeRestoreOf = {});
+
+// Removes what backups that a stopped program was filling left in `folder`, and nothing else.
+void removeStoppedBackups(const QString& folder);
+
+// When the backup in this folder was made before a restore, when the database of the backup restored then was
+// written. A backup's folder may come from anywhere: this is a text to show, not a name to act on.
+[[nodiscard]] std::optional<QDateTime> restoreThatBackupPreceded(const QString& backupFolder);
+
+// "Made before the restore of the backup of 2026-12-29 10:00:00" for such a backup, given its database file; empty for
+// any other.
+[[nodiscard]] QString beforeRestoreText(const QString& backupFile);
+
+// Keeps at most `count` of the backups of the database named `name` that the program makes by itself in `folder`: its
+// daily copies and its copies made before restores, the newest kept, `kept` always. A time-stamped copy that the user
+// asked for is never removed.
+void pruneBackups(const QString& folder, const QString& name, int count, const QString& kept);

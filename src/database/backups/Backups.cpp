@@ -5,6 +5,7 @@
 #include "database/FolderProgress.h"
 #include "dialogs/MessageBoxes.h"
 #include "platform/AtomicFile.h"
+#include "platform/TemporaryFolder.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "support/FileSizes.h"
@@ -73,22 +74,59 @@ bool copyPictures(const QString& database, const QString& backup, const QString&
 
 bool copyDatabase(const QString& database, const QString& backup, const QString& name, FileFailure* failure)
 {
-    if (QDir().mkpath(backup))
-        return copyToOwnedFile(database, backup + '/' + name + kExtension, failure);
-    *failure = failureAt(backup);
-    return false;
+    return copyToOwnedFile(database, backup + '/' + name + kExtension, failure);
 }
 
-// Makes `fresh` the first of the slots; the others move up and the last is dropped.
-bool rotate(const QString& fresh, const QStringList& slotPaths, FileFailure* failure)
+// The mark that a backup was made before a restore, in its folder: the first line, then the moment at which the
+// database of the backup restored then was written, in UTC.
+const QLatin1String kBeforeRestoreNote("made-before-restore.txt");
+const QLatin1String kBeforeRestoreMark("CuratorixSuite backup made before a restore");
+constexpr qint64 kMostNoteBytes = 4096;
+
+bool writeBeforeRestoreNote(const QString& backup, const QDateTime& restored, FileFailure* failure)
+{
+    const QByteArray note = QString(kBeforeRestoreMark + '\n' + restored.toUTC().toString(Qt::ISODate) + '\n').toUtf8();
+    return writeOwnedFile(backup + '/' + kBeforeRestoreNote, note, failure);
+}
+
+// The user knows a copy by the name it was to have, not by the one it was filled under.
+void nameAsPlaced(FileFailure* failure, const QString& filled, const QString& placed)
+{
+    if (failure->path.startsWith(filled))
+        failure->path.replace(0, filled.size(), placed);
+}
+
+// Makes the filled folder the first of the slots; the others move up and the last is dropped.
+bool rotate(TemporaryFolder& fresh, const QStringList& slotPaths, FileFailure* failure)
 {
     removeFolderWithProgress(slotPaths.last());
     for (int i = slotPaths.size() - 2; i >= 0; --i)
         QDir().rename(slotPaths[i], slotPaths[i + 1]);
-    if (QDir().rename(fresh, slotPaths.first()))
-        return true;
-    *failure = failureAt(slotPaths.first());
-    return false;
+    return fresh.place(slotPaths.first(), failure);
+}
+
+// A backup that the program made by itself, and may drop: `age` orders them.
+struct OwnBackup {
+    QString folder;
+    QDateTime age;
+};
+
+QList<OwnBackup> ownBackupsOf(const QString& folder, const QString& name)
+{
+    const QRegularExpression daily(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(name + kExtension) + "[0-9]+"));
+    const QRegularExpression stamped(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(name) + "_[0-9a-f]+\\.kz[0-9]+"));
+    QList<OwnBackup> backups;
+    for (const QFileInfo& entry : folderEntries(folder)) {
+        if (!entry.isDir() || entry.isSymLink())
+            continue;
+        const bool isDaily =
+            daily.match(entry.fileName()).hasMatch() && QFileInfo(entry.filePath() + '/' + name + kExtension).isFile();
+        if (isDaily || (stamped.match(entry.fileName()).hasMatch() && restoreThatBackupPreceded(entry.filePath())))
+            backups.append({entry.filePath(), entry.lastModified()});
+    }
+    return backups;
 }
 
 } // namespace
@@ -117,94 +155,191 @@ bool CDataFile::createBackup(QString* writtenTo)
     const QString database = databasePath();
     const QString name = doc.fileName;
     const QString folder = normalized(withFinalSlash(settings->backupFolder));
+    const int count = std::max(settings->backupCount, 1);
     QStringList slotPaths;
-    for (int number = 0; number < std::max(settings->backupCount, 1); ++number)
+    for (int number = 0; number < count; ++number)
         slotPaths.append(slotPath(folder, name, number));
     if (std::any_of(slotPaths.cbegin(), slotPaths.cend(),
                     [&database](const QString& slot) { return isWrongPlace(slot, database); }))
         return refuseFolder(settings);
 
     // No older copy is touched before the new one is complete.
-    const QString fresh = folder + '.' + name + ".incomplete";
-    FileFailure failure{fresh, {}, 0};
-    if (removeFolderRecursively(fresh) && copyPictures(database, fresh, name, settings, &failure) &&
-        copyDatabase(database, fresh, name, &failure) && rotate(fresh, slotPaths, &failure)) {
+    FileFailure failure{folder, {}, 0};
+    if (!QDir().mkpath(folder))
+        return reportFailure(failureAt(folder), settings);
+    removeStoppedBackups(folder);
+    TemporaryFolder fresh(folder, FolderUse::Backup);
+    if (!fresh.isMade())
+        return reportFailure({folder, qt_error_string(fresh.error()), fresh.error()}, settings);
+    const QString filled = fresh.path();
+    if (copyPictures(database, filled, name, settings, &failure) && copyDatabase(database, filled, name, &failure) &&
+        rotate(fresh, slotPaths, &failure)) {
+        pruneBackups(folder, name, count, slotPaths.first());
         if (writtenTo)
             *writtenTo = slotPaths.first();
         return true;
     }
-    removeFolderRecursively(fresh);
-    // The user knows the copy by the name it would have had.
-    if (failure.path.startsWith(fresh))
-        failure.path.replace(0, fresh.size(), slotPaths.first());
+    nameAsPlaced(&failure, filled, slotPaths.first());
     return reportFailure(failure, settings);
 }
 
-bool CDataFile::createBackupIn(const QString& folder, QString* writtenTo, bool* withoutPictures)
+BackupOutcome CDataFile::createBackupIn(const QString& folder, QString* writtenTo)
 {
-    return !isNoDocument() && createBackupOfFile(databasePath(), folder, writtenTo, withoutPictures);
+    if (isNoDocument())
+        return {};
+    return createBackupOfFile(databasePath(), folder, writtenTo);
 }
 
-bool CDataFile::createBackupOfFile(const QString& file, const QString& folder, QString* writtenTo,
-                                   bool* withoutPictures)
+BackupOutcome CDataFile::createBackupOfFile(const QString& file, const QString& folder, QString* writtenTo)
 {
-    QString backup;
-    FileFailure failure;
-    const BackupCopy copy = writeBackupCopy(file, folder, settings, &backup, &failure);
-    switch (copy) {
+    const BackupOutcome outcome = writeBackupCopy(file, folder, settings);
+    if (outcome && writtenTo)
+        *writtenTo = outcome.writtenTo;
+    return outcome;
+}
+
+void showBackupProblem(const BackupOutcome& outcome, CAppSettings* settings, QWidget* parent)
+{
+    switch (outcome.copy) {
     case BackupCopy::WrongPlace:
-        return refuseFolder(settings);
+        showInfoMessage(translateText("Error"), translateText("Wrong backup folder!"), settings, parent);
+        break;
     case BackupCopy::Failed:
-        return reportFailure(failure, settings);
+        showFileFailure(translateText("Can't create Backup!"), outcome.failure, settings, parent);
+        break;
     case BackupCopy::WithoutPictures:
         // The copy of the items stays, as it is worth keeping: the user must know where, and that it lacks them.
         showFileFailure(
             translateText("The items were backed up to %1, but without their pictures.")
-                .arg(QDir::toNativeSeparators(backup + '/' + QFileInfo(backup).completeBaseName() + kExtension)),
-            failure, settings, nullptr);
+                .arg(QDir::toNativeSeparators(outcome.writtenTo + '/' +
+                                              QFileInfo(outcome.writtenTo).completeBaseName() + kExtension)),
+            outcome.failure, settings, parent);
         break;
     case BackupCopy::Whole:
         break;
     }
-    if (writtenTo)
-        *writtenTo = backup;
-    if (withoutPictures)
-        *withoutPictures = copy == BackupCopy::WithoutPictures;
-    return true;
 }
 
-BackupCopy writeBackupCopy(const QString& file, const QString& folder, CAppSettings* settings, QString* writtenTo,
-                           FileFailure* failure)
+BackupOutcome writeBackupCopy(const QString& file, const QString& folder, CAppSettings* settings,
+                              const QDateTime& beforeRestoreOf)
 {
     constexpr int kHex = 16;
     const QString name = QFileInfo(file).baseName() + '_' + QString::number(QDateTime::currentSecsSinceEpoch(), kHex);
+    const bool wholeOnly = beforeRestoreOf.isValid();
+    BackupOutcome outcome;
     // A copy made within the same second has the same name: it is not written into, nor is a link there, which is
     // replaced as the program's own name.
-    QString backup;
-    for (int number = 0; backup.isEmpty(); ++number) {
-        const QString candidate = normalized(slotPath(folder + '/', name, number));
-        if (isWrongPlace(candidate, file))
-            return BackupCopy::WrongPlace;
-        if (QFileInfo(candidate).isSymLink() && !QFile::remove(candidate)) {
-            *failure = failureAt(candidate);
-            return BackupCopy::Failed;
+    const auto freeName = [&](int* number) -> std::optional<QString> {
+        for (;; ++*number) {
+            const QString candidate = normalized(slotPath(folder + '/', name, *number));
+            if (isWrongPlace(candidate, file))
+                return std::nullopt;
+            if (QFileInfo(candidate).isSymLink() && !QFile::remove(candidate)) {
+                outcome.failure = failureAt(candidate);
+                return QString();
+            }
+            if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
+                return candidate;
         }
-        if (!QFileInfo::exists(candidate))
-            backup = candidate;
+    };
+    int number = 0;
+    std::optional<QString> backup = freeName(&number);
+    if (!backup) {
+        outcome.copy = BackupCopy::WrongPlace;
+        return outcome;
     }
-    *writtenTo = backup;
+    if (backup->isEmpty())
+        return outcome;
+    if (!QDir().mkpath(normalized(folder))) {
+        outcome.failure = failureAt(*backup);
+        return outcome;
+    }
+    removeStoppedBackups(normalized(folder));
+    TemporaryFolder fresh(normalized(folder), FolderUse::Backup);
+    if (!fresh.isMade()) {
+        outcome.failure = {*backup, qt_error_string(fresh.error()), fresh.error()};
+        return outcome;
+    }
+    const QString filled = fresh.path();
 
     // The items are worth keeping even when their pictures cannot be copied; pictures without the items are not.
     FileFailure picturesFailure;
-    const bool picturesCopied = copyPictures(file, backup, name, settings, &picturesFailure);
-    if (!picturesCopied)
-        removeFolderRecursively(backup + '/' + name); // restoring a part of them would delete the rest
-    if (!copyDatabase(file, backup, name, failure)) {
-        removeFolderRecursively(backup);
-        return BackupCopy::Failed;
+    const bool picturesCopied = copyPictures(file, filled, name, settings, &picturesFailure);
+    nameAsPlaced(&picturesFailure, filled, *backup);
+    if (!picturesCopied && wholeOnly) {
+        outcome.copy = BackupCopy::WithoutPictures;
+        outcome.failure = picturesFailure;
+        return outcome;
     }
-    if (picturesCopied)
-        return BackupCopy::Whole;
-    *failure = picturesFailure;
-    return BackupCopy::WithoutPictures;
+    if (!picturesCopied)
+        removeFolderRecursively(filled + '/' + name); // restoring a part of them would delete the rest
+    bool placed = copyDatabase(file, filled, name, &outcome.failure) &&
+                  (!wholeOnly || writeBeforeRestoreNote(filled, beforeRestoreOf, &outcome.failure));
+    // Another copy may have taken the name meanwhile.
+    QString target = *backup;
+    while (placed && !fresh.place(target, &outcome.failure)) {
+        ++number;
+        const bool taken = outcome.failure.error == EEXIST || outcome.failure.error == ENOTEMPTY;
+        backup = taken ? freeName(&number) : std::nullopt;
+        placed = backup && !backup->isEmpty();
+        if (placed)
+            target = *backup;
+    }
+    if (!placed) {
+        nameAsPlaced(&outcome.failure, filled, target);
+        outcome.copy = BackupCopy::Failed;
+        return outcome;
+    }
+    outcome.writtenTo = target;
+    if (picturesCopied) {
+        outcome.copy = BackupCopy::Whole;
+        outcome.failure = {};
+    } else {
+        outcome.copy = BackupCopy::WithoutPictures;
+        outcome.failure = picturesFailure;
+    }
+    return outcome;
+}
+
+void removeStoppedBackups(const QString& folder)
+{
+    removeLeftoverFolders(folder, FolderUse::Backup);
+}
+
+std::optional<QDateTime> restoreThatBackupPreceded(const QString& backupFolder)
+{
+    QFile note;
+    if (!openOwnedFile(backupFolder + '/' + kBeforeRestoreNote, QIODevice::ReadOnly, note))
+        return std::nullopt;
+    const QStringList lines = QString::fromUtf8(note.read(kMostNoteBytes)).split('\n');
+    if (lines.size() < 2 || lines.first() != kBeforeRestoreMark)
+        return std::nullopt;
+    QDateTime restored = QDateTime::fromString(lines[1], Qt::ISODate);
+    return restored.isValid() ? std::optional(restored.toLocalTime()) : std::optional(QDateTime());
+}
+
+QString beforeRestoreText(const QString& backupFile)
+{
+    const std::optional<QDateTime> restored = restoreThatBackupPreceded(QFileInfo(backupFile).absolutePath());
+    if (!restored)
+        return {};
+    if (!restored->isValid())
+        return translateText("Made before a restore");
+    return translateText("Made before the restore of the backup of %1").arg(restored->toString("yyyy-MM-dd  hh:mm:ss"));
+}
+
+void pruneBackups(const QString& folder, const QString& name, int count, const QString& kept)
+{
+    QList<OwnBackup> backups = ownBackupsOf(folder, name);
+    std::stable_sort(backups.begin(), backups.end(),
+                     [](const OwnBackup& a, const OwnBackup& b) { return a.age > b.age; });
+    int left = std::max(count, 1) - 1; // beside the one kept
+    for (const OwnBackup& backup : qAsConst(backups)) {
+        if (QFileInfo(backup.folder) == QFileInfo(kept))
+            continue;
+        if (left > 0)
+            --left;
+        else if (!removeFolderWithProgress(backup.folder))
+            qWarning("The old backup %s could not be removed", qUtf8Printable(backup.folder));
+    }
 }

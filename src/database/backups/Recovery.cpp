@@ -101,25 +101,29 @@ std::optional<FileFailure> replacingRefusal(const QString& backupFile, const QSt
     return std::nullopt;
 }
 
-// Replaces the database and its pictures together, or neither.
+// Replaces the database and its pictures together, or neither. `leftMidway` is set when it could do neither.
 bool replaceDatabase(const QString& backupFile, const QString& target, const QString& keptIn, CAppSettings* settings,
-                     FileFailure* failure)
+                     FileFailure* failure, bool* leftMidway)
 {
     qDebug().noquote() << imagesFolderOf(backupFile) + " ### " + imagesFolderOf(target);
     const QString pictures = bringsPictures(backupFile, target) ? imagesFolderOf(backupFile) : QString();
-    return restoreCollection(target, {backupFile, pictures, false, keptIn}, settings, {}, failure);
+    return restoreCollection(target, {backupFile, pictures, false, keptIn}, settings, {}, failure, leftMidway);
 }
 
 // A restore replaces a collection whole: it is kept first, with its pictures, where the backups of the settings are,
-// so that the user can take it back as any backup. A copy that lacks its pictures would lose them, and is no copy.
-bool backUpReplaced(const QString& target, CAppSettings* settings, QString* keptIn, FileFailure* failure)
+// so that the user can take it back as any backup. A copy that lacks its pictures would lose them, and is no copy: none
+// is made then.
+bool backUpReplaced(const QString& target, const QString& backupFile, CAppSettings* settings, QString* keptIn,
+                    FileFailure* failure)
 {
-    FileFailure notKept;
-    switch (writeBackupCopy(target, settings->backupFolder, settings, keptIn, &notKept)) {
+    const BackupOutcome outcome =
+        writeBackupCopy(target, settings->backupFolder, settings, QFileInfo(backupFile).lastModified());
+    FileFailure notKept = outcome.failure;
+    switch (outcome.copy) {
     case BackupCopy::Whole:
+        *keptIn = outcome.writtenTo;
         return true;
     case BackupCopy::WithoutPictures:
-        removeFolderRecursively(*keptIn);
         break;
     case BackupCopy::WrongPlace:
         notKept = {settings->backupFolder,
@@ -190,13 +194,22 @@ CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, 
         return RESTORE_FAILED;
     }
     QString keptIn;
-    if (QFileInfo::exists(target) && !backUpReplaced(target, settings, &keptIn, failure))
+    if (QFileInfo::exists(target) && !backUpReplaced(target, backupFile, settings, &keptIn, failure))
         return RESTORE_FAILED;
-    // A restore that fails may not have left all of the collection as it was: the copy made first stays.
-    if (!replaceDatabase(backupFile, target, keptIn, settings, failure))
+    // A restore that stopped midway has not left all of the collection as it was: the copy made first stays, and is
+    // told. One that replaced nothing needs no copy, which would only fill the disk at each try.
+    if (bool leftMidway = false; !replaceDatabase(backupFile, target, keptIn, settings, failure, &leftMidway)) {
+        if (leftMidway && replacedKeptIn)
+            *replacedKeptIn = keptIn;
+        else if (!leftMidway && !keptIn.isEmpty() && !removeFolderRecursively(keptIn))
+            qWarning("%s could not be removed", qUtf8Printable(keptIn));
         return RESTORE_FAILED;
+    }
     if (replacedKeptIn)
         *replacedKeptIn = keptIn;
+    // It counts among the backups that the program makes by itself, of which the oldest go.
+    if (!keptIn.isEmpty())
+        pruneBackups(QFileInfo(keptIn).absolutePath(), QFileInfo(target).baseName(), settings->backupCount, keptIn);
 
     if (matches.isEmpty())
         settings->addKnownDatabase(target, false);

@@ -2,40 +2,52 @@
 
 #include "database/FolderProgress.h"
 #include "platform/CollectionLock.h"
+#include "platform/FileIdentity.h"
+#include "platform/TemporaryFolder.h"
 #include "support/FileSizes.h"
 #include "support/Files.h"
 #include "support/RegularFile.h"
 
 #include <QDataStream>
 #include <QDir>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 #include <sys/stat.h>
 
 namespace {
 
 const QString kMagic = QStringLiteral("CuratorixSuite restore");
-// 1 also held whether the collection had pictures, which nothing needed.
-constexpr quint32 kFormatVersion = 2;
-const QString kStagingPrefix = QStringLiteral(".restoring-");
-const QLatin1String kStagingLetters("abcdefghijklmnopqrstuvwxyz0123456789");
-constexpr int kStagingNameLength = 6;
+// 1 also held whether the collection had pictures, which nothing needed. Before 3 the folder was named by its shape
+// alone, ".restoring-" and six letters or digits, which a person's folder can have.
+constexpr quint32 kFormatVersion = 3;
+constexpr quint32 kFirstMarkedVersion = 3;
 constexpr int kShownNameLength = 80; // of a name that a journal gives, which may be of any length
 
 // Written to restore journals: never renumber.
 enum class Phase : quint8 { Staging = 1, Swapping = 2 };
 
-bool isStagingName(const QString& name)
+bool isUnmarkedStagingName(const QString& name)
 {
-    static const QRegularExpression pattern(QString("^%1[%2]{%3}$")
-                                                .arg(QRegularExpression::escape(kStagingPrefix), kStagingLetters)
-                                                .arg(kStagingNameLength));
+    static const QRegularExpression pattern(QStringLiteral("^\\.restoring-[a-z0-9]{6}$"));
     return pattern.match(name).hasMatch();
+}
+
+// The name of the folder that a journal of this format gives.
+bool isStagingName(const QString& name, quint32 version)
+{
+    return version >= kFirstMarkedVersion ? isTemporaryFolderName(name, FolderUse::Restore)
+                                          : isUnmarkedStagingName(name);
+}
+
+// A folder that a restore of any format makes, as far as its name tells.
+bool isAnyStagingName(const QString& name)
+{
+    return isTemporaryFolderName(name, FolderUse::Restore) || isUnmarkedStagingName(name);
 }
 
 // The folders of restores that a name given by a journal leads through, such as ".restoring-abc123" in
@@ -43,7 +55,7 @@ bool isStagingName(const QString& name)
 QStringList stagingNamesIn(const QString& named)
 {
     QStringList names = named.split('/');
-    names.erase(std::remove_if(names.begin(), names.end(), [](const QString& name) { return !isStagingName(name); }),
+    names.erase(std::remove_if(names.begin(), names.end(), [](const QString& name) { return !isAnyStagingName(name); }),
                 names.end());
     return names;
 }
@@ -65,18 +77,6 @@ Kind kindOf(const QString& path, mode_t* mode = nullptr)
 bool exists(const QString& path)
 {
     return kindOf(path) != Kind::Missing;
-}
-
-// A name for a new restore's folder that nothing in `folder` has.
-QString freshStagingName(const QString& folder)
-{
-    QString name;
-    do {
-        name = kStagingPrefix;
-        for (int i = 0; i < kStagingNameLength; ++i)
-            name += kStagingLetters[int(QRandomGenerator::global()->bounded(quint32(kStagingLetters.size())))];
-    } while (exists(folder + name));
-    return name;
 }
 
 QString kindCause(const QString& path, Kind expected)
@@ -121,10 +121,7 @@ struct JournalRead;
 class Journal
 {
 public:
-    explicit Journal(const QString& databasePath)
-        : m_databasePath(databasePath), m_stagingName(freshStagingName(folder()))
-    {
-    }
+    explicit Journal(const QString& databasePath) : m_databasePath(databasePath) {}
 
     // The journal at `journalPath`, of the database at `databasePath`, when there is one.
     static JournalRead read(const QString& journalPath, const QString& databasePath);
@@ -163,11 +160,14 @@ private:
 
     QString m_databasePath;
     QString m_stagingName;
+    quint32 m_version = kFormatVersion;
+    // The folder of a restore that this program runs, held until the journal is gone.
+    std::shared_ptr<TemporaryFolder> m_held;
     Phase m_phase = Phase::Staging;
     bool m_restoresPictures = false;
     bool m_keepsReplacedVersion = false;
     qint64 m_referenceTime = 0;
-    // A folder that the new restore could not make may be another's: only one that it made is removed.
+    // A restore that could not make its folder has none to remove.
     bool m_ownsStaging = true;
     // The collection's pictures folder may be a link that the user took as the collection's own. The restore moves the
     // link itself aside, and it is trusted there as that very link only, known by its device and inode: a link that a
@@ -178,11 +178,9 @@ private:
 
 std::optional<std::pair<quint64, quint64>> linkIdentity(const QString& path)
 {
-    struct stat named {
-    };
-    if (::lstat(QFile::encodeName(path).constData(), &named) != 0 || !S_ISLNK(named.st_mode))
-        return std::nullopt;
-    return std::pair{quint64(named.st_dev), quint64(named.st_ino)};
+    if (const std::optional<FileIdentity> link = linkIdentityOf(path))
+        return std::pair{link->device, link->inode};
+    return std::nullopt;
 }
 
 struct JournalRead {
@@ -218,6 +216,7 @@ JournalRead Journal::read(const QString& journalPath, const QString& databasePat
     in >> version;
     if (in.status() == QDataStream::Ok && version > kFormatVersion)
         return refuse(QStringLiteral("A newer program wrote the journal."));
+    journal.m_version = version;
     in >> phase >> journal.m_stagingName;
     std::optional<QString> stagingName;
     if (in.status() == QDataStream::Ok)
@@ -260,7 +259,7 @@ QStringList foldersNamedBy(const JournalRead& read, const QString& folder)
         return named;
     }
     for (const QFileInfo& entry : folderEntries(folder)) {
-        if (isStagingName(entry.fileName()))
+        if (isAnyStagingName(entry.fileName()))
             named.append(entry.filePath());
     }
     return named;
@@ -269,7 +268,7 @@ QStringList foldersNamedBy(const JournalRead& read, const QString& folder)
 std::optional<FileFailure> Journal::distrust() const
 {
     // The name comes from a file, which may have been made to lead elsewhere.
-    if (!isStagingName(m_stagingName))
+    if (!isStagingName(m_stagingName, m_version))
         return FileFailure{restoreJournalPath(m_databasePath),
                            QStringLiteral("It names \"%1\", which is no folder of a restore.")
                                .arg(m_stagingName.left(kShownNameLength))};
@@ -338,14 +337,18 @@ bool Journal::stage(const RestoreCopy& copy, CAppSettings* settings, FileFailure
         m_replacedPicturesLink = linkIdentity(pictures());
     m_keepsReplacedVersion = copy.keepsReplacedVersion;
     m_referenceTime = QFileInfo(m_databasePath).lastModified().toMSecsSinceEpoch();
-    if (!write(Phase::Staging, failure))
-        return false;
-    m_ownsStaging = QDir().mkdir(staging());
+    // Held from the moment it is made: a sweep that finds it before the journal names it leaves it alone.
+    m_held = std::make_shared<TemporaryFolder>(folder(), FolderUse::Restore);
+    m_ownsStaging = m_held->isMade();
     if (!m_ownsStaging) {
         if (failure)
-            *failure = failureAt(staging());
+            *failure = {folder(), qt_error_string(m_held->error()), m_held->error()};
         return false;
     }
+    m_stagingName = QFileInfo(m_held->path()).fileName();
+    if (!write(Phase::Staging, failure))
+        return false; // the folder goes with its hold, as no journal names it
+    m_held->keep();
     if (m_restoresPictures) {
         if (!copyFolderWithProgress(copy.pictures, freshPictures(), settings)) {
             if (failure)
@@ -466,22 +469,20 @@ std::optional<QString> databaseOfJournal(const QFileInfo& entry)
     return std::nullopt;
 }
 
-// Removes what restores left beside the collections in `folder`, and only what is known to be dead: the folders that
-// no journal names, as a program leaves them that stopped after the journal was removed, and the journal and folder of
-// a restore into a new place that stopped before anything was put there. A journal put aside, or one that cannot be
-// trusted, still names its folder; where one cannot be read far enough to tell which, every folder stays.
+// Removes what restores left beside the collections in `folder`, and only what is known to be dead: the folders of
+// restores that nobody holds and that no journal names, as a program leaves them that stopped after the journal was
+// removed, and the journal and folder of a restore into a new place that stopped before anything was put there. A
+// journal put aside, or one that cannot be trusted, still names its folder; where one cannot be read far enough to tell
+// which, every folder stays. A folder without the mark of the program's own restores stays, whatever its name.
 void removeAbandonedRestoreFolders(const QString& folder)
 {
-    // The folders first: a restore writes its journal before it makes its folder, so a folder seen here is named by a
-    // journal read after it until that restore has ended.
-    QStringList abandoned;
-    for (const QFileInfo& entry : folderEntries(folder)) {
-        if (isStagingName(entry.fileName()) && kindOf(entry.filePath()) == Kind::Folder)
-            abandoned.append(entry.fileName());
-    }
-    if (abandoned.isEmpty())
+    const QFileInfoList entries = folderEntries(folder);
+    if (std::none_of(entries.begin(), entries.end(), [](const QFileInfo& entry) {
+            return isTemporaryFolderName(entry.fileName(), FolderUse::Restore);
+        }))
         return;
-    for (const QFileInfo& entry : folderEntries(folder)) {
+    QStringList named;
+    for (const QFileInfo& entry : entries) {
         const std::optional<QString> databasePath = databaseOfJournal(entry);
         if (!databasePath)
             continue;
@@ -492,16 +493,11 @@ void removeAbandonedRestoreFolders(const QString& folder)
         // database that it was to make, so no open would ever end it.
         const bool isAbandoned = read.journal && entry.filePath() == restoreJournalPath(*databasePath) &&
                                  read.journal->phase() == Phase::Staging && !exists(*databasePath) &&
-                                 !CollectionLock::holderOf(*databasePath);
-        if (!isAbandoned || !read.journal->undo(nullptr)) {
-            for (const QString& named : stagingNamesIn(*read.stagingName))
-                abandoned.removeAll(named);
-        }
+                                 !CollectionLock::holderOf(*databasePath) && !isHeldFolder(read.journal->staging());
+        if (!isAbandoned || !read.journal->undo(nullptr))
+            named += stagingNamesIn(*read.stagingName);
     }
-    for (const QString& name : qAsConst(abandoned)) {
-        if (!removeFolderRecursively(QDir(folder).filePath(name)))
-            qWarning("%s could not be removed", qUtf8Printable(QDir(folder).filePath(name)));
-    }
+    removeLeftoverFolders(folder, FolderUse::Restore, named);
 }
 
 // Settles an earlier restore of the collection that stopped, as an open would, before a new one takes its journal's
@@ -550,8 +546,10 @@ QString untrustedJournalPath(const QString& databasePath)
 }
 
 bool restoreCollection(const QString& databasePath, const RestoreCopy& copy, CAppSettings* settings,
-                       const KeepVersion& keepVersion, FileFailure* failure)
+                       const KeepVersion& keepVersion, FileFailure* failure, bool* leftMidway)
 {
+    if (leftMidway)
+        *leftMidway = false;
     if (std::optional<FileFailure> unsettled = settleEarlierRestore(databasePath, keepVersion)) {
         if (failure)
             *failure = *unsettled;
@@ -562,9 +560,11 @@ bool restoreCollection(const QString& databasePath, const RestoreCopy& copy, CAp
         std::ignore = journal.undo(nullptr);
         return false;
     }
-    const bool finished = journal.finish(keepVersion, failure) == InterruptedRestore::Finished;
+    const InterruptedRestore::End end = journal.finish(keepVersion, failure);
+    if (leftMidway)
+        *leftMidway = end == InterruptedRestore::Stuck;
     removeAbandonedRestoreFolders(QFileInfo(databasePath).absolutePath());
-    return finished;
+    return end == InterruptedRestore::Finished;
 }
 
 std::optional<InterruptedRestore> replayRestoreJournal(const QString& databasePath, const KeepVersion& keepVersion)
@@ -589,7 +589,8 @@ std::optional<InterruptedRestore> replayRestoreJournal(const QString& databasePa
         restore.end = journal.finish(keepVersion, &restore.failure);
     else
         restore.end = journal.undo(&restore.failure) ? InterruptedRestore::Undone : InterruptedRestore::Stuck;
-    if (restore.end == InterruptedRestore::Finished && QFileInfo(journal.replacedKeptIn()).isDir())
+    const bool settled = restore.end == InterruptedRestore::Finished || restore.end == InterruptedRestore::Undone;
+    if (settled && !journal.replacedKeptIn().isEmpty() && QFileInfo(journal.replacedKeptIn()).isDir())
         restore.replacedKeptIn = journal.replacedKeptIn();
     if (restore.end == InterruptedRestore::Stuck)
         restore.keptIn = journal.staging();

@@ -15,7 +15,8 @@ class CAppSettings;
 // change, names what is under way. Whatever stops the program, the collection is then the old one or the restored
 // one, database and pictures together: the next open finishes the restore, or undoes it.
 //
-// What is restored waits whole in a folder ".restoring-XXXXXX" beside the database first. Until all of it is there
+// What is restored waits whole in a folder of the program's own making beside the database first, held while the
+// restore runs (a TemporaryFolder). Until all of it is there
 // the restore is undone; from then on it is finished, each step a rename.
 //
 // The journal and its folder may also come with a collection received from someone else. So what a journal names is
@@ -41,9 +42,11 @@ using KeepVersion = std::function<std::optional<FileFailure>(const QString& repl
 // Puts the copy in the database's place, or changes nothing and says why. `keepVersion` is needed only for a copy
 // that keeps the replaced version. Progress windows show with settings. An earlier restore of the collection that
 // stopped is settled first, as an open would; one that cannot be settled or trusted is left as it is, with its folder,
-// and nothing is restored until it is gone.
+// and nothing is restored until it is gone. `leftMidway` is set when a failure could neither finish nor undo the
+// restore: the collection is then not as it was, and its folder keeps what it brought and what it replaced.
 [[nodiscard]] bool restoreCollection(const QString& databasePath, const RestoreCopy& copy, CAppSettings* settings,
-                                     const KeepVersion& keepVersion = {}, FileFailure* failure = nullptr);
+                                     const KeepVersion& keepVersion = {}, FileFailure* failure = nullptr,
+                                     bool* leftMidway = nullptr);
 
 struct InterruptedRestore {
     // Written to no file.
@@ -55,8 +58,8 @@ struct InterruptedRestore {
     };
     End end = Stuck;
     bool broughtPictures = false; // the copy came with pictures of its own, as a backup does
-    // Finished: where the collection that it replaced was backed up first, when that folder is still there. A journal
-    // may come from anywhere: this is a name to show, not to act on.
+    // Finished or Undone: where the collection was backed up first, when that folder is still there. A journal may
+    // come from anywhere: this is a name to show, not to act on.
     QString replacedKeptIn{};
     // Stuck: the folder that still holds what the restore brought or replaced. Untrusted: where the journal was put
     // aside, empty when it could not be.
