@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kQrModulePixels = 10;
 constexpr int kLinearModulePixels = kOwnModulePixels;
-// The quiet zones of the symbologies' standards: four modules around a QR Code, ten beside most linear symbols, and
-// twelve beside an MSI one.
-constexpr int kQrQuietZone = 4;
-constexpr int kLinearQuietZone = 10;
-constexpr int kMsiQuietZone = 12;
 
 struct Symbology {
     BarcodeEncoder encode;
@@ -37,120 +32,84 @@ constexpr Symbology kSymbologies[] = {
     {encodeUpcA, renderEanUpcBarcode},
 };
 
-bool isKnown(BarcodeType type)
+bool takesCharacter(const SymbologyRule& rule, ushort code)
 {
-    return int(type) >= 0 && size_t(type) < std::size(kSymbologies);
-}
-
-constexpr double kQrSmallestModule = 0.25;
-constexpr double kArticleSmallestModule = 0.264; // 80 % of the nominal 0.33 mm
-constexpr double kPostnetSmallestModule = 0.381; // 0.015 inch
-constexpr double kLinearSmallestModule = 0.19;
-
-// The characters that a symbology of a few characters takes as data.
-constexpr char kCode39Characters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
-constexpr char kCodabarCharacters[] = "0123456789-$:/.+";
-
-// An article number as typed: digits, grouped by spaces or hyphens.
-struct TypedNumber {
-    QByteArray digits;
-    bool plain = false; // nothing but digits and grouping
-};
-
-TypedNumber typedNumber(const QString& text)
-{
-    TypedNumber number{{}, true};
-    for (const QChar character : text) {
-        if (character >= '0' && character <= '9')
-            number.digits += char(character.unicode());
-        else if (character != ' ' && character != '-')
-            number.plain = false;
+    switch (rule.set) {
+    case CharacterSet::Any:
+        return true;
+    case CharacterSet::Latin1:
+        return isCode128Character(code);
+    case CharacterSet::Listed:
+    case CharacterSet::Digits:
+        return code > 0 && code < 128 && std::strchr(rule.characters, char(code));
     }
-    return number;
+    return false;
 }
 
-// Of the main digits, `checked` of which go before the check digit, and of the lengths that take an add-on.
-Carriage articleCarriage(const QString& text, int checked, std::initializer_list<int> lengths)
+// The columns from the first to the last of the bars in the lowest row of `picture`, which every bar reaches.
+std::pair<int, int> barsOf(const QImage& picture)
 {
-    const TypedNumber number = typedNumber(text);
-    if (!number.plain || std::find(lengths.begin(), lengths.end(), number.digits.size()) == lengths.end())
-        return {CarryFault::Characters, {}};
-    // 12 or 13 digits of EAN 13 take 0, 2 or 5 of add-on; a typed check digit follows the main digits.
-    const int addOn = number.digits.size() - checked >= 5 ? 5 : number.digits.size() - checked >= 2 ? 2 : 0;
-    if (number.digits.size() - addOn == checked + 1) {
-        const char right = eanCheckDigitOf(number.digits.left(checked));
-        if (number.digits.at(checked) != right)
-            return {CarryFault::CheckDigit, QChar::fromLatin1(right)};
+    const int row = picture.height() - 1;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        if (qGray(picture.pixel(x, row)) < 128) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
     }
-    return {};
-}
-
-bool onlyOf(const QString& text, const char* characters)
-{
-    return std::all_of(text.begin(), text.end(), [characters](QChar character) {
-        return character.unicode() < 128 && character.unicode() > 0 && std::strchr(characters, character.toLatin1());
-    });
-}
-
-// Code 128 carries Latin-1: its code set B holds the printable ASCII characters and DEL, and a function character
-// before one of them adds 128 to it.
-bool isCode128Character(QChar character)
-{
-    const ushort code = character.unicode();
-    return code <= 0xFF && (code & 0x7F) >= ' ';
+    return first < 0 ? std::pair(0, picture.width() - 1) : std::pair(first, last);
 }
 
 } // namespace
 
 Carriage carriageOf(const QString& text, BarcodeType type)
 {
-    const auto takes = [](bool carried) { return carried ? Carriage{} : Carriage{CarryFault::Characters, {}}; };
-    switch (type) {
-    case BarcodeType::QrCode:
-        return {};
-    case BarcodeType::Codabar:
-        return takes(onlyOf(text, kCodabarCharacters));
-    case BarcodeType::Code128:
-        return takes(std::all_of(text.begin(), text.end(), isCode128Character));
-    case BarcodeType::Code39:
-    case BarcodeType::Code93:
-        return takes(onlyOf(text, kCode39Characters));
-    case BarcodeType::Ean13:
-        return articleCarriage(text, 12, {12, 13, 14, 15, 17, 18});
-    case BarcodeType::Ean8:
-        return articleCarriage(text, 7, {7, 8});
-    case BarcodeType::Upc:
-        return articleCarriage(text, 11, {11, 12, 13, 14, 16, 17});
-    case BarcodeType::Interleaved2of5:
-        return takes(onlyOf(text, "0123456789") && text.size() % 2 == 0);
-    case BarcodeType::Msi:
-    case BarcodeType::Postnet:
-        return takes(onlyOf(text, "0123456789"));
+    const SymbologyRule* rule = symbologyRule(type);
+    if (!rule || text.isEmpty())
+        return {}; // an empty text has no code to carry it
+    const Carriage refused{CarryFault::Characters, {}, rule->takes};
+    QByteArray kept;
+    for (const QChar character : text) {
+        const ushort code = character.unicode();
+        if (rule->set == CharacterSet::Digits && (code == ' ' || code == '-'))
+            continue; // grouping
+        if (!takesCharacter(*rule, code))
+            return refused;
+        kept += char(code);
+    }
+    const int count = rule->set == CharacterSet::Any ? text.size() : kept.size();
+    const auto* lengthsEnd = std::find(std::begin(rule->lengths), std::end(rule->lengths), 0);
+    if (count < rule->shortest || (rule->evenCount && count % 2) ||
+        (lengthsEnd != std::begin(rule->lengths) &&
+         std::find(std::begin(rule->lengths), lengthsEnd, count) == lengthsEnd))
+        return refused;
+    const int checked = rule->checkedDigits;
+    if (checked > 0 && count > checked) {
+        const char right = eanCheckDigitOf(kept.left(checked));
+        if (kept.at(checked) != right)
+            return {CarryFault::CheckDigit, QChar::fromLatin1(right)};
+        return {CarryFault::None, {}, nullptr, count - checked - 1};
     }
     return {};
 }
 
 double smallestModuleMillimetres(BarcodeType type)
 {
-    switch (type) {
-    case BarcodeType::QrCode:
-        return kQrSmallestModule;
-    case BarcodeType::Ean13:
-    case BarcodeType::Ean8:
-    case BarcodeType::Upc:
-        return kArticleSmallestModule;
-    case BarcodeType::Postnet:
-        return kPostnetSmallestModule;
-    default:
-        return kLinearSmallestModule;
-    }
+    const SymbologyRule* rule = symbologyRule(type);
+    return rule ? rule->smallestModule : 0;
 }
 
 BarcodeSymbol::BarcodeSymbol(const QString& text, BarcodeType type) : m_text(text), m_type(type)
 {
-    if (!isKnown(type) || text.isEmpty())
+    const SymbologyRule* rule = symbologyRule(type);
+    if (!rule || text.isEmpty())
         return;
     m_carriage = carriageOf(text, type);
+    if (m_carriage.fault != CarryFault::None)
+        return; // bars of another value would look like the code
+    m_zoneBefore = rule->zoneBefore;
+    m_zoneAfter = rule->zoneAfter;
     if (type == BarcodeType::QrCode) {
         CQrEncoder encoder;
         if (!encoder.encode(qr::Level::L, CQrEncoder::kSmallestVersion, true, CQrEncoder::kBestMask, text.toUtf8())) {
@@ -162,27 +121,20 @@ BarcodeSymbol::BarcodeSymbol(const QString& text, BarcodeType type) : m_text(tex
         return;
     }
     // Code 128 takes Latin-1 in one byte each; the others take ASCII alone, which is the same in UTF-8.
-    const QByteArray bytes =
-        type == BarcodeType::Code128 && m_carriage.fault == CarryFault::None ? text.toLatin1() : text.toUtf8();
+    const QByteArray bytes = type == BarcodeType::Code128 ? text.toLatin1() : text.toUtf8();
     if (kSymbologies[int(type)].encode(bytes, m_symbol) != EncodeStatus::Ok) {
-        if (m_carriage.fault == CarryFault::None)
-            m_carriage = {CarryFault::TooLong, {}};
+        m_carriage = {CarryFault::TooLong, {}};
         return;
     }
+    // The picture of one pixel a module, two high, so that no printed character is in it.
     m_modules = 1; // not null while it is measured
-    m_modules = image(1, 1, Qt::black).width();
-}
-
-int BarcodeSymbol::quietZone() const
-{
-    switch (m_type) {
-    case BarcodeType::QrCode:
-        return kQrQuietZone;
-    case BarcodeType::Msi:
-        return kMsiQuietZone;
-    default:
-        return kLinearQuietZone;
-    }
+    const QImage picture = linearPicture(1, 2, Qt::black, false);
+    const auto [first, last] = barsOf(picture);
+    const int after = m_carriage.addOnDigits > 0 ? rule->zoneAfterAddOn : rule->zoneAfter;
+    m_croppedModules = qMax(0, first - rule->zoneBefore);
+    m_modules = picture.width() - m_croppedModules;
+    m_zoneBefore = qMax(0, rule->zoneBefore - (first - m_croppedModules));
+    m_zoneAfter = qMax(0, after - (picture.width() - 1 - last));
 }
 
 int BarcodeSymbol::naturalHeight(int modulePixels) const
@@ -205,7 +157,23 @@ QImage BarcodeSymbol::image(int modulePixels, int height, const QColor& color) c
         return {};
     if (m_type == BarcodeType::QrCode)
         return qr::symbolImage(m_qrSymbol, color, modulePixels);
-    const BarGeometry geometry{modulePixels, height};
+    const QImage picture = linearPicture(modulePixels, height, color, false);
+    const int cropped = m_croppedModules * modulePixels;
+    return cropped ? picture.copy(cropped, 0, picture.width() - cropped, picture.height()) : picture;
+}
+
+QImage BarcodeSymbol::ownPicture(const QColor& color) const
+{
+    if (isNull())
+        return {};
+    if (m_type == BarcodeType::QrCode)
+        return qr::symbolImage(m_qrSymbol, color, kQrModulePixels);
+    return linearPicture(kLinearModulePixels, 0, color, true);
+}
+
+QImage BarcodeSymbol::linearPicture(int modulePixels, int height, const QColor& color, bool margin) const
+{
+    const BarGeometry geometry{modulePixels, height, margin};
     if (m_type == BarcodeType::Interleaved2of5)
         return renderInterleaved2of5Barcode(m_symbol, m_text, color, geometry);
     return kSymbologies[int(m_type)].render(m_symbol, color, geometry);
@@ -213,8 +181,7 @@ QImage BarcodeSymbol::image(int modulePixels, int height, const QColor& color) c
 
 QImage barcodeImage(const QString& text, BarcodeType type, const QColor& color)
 {
-    return BarcodeSymbol(text, type)
-        .image(type == BarcodeType::QrCode ? kQrModulePixels : kLinearModulePixels, 0, color);
+    return BarcodeSymbol(text, type).ownPicture(color);
 }
 
 QImage qrCodeImage(const QString& text, const QColor& color)

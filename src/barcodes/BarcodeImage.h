@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barcodes/Symbologies.h"
 #include "barcodes/qr/Symbol.h"
 
 #include <QByteArray>
@@ -7,41 +8,27 @@
 #include <QImage>
 #include <QString>
 
-// Written to layout files: never renumber.
-enum class BarcodeType : qint32 {
-    QrCode = 0,
-    Codabar = 1,
-    Code128 = 2,
-    Code39 = 3,
-    Code93 = 4,
-    Ean13 = 5,
-    Ean8 = 6,
-    Interleaved2of5 = 7,
-    Msi = 8,
-    Postnet = 9,
-    Upc = 10,
-};
-
 // Whether a symbol carries its text itself, so that a scanner reads back that text and no other. A symbology of
-// digits, or of a few characters, cannot carry others, and an article number carries only its own check digit.
+// digits, or of a few characters, cannot carry others, readers refuse some lengths, and an article number carries
+// only its own check digit.
 enum class CarryFault {
     None,
-    Characters, // the text has characters, or a number of digits, that the symbology does not take
+    Characters, // the text has characters, or a number of them, that the symbology does not take
     CheckDigit, // a typed check digit is not the number's own
     TooLong,
 };
 struct Carriage {
     CarryFault fault = CarryFault::None;
-    QChar checkDigit; // the right one, for CarryFault::CheckDigit
+    QChar checkDigit;            // the right one, for CarryFault::CheckDigit
+    const char* takes = nullptr; // what the symbology takes (SymbologyRule::takes), for CarryFault::Characters
+    int addOnDigits = 0;         // of an article number that is carried
 };
 
 // Whether a symbol of `type` carries `text`, as far as that shows without encoding it: a text too long for the symbol
-// shows only in BarcodeSymbol::carriage().
+// shows only in BarcodeSymbol::carriage(). None for an empty text, which has no symbol.
 [[nodiscard]] Carriage carriageOf(const QString& text, BarcodeType type);
 
-// The narrowest module that the symbology's print standards give for reliable scanning, in millimetres: for a QR
-// Code 0.25, for EAN and UPC the 0.264 of their smallest magnification, for Postnet the 0.38 of its bars, and for the
-// other linear codes, whose standards leave it to the application, the 0.19 that common scanners read.
+// SymbologyRule::smallestModule; 0 for an unknown type.
 [[nodiscard]] double smallestModuleMillimetres(BarcodeType type);
 
 // The encoded symbol of a text, drawn at any whole number of pixels a module: a scanner reads bars of whole pixels
@@ -50,33 +37,43 @@ class BarcodeSymbol
 {
 public:
     BarcodeSymbol() = default;
-    // Null when the text is empty or too long for the symbology, or the type is unknown.
+    // Null when the text is empty, not carried (carriage()) or too long for the symbology, or the type is unknown.
     BarcodeSymbol(const QString& text, BarcodeType type);
 
     bool isNull() const { return m_modules == 0; }
     BarcodeType type() const { return m_type; }
-    // Not None for a symbol that would scan as another text, or as none; such a symbol may still be drawn, as a
-    // likeness on the screen, but is never printed.
+    // Not None for a text that would scan as another, or as none: such a symbol is null, and nothing is drawn of it.
     const Carriage& carriage() const { return m_carriage; }
     bool isSquare() const { return m_type == BarcodeType::QrCode; }
-    // Across the symbol, without its quiet zone.
+    // Across image(), which holds the blank modules beside the bars that its printed digits need.
     int modules() const { return m_modules; }
-    // Of white on either side (QR Code: all around) that a scanner needs to find the symbol.
-    int quietZone() const;
+    // Of white to add before image() (QR Code: all around) and after it, so that with the blank modules that the
+    // picture holds there the white is that of the symbology's quiet zones, which scanners need to find the symbol.
+    // Each module is counted once.
+    int quietZone() const { return m_zoneBefore; }
+    int trailingQuietZone() const { return m_zoneAfter; }
 
     // Of the symbology's own picture at that module, without the quiet zone.
     int naturalHeight(int modulePixels) const;
 
-    // In `color` on white, without the quiet zone: each module `modulePixels` wide, and a linear symbol `height`
+    // In `color` on white, without the quiet zones: each module `modulePixels` wide, and a linear symbol `height`
     // pixels high (0: as high as the symbology's own picture at that module). A QR Code is square.
     QImage image(int modulePixels, int height, const QColor& color) const;
 
+    // The symbology's own picture, two pixels a module (QR Code: ten), with the white margin after it.
+    QImage ownPicture(const QColor& color) const;
+
 private:
+    QImage linearPicture(int modulePixels, int height, const QColor& color, bool margin) const;
+
     QString m_text;
     BarcodeType m_type = BarcodeType::QrCode;
     QByteArray m_symbol; // the encoder's symbol text
     qr::Symbol m_qrSymbol;
     int m_modules = 0;
+    int m_zoneBefore = 0;
+    int m_zoneAfter = 0;
+    int m_croppedModules = 0; // blank before the bars, beyond the quiet zone: left out of image()
     Carriage m_carriage;
 };
 

@@ -1,8 +1,11 @@
 #include "barcodes/BarcodeImage.h"
+#include "barcodes/linear/Encoders.h"
+#include "barcodes/linear/Renderers.h"
 #include "support/TestMain.h"
 #include "support/barcodes/Scanner.h"
 
 Q_DECLARE_METATYPE(BarcodeType)
+Q_DECLARE_METATYPE(CarryFault)
 
 namespace {
 
@@ -44,6 +47,8 @@ class BarcodeImageTest : public QObject
     Q_OBJECT
 
 private slots:
+    void carriage_data();
+    void carriage();
     void scansBack_data();
     void scansBack();
     void everyCheckCharacterScans();
@@ -52,10 +57,103 @@ private slots:
     void postnetBars();
     void size_data();
     void size();
+    void renderersSkipWhatTheirTablesLack();
     void longSymbolKeepsItsStopCharacter();
     void guardsAreLongerAndBarsTakeTheColour();
     void onlyDataCharactersArePrinted();
 };
+
+// Whether a value is carried, so that a scanner at its usual settings reads back that value: what a symbology refuses
+// is told with what it takes, and has no symbol to print. `told` is the check digit or what the symbology takes.
+void BarcodeImageTest::carriage_data()
+{
+    QTest::addColumn<BarcodeType>("type");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<CarryFault>("fault");
+    QTest::addColumn<QString>("told");
+    const auto carried = [](const char* name, BarcodeType type, const QString& text) {
+        QTest::newRow(name) << type << text << CarryFault::None << QString();
+    };
+    const auto refused = [](const char* name, BarcodeType type, const QString& text, const QString& takes) {
+        QTest::newRow(name) << type << text << CarryFault::Characters << takes;
+    };
+    const auto wrongCheck = [](const char* name, BarcodeType type, const QString& text, const char* right) {
+        QTest::newRow(name) << type << text << CarryFault::CheckDigit << right;
+    };
+    const QString ean13 = "12 or 13 digits, or 13 and an add-on of 2 or 5";
+    const QString upc = "11 or 12 digits, or 12 and an add-on of 2 or 5";
+
+    carried("EAN 13 of 12 digits", BarcodeType::Ean13, "400638133393");
+    carried("EAN 13 of grouped digits", BarcodeType::Ean13, "400-6381 33393 1");
+    wrongCheck("EAN 13 of a wrong check digit", BarcodeType::Ean13, "4006381333932", "1");
+    carried("EAN 13 and 2 of an add-on", BarcodeType::Ean13, "4006381333931 12");
+    carried("EAN 13 and 5 of an add-on", BarcodeType::Ean13, "4006381333931 54495");
+    wrongCheck("EAN 13 add-on after a wrong check digit", BarcodeType::Ean13, "4006381333932 54495", "1");
+    refused("EAN 13 of 14 digits", BarcodeType::Ean13, "40063813339312", ean13);
+    refused("EAN 13 of 17 digits", BarcodeType::Ean13, "400638133393 12345", ean13);
+    refused("EAN 13 of a letter", BarcodeType::Ean13, "400638133393A", ean13);
+    carried("UPC of 11 digits", BarcodeType::Upc, "03600029145");
+    carried("UPC and 2 of an add-on", BarcodeType::Upc, "036000291452 12");
+    carried("UPC and 5 of an add-on", BarcodeType::Upc, "036000291452-12345");
+    wrongCheck("UPC of a wrong check digit", BarcodeType::Upc, "036000291453", "2");
+    refused("UPC of an EAN 13", BarcodeType::Upc, "4006381333931", upc);
+    refused("UPC of 13 digits with a wrong check digit", BarcodeType::Upc, "4006381333932", upc);
+    refused("UPC of 16 digits", BarcodeType::Upc, "03600029145 12345", upc);
+    carried("EAN 8 of 8 digits", BarcodeType::Ean8, "96385074");
+    wrongCheck("EAN 8 of a wrong check digit", BarcodeType::Ean8, "96385075", "4");
+    refused("EAN 8 of 6 digits", BarcodeType::Ean8, "963850", "7 or 8 digits");
+
+    const QString interleaved = "an even number of digits, at least 6";
+    refused("2 of 5 of 2 digits", BarcodeType::Interleaved2of5, "12", interleaved);
+    refused("2 of 5 of 4 digits", BarcodeType::Interleaved2of5, "1234", interleaved);
+    refused("2 of 5 of 7 digits", BarcodeType::Interleaved2of5, "1234567", interleaved);
+    carried("2 of 5 of 6 grouped digits", BarcodeType::Interleaved2of5, "12 34-56");
+    const QString codabar = "digits and - $ : / . +, at least 2 of them";
+    refused("Codabar of one character", BarcodeType::Codabar, "7", codabar);
+    carried("Codabar of two", BarcodeType::Codabar, "12");
+    carried("Codabar of its signs", BarcodeType::Codabar, "-$:/.+");
+    refused("Codabar of its start letters", BarcodeType::Codabar, "A12B", codabar);
+    const QString postnet = "5, 9 or 11 digits";
+    refused("Postnet of 4 digits", BarcodeType::Postnet, "1234", postnet);
+    carried("Postnet of a postcode", BarcodeType::Postnet, "12345");
+    carried("Postnet of a postcode and its four more", BarcodeType::Postnet, "12345-6789");
+    refused("Postnet of 10 digits", BarcodeType::Postnet, "1234567890", postnet);
+    carried("Postnet of a delivery point", BarcodeType::Postnet, "12345678901");
+    carried("MSI of grouped digits", BarcodeType::Msi, "1234 567");
+    refused("MSI of a letter", BarcodeType::Msi, "12a", "digits");
+
+    const QString latin1 = "Western European letters, digits and signs";
+    carried("Code 128 of Latin-1", BarcodeType::Code128, QString::fromUtf8("Gr\u00fcner Veltliner \u00a72"));
+    refused("Code 128 of a tab", BarcodeType::Code128, "Penny\tBlack", latin1);
+    refused("Code 128 of a control character of Latin-1", BarcodeType::Code128, QString(QChar(0x85)), latin1);
+    refused("Code 128 of a Greek letter", BarcodeType::Code128, QString::fromUtf8("\u03b1"), latin1);
+    const QString capitals = "digits, capital letters, space and - . $ / + %";
+    carried("Code 39 of all it takes", BarcodeType::Code39, "0-9 A.Z $/+%");
+    refused("Code 39 of its stop character", BarcodeType::Code39, "A*B", capitals);
+    refused("Code 39 of small letters", BarcodeType::Code39, "ab", capitals);
+    refused("Code 93 of a comma", BarcodeType::Code93, "TEST,93", capitals);
+    QTest::newRow("Code 39 too long for a symbol")
+        << BarcodeType::Code39 << QString(510, 'A') << CarryFault::TooLong << QString();
+    carried("QR Code of the most bytes", BarcodeType::QrCode, QString(2953, 'a'));
+    QTest::newRow("QR Code too long for any version")
+        << BarcodeType::QrCode << QString(2954, 'a') << CarryFault::TooLong << QString();
+}
+
+void BarcodeImageTest::carriage()
+{
+    QFETCH(BarcodeType, type);
+    QFETCH(QString, text);
+    QFETCH(CarryFault, fault);
+    QFETCH(QString, told);
+
+    const BarcodeSymbol symbol(text, type);
+    QCOMPARE(symbol.carriage().fault, fault);
+    QCOMPARE(symbol.isNull(), fault != CarryFault::None);
+    if (fault == CarryFault::CheckDigit)
+        QCOMPARE(QString(symbol.carriage().checkDigit), told);
+    if (fault == CarryFault::Characters)
+        QCOMPARE(QString::fromUtf8(symbol.carriage().takes), told);
+}
 
 void BarcodeImageTest::scansBack_data()
 {
@@ -74,8 +172,7 @@ void BarcodeImageTest::scansBack_data()
     same("2 of 5, each digit as bars and spaces", BarcodeType::Interleaved2of5, "01234567899876543210");
     QTest::newRow("all of Codabar") << BarcodeType::Codabar << "0123456789-$:/.+"
                                     << "A0123456789-$:/.+B";
-    QTest::newRow("Code 39 skips what it lacks") << BarcodeType::Code39 << "ab*1#2é"
-                                                 << "AB12";
+    QTest::newRow("Code 39 of what it lacks is not drawn") << BarcodeType::Code39 << "AB*1#2é" << QString();
     QTest::newRow("EAN 13") << BarcodeType::Ean13 << "400638133393"
                             << "4006381333931";
     QTest::newRow("EAN 8") << BarcodeType::Ean8 << "9638507"
@@ -132,11 +229,12 @@ void BarcodeImageTest::msiBars()
 
 void BarcodeImageTest::postnetBars()
 {
-    // The five bars weigh 7, 4, 2, 1 and 0, and 11 stands for 0. The check digit is 5.
-    QByteArray tall = "1 11000 00011 00101 00110 01001 01010 01100 10001 10010 10100 01010 1";
+    // The five bars weigh 7, 4, 2, 1 and 0, and 11 stands for 0. The eleven digits of a delivery point; the check digit
+    // is 5.
+    QByteArray tall = "1 11000 00011 00101 00110 01001 01010 01100 10001 10010 10100 11000 01010 1";
     tall.replace(" ", "");
 
-    const QImage image = blackImage("0123456789", BarcodeType::Postnet);
+    const QImage image = blackImage("01234567890", BarcodeType::Postnet);
     QCOMPARE(pixelRow(image, 9, 2, 6), tall);
     QCOMPARE(pixelRow(image, 10, 0, 1), QByteArray("001100").repeated(tall.size()));
 }
@@ -151,10 +249,10 @@ void BarcodeImageTest::size_data()
     QTest::newRow("EAN 8") << BarcodeType::Ean8 << "9638507" << QSize(139, 150);
     QTest::newRow("UPC") << BarcodeType::Upc << "03600029145" << QSize(247, 150);
     QTest::newRow("Code 128") << BarcodeType::Code128 << "A" << QSize(97, 150);
-    QTest::newRow("Code 39 leaves no gap for an unknown byte") << BarcodeType::Code39 << "A!" << QSize(89, 150);
+    QTest::newRow("Code 39") << BarcodeType::Code39 << "A" << QSize(89, 150);
     QTest::newRow("Codabar") << BarcodeType::Codabar << "1+" << QSize(145, 150);
     QTest::newRow("Postnet") << BarcodeType::Postnet << "55555" << QSize(192, 20);
-    QTest::newRow("2 of 5") << BarcodeType::Interleaved2of5 << "12-3" << QSize(74, 80);
+    QTest::newRow("2 of 5 of grouped digits") << BarcodeType::Interleaved2of5 << "12-34-56" << QSize(102, 80);
     QTest::newRow("QR") << BarcodeType::QrCode << "a" << QSize(210, 210);
     QTest::newRow("empty QR") << BarcodeType::QrCode << "" << QSize(0, 0);
     QTest::newRow("empty EAN") << BarcodeType::Ean13 << "" << QSize(0, 0);
@@ -167,6 +265,15 @@ void BarcodeImageTest::size()
     QFETCH(QString, text);
 
     QTEST(blackImage(text, type).size(), "expected");
+}
+
+// Below the carry rule: a value that it refuses never comes here.
+void BarcodeImageTest::renderersSkipWhatTheirTablesLack()
+{
+    QCOMPARE(renderCode39Barcode("*A!*", Qt::black).size(), QSize(89, 150)); // no gap for the unknown byte
+    QByteArray modules;
+    QVERIFY(encodeInterleaved2of5("12-3", modules) == EncodeStatus::Ok);
+    QCOMPARE(renderInterleaved2of5Barcode(modules, "12-3", Qt::black).size(), QSize(74, 80)); // padded to 0123
 }
 
 void BarcodeImageTest::longSymbolKeepsItsStopCharacter()

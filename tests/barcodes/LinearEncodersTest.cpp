@@ -51,7 +51,7 @@ void LinearEncodersTest::symbolText_data()
     row("Codabar never takes start characters", encodeCodabar, "12:aB/3", "A12:/3B");
     row("Code 39", encodeCode39, "ab c-1", "*AB=C-1*");
     row("Code 39 drops stop and space codes", encodeCode39, "AB*1=2", "*AB12*");
-    row("Code 39 passes other bytes unchanged", encodeCode39, "!€", "*!€*");
+    row("Code 39 keeps only what it carries", encodeCode39, "a!€", "*A*");
     row("2 of 5 pads to pairs", encodeInterleaved2of5, "123", modulesFromBits("101010010110110100100110010101101101"));
     row("2 of 5 without digits", encodeInterleaved2of5, "x", modulesFromBits("10101101"));
 }

@@ -128,29 +128,29 @@ private slots:
 
     // On a sheet of three dots to the unit, as on paper of about 300 dots to the inch, where a module scans from 3 dots
     // (0.19 mm; QR Code 0.25 mm), and EAN and UPC from 4 (0.264 mm), with ten of them white on either side (QR Code:
-    // four all around). Code 128 of "A": start, A, check and stop are 46 modules, and 3 of margin: 69 of 3 dots, 69
-    // units or 17.3 mm. QR Code: 21 modules and 8 of quiet zone, 29 units. EAN 13: 108 modules, 3 of margin and 20 of
-    // quiet zone, 131 of 4 dots, 174.7 units.
+    // four all around). Code 128 of "A": start, A, check and stop are 46 modules: 66 of 3 dots, 66 units or 16.5 mm.
+    // QR Code: 21 modules and 8 of quiet zone, 29 units. EAN 13: 95 modules, the 11 of its quiet zone before them,
+    // where its first digit is printed, and 7 after: 113 of 4 dots, 150.7 units.
     void aBarCodeThatCannotScanAsItsValueIsMarkedOnTheScreenAndNotPrinted_data()
     {
         QTest::addColumn<BarcodeType>("type");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QSizeF>("box");
         QTest::addColumn<QString>("told"); // after printing
-        QTest::newRow("Code 128 just wide enough") << BarcodeType::Code128 << "A" << QSizeF(69, 20) << QString();
+        QTest::newRow("Code 128 just wide enough") << BarcodeType::Code128 << "A" << QSizeF(66, 20) << QString();
         QTest::newRow("Code 128 a little narrower")
-            << BarcodeType::Code128 << "A" << QSizeF(68.9, 20) << "A (too small to scan: at least 17.3 mm wide)";
+            << BarcodeType::Code128 << "A" << QSizeF(65.9, 20) << "A (too small to scan: at least 16.5 mm wide)";
         QTest::newRow("QR Code just large enough") << BarcodeType::QrCode << "A" << QSizeF(29, 29) << QString();
         QTest::newRow("QR Code of 2 dots a module")
             << BarcodeType::QrCode << "A" << QSizeF(100, 28.9) << "A (too small to scan: at least 7.3 mm square)";
         QTest::newRow("EAN 13 just wide enough")
-            << BarcodeType::Ean13 << "400638133393" << QSizeF(175, 60) << QString();
+            << BarcodeType::Ean13 << "400638133393" << QSizeF(151, 60) << QString();
         QTest::newRow("EAN 13 at the narrowest bar of Code 128")
             << BarcodeType::Ean13 << "400638133393" << QSizeF(150, 60)
-            << "400638133393 (too small to scan: at least 43.7 mm wide)";
+            << "400638133393 (too small to scan: at least 37.7 mm wide)";
         QTest::newRow("EAN 13 of a title, wide enough")
             << BarcodeType::Ean13 << "Cable Car" << QSizeF(190, 60)
-            << "Cable Car (cannot carry its value: EAN 13 takes only 12 or 13 digits, and 2 or 5 more of an add-on)";
+            << "Cable Car (cannot carry its value: EAN 13 takes only 12 or 13 digits, or 13 and an add-on of 2 or 5)";
         QTest::newRow("EAN 13 with a wrong check digit")
             << BarcodeType::Ean13 << "4006381333932" << QSizeF(190, 60)
             << "4006381333932 (cannot carry its value: its check digit is 1)";
@@ -159,7 +159,7 @@ private slots:
                                                      "letters, space and - . $ / + %)";
         QTest::newRow("2 of 5 of an odd number of digits")
             << BarcodeType::Interleaved2of5 << "123" << QSizeF(190, 60)
-            << "123 (cannot carry its value: Interleaved 2 of 5 takes only an even number of digits)";
+            << "123 (cannot carry its value: Interleaved 2 of 5 takes only an even number of digits, at least 6)";
         QTest::newRow("Code 128 of a Greek letter")
             << BarcodeType::Code128 << QString::fromUtf8("\u03b1") << QSizeF(190, 60)
             << QString::fromUtf8("\u03b1 (cannot carry its value: Code 128 takes "
@@ -277,12 +277,12 @@ private slots:
             pageImage(sheet, printing);
             return true;
         });
-        // Code 128 of n characters: 11 n + 38 + 20 modules of 3 dots, on a sheet of a dot to the unit.
+        // Code 128 of n characters: 11 n + 35 + 20 modules of 3 dots, on a sheet of a dot to the unit.
         QCOMPARE(lost.lines(), QStringList({
-                                   "Ticket to Ride: Board game, 2004 (too small to scan: at least 175.5 mm wide)",
-                                   "Shop 12 of 40 (too small to scan: at least 150.8 mm wide)",
-                                   "Penny Black (too small to scan: at least 134.3 mm wide)",
-                                   "Penny Black (too small to scan: at least 134.3 mm wide)",
+                                   "Ticket to Ride: Board game, 2004 (too small to scan: at least 173.3 mm wide)",
+                                   "Shop 12 of 40 (too small to scan: at least 148.5 mm wide)",
+                                   "Penny Black (too small to scan: at least 132.0 mm wide)",
+                                   "Penny Black (too small to scan: at least 132.0 mm wide)",
                                }));
     }
 

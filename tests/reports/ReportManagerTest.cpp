@@ -161,49 +161,57 @@ private slots:
         QTRY_COMPARE(manager.opened.paths(), QStringList{manager.pdf});
     }
 
-    // Printing scales the page onto the paper within the margins, and gives each module whole dots of it. A code as
-    // wide as its note names, of every symbology that the designer offers that a scanner of ours reads, scans from the
-    // PDF as both readers draw it at 300 and 600 dots to the inch, value for value; at half the palette's 120 units
-    // (a QR Code at 20 units square) each is too small, and named. Code 128 carries Latin-1, each such letter after a
-    // function character 4, which zbarimg does not apply: it reads the letter less 128 (u with diaeresis as a bar),
-    // which still shows that every character and the check are in the bars.
+    // Printing gives each module whole dots of the paper. A code in a box as wide as its note names, of every
+    // symbology that the designer offers that a scanner of ours reads, scans from the PDF as both readers draw it at
+    // 300 and 600 dots to the inch, value for value; in a box of half the palette's 120 units (a QR Code at 20 units
+    // square) each is too small, and named. On paper without margins, A4 of 2479 dots for its 840 units, the width
+    // named is worked by hand: modules, the quiet zones beside them counted once, each module of 3 dots (EAN and UPC:
+    // 4), QR Codes of 3 dots a module with 4 modules all around. EAN 13: 95 modules, the 11 of the quiet zone before
+    // them, in which its first digit is printed, and the 7 after; with an add-on, 7 between and 5 after. UPC: its 95, 9
+    // before, where its first digit is printed, and the 13 in which its check digit is printed after. Code 128 carries
+    // Latin-1, each such letter after a function character 4, which zbarimg does not apply: it reads the letter less
+    // 128 (u with diaeresis as a bar), which still shows that every character and the check are in the bars.
     void aCodeAsWideAsItsNoteNamesScansFromThePdf_data()
     {
         QTest::addColumn<BarcodeType>("type");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("box"); // in millimetres, as the note of a smaller one names it
         QTest::addColumn<QString>("scanned");
-        QTest::newRow("Code 128") << BarcodeType::Code128 << "Shilling"
-                                  << "Shilling";
-        QTest::newRow("Code 128 of Latin-1")
-            << BarcodeType::Code128 << QString::fromUtf8("Gr\u00fcner Veltliner 2021") << "Gr|ner Veltliner 2021";
-        QTest::newRow("Code 39") << BarcodeType::Code39 << "CROWN"
-                                 << "CROWN";
-        QTest::newRow("Code 93") << BarcodeType::Code93 << "FLORIN 93"
-                                 << "FLORIN 93";
-        QTest::newRow("Codabar") << BarcodeType::Codabar << "40156"
-                                 << "A40156B";
-        QTest::newRow("2 of 5") << BarcodeType::Interleaved2of5 << "12345670"
-                                << "12345670";
-        QTest::newRow("EAN 13") << BarcodeType::Ean13 << "400638133393"
-                                << "4006381333931";
-        QTest::newRow("EAN 8") << BarcodeType::Ean8 << "9638507"
-                               << "96385074";
-        QTest::newRow("UPC") << BarcodeType::Upc << "03600029145"
-                             << "0036000291452";
-        QTest::newRow("QR Code") << BarcodeType::QrCode << "Penny 1840"
-                                 << "Penny 1840";
-        QTest::newRow("QR Code of an accented title")
-            << BarcodeType::QrCode << QString::fromUtf8("Gr\u00fcner Veltliner 2021")
-            << QString::fromUtf8("Gr\u00fcner Veltliner 2021");
+        const auto row = [](const char* name, BarcodeType type, const QString& text, const char* box,
+                            const QString& scanned) { QTest::newRow(name) << type << text << box << scanned; };
+        row("Code 128", BarcodeType::Code128, "Shilling", "36.4", "Shilling"); // 8 x 11 + 35 + 20 modules
+        row("Code 128 of Latin-1", BarcodeType::Code128, QString::fromUtf8("Gr\u00fcner Veltliner 2021"), "75.5",
+            "Gr|ner Veltliner 2021");                                  // 22 x 11 + 35 + 20
+        row("Code 39", BarcodeType::Code39, "CROWN", "29.5", "CROWN"); // 7 x 14, of which 2 of the quiet zone, + 18
+        row("Code 93", BarcodeType::Code93, "FLORIN 93", "35.1", "FLORIN 93");       // 9 + 11 x 9 + 10 + 20
+        row("Codabar", BarcodeType::Codabar, "40156", "34.1", "A40156B");            // 2 x 16 + 5 x 14 + 7 x 2 + 18
+        row("Codabar of two", BarcodeType::Codabar, "12", "21.9", "A12B");           // 2 x 16 + 2 x 14 + 4 x 2 + 18
+        row("2 of 5", BarcodeType::Interleaved2of5, "12345670", "21.4", "12345670"); // 8 + 4 x 14 + 20
+        row("2 of 5 of six digits", BarcodeType::Interleaved2of5, "123456", "17.8", "123456"); // 8 + 3 x 14 + 20
+        row("EAN 13", BarcodeType::Ean13, "400638133393", "38.3", "4006381333931");            // 11 + 95 + 7
+        row("EAN 13 and 2 of an add-on", BarcodeType::Ean13, "4006381333931 12", "46.8",
+            "12\n4006381333931"); // 11 + 95 + 7 + 20 + 5
+        row("EAN 13 and 5 of an add-on", BarcodeType::Ean13, "4006381333931 54495", "56.0",
+            "4006381333931\n54495");                                          // 11 + 95 + 7 + 47 + 5
+        row("EAN 8", BarcodeType::Ean8, "9638507", "27.5", "96385074");       // 7 + 67 + 7
+        row("UPC", BarcodeType::Upc, "03600029145", "39.7", "0036000291452"); // 9 + 95 + 13
+        row("UPC and 5 of an add-on", BarcodeType::Upc, "036000291452-12345", "57.3",
+            "0036000291452\n12345");                                            // 9 + 95 + 13 + 47 + 5
+        row("QR Code", BarcodeType::QrCode, "Penny 1840", "7.4", "Penny 1840"); // version 1: 21 + 8
+        row("QR Code of an accented title", BarcodeType::QrCode, QString::fromUtf8("Gr\u00fcner Veltliner 2021"), "8.4",
+            QString::fromUtf8("Gr\u00fcner Veltliner 2021")); // version 2: 25 + 8
     }
 
     void aCodeAsWideAsItsNoteNamesScansFromThePdf()
     {
         QFETCH(BarcodeType, type);
         QFETCH(QString, text);
+        QFETCH(QString, box);
         QFETCH(QString, scanned);
         const auto pdfOfCode = [&](double width, QString* told) {
             auto manager = std::make_unique<Manager>();
+            manager->settings.marginLeft = manager->settings.marginTop = 0;
+            manager->settings.marginRight = manager->settings.marginBottom = 0;
             manager->addItems({"Penny"});
             addBarcodeTo(manager->page, type, text, {40, 40, width, type == BarcodeType::QrCode ? width : 25});
             manager->makePdf(300, told);
@@ -214,14 +222,15 @@ private slots:
         const QRegularExpressionMatch note =
             QRegularExpression(R"(\(too small to scan: at least ([0-9.]+) mm (wide|square)\)$)").match(told);
         QVERIFY2(note.hasMatch(), qPrintable(told));
+        QCOMPARE(note.captured(1), box);
 
-        const auto wideEnough = pdfOfCode(note.captured(1).toDouble() * kUnitsPerMillimetre, nullptr);
+        const auto wideEnough = pdfOfCode(box.toDouble() * kUnitsPerMillimetre, nullptr);
         const QString& pdf = wideEnough->pdf;
         for (const PdfRenderer renderer : {PdfRenderer::Poppler, PdfRenderer::Ghostscript}) {
             for (const int dotsPerInch : {300, 600}) {
                 const QList<QImage> pages = pdfPages(pdf, dotsPerInch, renderer);
                 QCOMPARE(pages.size(), 1);
-                QCOMPARE(scanBarcodes(pages.first()), scanned);
+                QCOMPARE(scanBarcodes(pages.first(), {"-Sean2.enable", "-Sean5.enable"}), scanned);
             }
         }
     }
@@ -274,8 +283,8 @@ private slots:
     }
 
     // A Code 128 of each title, in a box of 92.5 mm in the block of the cards wizard's layout, on Letter within margins
-    // of 5 mm, 95.4 % of the layout: 347 modules of 3 dots, room for 26 characters with start, check, stop, margin and
-    // quiet zone (11 n + 58). The long title needs 399 modules, 101.4 mm of paper and 106.3 mm of the layout.
+    // of 5 mm, 95.4 % of the layout: 347 modules of 3 dots, room for 26 characters with start, check, stop and quiet
+    // zone (11 n + 55). The long title needs 396 modules, 100.6 mm of paper and 105.5 mm of the layout.
     void everyLabelOfTheCardsWizardScansFromThePdfOrIsNamed()
     {
         Manager manager;
@@ -294,7 +303,7 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(scanBarcodes(pages.first()), fit.join('\n'));
         QCOMPARE(told, "The PDF was written, but without these bar codes:\n"
-                       "A Penny Black of 1840, plate 11 (too small to scan: at least 106.3 mm wide)");
+                       "A Penny Black of 1840, plate 11 (too small to scan: at least 105.5 mm wide)");
     }
 
     // Cards of the wizard with the code box at the palette's size, on the title of each record: an EAN 13 cannot
@@ -306,7 +315,7 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("EAN 13 of titles")
             << BarcodeType::Ean13
-            << "cannot carry its value: EAN 13 takes only 12 or 13 digits, and 2 or 5 more of an add-on";
+            << "cannot carry its value: EAN 13 takes only 12 or 13 digits, or 13 and an add-on of 2 or 5";
         QTest::newRow("QR Code at the palette's size")
             << BarcodeType::QrCode << "too small to scan: at least 7.8 mm square";
     }
@@ -439,7 +448,7 @@ private slots:
         QVERIFY(qAbs(page.width() - pixels.width()) <= 1 && qAbs(page.height() - pixels.height()) <= 1);
     }
 
-    // And the printer is told, as a PDF is, which code it lacks: one too small to scan, 53.7 mm wide in a 15 mm box.
+    // And the printer is told, as a PDF is, which code it lacks: one too small to scan, 52.9 mm wide in a 15 mm box.
     void theSelectionCanBePrinted()
     {
         Manager manager;
@@ -460,7 +469,7 @@ private slots:
                 pressOk(dialog);
             })
             .expect(answerBox("Ok", "The report was printed, but without these bar codes:\n"
-                                    "Shop 12 of 40 (too small to scan: at least 53.7 mm wide)"));
+                                    "Shop 12 of 40 (too small to scan: at least 52.9 mm wide)"));
         manager.click("Print");
         const QList<QImage> pages = pdfPages(manager.pdf, 72);
         QCOMPARE(pages.size(), 1);

@@ -1,5 +1,6 @@
 #include "barcodes/linear/Encoders.h"
 
+#include "barcodes/Symbologies.h"
 #include "barcodes/linear/CodeSets.h"
 #include "barcodes/linear/PatternTables.h"
 
@@ -20,9 +21,6 @@ constexpr const char* kInterleavedElements[] = {"NNWWN", "WNNNW", "NWNNW", "WWNN
                                                 "WNWNN", "NWWNN", "NNNWW", "WNNWN", "NWNWN"};
 constexpr int kInterleavedElementCount = 5;
 
-constexpr int kEan13Digits = 12; // these three without the check digit
-constexpr int kEan8Digits = 7;
-constexpr int kUpcDigits = 11;
 constexpr char kEan8Placeholder[] = "0005000";
 constexpr int kShortAddOn = 2;
 constexpr int kLongAddOn = 5;
@@ -59,6 +57,18 @@ QByteArray keepOnly(const QByteArray& text, std::string_view allowed)
 QByteArray digitsOf(const QByteArray& text)
 {
     return keepOnly(text, "0123456789");
+}
+
+// What a symbology carries as itself, which is all that its encoder keeps of a text.
+QByteArray keepCarried(const QByteArray& text, BarcodeType type)
+{
+    return keepOnly(text, symbologyRule(type)->characters);
+}
+
+// Of an article number, before its check digit.
+int checkedDigits(BarcodeType type)
+{
+    return symbologyRule(type)->checkedDigits;
 }
 
 // QByteArray::toUpper() would take the bytes of a UTF-8 sequence for Latin-1 letters.
@@ -183,20 +193,20 @@ char eanCheckDigitOf(const QByteArray& digits)
 
 EncodeStatus encodeCodabar(const QByteArray& text, QByteArray& symbol)
 {
-    return deliver(text, kCodabarStart + keepOnly(text, kCodabarData) + kCodabarStop, symbol);
+    return deliver(text, kCodabarStart + keepCarried(text, BarcodeType::Codabar) + kCodabarStop, symbol);
 }
 
 EncodeStatus encodeCode39(const QByteArray& text, QByteArray& symbol)
 {
-    // Typed, these two would end the symbol early and scan as a space.
-    QByteArray data = keepIf(text, [](char byte) { return byte != kCode39StartStop && byte != kDataSpace; });
+    // Neither its stop character nor the byte that stands for a space is carried as itself.
+    QByteArray data = keepCarried(asciiUpper(text), BarcodeType::Code39);
     data.replace(' ', kDataSpace);
-    return deliver(text, kCode39StartStop + asciiUpper(data) + kCode39StartStop, symbol);
+    return deliver(text, kCode39StartStop + data + kCode39StartStop, symbol);
 }
 
 EncodeStatus encodeCode93(const QByteArray& text, QByteArray& symbol)
 {
-    QByteArray data = keepOnly(asciiUpper(text), std::string_view(kCode93Values, kCode93DataValues));
+    QByteArray data = keepCarried(asciiUpper(text), BarcodeType::Code93);
     const char firstCheck = code93Check(data, kCode93FirstCheckWeights);
     const char secondCheck = code93Check(data + firstCheck, kCode93SecondCheckWeights);
     data.replace(' ', kDataSpace);
@@ -207,9 +217,9 @@ EncodeStatus encodeCode128B(const QByteArray& text, QByteArray& symbol)
 {
     QVector<int> values;
     for (const char byte : text) {
-        const int low = uchar(byte) & 0x7F;
-        if (low < ' ')
+        if (!isCode128Character(uchar(byte)))
             continue;
+        const int low = uchar(byte) & 0x7F;
         if (uchar(byte) & 0x80)
             values.append(kCode128ExtendNext);
         values.append(low - ' ');
@@ -254,7 +264,7 @@ EncodeStatus encodePostnet(const QByteArray& text, QByteArray& symbol)
 
 EncodeStatus encodeEan13(const QByteArray& text, QByteArray& symbol)
 {
-    const auto [digits, addOn] = readArticleNumber(text, kEan13Digits);
+    const auto [digits, addOn] = readArticleNumber(text, checkedDigits(BarcodeType::Ean13));
     const int half = digits.size() / 2;
 
     // The first digit has no bars: it is told by the parities of the left half.
@@ -268,8 +278,8 @@ EncodeStatus encodeEan13(const QByteArray& text, QByteArray& symbol)
 
 EncodeStatus encodeEan8(const QByteArray& text, QByteArray& symbol)
 {
-    QByteArray digits = digitsOf(text).left(kEan8Digits);
-    if (digits.size() < kEan8Digits)
+    QByteArray digits = digitsOf(text).left(checkedDigits(BarcodeType::Ean8));
+    if (digits.size() < checkedDigits(BarcodeType::Ean8))
         digits = kEan8Placeholder;
     digits += eanCheckDigit(digits);
 
@@ -280,7 +290,7 @@ EncodeStatus encodeEan8(const QByteArray& text, QByteArray& symbol)
 
 EncodeStatus encodeUpcA(const QByteArray& text, QByteArray& symbol)
 {
-    const auto [digits, addOn] = readArticleNumber(text, kUpcDigits);
+    const auto [digits, addOn] = readArticleNumber(text, checkedDigits(BarcodeType::Upc));
     const int half = digits.size() / 2;
     const int first = valueOf(digits.front());
     const int check = valueOf(digits.back());

@@ -127,7 +127,8 @@ QImage renderCharacters(const QByteArray& symbol, const BarPatternTable& table, 
     for (const char key : symbol)
         modules += advanceOf(table[key], layout);
 
-    BarCanvas canvas(modules * scale.module + int(std::ceil(scale.own(kRightMargin))), scale, barColor);
+    const int margin = geometry.margin ? int(std::ceil(scale.own(kRightMargin))) : 0;
+    BarCanvas canvas(modules * scale.module + margin, scale, barColor);
     struct Label {
         QChar character;
         double left;  // of its box
@@ -228,7 +229,8 @@ QImage renderInterleaved2of5Barcode(const QByteArray& modules, QString text, con
     static const QRegularExpression nonDigit(QStringLiteral("[^0-9]"));
 
     const Scale scale(geometry, kInterleavedPictureHeight);
-    const int width = modules.size() * scale.module + int(std::ceil(scale.own(kInterleavedRightMargin)));
+    const int margin = geometry.margin ? int(std::ceil(scale.own(kInterleavedRightMargin))) : 0;
+    const int width = modules.size() * scale.module + margin;
     BarCanvas canvas(width, scale, barColor);
     canvas.drawModules(0, modules, scale.barBottom);
     canvas.drawLabel(0, width, Qt::AlignHCenter, text.remove(nonDigit));

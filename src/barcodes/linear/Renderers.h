@@ -20,6 +20,7 @@ constexpr int kPostnetPictureHeight = 20;
 struct BarGeometry {
     int module = 2;
     int height = 0;
+    bool margin = true; // the white after the last module that the symbology's own picture has
 };
 
 QImage renderCodabarBarcode(const QByteArray& symbol, const QColor& barColor, const BarGeometry& geometry = {});

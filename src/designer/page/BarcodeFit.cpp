@@ -17,7 +17,7 @@ BarcodeFit fitBarcode(const BarcodeSymbol& symbol, const QSizeF& box, const QSiz
     BarcodeFit fit;
     if (symbol.isNull() || pixelsPerUnit.isEmpty())
         return fit;
-    fit.modules = symbol.modules() + 2 * symbol.quietZone();
+    fit.modules = symbol.quietZone() + symbol.modules() + symbol.trailingQuietZone();
     const double across = box.width() * pixelsPerUnit.width();
     const double down = box.height() * pixelsPerUnit.height();
     // A box of a layout file may be of any size, or of none.

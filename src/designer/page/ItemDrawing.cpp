@@ -74,7 +74,7 @@ CodeFault uncarried(const QString& value, const BarcodeSymbol& symbol)
     case CarryFault::None:
         return {};
     case CarryFault::Characters:
-        why = translateText("%1 takes only %2").arg(name, translateText(words.takes));
+        why = translateText("%1 takes only %2").arg(name, translateText(symbol.carriage().takes));
         break;
     case CarryFault::CheckDigit:
         why = translateText("its check digit is %1").arg(symbol.carriage().checkDigit);
