@@ -18,9 +18,10 @@ namespace {
 // nothing on the way. So the one writer of each kind of file serves here too, and keeps its rule for the last name.
 const QLatin1String kHeldFolderPrefix("/proc/self/fd/");
 
-bool fail(FileFailure* failure, const FileFailure& why)
+// `action` is what could not be done, for the log.
+bool fail(FileFailure* failure, const FileFailure& why, const char* action = "make the folder")
 {
-    qWarning("Cannot make the folder %s: %s", qUtf8Printable(why.path), qUtf8Printable(why.cause));
+    qWarning("Cannot %s %s: %s", action, qUtf8Printable(why.path), qUtf8Printable(why.cause));
     if (failure)
         *failure = why;
     return false;
@@ -54,8 +55,12 @@ int openOwnFolder(int parent, const QString& name, const QString& shown, FileFai
         };
         if (::fstatat(parent, entryName.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
             error = errno;
-            if (error != ENOENT || (::mkdirat(parent, entryName.constData(), kNewFolderMode) != 0 && errno != EEXIST))
+            if (error != ENOENT)
                 break;
+            if (::mkdirat(parent, entryName.constData(), kNewFolderMode) != 0 && errno != EEXIST) {
+                error = errno;
+                break;
+            }
         } else if (S_ISLNK(entry.st_mode)) {
             // Only the link goes; what it leads to stays as it was.
             if (::unlinkat(parent, entryName.constData(), 0) != 0 && errno != ENOENT) {
@@ -160,7 +165,7 @@ QString ChosenFolder::heldPath(const QString& name, FileFailure* failure)
     const int slash = name.lastIndexOf('/');
     const QString fileName = name.mid(slash + 1);
     if (!isPlainFileName(fileName)) {
-        fail(failure, {pathOf(name), QStringLiteral("It is no plain name of a file."), EINVAL});
+        fail(failure, {pathOf(name), QStringLiteral("It is no plain name of a file."), EINVAL}, "write");
         return {};
     }
     const int folder = folderDescriptor(slash < 0 ? QString() : name.left(slash), failure);
