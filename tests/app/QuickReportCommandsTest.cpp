@@ -188,7 +188,8 @@ private slots:
 
         DialogDriver driver;
         driver.expect(typeFileName(site.path()))
-            .expect(answerBox("Ok", "The site was written, but without these files:\n" + blocked));
+            .expect(answerBox("Ok", "The site was written, but without these files:\n" + blocked + '\n' + blocked +
+                                        " could not be written.\nIt is a folder, not a file."));
         program.choose(program->tab->m_pReportList, "HTML Report (browsable collection)");
         QVERIFY(contentOf(site.filePath("index.html")).contains("Penny"));
     }

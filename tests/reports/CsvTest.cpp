@@ -1,5 +1,6 @@
 #include "database/images/PicturePlace.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileIdentity.h"
 #include "reports/csv/CsvExport.h"
 #include "reports/csv/CsvImport.h"
 #include "support/FileSizeLimit.h"
@@ -20,6 +21,8 @@
 #include <QRandomGenerator>
 
 #include <numeric>
+
+#include <unistd.h>
 
 using Field = TestCollection::Field;
 using Rows = QList<QStringList>;
@@ -576,6 +579,37 @@ private slots:
 
         QVERIFY(QFile::remove(coins.storage.getImagePath(picture.number)));
         QCOMPARE(exportAll(coins, out.filePath("a.csv")), CsvExportResult::PicturesMissing);
+    }
+
+    // The copies beside the file are the export's own names: a link or a second name there is never written through.
+    void picturesBesideAnExportWriteNothingThroughALinkOrASecondName()
+    {
+        TestCollection coins;
+        slinedata* item = coins.addItem("Penny");
+        for (const Qt::GlobalColor color : {Qt::red, Qt::green, Qt::blue})
+            coins.addPicture(item, color);
+        const QDir out(coins.folder.filePath("out"));
+        const QDir elsewhere(coins.folder.filePath("outside"));
+        putFile(elsewhere.filePath("secret.jpg"), "the user's secret");
+        QVERIFY(QFile::setPermissions(elsewhere.filePath("secret.jpg"), QFile::ReadOwner | QFile::WriteOwner));
+        putFile(elsewhere.filePath("twin.jpg"), "the user's picture");
+        QVERIFY(QDir().mkpath(out.path()));
+        QVERIFY(putLink(elsewhere.filePath("secret.jpg"), out.filePath("img00000001.jpg")));
+        QCOMPARE(::link(QFile::encodeName(elsewhere.filePath("twin.jpg")),
+                        QFile::encodeName(out.filePath("img00000002.jpg"))),
+                 0);
+        QVERIFY(putLink(elsewhere.filePath("absent.jpg"), out.filePath("img00000003.jpg")));
+        const QMap<QString, QByteArray> before = treeSnapshotWithModes(elsewhere.path());
+
+        QCOMPARE(exportAll(coins, out.filePath("a.csv")), CsvExportResult::Written);
+        QCOMPARE(treeSnapshotWithModes(elsewhere.path()), before);
+        const QStringList names =
+            rowsOf(contentOf(out.filePath("a.csv")))[2][Field::Images].split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(names.size(), 3);
+        for (const QString& name : names) {
+            const FileIdentity copy = identityOf(out.filePath(name), FollowLink::No);
+            QVERIFY2(copy.isRegular && copy.names == 1 && !QImage(out.filePath(name)).isNull(), qPrintable(name));
+        }
     }
 
     void anExportPublishesNoCameraDataNorAFileFromOutside()

@@ -1,5 +1,7 @@
 #include "database/images/PicturePlace.h"
 #include "designer/PaperSizeDlg.h"
+#include "dialogs/MessageBoxes.h"
+#include "platform/FileIdentity.h"
 #include "reports/Printing.h"
 #include "reports/quick/BrowserPrint.h"
 #include "reports/quick/ItemTable.h"
@@ -22,6 +24,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QWebEnginePage>
+
+#include <unistd.h>
 
 using Field = TestCollection::Field;
 
@@ -220,6 +224,76 @@ private slots:
         QCOMPARE(contentOf(copy), contentOf(picture));
     }
 
+    // The names that a site adds to its folder are its own: a link or a second name at one gives way to a fresh file or
+    // folder, and nothing outside the folder is written.
+    void aSiteWritesNothingThroughALinkOrASecondName_data()
+    {
+        QTest::addColumn<QString>("name");    // in the site's folder
+        QTest::addColumn<QString>("outside"); // what it leads to, in a folder beside the site
+        QTest::addColumn<bool>("second");     // a second name of that file, not a symbolic link
+        QTest::newRow("the index, a link to a private file") << "index.html"
+                                                             << "index.secret" << false;
+        QTest::newRow("the pages' folder, a link to a folder of the user's") << "items"
+                                                                             << "docs" << false;
+        QTest::newRow("the pictures' folder, a link") << "items/images"
+                                                      << "docs/images" << false;
+        QTest::newRow("a page, a link") << "items/item1.html"
+                                        << "docs/item1.html" << false;
+        QTest::newRow("a page with a second name") << "items/item1.html"
+                                                   << "docs/item1.html" << true;
+        QTest::newRow("a picture with a second name") << "items/images/img00000001.jpg"
+                                                      << "docs/images/img00000001.jpg" << true;
+        QTest::newRow("a thumbnail, a link to nothing") << "items/images/thumb00.jpg"
+                                                        << "docs/thumb00.jpg" << false;
+    }
+
+    void aSiteWritesNothingThroughALinkOrASecondName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, outside);
+        QFETCH(bool, second);
+        Collection coins;
+        const sImageEntry picture = coins.addPicture(coins.addItem("Penny"));
+        QCOMPARE(coins.itemPage(0), "/items/item1.html");
+        QCOMPARE(QFileInfo(coins.storage.getImagePath(picture.number)).fileName(), "img00000001.jpg");
+        const QString elsewhere = coins.folder.filePath("outside");
+        putFile(elsewhere + "/index.secret", "the user's secret");
+        QVERIFY(QFile::setPermissions(elsewhere + "/index.secret", QFile::ReadOwner | QFile::WriteOwner));
+        putFile(elsewhere + "/docs/item1.html", "the user's page");
+        putFile(elsewhere + "/docs/images/img00000001.jpg", "the user's picture");
+        const QMap<QString, QByteArray> before = treeSnapshotWithModes(elsewhere);
+        const QString planted = coins.site + '/' + name;
+        QVERIFY(QDir().mkpath(QFileInfo(planted).path()));
+        if (second)
+            QCOMPARE(::link(QFile::encodeName(elsewhere + '/' + outside), QFile::encodeName(planted)), 0);
+        else
+            QVERIFY(putLink(elsewhere + '/' + outside, planted));
+
+        QVERIFY(
+            isWhole(writeSite(coins.site, coins.table({Field::Icon, Field::Title}), coins.pageTemplate(), kUnwatched)));
+        QCOMPARE(treeSnapshotWithModes(elsewhere), before);
+        const FileIdentity made = identityOf(planted, FollowLink::No);
+        QVERIFY(!QFileInfo(planted).isSymLink() && made.exists());
+        QVERIFY(QFileInfo(planted).isDir() || (made.isRegular && made.names == 1));
+        QVERIFY(contentOf(coins.site + "/index.html").contains("Penny"));
+        QVERIFY(contentOf(coins.site + coins.itemPage(0)).contains("Penny"));
+        QVERIFY(!QImage(coins.site + "/items/images/img00000001.jpg").isNull());
+        QVERIFY(!QImage(coins.site + "/items/images/thumb00.jpg").isNull());
+    }
+
+    void aFileWhereTheSitesFolderGoesIsRefusedWithTheCause()
+    {
+        Collection coins;
+        coins.addItem("Penny");
+        putFile(coins.site + "/items", "the user's notes");
+        const SiteResult site = writeSite(coins.site, coins.table({Field::Title}), coins.pageTemplate(), kUnwatched);
+        QVERIFY(!site.written);
+        QCOMPARE(site.failure.path, coins.site + "/items");
+        QCOMPARE(site.failure.cause, "It is a file, not a folder.");
+        QCOMPARE(contentOf(coins.site + "/items"), "the user's notes");
+        QVERIFY(!QFileInfo::exists(coins.site + "/index.html"));
+    }
+
     void aSitePublishesNoCameraDataNorAFileFromOutside()
     {
         Collection coins;
@@ -232,6 +306,9 @@ private slots:
         QCOMPARE(site.missing,
                  QStringList({"items/images/" + pictures.outsideName, "items/images/" + pictures.besideName,
                               "items/images/" + pictures.twinName, "items/images/" + pictures.letterName}));
+        // Those pictures were left unread, and the cause says so.
+        QVERIFY2(fileFailureText(site.failure).contains(" could not be read."),
+                 qPrintable(fileFailureText(site.failure)));
     }
 
     // A thumbnail is a copy of its picture: it leaves with the picture, or not at all. What the user took for the

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 void putFile(const QString& path, const QByteArray& content, const QDateTime& modified)
@@ -39,6 +40,19 @@ QMap<QString, QByteArray> treeSnapshot(const QString& folder)
                                 : entry.isFile()  ? "file " + contentOf(entry.filePath())
                                                   : QByteArray("special");
         tree.insert(QDir(folder).relativeFilePath(entry.filePath()), what);
+    }
+    return tree;
+}
+
+QMap<QString, QByteArray> treeSnapshotWithModes(const QString& folder)
+{
+    QMap<QString, QByteArray> tree = treeSnapshot(folder);
+    for (auto entry = tree.begin(); entry != tree.end(); ++entry) {
+        struct stat status {
+        };
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(entry.key()));
+        if (::lstat(path.constData(), &status) == 0)
+            entry.value() += " mode " + QByteArray::number(status.st_mode & 07777, 8);
     }
     return tree;
 }

@@ -15,6 +15,9 @@ QByteArray contentOf(const QString& path);
 // and the content, or "special". Two trees that compare equal hold the same bytes.
 QMap<QString, QByteArray> treeSnapshot(const QString& folder);
 
+// The same, with the permissions of each entry after its content: "file secret mode 600".
+QMap<QString, QByteArray> treeSnapshotWithModes(const QString& folder);
+
 // Sets or clears the flag that lets nobody, not even root, rename, change or delete the file, or anything in the
 // folder. False where the file system or the rights do not allow it.
 bool makeImmutable(const QString& path, bool immutable);

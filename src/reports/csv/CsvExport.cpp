@@ -4,6 +4,7 @@
 #include "database/images/PicturePlace.h"
 #include "database/images/Storage.h"
 #include "platform/AtomicFile.h"
+#include "platform/ChosenFolder.h"
 #include "support/Files.h"
 #include "support/PackedDate.h"
 
@@ -25,13 +26,15 @@ QString twoDigits(int number)
     return QString::number(number).rightJustified(2, '0');
 }
 
-// Makes the cells of items, and copies the pictures that they name into a folder.
+// Makes the cells of items, and copies the pictures that they name into a folder. The copies are the program's own
+// names in a folder that the user chose: see ChosenFolder.
 class CellWriter
 {
 public:
-    CellWriter(const CDataFile& data, QString folder, CsvStar star)
+    CellWriter(const CDataFile& data, const QString& folder, CsvStar star)
         : m_data(data),
-          m_folder(std::move(folder)),
+          m_folder(folder + '/'),
+          m_copiesFolder(folder),
           m_star(char16_t(star)),
           m_listing(m_folder),
           m_pictures(data.guard.pictureRule(data.databasePath()))
@@ -50,10 +53,10 @@ public:
     bool copiedAllPictures() const { return m_copiedAll; }
     const QList<FileFailure>& failedCopies() const { return m_failedCopies; }
     // For an export that failed: what it put beside the file goes with it.
-    void removeCopies() const
+    void removeCopies()
     {
-        for (const QString& copy : m_copies)
-            QFile::remove(copy);
+        for (const QString& copy : qAsConst(m_copies))
+            m_copiesFolder.removeFile(copy);
     }
 
 private:
@@ -64,12 +67,13 @@ private:
 
     const CDataFile& m_data;
     const QString m_folder; // ends in "/"
+    ChosenFolder m_copiesFolder;
     const QChar m_star;
     FolderListing m_listing; // with the copies
     const PictureRule m_pictures;
     bool m_copiedAll = true;
     QList<FileFailure> m_failedCopies; // at their paths
-    QStringList m_copies;              // the paths that this export wrote
+    QStringList m_copies;              // the names that this export wrote
 };
 
 QString CellWriter::cellOf(const slinedata& record, int index)
@@ -130,13 +134,13 @@ QString CellWriter::copyPicture(const QString& source)
     FileFailure unwritten;
     if (!original.exists()) {
         m_copiedAll = false;
-    } else if (bytes && writeDisposableFile(m_folder + name, *bytes, &unwritten)) {
-        m_copies.append(m_folder + name);
+    } else if (bytes && m_copiesFolder.writeFile(name, *bytes, &unwritten)) {
+        m_copies.append(name);
     } else {
         // The name was free, so a copy cut short leaves nothing behind.
         m_copiedAll = false;
         const FileFailure& why = bytes ? unwritten : unread;
-        m_failedCopies.append({m_folder + name, why.cause, why.error});
+        m_failedCopies.append({m_folder + name, why.cause, why.error, /*reading*/ !bytes});
     }
     m_listing.add(name);
     return name;
@@ -167,7 +171,7 @@ CsvExportResult exportCsv(const QString& path, const CDataFile& data, const QVec
                           const CsvFormat& format, CsvStar star, const ReportProgress& progress,
                           QList<FileFailure>* missingPictures, FileFailure* failure)
 {
-    CellWriter writer(data, QFileInfo(path).absolutePath() + '/', star);
+    CellWriter writer(data, QFileInfo(path).absolutePath(), star);
     QTextEncoder encoder(QTextCodec::codecForName(format.codec), QTextCodec::IgnoreHeader);
 
     const bool written = writeFileAtomically(

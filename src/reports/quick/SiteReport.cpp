@@ -4,6 +4,7 @@
 #include "database/images/PicturePlace.h"
 #include "database/images/Storage.h"
 #include "platform/AtomicFile.h"
+#include "platform/ChosenFolder.h"
 #include "reports/quick/ItemTable.h"
 #include "reports/quick/SitePage.h"
 #include "support/Files.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr double kIndexShare = 0.3; // of the progress
 
 // Relative to the site's folder.
+const QString kIndexFile = QStringLiteral("index.html");
 const QString kItemsFolder = QStringLiteral("items/");
 const QString kImagesFolder = QStringLiteral("items/images/");
 const QString kNoImageFile = QStringLiteral("items/images/thumb-noimage.png");
@@ -35,35 +37,36 @@ const QString kIndexStart =
                    "<tr>%2</tr></thead>\r\n<tbody>");
 constexpr char kIndexEnd[] = "\r\n</tbody></table>\r\n</body>\r\n</html>";
 
-bool writeUtf8TextFile(const QString& path, const QString& text, FileFailure* failure)
+// The site's files are the program's own names in a folder that the user chose: see ChosenFolder.
+bool writeUtf8TextFile(ChosenFolder& site, const QString& file, const QString& text, FileFailure* failure)
 {
-    return writeDisposableFile(path, text.toUtf8(), failure);
+    return site.writeFile(file, text.toUtf8(), failure);
 }
 
-bool copyOver(const QString& source, const QString& target, FileFailure* failure = nullptr)
-{
-    if (isSameFile(source, target))
-        return true;
-    const std::optional<QByteArray> bytes = readFile(source);
-    return bytes && writeDisposableFile(target, *bytes, failure);
-}
-
-// What leaves the collection is its own, without what a camera wrote beside it.
-bool copyPictureOver(const QString& picture, const PictureRule& rule, const QString& target, FileFailure* failure)
+// What leaves the collection is its own, without what a camera wrote beside it. A picture that is not read is told as
+// one that could not be read, not as a copy that could not be written.
+bool copyPictureOver(const QString& picture, const PictureRule& rule, ChosenFolder& site, const QString& copy,
+                     FileFailure* failure)
 {
     const std::optional<QByteArray> bytes = outgoingPicture(picture, rule, failure);
-    return bytes && writeDisposableFile(target, *bytes, failure);
+    if (!bytes && failure)
+        failure->reading = true;
+    return bytes && site.writeFile(copy, *bytes, failure);
 }
 
 // Merges, since the target lies in a folder of the user's that may hold anything.
-bool copyFolderOver(const QString& source, const QString& target)
+bool copyFolderOver(const QString& source, ChosenFolder& site, const QString& target)
 {
-    if (!QFileInfo(source).isDir() || folderRelation(source, target) == FolderRelation::Nested)
+    if (!QFileInfo(source).isDir() || folderRelation(source, site.pathOf(target)) == FolderRelation::Nested ||
+        !site.makeFolder(target))
         return false;
     for (QDirIterator files(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
         const QString file = files.next();
-        const QFileInfo copy(target + file.mid(source.size()));
-        if (!QDir().mkpath(copy.path()) || !copyOver(file, copy.filePath()))
+        const QString copy = target + file.mid(source.size());
+        if (isSameFile(file, site.pathOf(copy)))
+            continue;
+        const std::optional<QByteArray> bytes = readFile(file);
+        if (!bytes || !site.writeFile(copy, *bytes))
             return false;
     }
     return true;
@@ -83,7 +86,7 @@ class SiteWriter
 {
 public:
     SiteWriter(const QString& folder, const ItemTable& table, const ReportProgress& progress)
-        : m_folder(folder + '/'),
+        : m_site(folder),
           m_table(table),
           m_database(*table.database),
           m_progress(progress),
@@ -103,7 +106,7 @@ private:
     // Notes a file of the site that is missing, and the first cause.
     void miss(const QString& file, const FileFailure& failure);
 
-    const QString m_folder;
+    ChosenFolder m_site;
     const ItemTable& m_table;
     const CDataFile& m_database;
     const ReportProgress& m_progress;
@@ -116,10 +119,9 @@ private:
 SiteResult SiteWriter::write(const QString& pageTemplate)
 {
     SiteResult result;
-    const QString pages = m_folder + kItemsFolder;
-    const bool pagesWereThere = QFileInfo::exists(pages);
-    if (!QDir().mkpath(m_folder + kImagesFolder)) {
-        result.failure = failureAt(QDir::cleanPath(m_folder + kImagesFolder));
+    const QString pages = m_site.pathOf(kItemsFolder.chopped(1));
+    const bool pagesWereThere = holdsEntry(pages);
+    if (!m_site.makeFolder(kImagesFolder.chopped(1), &result.failure)) {
         if (!pagesWereThere)
             removeFolderRecursively(pages);
         return result;
@@ -129,7 +131,7 @@ SiteResult SiteWriter::write(const QString& pageTemplate)
         saveImage(noImage.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation), kNoImageFile);
     }
     const auto writeRows = [this](QIODevice& file) { return writeIndex(file); };
-    if (!writeFileAtomically(m_folder + "index.html", writeRows, FileAccess::Default, &result.failure)) {
+    if (!m_site.replaceFile(kIndexFile, writeRows, &result.failure)) {
         if (m_stopped)
             return {};
         // Pages without an index are no site: they would only be in the way of the next try.
@@ -184,7 +186,7 @@ QString SiteWriter::saveThumbnails(int record)
     for (int i = 0; i < thumbnails.size(); ++i) {
         const QString file = kImagesFolder + "thumb" + QString::number(record) + QString::number(i) + ".jpg";
         if (QString cause; !m_pictures.isOwn(thumbnails[i].picture, &cause)) {
-            miss(file, {thumbnails[i].picture, cause});
+            miss(file, {thumbnails[i].picture, cause, 0, /*reading*/ true});
             continue;
         }
         saveImage(thumbnails[i].image, file);
@@ -199,7 +201,7 @@ void SiteWriter::saveImage(const QImage& image, const QString& file)
     QBuffer encoded;
     FileFailure failure;
     if (!imageWithoutTexts(image).save(&encoded, qPrintable(QFileInfo(file).suffix())) ||
-        !writeDisposableFile(m_folder + file, encoded.data(), &failure))
+        !m_site.writeFile(file, encoded.data(), &failure))
         miss(file, failure);
 }
 
@@ -220,7 +222,7 @@ QString SiteWriter::withOwnResources(QString pageTemplate)
 
     const CAppSettings& settings = *m_database.settings;
     const QString files = previewTemplateFolder(settings) + name;
-    if (copyFolderOver(files, m_folder + kItemsFolder + name))
+    if (copyFolderOver(files, m_site, kItemsFolder + name))
         pageTemplate.remove(previewTemplateLinkPrefix(settings));
     else if (QFileInfo(files).isDir())
         m_missing.append(kItemsFolder + name + '/');
@@ -235,7 +237,7 @@ bool SiteWriter::writeItemPages(const SitePageTemplate& pageTemplate)
             return false;
         const slinedata& record = *m_database.doc.recordAt(m_table.records[row]);
         const SitePageTemplate::Page page = pageTemplate.pageOf(record);
-        if (FileFailure failure; !writeUtf8TextFile(m_folder + itemPageFile(record), page.html, &failure))
+        if (FileFailure failure; !writeUtf8TextFile(m_site, itemPageFile(record), page.html, &failure))
             miss(itemPageFile(record), failure);
         for (const QString& path : page.picturePaths) {
             // A picture that the collection itself lacks is no failure of the site.
@@ -243,7 +245,7 @@ bool SiteWriter::writeItemPages(const SitePageTemplate& pageTemplate)
             const QString copy = kImagesFolder + picture.fileName();
             FileFailure failure;
             if (picture.exists() && !m_missing.contains(copy) &&
-                !copyPictureOver(path, m_pictures, m_folder + copy, &failure))
+                !copyPictureOver(path, m_pictures, m_site, copy, &failure))
                 miss(copy, failure);
         }
     }

@@ -1,6 +1,8 @@
 #include "bench/Bench.h"
 #include "bench/Memory.h"
 
+#include "platform/AtomicFile.h"
+#include "platform/ChosenFolder.h"
 #include "reports/Printing.h"
 #include "reports/quick/ItemTable.h"
 #include "reports/quick/ListReport.h"
@@ -43,6 +45,40 @@ void measureSite(Bench& bench)
     });
 }
 
+// A site writes each of its pictures through the folder that it holds, so that no link leads a write elsewhere: beside
+// writing them by their paths, as before, into folders that nothing has made links of. Each way runs twice, in turn,
+// and the quicker run counts, since the second write of a name rewrites the file that the first made.
+void measureSitePictures(Bench& bench)
+{
+    constexpr int kPictures = 10'000;
+    constexpr int kPictureBytes = 16 * 1024;
+    constexpr int kRuns = 2;
+    const QByteArray picture(kPictureBytes, 'p');
+    const QString name = QStringLiteral("items/images/img%1.jpg");
+    const QString byPath = bench.scratchFolder + "pictures-by-path/";
+    QDir().mkpath(byPath + "items/images");
+    bool written = true;
+    double pathSeconds = 0;
+    double heldSeconds = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        const double path = Bench::secondsOf([&] {
+            for (int i = 0; i < kPictures; ++i)
+                written = writeDisposableFile(byPath + name.arg(i), picture) && written;
+        });
+        const double held = Bench::secondsOf([&] {
+            ChosenFolder site(bench.scratchFolder + "pictures-held");
+            for (int i = 0; i < kPictures; ++i)
+                written = site.writeFile(name.arg(i), picture) && written;
+        });
+        pathSeconds = run == 0 ? path : std::min(pathSeconds, path);
+        heldSeconds = run == 0 ? held : std::min(heldSeconds, held);
+    }
+    if (!written)
+        bench.fail("A picture of the site was not written");
+    bench.report(QStringLiteral("%1 pictures of a site, by path as before").arg(kPictures), pathSeconds);
+    bench.report(QStringLiteral("%1 pictures of a site, through the held folder").arg(kPictures), heldSeconds);
+}
+
 void measureList(Bench& bench)
 {
     const ItemTable table = tableOf(bench.data);
@@ -63,6 +99,7 @@ void measureList(Bench& bench)
 }
 
 const BenchRow siteRow("site", 81, measureSite);
+const BenchRow sitePicturesRow("site-pictures", 81, measureSitePictures);
 const BenchRow listRow("pdf-list", 82, measureList);
 
 } // namespace
