@@ -158,9 +158,13 @@ void settleInterruptedRestore(const QString& databasePath, CAppSettings* setting
                (restore->keptIn.isEmpty()
                     ? translateText("Its journal could not be put aside, so this is told again at the next open.")
                     : translateText("Its journal was put aside as %1.").arg(QDir::toNativeSeparators(restore->keptIn)));
-        if (!restore->leftAsTheyAre.isEmpty())
-            text += "\r\n" + fileListText(translateText("What it may have brought or replaced is left as it is in:"),
-                                          restore->leftAsTheyAre);
+        if (!restore->leftAsTheyAre.isEmpty()) {
+            return (void)showListMessage(
+                translateText("Warning"),
+                fileList(text + "\r\n" + translateText("What it may have brought or replaced is left as it is in:"),
+                         restore->leftAsTheyAre),
+                settings, parent);
+        }
         break;
     }
     const bool settled = restore->end == InterruptedRestore::Finished || restore->end == InterruptedRestore::Undone;

@@ -10,8 +10,11 @@
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 
@@ -24,6 +27,9 @@ constexpr int kChoiceWidth = 115;
 constexpr int kRowWidth = 380;
 constexpr int kIndicatorSide = 14; // the style's own at the normal text scale
 constexpr QRect kInputEdit(10, 70, kRowWidth, 22);
+// Of a list that a box shows before it scrolls. Twelve rows at Big leave the box within a screen 768 pixels high.
+constexpr int kFewestListRows = 3;
+constexpr int kMostListRows = 12;
 
 void setTexts(CInfoDlgWin& window, const QString& title, const QString& text)
 {
@@ -172,40 +178,82 @@ int showFileFailure(const QString& message, const FileFailure& failure, CAppSett
     return showInfoMessage(translateText("Error"), text, settings, parent);
 }
 
-QString listText(const QString& heading, const QStringList& lines)
+QString ListMessage::text() const
 {
-    // The letters of about eight lines of the box at any text size, as its width grows with the text: with a heading
-    // above and a cause below, the whole text stays in view at Big on a screen 768 pixels high.
-    constexpr int kMostNamed = 10;
-    constexpr int kMostLetters = 480;
-    int letters = 0;
-    int named = 0;
-    for (; named < std::min(kMostNamed, int(lines.size())); ++named) {
-        letters += lines[named].size();
-        if (named > 0 && letters > kMostLetters)
-            break;
-    }
-    const ShortenedList list = shortenedList(lines, named);
-    QStringList text = QStringList{heading} + list.shown;
-    if (!list.more.isEmpty())
-        text.append(list.more);
-    return text.join('\n');
+    QStringList all = QStringList{heading} + lines;
+    if (!footer.isEmpty())
+        all.append(footer);
+    return all.join('\n');
 }
 
-QString fileListText(const QString& heading, const QStringList& paths)
+ListMessage fileList(const QString& heading, const QStringList& paths, const QString& footer)
 {
-    QStringList shown;
+    ListMessage message{heading, {}, footer};
     for (const QString& path : paths)
-        shown.append(QDir::toNativeSeparators(path));
-    return listText(heading, shown);
+        message.lines.append(QDir::toNativeSeparators(path));
+    return message;
 }
 
-QString picturesLeftOutText(const QString& heading, const QList<FileFailure>& pictures)
+ListMessage picturesLeftOut(const QString& heading, const QList<FileFailure>& pictures)
 {
-    QStringList lines;
+    ListMessage message{heading, {}, {}};
     for (const FileFailure& picture : pictures)
-        lines.append(QDir::toNativeSeparators(picture.path) + ": " + picture.cause);
-    return listText(heading, lines);
+        message.lines.append(QDir::toNativeSeparators(picture.path) + ": " + picture.cause);
+    return message;
+}
+
+int showListMessage(const QString& title, const ListMessage& message, CAppSettings* settings, QWidget* parent)
+{
+    CInfoDlgWin window(settings, parent, 0, kWideBox);
+    CInfoDlg* box = window.mainWidget;
+    setTexts(window, title, message.heading);
+    // The heading above, as the text of any box; the list and the footer below it, the buttons under them.
+    const int width = box->width() - 32;
+    placeText(box, 12, 36);
+    box->textLabel->setGeometry(16, box->textLabel->y(), width, box->textLabel->height());
+
+    auto* list = new QPlainTextEdit(box);
+    list->setObjectName(QStringLiteral("list"));
+    list->setReadOnly(true);
+    list->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    list->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    list->setStyleSheet("QPlainTextEdit { " + box->fontSizeStyle() + " color: black; background: white; }");
+    list->setPlainText(message.lines.join('\n'));
+    list->ensurePolished(); // for the font of the style sheet
+    const QFontMetrics metrics(list->font());
+    const int rows = std::clamp(int(message.lines.size()), kFewestListRows, kMostListRows);
+    const int listHeight =
+        rows * metrics.lineSpacing() + 2 * list->frameWidth() + int(list->document()->documentMargin() * 2);
+    const int top = box->textLabel->geometry().bottom() + box->scaled(6);
+    list->setGeometry(16, top, width, listHeight);
+
+    int bottom = list->geometry().bottom();
+    if (!message.footer.isEmpty()) {
+        auto* footer = new QLabel(message.footer, box);
+        footer->setObjectName(QStringLiteral("footer"));
+        footer->setWordWrap(true);
+        footer->setAlignment(Qt::AlignCenter);
+        footer->setStyleSheet(box->fontSizeStyle());
+        footer->ensurePolished();
+        footer->setGeometry(16, bottom + box->scaled(6), width, footer->heightForWidth(width));
+        bottom = footer->geometry().bottom();
+    }
+
+    // The buttons stand below it all, and the box grows to hold them.
+    const int buttonsTop = bottom + box->scaled(12);
+    const int grown = buttonsTop - box->okButton->y();
+    box->okButton->move(box->okButton->x(), buttonsTop);
+    box->cancelButton->hide();
+    box->addButton(translateText("Copy"), StyleKind::OkButton, box->cancelButton->geometry().translated(0, grown),
+                   [text = message.text()] { QGuiApplication::clipboard()->setText(text); })
+        ->setProperty("theUpperCase2", true);
+    const QSize size(box->width(), box->height() + grown);
+    window.setFixedSize(size);
+    box->resize(size);
+    window.move(window.x(), window.y() - grown / 2);
+    keepWidgetOnScreen(&window);
+    list->setFocus(); // so that the keys scroll it
+    return window.run();
 }
 
 int askYesNoQuestion(const QString& title, const QString& text, CAppSettings* settings, QWidget* parent,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "dialogs/InfoDlg.h"
-#include "settings/Translation.h"
 
 #include <QStringList>
 
@@ -24,12 +23,22 @@ void prepareInfoMessage(CInfoDlgWin& window, const QString& title, const QString
 // An error: the message, then the file and why it could not be written.
 int showFileFailure(const QString& message, const FileFailure& failure, CAppSettings* settings, QWidget* parent);
 
-// The heading, then the lines, as many of them as fit in a message box, and how many more there are.
-[[nodiscard]] QString listText(const QString& heading, const QStringList& lines);
-// The same for files.
-[[nodiscard]] QString fileListText(const QString& heading, const QStringList& paths);
-// The same for pictures that an output left out, each with why.
-[[nodiscard]] QString picturesLeftOutText(const QString& heading, const QList<FileFailure>& pictures);
+// A heading over a list of any length, such as what an output left out, and a line below the list. What "Copy" copies.
+struct ListMessage {
+    QString heading;
+    QStringList lines;
+    QString footer; // may be empty
+
+    [[nodiscard]] QString text() const;
+};
+// Files, by their paths as the system writes them.
+[[nodiscard]] ListMessage fileList(const QString& heading, const QStringList& paths, const QString& footer = {});
+// Pictures that an output left out, each with why.
+[[nodiscard]] ListMessage picturesLeftOut(const QString& heading, const QList<FileFailure>& pictures);
+
+// The heading, the whole list, scrolling in a frame of its own where it is longer than the box shows, and the footer
+// always in view. "Copy" puts all of it on the clipboard and leaves the box open. Accepted for "Ok".
+int showListMessage(const QString& title, const ListMessage& message, CAppSettings* settings, QWidget* parent);
 
 // Accepted for "Yes", Rejected for "No" and Dismissed for a window closed without an answer, which is the user backing
 // out: a command that would go on after "No" must not go on after Dismissed. With `dontAskAgain` the box has a "Do not

@@ -64,10 +64,3 @@ void loadTranslation(const QString& path)
     translationTable = readTranslationFile(path);
 }
 
-ShortenedList shortenedList(const QStringList& lines, int most)
-{
-    ShortenedList list{lines.mid(0, most), {}};
-    if (lines.size() > most)
-        list.more = translateText("and %1 more").arg(lines.size() - most);
-    return list;
-}

@@ -10,13 +10,6 @@ QString translateText(const QString& text);
 // for the number, as "Replaced %1 value" and "Replaced %1 values".
 QString translateCount(qint64 count, const char* one, const char* many);
 
-// The first `most` of a list, and the words for how many more there are ("and 3 more"), empty when none are left out.
-struct ShortenedList {
-    QStringList shown;
-    QString more;
-};
-[[nodiscard]] ShortenedList shortenedList(const QStringList& lines, int most);
-
 // The English text of a translation, or the text itself when it is none.
 QString translationKeyOf(const QString& text);
 

@@ -300,9 +300,9 @@ void CDBStructureDlg::applyGeneralSettings()
     const QStringList unchanged =
         CStorage::resizeAllImages(datafile->m_pStorage->imageFolder(), doc.maxImageSize, settings, this);
     if (!unchanged.isEmpty()) {
-        showInfoMessage(
+        showListMessage(
             translateText("Warning"),
-            fileListText(translateText("These pictures could not be made smaller, and stay as they were:"), unchanged),
+            fileList(translateText("These pictures could not be made smaller, and stay as they were:"), unchanged),
             settings, this);
     }
 }

@@ -55,7 +55,7 @@ private slots:
             .expect(typeFileName(coins.folder.filePath("all.csv")))
             .expect(answerBox("Ok", "2 items successfully imported\n"
                                     "Columns read: Images, Title, Notes, Price, Quantity, Date, Country, Condition, "
-                                    "Tags, Rating and 2 more\n"
+                                    "Tags, Rating, Place, Time\n"
                                     "Columns left out: Icon, Authors, Total, Code\n"
                                     "2 new names added to the list of Tags: red, blue"));
         program.choose(program->tab->m_pImportList, "Import from .CSV");

@@ -291,9 +291,8 @@ private slots:
                 const auto* designer = window->findChild<CReportCreator*>();
                 QVERIFY(designer);
                 QCOMPARE(designer->pageEditor->fileName, "wizard_report1.kzr");
-                clickButton(window, "Close");
+                clickButton(window, "Close"); // unchanged since it was read: nothing to save
             })
-            .expect(answerBox("No", "Save changes?"))
             .expect([](QWidget* manager) { clickButton(manager, "PDF"); })
             .expect(typeFileName(coins.folder.filePath("checklist")))
             .expect(acceptPageSetUp);

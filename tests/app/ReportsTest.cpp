@@ -157,9 +157,8 @@ private slots:
                 const auto* designer = window->findChild<CReportCreator*>();
                 QCOMPARE(designer->pageEditor->reportName, "Labels");
                 QCOMPARE(tileTexts(designer->pagesWidget->blockList), QStringList{"Label"});
-                clickButton(window, "Close");
+                clickButton(window, "Close"); // unchanged since it was read: nothing to save
             })
-            .expect(answerBox("No", "Save changes?"))
             .expect(typeFileName(coins.folder.filePath("labels")))
             .expect(answerBox("Visible"))
             .expect(acceptPageSetUp);

@@ -904,11 +904,8 @@ private slots:
         program.choose(program->tab->m_pImportList, "Import from .CSV");
         QVERIFY2(refused.startsWith("These pictures were not added:\n" + out.filePath("img00000001.jpg") + '\n'),
                  qPrintable(refused));
-        // As many as the box has room for, and the number of the others.
-        const QRegularExpressionMatch more = QRegularExpression("\nand (\\d+) more\n").match(refused);
-        QVERIFY2(more.hasMatch() && refused.count(out.path() + "/img") + more.captured(1).toInt() == 13 &&
-                     refused.count("is in use by") == 1,
-                 qPrintable(refused));
+        // Every one of them, and the reason once.
+        QVERIFY2(refused.count(out.path() + "/img") == 13 && refused.count("is in use by") == 1, qPrintable(refused));
     }
 
     void aFileSavedElsewhereIsNotReplacedUnasked()

@@ -286,6 +286,99 @@ private slots:
                                }));
     }
 
+    // One line for each record, naming each of its codes that was left out with why, an empty value as such.
+    void aRecordHasOneLineForAllItsCodesLeftOut()
+    {
+        Report report;
+        report.addItem("Ticket to Ride")->setText(Report::Notes, "Board game, 2004", FIELD_TEXT);
+        report.addItem("Penny Black");
+        report.addItem(QString());
+        addItemTo(report.page, Item::Barcode, "notes", {20, 20, 60, 25})->barcodeType = BarcodeType::Code128;
+        addItemTo(report.page, Item::Barcode, "title", {20, 100, 250, 60})->barcodeType = BarcodeType::Ean13;
+
+        LostBarcodes lost;
+        CDrawMode printing(&report.data);
+        printing.outputMode = true;
+        printing.lostBarcodes = &lost;
+        paginate(report.layout, {1, 2, 3, 1}, [&](CREPage& sheet, int) {
+            pageImage(sheet, printing);
+            return true;
+        });
+        const QString ean = "cannot carry its value: EAN 13 takes only 12 or 13 digits, and 2 or 5 more of an add-on";
+        QCOMPARE(lost.lines(), QStringList({
+                                   "Ticket to Ride: Board game, 2004 (too small to scan: at least 175.5 mm wide); "
+                                   "Ticket to Ride (" +
+                                       ean + ')',
+                                   "Penny Black: Notes is empty; Penny Black (" + ean + ')',
+                                   "item 4: Notes is empty; Title is empty",
+                               }));
+    }
+
+    // The editor draws the code that a box bound to a field will print, or a value that its symbology carries where the
+    // records have none, within the box; the note of a fault stands below the bars, and no bar crosses it.
+    void theEditorShowsTheCodeInsideItsBoxBesideItsNote_data()
+    {
+        QTest::addColumn<BarcodeType>("type");
+        QTest::addColumn<QString>("value"); // of the one record, may be empty
+        QTest::addColumn<QSizeF>("box");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("EAN 13 of a record, wide enough")
+            << BarcodeType::Ean13 << "4006381333931" << QSizeF(250, 80) << false;
+        QTest::newRow("EAN 13 of no record, wide enough") << BarcodeType::Ean13 << "" << QSizeF(250, 80) << false;
+        QTest::newRow("Code 128 too small") << BarcodeType::Code128 << "Penny Black of 1840" << QSizeF(250, 80) << true;
+        QTest::newRow("QR Code too small") << BarcodeType::QrCode << QString(300, 'Q') << QSizeF(60, 90) << true;
+        for (int type = int(BarcodeType::Codabar); type <= int(BarcodeType::Upc); ++type)
+            QTest::newRow(qPrintable("a sample of type " + QString::number(type)))
+                << BarcodeType(type) << "" << QSizeF(500, 100) << false;
+    }
+    void theEditorShowsTheCodeInsideItsBoxBesideItsNote()
+    {
+        QFETCH(BarcodeType, type);
+        QFETCH(QString, value);
+        QFETCH(QSizeF, box);
+        QFETCH(bool, noted);
+        Report report;
+        report.record->setText(Report::Notes, value, FIELD_TEXT);
+        report.page->setPageSize({600, 300});
+        addItemTo(report.page, Item::Barcode, "notes", {QPointF(40, 40), box})->barcodeType = type;
+        for (const double zoom : {0.75, 2.0}) {
+            QImage view((report.page->pageSize * zoom).toSize(), QImage::Format_RGB32);
+            view.fill(Qt::white);
+            QPainter painter(&view);
+            painter.scale(zoom, zoom);
+            report.page->draw(painter, &report.layout.drawMode, &report.layout.editorStyle, true, true);
+            painter.end();
+
+            const QRect frame = QRectF(QPointF(40, 40) * zoom, box * zoom).toAlignedRect();
+            const QRect bars = areaOf(view, Qt::black);
+            QVERIFY2(!bars.isNull(), "no bars");
+            QVERIFY2(frame.adjusted(1, 1, -1, -1).contains(bars), qPrintable(QString("zoom %1: bars %2, %3 to %4, %5")
+                                                                                 .arg(zoom)
+                                                                                 .arg(bars.left())
+                                                                                 .arg(bars.top())
+                                                                                 .arg(bars.right())
+                                                                                 .arg(bars.bottom())));
+            const QRect edge = areaOf(view, QColor(220, 0, 0));
+            QCOMPARE(!edge.isNull(), noted);
+            if (!noted)
+                continue;
+            const QRect within = edge.adjusted(3, 3, -3, -3);
+            QRect note; // its reddish pixels, within the edge
+            for (int y = within.top(); y <= within.bottom(); ++y) {
+                for (int x = within.left(); x <= within.right(); ++x) {
+                    const QRgb pixel = view.pixel(x, y);
+                    if (qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110)
+                        note |= QRect(x, y, 1, 1);
+                }
+            }
+            QVERIFY2(!note.isNull(), "no note");
+            QVERIFY(within.contains(bars));
+            QVERIFY2(
+                bars.bottom() < note.top(),
+                qPrintable(QString("zoom %1: bars to %2, note from %3").arg(zoom).arg(bars.bottom()).arg(note.top())));
+        }
+    }
+
     // Also for the symbologies that no scanner of ours reads: every pixel across the bars is one of the two colours.
     void everySymbologyIsDrawnInWholePixels_data()
     {

@@ -299,6 +299,43 @@ private slots:
         QCOMPARE(contentOf(designer.filePath()), designer.editor->saveBytes());
     }
 
+    // A layout read from its file or from the collection's cards, closed as it was read, asks nothing; once changed it
+    // asks, and again when the change is undone by hand it does not.
+    void closingALayoutAsItWasReadAsksNothing()
+    {
+        for (const CReportCreator::Mode mode : {CReportCreator::Report, CReportCreator::Cards}) {
+            Designer designer(mode);
+            ReportDocument stored(&designer.data, nullptr);
+            buildSampleLayout(stored);
+            const QByteArray bytes = stored.saveBytes().value_or(QByteArray());
+            if (mode == CReportCreator::Report) {
+                putFile(designer.filePath(), bytes);
+                QVERIFY(designer.editor->loadFile(designer.filePath()));
+            } else {
+                designer.doc.cardTemplates = {bytes};
+                designer.creator->templateIndex = 0;
+                QVERIFY(designer.editor->loadBytes(bytes));
+            }
+            designer.creator->updatePageLists();
+
+            DialogDriver driver; // fails at any question
+            clickButton(&designer.window, "Close");
+            QVERIFY(!designer.window.isVisible());
+
+            designer.window.show();
+            addItemTo(designer.editor->currentPage, Item::FieldText, "title", {100, 100, 200, 100});
+            driver.expect(answerBox("No", "Save changes?"));
+            clickButton(&designer.window, "Close");
+            QVERIFY(!designer.window.isVisible() && driver.isDone());
+
+            designer.window.show();
+            designer.editor->currentPage->items.pop_back();
+            clickButton(&designer.window, "Close");
+            QVERIFY(!designer.window.isVisible());
+            QCOMPARE(designer.creator->notSaved, -1);
+        }
+    }
+
     void aFailedSaveKeepsTheFileAndTheWindow()
     {
         Designer designer;

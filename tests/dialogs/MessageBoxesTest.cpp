@@ -7,13 +7,16 @@
 #include "support/settings/TestSettings.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QTextBlock>
 
 #include <cerrno>
 
@@ -85,16 +88,18 @@ private slots:
         m_settings.textScale = 1;
     }
 
-    // A list of what was left out, and its cause below it: all of it is in view, the cause too.
-    void aLongListKeepsItsCauseInView_data()
+    // A list of what was left out, and its cause below it: the cause stays in view, the whole list is reached by
+    // scrolling with the keys, "Copy" copies all of it, and the box stays on a screen 768 pixels high.
+    void aLongListIsReachedWholeAndCopied_data()
     {
         QTest::addColumn<double>("scale");
         QTest::addColumn<int>("count");
-        QTest::newRow("25 pictures at Normal") << 1.0 << 25;
-        QTest::newRow("25 pictures at Big") << 2.0 << 25;
         QTest::newRow("3 pictures at Big") << 2.0 << 3;
+        QTest::newRow("25 pictures at Normal") << 1.0 << 25;
+        QTest::newRow("340 records at Normal") << 1.0 << 340;
+        QTest::newRow("340 records at Big") << 2.0 << 340;
     }
-    void aLongListKeepsItsCauseInView()
+    void aLongListIsReachedWholeAndCopied()
     {
         QFETCH(double, scale);
         QFETCH(int, count);
@@ -103,24 +108,34 @@ private slots:
             paths.append(
                 QString("/media/someone/USB stick/Exports/My Wine Cellar/img%1.jpg").arg(i, 8, 16, QChar('0')));
         const QString cause = "They could not be copied: No space left on device";
-        const QString text = fileListText("The file was written, but without these pictures:", paths) + '\n' + cause;
-        QVERIFY(text.count('\n') <= 12);
-        QCOMPARE(text.contains("more"), count > 3);
+        const ListMessage message = fileList("The file was written, but without these pictures:", paths, cause);
+        QCOMPARE(message.text(),
+                 "The file was written, but without these pictures:\n" + paths.join('\n') + '\n' + cause);
 
         m_settings.textScale = scale;
+        QGuiApplication::clipboard()->clear();
         DialogDriver driver;
         driver.expect([&](QWidget* box) {
             const CInfoDlg* panel = box->findChild<CInfoDlg*>();
-            const QLabel* label = panel->textLabel;
-            QVERIFY(boxText(box).endsWith(cause));
-            QVERIFY(!box->findChild<QScrollArea*>());
-            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-                     qPrintable(QString("%1 > %2").arg(label->heightForWidth(label->width())).arg(label->height())));
-            QVERIFY(label->geometry().bottom() < panel->okButton->y());
+            auto* list = box->findChild<QPlainTextEdit*>();
+            const auto* footer = box->findChild<QLabel*>("footer");
+            QVERIFY(list && footer);
+            QCOMPARE(footer->text(), cause);
+            QVERIFY(footer->heightForWidth(footer->width()) <= footer->height());
+            QVERIFY(list->geometry().bottom() < footer->y() && footer->geometry().bottom() < panel->okButton->y());
             QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
+
+            QVERIFY(list->hasFocus());
+            QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+            QVERIFY(list->viewport()->rect().contains(list->cursorRect()));
+            QCOMPARE(list->textCursor().block().text(), QDir::toNativeSeparators(paths.last()));
+
+            clickButton(box, "Copy");
+            QVERIFY(box->isVisible());
+            QCOMPARE(QGuiApplication::clipboard()->text(), message.text());
             clickButton(box, "Ok");
         });
-        showInfoMessage("Warning", text, &m_settings, nullptr);
+        QCOMPARE(showListMessage("Warning", message, &m_settings, nullptr), int(CInfoDlg::Accepted));
         m_settings.textScale = 1;
         QVERIFY(driver.isDone());
     }

@@ -437,7 +437,7 @@ private slots:
             << "Name,Publisher\nPenny,Acme" << QStringList{}
             << "The first line of the file names no field of Coins, so nothing was imported.\nIt should name a field "
                "in each column, by the key that an export writes there or by its caption: Images, Title, Notes, "
-               "Price, Quantity, Date, Country, Condition, Tags, Rating and 2 more.";
+               "Price, Quantity, Date, Country, Condition, Tags, Rating, Place, Time.";
         QTest::newRow("keys and no line after them")
             << "title,price\n"
             << QStringList{} << "0 items successfully imported\nColumns read: Title, Price";

@@ -146,8 +146,8 @@ QString CCollector::createNewDatabase(const sCollectionTemplate* fromTemplate)
         return {};
     }
     if (!skipped.isEmpty()) {
-        showInfoMessage(translateText("Warning"),
-                        fileListText(translateText("The collection was made, but without these pictures:"), skipped),
+        showListMessage(translateText("Warning"),
+                        fileList(translateText("The collection was made, but without these pictures:"), skipped),
                         settings, this);
     }
     return wizard->resultPath;

@@ -81,9 +81,21 @@ void showFailedPictures(const CsvImportResult& result, CCollector* owner)
         showInfoMessage(QCoreApplication::applicationName(), text, owner->settings, owner);
     }
     for (int i = 0; i < causes.size(); ++i) {
-        const QString text = fileListText(translateText("These pictures were not added:"), unwritten[i]);
-        showInfoMessage(QCoreApplication::applicationName(), text + '\n' + causes[i], owner->settings, owner);
+        showListMessage(QCoreApplication::applicationName(),
+                        fileList(translateText("These pictures were not added:"), unwritten[i], causes[i]),
+                        owner->settings, owner);
     }
+}
+
+// The first line above, the rest, which names every column and name, as a list that scrolls where it is long.
+void showImportResult(const QString& title, const QString& text, CCollector* owner)
+{
+    QStringList lines = text.split('\n');
+    const QString heading = lines.takeFirst();
+    if (lines.isEmpty())
+        showInfoMessage(title, heading, owner->settings, owner);
+    else
+        showListMessage(title, {heading, lines, {}}, owner->settings, owner);
 }
 
 } // namespace
@@ -140,9 +152,9 @@ void CCollector::exportRecords(const QVector<int>& records, CsvStar star, const 
             if (!causes.contains(cause))
                 causes.append(cause);
         }
-        showInfoMessage(translateText("Warning"),
-                        fileListText(translateText("The file was written, but without these pictures:"), paths) + '\n' +
-                            translateText("They could not be copied: %1").arg(causes.join("; ")),
+        showListMessage(translateText("Warning"),
+                        fileList(translateText("The file was written, but without these pictures:"), paths,
+                                 translateText("They could not be copied: %1").arg(causes.join("; "))),
                         settings, this);
     }
     tellWritten(translateText("CSV file written:"), path);
@@ -171,13 +183,13 @@ void CCollector::OnImportCSV()
         return importCsv(*datafile, *bytes, *format, QFileInfo(path).absolutePath(), progress);
     });
     if (result.namesNoField) {
-        showInfoMessage(translateText("Error"), importResultText(result, *datafile), settings, this);
+        showImportResult(translateText("Error"), importResultText(result, *datafile), this);
         return;
     }
     updateIconsOfLastItems(result.itemCount);
     refreshItemViews();
     showFailedPictures(result, this);
-    showInfoMessage(translateText("Import"), importResultText(result, *datafile), settings, this);
+    showImportResult(translateText("Import"), importResultText(result, *datafile), this);
 }
 
 void CCollector::tellPicturesLeftByImport()

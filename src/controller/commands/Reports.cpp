@@ -35,12 +35,12 @@ QString reportLabel()
     return translateText("Generating report...");
 }
 
-QString missingFilesText(const QString& folder, const QStringList& missing)
+ListMessage missingFiles(const QString& folder, const QStringList& missing, const QString& cause)
 {
     QStringList paths;
     for (const QString& file : missing)
         paths.append(QDir(folder).filePath(file));
-    return fileListText(translateText("The site was written, but without these files:"), paths);
+    return fileList(translateText("The site was written, but without these files:"), paths, cause);
 }
 
 } // namespace
@@ -141,7 +141,7 @@ void CCollector::genPDFReport()
 void CCollector::tellPicturesLeftOut(const QString& heading, const QList<FileFailure>& pictures)
 {
     if (!pictures.isEmpty())
-        showInfoMessage(translateText("Warning"), picturesLeftOutText(heading, pictures), settings, this);
+        showListMessage(translateText("Warning"), picturesLeftOut(heading, pictures), settings, this);
 }
 
 void CCollector::genHTMLReport(bool isSelected)
@@ -166,8 +166,8 @@ void CCollector::genHTMLReport(bool isSelected)
     if (!written)
         return;
     if (!site.missing.isEmpty()) {
-        const QString cause = site.failure.path.isEmpty() ? QString() : '\n' + fileFailureText(site.failure);
-        showInfoMessage(translateText("Warning"), missingFilesText(folder, site.missing) + cause, settings, this);
+        const QString cause = site.failure.path.isEmpty() ? QString() : fileFailureText(site.failure);
+        showListMessage(translateText("Warning"), missingFiles(folder, site.missing, cause), settings, this);
     }
     tellWritten(translateText("HTML site written:"), QDir(folder).filePath("index.html"));
 }

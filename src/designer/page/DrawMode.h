@@ -1,12 +1,11 @@
 #pragma once
 
-#include "designer/page/BarcodeFit.h"
+#include "designer/page/BarcodeVerdicts.h"
 #include "designer/page/PageGeometry.h"
 
 #include <QColor>
 #include <QHash>
 #include <QImage>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -14,27 +13,6 @@
 
 class CDataFile;
 class OutgoingPictures;
-
-// What an output on paper left out, told when the output is over: a line for each record whose bar code was left out,
-// too small to scan or unable to carry its value, which names the record and says why. A code that a record shows on
-// several sheets is told once.
-class LostBarcodes
-{
-public:
-    void add(const void* item, int recordIndex, const QString& line)
-    {
-        const QString key = QString::number(quintptr(item)) + ':' + QString::number(recordIndex) + ':' + line;
-        if (!m_told.contains(key)) {
-            m_told.insert(key);
-            m_lines.append(line);
-        }
-    }
-    [[nodiscard]] const QStringList& lines() const { return m_lines; }
-
-private:
-    QSet<QString> m_told;
-    QStringList m_lines; // in the order of the sheets
-};
 
 // Which look a page is drawn in. With no flag set it is that of the page editor.
 struct CDrawMode {

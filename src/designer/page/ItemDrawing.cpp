@@ -1,12 +1,12 @@
 #include "database/DataFile.h"
 #include "database/images/PicturePlace.h"
 #include "database/images/Storage.h"
+#include "designer/page/BarcodeVerdicts.h"
 #include "designer/page/ItemText.h"
 #include "designer/page/Page.h"
 #include "designer/page/PageGeometry.h"
 #include "designer/page/SmoothImage.h"
 #include "settings/Geometry.h"
-#include "settings/Translation.h"
 #include "support/PictureReading.h"
 
 #include <QCache>
@@ -32,77 +32,8 @@ constexpr int kWarningLine = 2;       // device pixels
 const QColor kNumberColor(50, 50, 50);
 const QColor kBadgeGround(255, 255, 255, 225);
 
-// In the order of BarcodeType: the name of each symbology, and what it takes.
-struct SymbologyWords {
-    const char* name;
-    const char* takes;
-};
-constexpr SymbologyWords kSymbologyWords[] = {
-    {"QR Code", ""},
-    {"Codabar", "digits and - $ : / . +"},
-    {"Code 128", "Western European letters, digits and signs"},
-    {"Code 39", "digits, capital letters, space and - . $ / + %"},
-    {"Code 93", "digits, capital letters, space and - . $ / + %"},
-    {"EAN 13", "12 or 13 digits, and 2 or 5 more of an add-on"},
-    {"EAN 8", "7 or 8 digits"},
-    {"Interleaved 2 of 5", "an even number of digits"},
-    {"MSI", "digits"},
-    {"Postnet", "digits"},
-    {"UPC", "11 or 12 digits, and 2 or 5 more of an add-on"},
-};
 constexpr double kLegibleNotePixels = 7; // below it the short note is shown
 constexpr int kNoteFittingSteps = 16;
-
-// Why a bar code is not printed: the note that marks it on the screen, a shorter one for a small box, and what a line
-// of an output's list of left-out codes says after the record's name. Empty for a code that is printed.
-struct CodeFault {
-    QString note;
-    QString shortNote;
-    QString why;
-
-    [[nodiscard]] bool isFault() const { return !note.isEmpty(); }
-};
-
-CodeFault uncarried(const QString& value, const BarcodeSymbol& symbol)
-{
-    if (symbol.carriage().fault == CarryFault::None)
-        return {}; // also for a type that a layout file gives and no symbology has
-    const SymbologyWords& words = kSymbologyWords[int(symbol.type())];
-    const QString name = translateText(words.name);
-    QString why;
-    switch (symbol.carriage().fault) {
-    case CarryFault::None:
-        return {};
-    case CarryFault::Characters:
-        why = translateText("%1 takes only %2").arg(name, translateText(symbol.carriage().takes));
-        break;
-    case CarryFault::CheckDigit:
-        why = translateText("its check digit is %1").arg(symbol.carriage().checkDigit);
-        break;
-    case CarryFault::TooLong:
-        why = translateText("too long for %1").arg(name);
-        break;
-    }
-    constexpr int kLongestQuoted = 24; // characters of the value in the note
-    const QString shown = value.size() > kLongestQuoted ? value.left(kLongestQuoted - 1) + QChar(0x2026) : value;
-    return {translateText("Cannot carry \u201c%1\u201d: %2").arg(shown.simplified(), why),
-            translateText("Cannot carry this value"), translateText("cannot carry its value: %1").arg(why)};
-}
-
-CodeFault tooSmall(const BarcodeFit& fit, bool square)
-{
-    // Rounded up: a box of the width told is wide enough.
-    constexpr double kTenths = 10;
-    constexpr double kSlack = 1e-6;
-    const double needed = std::ceil(fit.neededSize.width() / kUnitsPerMillimetre * kTenths - kSlack) / kTenths;
-    const QString millimetres = QString::number(needed, 'f', 1);
-    return {
-        translateText(square ? "Too small to scan: at least %1 mm square" : "Too small to scan: at least %1 mm wide")
-            .arg(millimetres),
-        translateText("Too small to scan"),
-        translateText(square ? "too small to scan: at least %1 mm square" : "too small to scan: at least %1 mm wide")
-            .arg(millimetres)};
-}
 
 // Device pixels to a page unit along the painter's own axes.
 QSizeF pixelsPerUnit(const QTransform& device)
@@ -205,22 +136,21 @@ private:
     void drawBlock() const;
     void drawBlockBadge() const;
     void drawBarcode() const;
-    bool drawBarcodeInDevicePixels(const BarcodeSymbol& symbol) const;
-    CodeFault faultOnPaper(const BarcodeSymbol& symbol) const;
-    CodeFault faultOfEveryRecord(const BarcodeSymbol& symbol) const;
-    QString firstUncarriedValue() const;
-    QString longestValue() const;
-    void markFault(const CodeFault& fault) const;
-    // The record's title, and the code's value where that is another; the value alone for a code of no record.
-    QString lostCodeName() const;
+    // Within `area`, a part of the box.
+    void drawCode(const QString& value, const QRectF& area) const;
+    bool drawBarcodeInDevicePixels(const BarcodeSymbol& symbol, const QRectF& area) const;
+    // Returns the room that it leaves the code, empty where the note takes all of it.
+    QRectF markFault(const CodeFault& fault) const;
 
     QRectF box() const { return {QPointF(), item.size}; }
     void drawText(const QRectF& area, const QFont& font) const;
     void drawNumber(const QString& number, int points) const;
     bool marksHits() const;
 
-    QRectF fittedRect(QSize picture) const;
-    void drawPicture(const QImage& picture, int fitMode) const;
+    QRectF fittedRect(QSize picture, const QRectF& area) const;
+    QRectF fittedRect(QSize picture) const { return fittedRect(picture, box()); }
+    void drawPicture(const QImage& picture, int fitMode, const QRectF& area) const;
+    void drawPicture(const QImage& picture, int fitMode) const { drawPicture(picture, fitMode, box()); }
     void drawRecordPicture() const;
     QImage recordIcons() const;
 };
@@ -339,38 +269,38 @@ void ItemPainter::drawTextOrVariable() const
 }
 
 // Null for an alignment that a picture cannot have.
-QRectF ItemPainter::fittedRect(QSize picture) const
+QRectF ItemPainter::fittedRect(QSize picture, const QRectF& area) const
 {
     int centred = 0;
     const double scale =
-        calcFitScale(picture.width(), picture.height(), int(item.size.width()), int(item.size.height()), &centred);
+        calcFitScale(picture.width(), picture.height(), int(area.width()), int(area.height()), &centred);
     const QSize drawn(qMax(1, int(picture.width() * scale)), qMax(1, int(picture.height() * scale)));
     switch (item.alignment) {
     case Qt::AlignLeft:
-        return {QPointF(0, 0), drawn};
+        return {area.topLeft(), drawn};
     case Qt::AlignHCenter:
-        return {QPointF(centred, 0), drawn};
+        return {area.topLeft() + QPointF(centred, 0), drawn};
     case Qt::AlignRight:
-        return {QPointF(int(item.size.width() - drawn.width()), 0), drawn};
+        return {area.topLeft() + QPointF(int(area.width() - drawn.width()), 0), drawn};
     default:
         return {};
     }
 }
 
-void ItemPainter::drawPicture(const QImage& picture, int fitMode) const
+void ItemPainter::drawPicture(const QImage& picture, int fitMode, const QRectF& area) const
 {
     if (picture.isNull())
         return;
     if (fitMode == CREPageItem::NaturalSize)
         return painter.drawImage(0, 0, picture);
 
-    const QRectF area = fittedRect(picture.size());
-    if (fitMode != CREPageItem::Fitted || area.isNull())
+    const QRectF fitted = fittedRect(picture.size(), area);
+    if (fitMode != CREPageItem::Fitted || fitted.isNull())
         return;
     if (item.kind == CREPageItem::Barcode)
-        painter.drawImage(area, picture); // a second resampling would blur the bars
+        painter.drawImage(fitted, picture); // a second resampling would blur the bars
     else
-        drawSmoothImage(painter, area, picture);
+        drawSmoothImage(painter, fitted, picture);
 }
 
 void ItemPainter::drawRecordPicture() const
@@ -470,107 +400,58 @@ void ItemPainter::drawBlockBadge() const
 // printed, and the output tells which it left out; the editor and the cards on the screen mark it, and say why.
 void ItemPainter::drawBarcode() const
 {
-    const BarcodeSymbol symbol = CREPageItem::barcodeSymbol(item.text, item.barcodeType);
-    const bool printing = mode.outputMode && !mode.previewMode;
-    // Printing and the cards fill the code with the value of a record; the editor shows the field's caption, and judges
-    // the code by the values of all records.
-    const CodeFault fault = mode.outputMode ? faultOnPaper(symbol) : faultOfEveryRecord(symbol);
-    if (printing && fault.isFault()) {
-        if (mode.lostBarcodes)
-            mode.lostBarcodes->add(&item, item.recordIndex, lostCodeName() + " (" + fault.why + ')');
+    if (mode.outputMode && !mode.previewMode) { // printing
+        const BarcodeSymbol symbol = CREPageItem::barcodeSymbol(item.text, item.barcodeType);
+        if (const CodeFault fault = faultOfValue(item, symbol, pixelsPerUnit(painter.deviceTransform()));
+            fault.isFault()) {
+            if (mode.lostBarcodes)
+                mode.lostBarcodes->add(&item, item.recordIndex, lostRecordName(item), lostCodeValue(item), fault.why);
+            return;
+        }
+        painter.save();
+        drawBarcodeInDevicePixels(symbol, box());
+        painter.restore();
         return;
     }
+
+    // The cards show the record's code and judge it for the paper; the editor shows the caption of a code's field,
+    // which is no value of it, and judges the code by the values of all records.
+    const QSizeF paper(mode.paperDotsPerUnit, mode.paperDotsPerUnit);
+    const CodeFault fault = mode.outputMode
+                                ? faultOfValue(item, CREPageItem::barcodeSymbol(item.text, item.barcodeType), paper)
+                                : faultOfEveryRecord(item, style, mode.paperDotsPerUnit);
+    // Clear of the frame's line, which is drawn over the box's edge.
+    const QSizeF perUnit = pixelsPerUnit(painter.deviceTransform());
+    const double pixel = 1 / qMax(qMax(perUnit.width(), perUnit.height()), 1e-9);
+    const QRectF area = fault.isFault() ? markFault(fault) : box().adjusted(pixel, pixel, -pixel, -pixel);
+    if (!area.isEmpty())
+        drawCode(mode.outputMode ? item.text : editorValue(item, style), area);
+}
+
+void ItemPainter::drawCode(const QString& value, const QRectF& area) const
+{
     // Bars of a value that is not the code's would look like the code.
-    if (!symbol.isNull() && symbol.carriage().fault == CarryFault::None) {
+    const BarcodeSymbol symbol = CREPageItem::barcodeSymbol(value, item.barcodeType);
+    if (symbol.isNull() || symbol.carriage().fault != CarryFault::None)
+        return;
+    painter.save();
+    const bool drawn = drawBarcodeInDevicePixels(symbol, area);
+    painter.restore();
+    if (!drawn) {
+        // At a small zoom: a likeness of the code.
         painter.save();
-        const bool drawn = drawBarcodeInDevicePixels(symbol);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        drawPicture(CREPageItem::renderBarcode(value, item.barcodeType, item.color), CREPageItem::Fitted, area);
         painter.restore();
-        if (!drawn && !printing) {
-            // The screen at a small zoom: a likeness of the code.
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            drawPicture(CREPageItem::renderBarcode(item.text, item.barcodeType, item.color), CREPageItem::Fitted);
-        }
     }
-    if (fault.isFault())
-        markFault(fault);
-}
-
-// Printing judges by its own device, the sheet; the cards by the paper.
-CodeFault ItemPainter::faultOnPaper(const BarcodeSymbol& symbol) const
-{
-    if (const CodeFault fault = uncarried(item.text, symbol); fault.isFault() || symbol.isNull())
-        return fault;
-    const bool printing = !mode.previewMode;
-    const QSizeF pixels =
-        printing ? pixelsPerUnit(painter.deviceTransform()) : QSizeF(mode.paperDotsPerUnit, mode.paperDotsPerUnit);
-    const BarcodeFit fit = fitBarcode(symbol, item.size, pixels);
-    return fit.scannable() ? CodeFault() : tooSmall(fit, symbol.isSquare());
-}
-
-CodeFault ItemPainter::faultOfEveryRecord(const BarcodeSymbol& symbol) const
-{
-    if (const QString value = firstUncarriedValue(); !value.isNull())
-        return uncarried(value, CREPageItem::barcodeSymbol(value, item.barcodeType));
-    const QString longest = longestValue();
-    const BarcodeSymbol judged = longest.isEmpty() ? symbol : CREPageItem::barcodeSymbol(longest, item.barcodeType);
-    if (judged.isNull())
-        return uncarried(longest.isEmpty() ? item.text : longest, judged);
-    const BarcodeFit fit = fitBarcode(judged, item.size, QSizeF(mode.paperDotsPerUnit, mode.paperDotsPerUnit));
-    return fit.scannable() ? CodeFault() : tooSmall(fit, judged.isSquare());
-}
-
-// Null where every record's value is carried, or the code shows no field.
-QString ItemPainter::firstUncarriedValue() const
-{
-    const CDataFile* data = item.dataFile;
-    const int field = data && !item.fieldKey.isEmpty() ? data->fieldIndexByKey(item.fieldKey) : -1;
-    if (field < 0) {
-        const BarcodeSymbol symbol = CREPageItem::barcodeSymbol(item.text, item.barcodeType);
-        return symbol.carriage().fault == CarryFault::None ? QString() : item.text;
-    }
-    const QString key = QString::number(int(item.barcodeType)) + ':' + item.fieldKey;
-    auto known = style.uncarriedBarcodeValues.find(key);
-    if (known == style.uncarriedBarcodeValues.end()) {
-        QString first;
-        for (int i = 0; i < data->doc.recordCount() && first.isNull(); ++i) {
-            const QString value = data->getFieldValueText(data->doc.recordAt(i), field, true);
-            if (!value.isEmpty() && carriageOf(value, item.barcodeType).fault != CarryFault::None)
-                first = value; // without encoding each value: the records may be many
-        }
-        known = style.uncarriedBarcodeValues.insert(key, first);
-    }
-    return *known;
-}
-
-// Of the records' values of the code's field, that of the most bytes; empty for a code of no field.
-QString ItemPainter::longestValue() const
-{
-    const CDataFile* data = item.dataFile;
-    const int field = data && !item.fieldKey.isEmpty() ? data->fieldIndexByKey(item.fieldKey) : -1;
-    if (field < 0)
-        return {};
-    auto known = style.longestBarcodeValues.find(item.fieldKey);
-    if (known == style.longestBarcodeValues.end()) {
-        QString longest;
-        int bytes = -1;
-        for (int i = 0; i < data->doc.recordCount(); ++i) {
-            QString value = data->getFieldValueText(data->doc.recordAt(i), field, true);
-            if (const int size = value.toUtf8().size(); size > bytes) {
-                bytes = size;
-                longest = std::move(value);
-            }
-        }
-        known = style.longestBarcodeValues.insert(item.fieldKey, longest);
-    }
-    return *known;
 }
 
 // False where the device has too few pixels for one to a module. The painter is left changed.
-bool ItemPainter::drawBarcodeInDevicePixels(const BarcodeSymbol& symbol) const
+bool ItemPainter::drawBarcodeInDevicePixels(const BarcodeSymbol& symbol, const QRectF& area) const
 {
     const QTransform device = painter.deviceTransform();
     const QSizeF perUnit = pixelsPerUnit(device);
-    const BarcodeFit fit = fitBarcode(symbol, item.size, perUnit);
+    const BarcodeFit fit = fitBarcode(symbol, area.size(), perUnit);
     const int module = fit.modulePixels;
     if (!(module >= 1 && double(module) * fit.modules <= kLargestBarcodePixels) || !device.isInvertible())
         return false;
@@ -582,26 +463,26 @@ bool ItemPainter::drawBarcodeInDevicePixels(const BarcodeSymbol& symbol) const
     // Bars no longer than those of the symbology's own picture at that module.
     const int tall = symbol.isSquare()
                          ? module * modules
-                         : int(qMin(item.size.height() * down, double(symbol.naturalHeight(module)))); // any height
+                         : int(qMin(area.height() * down, double(symbol.naturalHeight(module)))); // any height
     if (tall < 1)
         return true; // a line too low for any bar
     const QSize whole(module * modules, tall);
-    double left = 0;
+    double left = area.left();
     switch (item.alignment) {
     case Qt::AlignLeft:
         break;
     case Qt::AlignHCenter:
-        left = (item.size.width() - whole.width() / across) / 2;
+        left += (area.width() - whole.width() / across) / 2;
         break;
     case Qt::AlignRight:
-        left = item.size.width() - whole.width() / across;
+        left += area.width() - whole.width() / across;
         break;
     default:
         return true; // an alignment that a picture cannot have
     }
 
     // From here one unit is one device pixel along the item's axes, from the corner of a whole pixel.
-    QPointF origin = device.map(QPointF(left, 0));
+    QPointF origin = device.map(QPointF(left, area.top()));
     origin = {std::round(origin.x()), std::round(origin.y())};
     const QTransform pixels(device.m11() / across, device.m12() / across, device.m21() / down, device.m22() / down,
                             origin.x(), origin.y());
@@ -616,52 +497,63 @@ bool ItemPainter::drawBarcodeInDevicePixels(const BarcodeSymbol& symbol) const
     return true;
 }
 
-QString ItemPainter::lostCodeName() const
-{
-    constexpr int kLongestName = 80; // characters, of a line in a message box
-    const CDataFile* data = item.dataFile;
-    const slinedata* record = data ? data->doc.recordAt(item.recordIndex) : nullptr;
-    const QString value = item.text.simplified();
-    const QString title = record ? data->getFieldValueText(record, data->doc.titleFieldIndex).simplified() : QString();
-    const QString name = title.isEmpty() || title == value ? value : title + ": " + value;
-    return name.size() > kLongestName ? name.left(kLongestName - 1) + QChar(0x2026) : name;
-}
-
-// A red edge inside the frame's own outline, and the note, as large as the box lets it be and at most kWarningPixels.
-void ItemPainter::markFault(const CodeFault& fault) const
+// A red edge inside the frame's own outline, and the note, as large as the room lets it be and at most kWarningPixels:
+// below the code where the lower half of the room holds it legibly, else in all of the room.
+QRectF ItemPainter::markFault(const CodeFault& fault) const
 {
     painter.save();
     const QSizeF perUnit = pixelsPerUnit(painter.deviceTransform());
-    const double devicePixel = qMax(perUnit.width(), perUnit.height());
+    const double devicePixel = qMax(qMax(perUnit.width(), perUnit.height()), 1e-9);
+    const double pixel = 1 / devicePixel;
     QFont font = pageFont(QFont(QStringLiteral("Arial")));
     font.setPixelSize(int(kWarningPixels));
+
     // Within the edge, a pixel away from it.
-    const QSizeF room = item.size - QSizeF(2, 2) * (kWarningLine + 3) / qMax(devicePixel, 1e-9);
-    QString note = fault.note;
-    double share = fittingShare(note, font, room);
-    if (share * kWarningPixels * devicePixel < kLegibleNotePixels) {
-        const double shortShare = fittingShare(fault.shortNote, font, room);
-        if (shortShare > share) {
-            note = fault.shortNote;
-            share = shortShare;
+    const double margin = (kWarningLine + 3) * pixel;
+    const QRectF inner = box().adjusted(margin, margin, -margin, -margin);
+    struct Note {
+        QString text;
+        double share;
+    };
+    const auto noteFor = [&](const QSizeF& room) {
+        Note note{fault.note, fittingShare(fault.note, font, room)};
+        if (note.share * kWarningPixels * devicePixel < kLegibleNotePixels) {
+            if (const double shortShare = fittingShare(fault.shortNote, font, room); shortShare > note.share)
+                note = {fault.shortNote, shortShare};
         }
+        return note;
+    };
+    QRectF room(inner.left(), inner.center().y(), inner.width(), inner.height() / 2);
+    Note note = noteFor(room.size());
+    const bool beside = note.share * kWarningPixels * devicePixel >= kLegibleNotePixels;
+    if (!beside) {
+        room = inner;
+        note = noteFor(room.size());
     }
-    if (share > 0) {
+
+    QRectF left;
+    if (note.share > 0 && !inner.isEmpty()) {
+        const int flags = Qt::TextWordWrap | Qt::AlignHCenter | (beside ? Qt::AlignBottom : Qt::AlignVCenter);
+        const QSizeF scaledRoom = room.size() / note.share;
+        const QRectF used = QFontMetricsF(font).boundingRect(QRectF(QPointF(), scaledRoom), flags, note.text);
+        if (beside) {
+            constexpr double kGapPixels = 2;
+            left = QRectF(inner.topLeft(),
+                          QSizeF(inner.width(), inner.height() - used.height() * note.share - kGapPixels * pixel));
+        }
         painter.save();
-        painter.translate(box().center());
-        painter.scale(share, share);
+        painter.translate(room.topLeft());
+        painter.scale(note.share, note.share);
         if (canDrawText(painter, font)) { // at the scale it is drawn at
-            const QRectF area(QPointF(-room.width() / share / 2, -room.height() / share / 2), room / share);
-            constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
+            const QRectF area(QPointF(), scaledRoom);
             painter.setFont(font);
-            painter.fillRect(painter.boundingRect(area, kFlags, note), Qt::white);
+            painter.fillRect(painter.boundingRect(area, flags, note.text), Qt::white);
             painter.setPen(kWarningColor);
-            painter.drawText(area, kFlags, note);
+            painter.drawText(area, flags, note.text);
         }
         painter.restore();
     }
 
-    const double pixel = 1 / devicePixel;
     QPen edge(kWarningColor, kWarningLine);
     edge.setCosmetic(true); // as wide at every zoom
     edge.setJoinStyle(Qt::MiterJoin);
@@ -671,6 +563,7 @@ void ItemPainter::markFault(const CodeFault& fault) const
     const double inset = (kWarningLine + 1) * pixel;
     painter.drawRect(box().adjusted(inset, inset, -inset, -inset));
     painter.restore();
+    return left.isValid() ? left : QRectF();
 }
 
 } // namespace

@@ -44,7 +44,7 @@ bool CReportCreator::save()
         showInfoMessage(translateText("Error"), translateText("Can't save report!"), settings, this);
         return false;
     }
-    m_savedLayout = *layout;
+    m_savedLayout = layout;
     notSaved = 0;
     // A card template is part of the collection, which is written when the collection is saved.
     statusLine->addMessage(mode == Report ? translateText("Report saved:") + ' ' + pageEditor->fileName
@@ -72,7 +72,7 @@ bool CReportCreator::store(const QByteArray& layout)
 bool CReportCreator::mayClose()
 {
     pageEditor->setFocus(); // takes over a text that is still being typed in the property grid
-    if (notSaved == 0 && pageEditor->saveBytes() == m_savedLayout)
+    if (m_savedLayout && pageEditor->saveBytes() == m_savedLayout)
         return true;
     // Closed unanswered, the designer stays open with its changes.
     return offerToSaveFirst(

@@ -131,6 +131,8 @@ void CReportCreator::buildEditorPanel()
     connect(pageEditor, &CReportPE::itemDropped, this, &CReportCreator::OnAddField);
     connect(pageEditor, &CReportPE::selectionChanged, this, &CReportCreator::OnPageSelectionChanged);
     connect(pageEditor, &CReportPE::pagesReplaced, this, &CReportCreator::updatePageLists);
+    // Only a layout that is read is replaced whole: closing it unchanged asks nothing.
+    connect(pageEditor, &CReportPE::pagesReplaced, this, [this] { m_savedLayout = pageEditor->saveBytes(); });
 
     saveButton = addButton(translateText("Save"), StyleKind::OkButton, {}, &CReportCreator::OnOk);
     closeButton = addButton(translateText("Close"), StyleKind::CancelButton, {}, &CReportCreator::OnCancel);

@@ -4,6 +4,8 @@
 #include "designer/window/ItemProperties.h"
 #include "dialogs/DialogWindow.h"
 
+#include <optional>
+
 class CIconList;
 class CILItem;
 class CPaperSizeDlg;
@@ -116,7 +118,8 @@ private:
     void deleteSelectedPage(const CIconList* list);
 
     CDataFile* const datafile;
-    QByteArray m_savedLayout;
+    // The layout as it was last saved, or read from where it is kept; none for a new one, which is kept nowhere yet.
+    std::optional<QByteArray> m_savedLayout;
     background chosenBackground; // applied by every later Ok of the card's properties
     ItemProperties m_properties; // of the item whose rows the grid shows
 

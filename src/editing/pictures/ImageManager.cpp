@@ -420,8 +420,8 @@ void CImageManager::OnSaveImage()
     if (row >= 0 && storage && database) {
         OutgoingPictures outgoing(database->guard.pictureRule(database->databasePath()));
         if (!outgoing.admits(storage->getImagePath(images[row].number))) {
-            showInfoMessage(translateText("Warning"),
-                            picturesLeftOutText(translateText("This picture was not saved:"), outgoing.heldBack()),
+            showListMessage(translateText("Warning"),
+                            picturesLeftOut(translateText("This picture was not saved:"), outgoing.heldBack()),
                             settings, window());
             return;
         }

@@ -19,7 +19,6 @@ namespace {
 
 constexpr qint64 kLargestFile = 1'000'000'000; // a QString ends just short of 2^30 characters
 constexpr int kPictureLimit = 50;              // an item that has this many takes no further cell of pictures
-constexpr int kMostNamesShown = 10;            // of a list of names, in the message
 constexpr const char* kPictureEndings[] = {"bmp", "gif", "png", "jpg", "jpeg"};
 
 // The parts between semicolons, simplified, without the empty ones.
@@ -71,14 +70,10 @@ bool takesCell(const CDataFile& data, int index)
     }
 }
 
-// The first of them, joined, and how many more there are.
+// All of them: the message that shows them scrolls.
 QString namesText(const QStringList& names)
 {
-    const ShortenedList list = shortenedList(names, kMostNamesShown);
-    QString text = list.shown.join(QLatin1String(", "));
-    if (!list.more.isEmpty())
-        text += ' ' + list.more;
-    return text;
+    return names.join(QLatin1String(", "));
 }
 
 // The program's own export writes the keys on the first line and the captions on the second, which may since have

@@ -81,13 +81,13 @@ void CCustomReport::printToPdf(ReportDocument& report, const QString& path)
 void CCustomReport::tellLost(const QString& heading, const LostBarcodes& lost)
 {
     if (!lost.lines().isEmpty())
-        showInfoMessage(translateText("Warning"), listText(heading, lost.lines()), settings, this);
+        showListMessage(translateText("Warning"), {heading, lost.lines(), {}}, settings, this);
 }
 
 void CCustomReport::tellHeldBack(const QString& heading, const QList<FileFailure>& pictures)
 {
     if (!pictures.isEmpty())
-        showInfoMessage(translateText("Warning"), picturesLeftOutText(heading, pictures), settings, this);
+        showListMessage(translateText("Warning"), picturesLeftOut(heading, pictures), settings, this);
 }
 
 bool CCustomReport::printWithProgress(QPagedPaintDevice& device, ReportDocument& report, LostBarcodes& lost,

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
 
@@ -54,8 +55,15 @@ DialogDriver::Step fillBox(const QStringList& entries, const QString& button)
 QString boxText(QWidget* dialog)
 {
     const auto* box = qobject_cast<CInfoDlgWin*>(dialog);
-    // Without the invisible breaks that let long words wrap.
-    return box ? box->mainWidget->textLabel->text().remove(QChar(0x200B)) : QString();
+    if (!box)
+        return {};
+    // Without the invisible breaks that let long words wrap. A box of a list has it below its text, and a line below.
+    QString text = box->mainWidget->textLabel->text().remove(QChar(0x200B));
+    if (const auto* list = box->findChild<QPlainTextEdit*>(QStringLiteral("list")))
+        text += '\n' + list->toPlainText();
+    if (const auto* footer = box->findChild<QLabel*>(QStringLiteral("footer")))
+        text += '\n' + footer->text();
+    return text;
 }
 
 void clickButton(QWidget* dialog, const QString& text)
