@@ -63,4 +63,3 @@ void loadTranslation(const QString& path)
 {
     translationTable = readTranslationFile(path);
 }
-
