@@ -282,6 +282,35 @@ private slots:
         }
     }
 
+    // The sheet is stored as a photograph, which is quick to write, and the codes lie over it without loss: the rows of
+    // a black code's bars at a bit to a dot, and only the line printed under them at 24. A sheet all without loss took
+    // five times as long to write, and black bars at 24 bits to a dot three times as long as at one.
+    void theSheetIsAPhotographWithTheCodesOverIt()
+    {
+        Manager manager;
+        manager.addItems({"Penny"});
+        addBarcodeTo(manager.page, BarcodeType::QrCode, "Penny 1840", {40, 40, 150, 150});
+        addBarcodeTo(manager.page, BarcodeType::Code128, "Shilling", {40, 300, 400, 100});
+        const QList<QImage> pages = manager.makePdf(300);
+        QCOMPARE(pages.size(), 1);
+        const std::optional<QList<PdfPicture>> pictures = pdfPictures(manager.pdf);
+        QVERIFY(pictures && !pictures->isEmpty());
+
+        const PdfPicture& sheet = pictures->first();
+        QCOMPARE(sheet.coding, "jpeg");
+        // A4, 595 x 842 points, within margins of 5 mm that the layout holds as 14 points, at 300 dots to the inch:
+        // from dot 59 to 2420 across, and to 3450 down.
+        QCOMPARE(sheet.size, QSize(2361, 3391));
+        qint64 dotsInOneBit = 0;
+        qint64 dotsInBytes = 0;
+        for (const PdfPicture& code : pictures->mid(1)) {
+            QCOMPARE(code.coding, "image");
+            (code.bits == 1 ? dotsInOneBit : dotsInBytes) += qint64(code.size.width()) * code.size.height();
+        }
+        QVERIFY2(dotsInBytes < dotsInOneBit / 4, qPrintable(QString("%1 %2").arg(dotsInBytes).arg(dotsInOneBit)));
+        QCOMPARE(scanBarcodes(pages.first()), "Penny 1840\nShilling");
+    }
+
     // A Code 128 of each title, in a box of 92.5 mm in the block of the cards wizard's layout, on Letter within margins
     // of 5 mm, 95.4 % of the layout: 347 modules of 3 dots, room for 26 characters with start, check, stop and quiet
     // zone (11 n + 55). The long title needs 396 modules, 100.6 mm of paper and 105.5 mm of the layout.

@@ -49,6 +49,13 @@ void Bench::report(const QString& label, double seconds, double limit) const
     std::fflush(stdout);
 }
 
+void Bench::reportRatio(const QString& label, double ratio, double limit) const
+{
+    std::printf("%-44s %10s %7.2f x   goal %g x%s\n", qPrintable(label), "", ratio, limit,
+                ratio > limit ? ", missed" : "");
+    std::fflush(stdout);
+}
+
 void Bench::fail(const QString& message)
 {
     std::fprintf(stderr, "%s\n", qPrintable(message));

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] QString writeCopy(const QString& name);
     // Prints a line of the table. `limit` is the goal in multiples of the floor, 0 for none.
     void report(const QString& label, double seconds, double limit = 0) const;
+    // Prints a line of the table for a ratio of two times measured in the same run, against its goal.
+    void reportRatio(const QString& label, double ratio, double limit) const;
     void measure(const QString& label, double limit, const std::function<void()>& work) const
     {
         report(label, secondsOf(work), limit);

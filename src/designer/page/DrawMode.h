@@ -6,8 +6,10 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <array>
 
@@ -31,6 +33,7 @@ struct CDrawMode {
     CDataFile* dataFile;                  // its image store has the pictures of records; may be null
     LostBarcodes* lostBarcodes = nullptr; // printing: where each bar code that is left out is told
     OutgoingPictures* outgoing = nullptr; // printing: only the pictures that it admits are drawn
+    QVector<QRect>* drawnCodes = nullptr; // printing: where each bar code was drawn, in the device's pixels
 
     [[nodiscard]] bool showsContent() const { return previewMode || outputMode; }
 };

@@ -494,6 +494,8 @@ bool ItemPainter::drawBarcodeInDevicePixels(const BarcodeSymbol& symbol, const Q
     painter.fillRect(QRect(QPoint(), whole), Qt::white);
     const int margin = zone * module;
     painter.drawImage(margin, symbol.isSquare() ? margin : 0, symbol.image(module, whole.height(), item.color));
+    if (mode.drawnCodes)
+        mode.drawnCodes->append(pixels.mapRect(QRectF(QPoint(), whole)).toAlignedRect());
     return true;
 }
 

@@ -32,12 +32,26 @@ QStringList pdfTexts(const QString& path)
     return pages;
 }
 
-int pdfImageCount(const QString& path)
+std::optional<QList<PdfPicture>> pdfPictures(const QString& path)
 {
     QProcess reader;
     reader.start("pdfimages", {"-list", path});
     if (!reader.waitForFinished() || reader.exitCode() != 0)
-        return -1;
-    // Two lines of heading, then one a picture.
-    return qMax(0, QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size() - 2);
+        return std::nullopt;
+    // Two lines of heading, then one a picture: page, number, type, width, height, colour, components, bits, coding...
+    QList<PdfPicture> pictures;
+    const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines.mid(2)) {
+        const QStringList column = line.split(' ', Qt::SkipEmptyParts);
+        if (column.size() < 9)
+            return std::nullopt;
+        pictures.append({QSize(column[3].toInt(), column[4].toInt()), column[7].toInt(), column[8]});
+    }
+    return pictures;
+}
+
+int pdfImageCount(const QString& path)
+{
+    const std::optional<QList<PdfPicture>> pictures = pdfPictures(path);
+    return pictures ? pictures->size() : -1;
 }
