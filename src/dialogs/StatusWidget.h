@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QFontMetrics;
 class QTimer;
 
 struct sStatusMessage {
@@ -51,6 +52,10 @@ public:
     // Where each line's plate is drawn, newest first. A rising line stops below the one above it, so that no two
     // lines are ever drawn over each other.
     [[nodiscard]] QVector<QRect> plates() const;
+
+    // The line as it is drawn in `room` pixels: whole when it fits there, else shortened in the path that it names,
+    // between the path's ends, or at its end when it names none.
+    [[nodiscard]] static QString fittedText(const QString& text, const QFontMetrics& metrics, int room);
 
     // How long a line stays at full strength: a second, and for a long text the time to read it.
     [[nodiscard]] static int restMsOf(const QString& text);
