@@ -1,5 +1,8 @@
 #include "dialogs/FileDialogs.h"
 
+#include "widgets/Styling.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -7,18 +10,39 @@
 
 namespace {
 
-QStringList runOver(QFileDialog& dialog, const QWidget* owner)
-{
-    return runUnstyled(dialog, owner) ? dialog.selectedFiles() : QStringList();
-}
-
-// For a folder that is not there yet, as that of the backups at first, Qt would show the working directory.
+// For a folder that is not there yet, as that of the backups at first, Qt would show the working directory, and
+// would join a path typed in full to the missing folder.
 QString nearestExistingFolder(const QString& folder)
 {
     QFileInfo info(QDir::cleanPath(folder));
     while (info.isAbsolute() && !info.isRoot() && !info.isDir())
         info.setFile(info.path());
     return info.filePath();
+}
+
+// Starts in `start` when it is a folder; otherwise in the nearest folder of it that exists, with the file name that it
+// ends in chosen.
+void startAt(QFileDialog& dialog, const QString& start)
+{
+    if (start.isEmpty())
+        return;
+    const QFileInfo info(QDir::cleanPath(start));
+    if (info.isDir()) {
+        dialog.setDirectory(info.filePath());
+        return;
+    }
+    dialog.setDirectory(nearestExistingFolder(info.path()));
+    dialog.selectFile(info.fileName());
+}
+
+// Qt's dialog takes no style sheet of ours, so it is given the text size of the window that asks by hand; its icons
+// and check boxes follow from the scale it is given.
+QStringList runOver(QFileDialog& dialog, const QWidget* owner)
+{
+    const double scale = owner ? textScaleOf(owner, nullptr) : 1.0;
+    setOwnTextScale(&dialog, scale);
+    dialog.setFont(scaledFont(QApplication::font(), scale));
+    return runUnstyled(dialog, owner) ? dialog.selectedFiles() : QStringList();
 }
 
 } // namespace
@@ -34,14 +58,16 @@ bool runUnstyled(QDialog& dialog, const QWidget* owner)
 
 QString askOpenFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter)
 {
-    QFileDialog dialog(nullptr, title, start, filter);
+    QFileDialog dialog(nullptr, title, {}, filter);
+    startAt(dialog, start);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return runOver(dialog, parent).value(0);
 }
 
 QStringList askOpenFileNames(QWidget* parent, const QString& title, const QString& start, const QString& filter)
 {
-    QFileDialog dialog(nullptr, title, start, filter);
+    QFileDialog dialog(nullptr, title, {}, filter);
+    startAt(dialog, start);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     return runOver(dialog, parent);
 }
@@ -49,7 +75,8 @@ QStringList askOpenFileNames(QWidget* parent, const QString& title, const QStrin
 QString askSaveFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter,
                         const QString& suffix)
 {
-    QFileDialog dialog(nullptr, title, start, filter);
+    QFileDialog dialog(nullptr, title, {}, filter);
+    startAt(dialog, start);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
@@ -61,7 +88,8 @@ QString askSaveFileName(QWidget* parent, const QString& title, const QString& st
 
 QString askNewFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter)
 {
-    QFileDialog dialog(nullptr, title, start, filter);
+    QFileDialog dialog(nullptr, title, {}, filter);
+    startAt(dialog, start);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     return runOver(dialog, parent).value(0);
@@ -69,7 +97,8 @@ QString askNewFileName(QWidget* parent, const QString& title, const QString& sta
 
 QString askFolder(QWidget* parent, const QString& title, const QString& start)
 {
-    QFileDialog dialog(nullptr, title, nearestExistingFolder(start));
+    QFileDialog dialog(nullptr, title);
+    startAt(dialog, nearestExistingFolder(start));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     return runOver(dialog, parent).value(0);
