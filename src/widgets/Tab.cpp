@@ -533,13 +533,19 @@ int CTab::heightAtScale(int plainHeight)
     return qRound(plainHeight * textScaleOf(this, settings)) + bar;
 }
 
-int CTab::shownPageWidth() const
+const QLabel* CTab::shownPage() const
 {
     for (const QLabel* page : {m_pHomePage, m_pFilePage, m_pToolsPage, m_pSettingPage, m_pHelpPage}) {
-        if (!page->isHidden() && page->layout())
-            return page->layout()->sizeHint().width();
+        if (!page->isHidden())
+            return page;
     }
-    return 0;
+    return nullptr;
+}
+
+int CTab::shownPageWidth() const
+{
+    const QLabel* page = shownPage();
+    return page && page->layout() ? page->layout()->sizeHint().width() : 0;
 }
 
 bool CTab::pagesScroll() const
@@ -569,17 +575,16 @@ void CTab::resizeEvent(QResizeEvent*)
 QVector<QPair<int, int>> CTab::controlSpans() const
 {
     QVector<QPair<int, int>> spans;
-    for (const QLabel* page : {m_pHomePage, m_pFilePage, m_pToolsPage, m_pSettingPage, m_pHelpPage}) {
-        if (page->isHidden())
+    const QLabel* page = shownPage();
+    if (!page)
+        return spans;
+    if (page->layout())
+        page->layout()->activate(); // a page just shown has not placed its controls yet
+    for (const QWidget* control : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isHidden())
             continue;
-        if (page->layout())
-            page->layout()->activate(); // a page just shown has not placed its controls yet
-        for (const QWidget* control : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (control->isHidden())
-                continue;
-            const int left = control->mapTo(m_pPagesWidget, QPoint()).x();
-            spans.append({left, left + control->width()});
-        }
+        const int left = control->mapTo(m_pPagesWidget, QPoint()).x();
+        spans.append({left, left + control->width()});
     }
     std::sort(spans.begin(), spans.end());
     return spans;
@@ -603,6 +608,10 @@ void CTab::showPagesFrom(int offset)
         bar->setValue(0);
         return;
     }
+    const QLabel* page = shownPage();
+    if (page != m_lastShownPage)
+        offset = 0; // another page starts at its start
+    m_lastShownPage = page;
     const int arrow = arrowWidth();
     const int room = width() - 2 * arrow;
     const int pageWidth = shownPageWidth();

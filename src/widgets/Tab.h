@@ -147,6 +147,7 @@ protected:
 
 private:
     void createPages();
+    [[nodiscard]] const QLabel* shownPage() const;
     [[nodiscard]] int shownPageWidth() const;
     [[nodiscard]] bool pagesScroll() const;
     // The left and right ends of the shown page's controls, in the pages' places, left to right.
@@ -176,4 +177,5 @@ private:
     int m_plainHeight = 0; // that the owner asked for, at the plain text size
     int m_wheelRest = 0;   // of a wheel turned by less than a notch, as touch pads do
     bool m_placingPages = false;
+    const QLabel* m_lastShownPage = nullptr;
 };

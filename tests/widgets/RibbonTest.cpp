@@ -237,6 +237,11 @@ private slots:
         QTest::mouseClick(tab.m_pMoreRight, Qt::LeftButton);
         check("after the right arrow");
         QVERIFY(tab.m_pMoreLeft->isVisible());
+
+        shown->hide(); // as a click on the left bar shows another page
+        pages[page == 2 ? 3 : 2]->show();
+        tab.updateBackground();
+        QVERIFY2(!tab.m_pMoreLeft->isVisible(), "another page starts at its start");
     }
 };
 
