@@ -2,11 +2,18 @@
 
 #include "widgets/Styling.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QSplitter>
+#include <QTimer>
+#include <QTreeView>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +42,33 @@ void startAt(QFileDialog& dialog, const QString& start)
     dialog.selectFile(info.fileName());
 }
 
+void growColumns(QFileDialog& dialog)
+{
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        // The names take what the size, kind and date leave.
+        QHeaderView* header = list->header();
+        int others = 0;
+        for (int column = 1; column < header->count(); ++column) {
+            header->resizeSection(column,
+                                  std::max(header->sectionSizeHint(column),
+                                           static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column)));
+            others += header->sectionSize(column);
+        }
+        if (header->count() > 1)
+            header->resizeSection(0, std::max(header->sectionSizeHint(0), list->viewport()->width() - others));
+    }
+    auto* split = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    const auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    if (split && places && split->count() == 2) {
+        QList<int> widths = split->sizes();
+        const int total = widths[0] + widths[1];
+        const int named = places->sizeHintForColumn(0) + 2 * places->frameWidth();
+        widths[0] = std::min(std::max(widths[0], named), total / 3);
+        widths[1] = total - widths[0];
+        split->setSizes(widths);
+    }
+}
+
 // Qt's dialog takes no style sheet of ours, so it is given the text size of the window that asks by hand; its icons
 // and check boxes follow from the scale it is given.
 QStringList runOver(QFileDialog& dialog, const QWidget* owner)
@@ -42,6 +76,11 @@ QStringList runOver(QFileDialog& dialog, const QWidget* owner)
     const double scale = owner ? textScaleOf(owner, nullptr) : 1.0;
     setOwnTextScale(&dialog, scale);
     dialog.setFont(scaledFont(QApplication::font(), scale));
+    if (owner) // and its room with it, as far as the screen has it
+        dialog.resize((dialog.sizeHint() * scale).boundedTo(roomOnScreen(owner)));
+    // The columns of the file list and the places beside it keep their plain widths, which the grown text would cut.
+    // They have them only once the window is shown.
+    QTimer::singleShot(0, &dialog, [&dialog] { growColumns(dialog); });
     return runUnstyled(dialog, owner) ? dialog.selectedFiles() : QStringList();
 }
 

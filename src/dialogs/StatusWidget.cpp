@@ -155,15 +155,44 @@ void CStatusWidget::OnPTmr()
     }
 }
 
-void CStatusWidget::fit()
+QSize CStatusWidget::neededSize() const
 {
     const QFontMetrics metrics(statusFont());
     int widest = 0;
     for (const sStatusMessage& message : messages)
         widest = qMax(widest, metrics.horizontalAdvance(message.text));
-    const QSize needed(widest + 2 * (scaled(kSideMargin) + scaled(kPlatePadding)),
-                       int(messages.size()) * rowHeight() + scaled(kDescenderRoom));
-    QSize size = needed.expandedTo({scaled(m_smallest.width()), scaled(m_smallest.height())});
+    return QSize(widest + 2 * (scaled(kSideMargin) + scaled(kPlatePadding)),
+                 int(messages.size()) * rowHeight() + scaled(kDescenderRoom));
+}
+
+QSize CStatusWidget::wantedSize() const
+{
+    return neededSize().expandedTo({scaled(m_smallest.width()), scaled(m_smallest.height())});
+}
+
+QRect CStatusWidget::cornerClearOf(const QRect& pane, const QSize& wanted, const QVector<QRect>& pictures)
+{
+    if (wanted.height() > pane.height())
+        return {};
+    const QSize size = wanted.boundedTo(pane.size()); // a line wider than the pane is shortened to it
+    const QRect corners[] = {
+        QRect(QPoint(pane.right() + 1 - size.width(), pane.bottom() + 1 - size.height()), size),
+        QRect(QPoint(pane.left(), pane.bottom() + 1 - size.height()), size),
+        QRect(QPoint(pane.right() + 1 - size.width(), pane.top()), size),
+        QRect(pane.topLeft(), size),
+    };
+    for (const QRect& corner : corners) {
+        if (std::none_of(pictures.begin(), pictures.end(),
+                         [&](const QRect& picture) { return picture.intersects(corner); }))
+            return corner;
+    }
+    return {};
+}
+
+void CStatusWidget::fit()
+{
+    const QSize needed = neededSize();
+    QSize size = wantedSize();
     const QWidget* owner = parentWidget();
     if (!owner) {
         resize(size);

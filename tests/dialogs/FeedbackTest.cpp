@@ -321,6 +321,36 @@ private slots:
         tick(*status, 1);
         QCOMPARE(status->geometry().topRight(), room.topRight());
     }
+
+    // Lines that the ribbon has no room for take a corner of the preview where they cover no picture.
+    void statusLinesTakeACornerFreeOfPictures_data()
+    {
+        QTest::addColumn<QVector<QRect>>("pictures");
+        QTest::addColumn<QPoint>("corner"); // the top left of the place, or (-1, -1) for none
+        const QRect pane(100, 200, 800, 400);
+        QTest::newRow("no pictures: the lower right") << QVector<QRect>{} << QPoint(600, 550);
+        QTest::newRow("a picture on the right: the lower left")
+            << QVector<QRect>{QRect(650, 300, 240, 300)} << QPoint(100, 550);
+        QTest::newRow("pictures in both lower corners: the upper right")
+            << QVector<QRect>{QRect(650, 500, 240, 100), QRect(110, 520, 100, 80)} << QPoint(600, 200);
+        QTest::newRow("a picture in every corner")
+            << QVector<QRect>{QRect(100, 200, 800, 60), QRect(100, 540, 800, 60)} << QPoint(-1, -1);
+        QTest::newRow("a line wider than the pane: shortened, over the title")
+            << QVector<QRect>{QRect(650, 300, 240, 300)} << QPoint(100, 200);
+    }
+    void statusLinesTakeACornerFreeOfPictures()
+    {
+        QFETCH(QVector<QRect>, pictures);
+        QFETCH(QPoint, corner);
+        const QRect pane(100, 200, 800, 400);
+        const bool wide = QString(QTest::currentDataTag()).contains("wider");
+        const QRect place = CStatusWidget::cornerClearOf(pane, QSize(wide ? 1000 : 300, 50), pictures);
+        if (wide)
+            QCOMPARE(place.width(), pane.width());
+        QCOMPARE(place.isEmpty() ? QPoint(-1, -1) : place.topLeft(), corner);
+        for (const QRect& picture : pictures)
+            QVERIFY(!picture.intersects(place));
+    }
 };
 
 KZ_TEST_MAIN(FeedbackTest)

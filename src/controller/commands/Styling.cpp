@@ -166,7 +166,7 @@ void CCollector::applyMainWindowStyle()
     const CAppStyle& style = *settings->appstyle;
     const QColor accent = style.tintHexColor("AAAAAA");
 
-    setOwnTextScale(this, settings->textScale); // for what the window shows that takes no style sheet of ours
+    setOwnTextScale(window(), settings->textScale); // for what the window shows that takes no style sheet of ours
     applyScaledStyle(this, StyleKind::Dialog, settings);
     contentWidget->setStyleSheet("background-color: " + rgbString(style.tintHexColor("444444")) + ";");
     style.applyWidgetStyle(mainSplitter, StyleKind::Container);
