@@ -12,6 +12,7 @@
 #include "settings/Translation.h"
 #include "views/grid/ListWidget.h"
 #include "views/preview/ItemPreview.h"
+#include "views/preview/PreviewView.h"
 #include "widgets/Tab.h"
 #include "widgets/aweasome/AweasomePopupMenu.h"
 #include "widgets/aweasome/AweasomePopupMenuColumnar.h"
@@ -88,6 +89,19 @@ QRect CCollector::freeTopBarRoom() const
         return QRect(left, place.top(), qMax(0, width() - left), place.height());
     }
     return {};
+}
+
+QRect CCollector::noticeRoomBesidePictures() const
+{
+    const CPreviewView* view = itemPreview ? itemPreview->previewView() : nullptr;
+    if (!view || !view->isVisibleTo(this))
+        return rect();
+    const QPoint origin = view->mapTo(this, QPoint());
+    QVector<QRect> pictures;
+    for (const QRect& picture : view->pictureRects())
+        pictures.append(picture.translated(origin));
+    const QRect corner = CStatusWidget::cornerClearOf(QRect(origin, view->size()), stat->wantedSize(), pictures);
+    return corner.isEmpty() ? rect() : corner;
 }
 
 CCollector::~CCollector()
@@ -169,7 +183,7 @@ void CCollector::createPageLayout()
     // Made last, so that it lies over the right end of the ribbon.
     stat = new CStatusWidget(this);
     stat->setSmallestSize(kStatusSize); // it widens for a long line
-    stat->keepToFreeRoom([this] { return freeTopBarRoom(); });
+    stat->keepToFreeRoom([this] { return freeTopBarRoom(); }, [this] { return noticeRoomBesidePictures(); });
     stat->setStyleSheet("QWidget { background: transparent; border: none; }");
     stat->setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -97,6 +97,8 @@ private:
     void createPageLayout();
     // The room of the shown top bar right of its controls, where the status lines cover none of them.
     [[nodiscard]] QRect freeTopBarRoom() const;
+    // Where notices go that the ribbon has no room for: a corner of the preview where they cover no picture.
+    [[nodiscard]] QRect noticeRoomBesidePictures() const;
     void storeWindowState();
     // Translates the text.
     void showError(const char* text);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOption>
 #include <QTimer>
 
@@ -77,9 +78,25 @@ int CStatusWidget::rowHeight() const
 
 QString CStatusWidget::shownText(const sStatusMessage& message) const
 {
-    // Only a window narrower than the line shortens it, in the middle, where a path names the folders between.
     const int room = width() - 2 * (scaled(kSideMargin) + scaled(kPlatePadding));
-    return QFontMetrics(statusFont()).elidedText(message.text, Qt::ElideMiddle, room);
+    return fittedText(message.text, QFontMetrics(statusFont()), room);
+}
+
+QString CStatusWidget::fittedText(const QString& text, const QFontMetrics& metrics, int room)
+{
+    // Measured as the widget is sized: Qt's shortening measures a little wider, and would cut a line that fits.
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    // A path gives up the folders between its ends; the words before it stay whole.
+    const int path = text.indexOf(QRegularExpression(R"((^|\s)(/|~/|[A-Za-z]:\\))"));
+    if (path >= 0) {
+        const int start = text.at(path).isSpace() ? path + 1 : path;
+        const QString words = text.left(start);
+        const int left = room - metrics.horizontalAdvance(words);
+        if (left > metrics.horizontalAdvance(QStringLiteral("/\u2026/")))
+            return words + metrics.elidedText(text.mid(start), Qt::ElideMiddle, left);
+    }
+    return metrics.elidedText(text, Qt::ElideRight, room);
 }
 
 QFont CStatusWidget::statusFont() const
@@ -133,19 +150,49 @@ void CStatusWidget::OnPTmr()
         timer->stop();
         fit();
     } else {
+        fit(); // the room that it keeps to may have changed under it, as when the ribbon shows another page
         repaint();
     }
 }
 
-void CStatusWidget::fit()
+QSize CStatusWidget::neededSize() const
 {
     const QFontMetrics metrics(statusFont());
     int widest = 0;
     for (const sStatusMessage& message : messages)
         widest = qMax(widest, metrics.horizontalAdvance(message.text));
-    const QSize needed(widest + 2 * (scaled(kSideMargin) + scaled(kPlatePadding)),
-                       int(messages.size()) * rowHeight() + scaled(kDescenderRoom));
-    QSize size = needed.expandedTo({scaled(m_smallest.width()), scaled(m_smallest.height())});
+    return QSize(widest + 2 * (scaled(kSideMargin) + scaled(kPlatePadding)),
+                 int(messages.size()) * rowHeight() + scaled(kDescenderRoom));
+}
+
+QSize CStatusWidget::wantedSize() const
+{
+    return neededSize().expandedTo({scaled(m_smallest.width()), scaled(m_smallest.height())});
+}
+
+QRect CStatusWidget::cornerClearOf(const QRect& pane, const QSize& wanted, const QVector<QRect>& pictures)
+{
+    if (wanted.height() > pane.height())
+        return {};
+    const QSize size = wanted.boundedTo(pane.size()); // a line wider than the pane is shortened to it
+    const QRect corners[] = {
+        QRect(QPoint(pane.right() + 1 - size.width(), pane.bottom() + 1 - size.height()), size),
+        QRect(QPoint(pane.left(), pane.bottom() + 1 - size.height()), size),
+        QRect(QPoint(pane.right() + 1 - size.width(), pane.top()), size),
+        QRect(pane.topLeft(), size),
+    };
+    for (const QRect& corner : corners) {
+        if (std::none_of(pictures.begin(), pictures.end(),
+                         [&](const QRect& picture) { return picture.intersects(corner); }))
+            return corner;
+    }
+    return {};
+}
+
+void CStatusWidget::fit()
+{
+    const QSize needed = neededSize();
+    QSize size = wantedSize();
     const QWidget* owner = parentWidget();
     if (!owner) {
         resize(size);
@@ -230,6 +277,6 @@ void CStatusWidget::paintEvent(QPaintEvent*)
         ink.setAlpha(alpha);
         painter.setPen(ink);
         painter.drawText(plate.adjusted(scaled(kPlatePadding), 0, -scaled(kPlatePadding), 0),
-                         Qt::AlignLeft | Qt::AlignVCenter, shownText(message));
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, shownText(message));
     }
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QFontMetrics;
 class QTimer;
 
 struct sStatusMessage {
@@ -52,6 +53,17 @@ public:
     // lines are ever drawn over each other.
     [[nodiscard]] QVector<QRect> plates() const;
 
+    // The size that the lines ask for now, at least the smallest size.
+    [[nodiscard]] QSize wantedSize() const;
+    // The first corner of `pane`, from the lower right one round to the upper left, where lines of the `wanted` size,
+    // or as wide as the pane where they are wider, cover none of `pictures`; empty when each corner covers one, or the
+    // pane is too low.
+    [[nodiscard]] static QRect cornerClearOf(const QRect& pane, const QSize& wanted, const QVector<QRect>& pictures);
+
+    // The line as it is drawn in `room` pixels: whole when it fits there, else shortened in the path that it names,
+    // between the path's ends, or at its end when it names none.
+    [[nodiscard]] static QString fittedText(const QString& text, const QFontMetrics& metrics, int room);
+
     // How long a line stays at full strength: a second, and for a long text the time to read it.
     [[nodiscard]] static int restMsOf(const QString& text);
     // The plate's colour and the text's, at full strength.
@@ -75,6 +87,7 @@ private:
     [[nodiscard]] int scaled(int length) const;
     [[nodiscard]] QFont statusFont() const;
     [[nodiscard]] QString shownText(const sStatusMessage& message) const;
+    [[nodiscard]] QSize neededSize() const;
     // Its minimum size, widened and heightened for the lines, and placed in the parent's top right corner.
     void fit();
 

@@ -13,6 +13,7 @@
 #include "shell/AgreementDlg.h"
 #include "shell/MainWindow.h"
 #include "support/Version.h"
+#include "widgets/ScaledStyle.h"
 #include "widgets/WheelRule.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ void configureApplication(QApplication& application)
 {
     startupScreenWidth();
     installWheelRule(application);
+    installScaledStyle();
     QApplication::setApplicationName("CuratorixSuite");
     QApplication::setFont(QFont("Arial", 12));
     QApplication::setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + "/kzdata/images/kzicon-p.ico"));

@@ -10,9 +10,15 @@
 #include "widgets/aweasome/AweasomePopupMenuColumnar.h"
 
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +33,7 @@ constexpr QColor kCheckedFill(199, 199, 199);
 constexpr QColor kSeparatorColor(0xE1, 0xE1, 0xEA);
 
 constexpr int kControlHeight = 61;
+constexpr int kArrowWidth = 18; // of the arrows at the ends of a page wider than the ribbon
 constexpr int kIconHeight = 27;
 constexpr double kGlyphScale = 0.73;
 constexpr int kSeparatorWidth = 3;
@@ -41,6 +48,8 @@ constexpr int kCaptionLift = 12; // puts a plain button's caption on the line of
 constexpr char kCaptionLiftRules[] = "captionLift";
 
 constexpr int kCaretGlyph = 0xF0D7;
+constexpr int kCaretLeftGlyph = 0xF0D9;
+constexpr int kCaretRightGlyph = 0xF0DA;
 constexpr int kCogsGlyph = 0xF085;
 
 struct ButtonSpec {
@@ -241,12 +250,27 @@ void CTab::createPages()
     m_pPagesWidget = new QWidget;
     m_pPagesWidget->setStyleSheet("QTabWidget {border-radius: 3px; border: none;}");
     m_pPagesScroller->setWidget(m_pPagesWidget);
+    m_pPagesScroller->viewport()->installEventFilter(this); // the wheel moves the pages sideways
+    connect(m_pPagesScroller->horizontalScrollBar(), &QScrollBar::valueChanged, this, &CTab::showPagesFrom);
+    const auto end = [this](int glyph, bool right) {
+        auto* button = new AweasomePushButton(this, glyph, kDisabledColor, kGlyphScale);
+        button->setGlyphCentered(true);
+        button->setHoverColors(Qt::black, Qt::black, kHoverBackground);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setToolTip(translateText("More"));
+        button->hide();
+        connect(button, &QToolButton::clicked, this, [this, right] { scrollByView(right); });
+        return button;
+    };
+    m_pMoreLeft = end(kCaretLeftGlyph, false);
+    m_pMoreRight = end(kCaretRightGlyph, true);
     AweasomeBox box(m_pPagesWidget);
     for (QLabel** page : {&m_pHomePage, &m_pFilePage, &m_pToolsPage, &m_pSettingPage, &m_pHelpPage}) {
         *page = new QLabel(m_pPagesWidget);
         box.addWidget(*page);
         if (*page != m_pHomePage)
             (*page)->hide();
+        (*page)->installEventFilter(this); // a control that changes its size moves those after it
     }
 }
 
@@ -433,6 +457,8 @@ void CTab::setComboAccentColor(const QColor& color)
 
 void CTab::updateColors(const QColor& color)
 {
+    for (AweasomePushButton* end : {m_pMoreLeft, m_pMoreRight})
+        end->setGlyphColor(color);
     for (AweasomePushButton* button : m_pPagesWidget->findChildren<AweasomePushButton*>()) {
         const QWidget* owner = button->parentWidget();
         if (owner == m_pFastSearch && button != m_pFastSearch->searchButton())
@@ -460,9 +486,12 @@ void CTab::applyTextScale()
     for (AweasomePushButton* button : buttons)
         plainValue(button, kPlainWidth, button->width()); // before a larger font widens it
     scaleFonts(m_pPagesWidget, scale);
-    for (AweasomePushButton* button : buttons)
+    for (AweasomePushButton* button : buttons) {
+        button->setGlyphGrowth(scale); // the glyph grows with its caption
         scaleButton(button, scale);
+    }
     for (AweasomeDoubleButtonVertical* splitButton : m_pPagesWidget->findChildren<AweasomeDoubleButtonVertical*>()) {
+        splitButton->firstButton()->setGlyphGrowth(scale);
         for (AweasomePushButton* part : {splitButton->firstButton(), splitButton->secondButton()})
             setIconHeight(part, scaled(kIconHeight, scale));
         splitButton->resizeParts(0, scaled(kControlHeight, scale));
@@ -504,13 +533,19 @@ int CTab::heightAtScale(int plainHeight)
     return qRound(plainHeight * textScaleOf(this, settings)) + bar;
 }
 
-int CTab::shownPageWidth() const
+const QLabel* CTab::shownPage() const
 {
     for (const QLabel* page : {m_pHomePage, m_pFilePage, m_pToolsPage, m_pSettingPage, m_pHelpPage}) {
-        if (!page->isHidden() && page->layout())
-            return page->layout()->sizeHint().width();
+        if (!page->isHidden())
+            return page;
     }
-    return 0;
+    return nullptr;
+}
+
+int CTab::shownPageWidth() const
+{
+    const QLabel* page = shownPage();
+    return page && page->layout() ? page->layout()->sizeHint().width() : 0;
 }
 
 bool CTab::pagesScroll() const
@@ -524,9 +559,9 @@ void CTab::updateBackground()
     QScrollBar* bar = m_pPagesScroller->horizontalScrollBar();
     const int barHeight = bar->sizeHint().height();
     m_pPagesScroller->setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    m_pPagesScroller->setGeometry(rect());
     // A little larger than the ribbon, so that the pages' own edges lie outside it.
     m_pPagesWidget->setFixedSize(std::max(shownPageWidth(), width() + 2), height() - (scrolls ? barHeight : -2));
+    showPagesFrom(scrolls ? bar->value() : 0);
     if (m_plainHeight > 0 && heightAtScale(m_plainHeight) != height())
         setFixedHeight(heightAtScale(m_plainHeight));
     emit signalRepaint();
@@ -535,4 +570,158 @@ void CTab::updateBackground()
 void CTab::resizeEvent(QResizeEvent*)
 {
     updateBackground();
+}
+
+QVector<QPair<int, int>> CTab::controlSpans() const
+{
+    QVector<QPair<int, int>> spans;
+    const QLabel* page = shownPage();
+    if (!page)
+        return spans;
+    if (page->layout())
+        page->layout()->activate(); // a page just shown has not placed its controls yet
+    for (const QWidget* control : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isHidden())
+            continue;
+        const int left = control->mapTo(m_pPagesWidget, QPoint()).x();
+        spans.append({left, left + control->width()});
+    }
+    std::sort(spans.begin(), spans.end());
+    return spans;
+}
+
+int CTab::arrowWidth() const
+{
+    return qRound(kArrowWidth * textScaleOf(this, settings));
+}
+
+void CTab::showPagesFrom(int offset)
+{
+    if (m_placingPages)
+        return;
+    const QScopedValueRollback placing(m_placingPages, true);
+    QScrollBar* bar = m_pPagesScroller->horizontalScrollBar();
+    if (!pagesScroll()) {
+        m_pMoreLeft->hide();
+        m_pMoreRight->hide();
+        m_pPagesScroller->setGeometry(rect());
+        bar->setValue(0);
+        return;
+    }
+    const QLabel* page = shownPage();
+    if (page != m_lastShownPage)
+        offset = 0; // another page starts at its start
+    m_lastShownPage = page;
+    const int arrow = arrowWidth();
+    const int room = width() - 2 * arrow;
+    const int pageWidth = shownPageWidth();
+    const QVector<QPair<int, int>> spans = controlSpans();
+    // From the start of a control, so that none is cut on the left.
+    int from = 0;
+    for (const auto& [left, right] : spans) {
+        if (left <= offset)
+            from = left;
+    }
+    // Up to the end of the last control that fits whole: the rest of the page, if all of it fits.
+    int to = pageWidth - from <= room ? pageWidth : from;
+    for (const auto& [left, right] : spans) {
+        if (left >= from && right - from <= room)
+            to = std::max(to, right);
+    }
+    if (to == from)
+        to = std::min(pageWidth, from + room); // a control wider than the room shows its start
+    const int barHeight = bar->sizeHint().height();
+    m_pPagesScroller->setGeometry(arrow, 0, to - from, height());
+    bar->setRange(0, std::max(0, pageWidth - (to - from))); // as the scroll area sets it once it hears of its size
+    bar->setValue(from);
+    const int strip = height() - barHeight;
+    for (AweasomePushButton* end : {m_pMoreLeft, m_pMoreRight}) {
+        end->resize(arrow, strip);
+        end->setGlyphGrowth(textScaleOf(this, settings));
+    }
+    m_pMoreLeft->move(0, 0);
+    m_pMoreRight->move(width() - arrow, 0);
+    m_pMoreLeft->setVisible(from > 0);
+    m_pMoreRight->setVisible(to < pageWidth);
+    m_pMoreLeft->raise();
+    m_pMoreRight->raise();
+}
+
+QRect CTab::shownPart() const
+{
+    return QRect(-m_pPagesWidget->pos(), m_pPagesScroller->viewport()->size());
+}
+
+void CTab::scrollByControls(int steps)
+{
+    const QVector<QPair<int, int>> spans = controlSpans();
+    const QRect shown = shownPart();
+    int from = shown.left();
+    for (; steps > 0 && shown.right() + 1 < shownPageWidth(); --steps) {
+        const auto next =
+            std::find_if(spans.begin(), spans.end(), [from](const auto& span) { return span.first > from; });
+        if (next == spans.end())
+            break;
+        from = next->first;
+    }
+    for (; steps < 0 && from > 0; ++steps) {
+        int previous = 0;
+        for (const auto& [left, right] : spans) {
+            if (left < from)
+                previous = left;
+        }
+        from = previous;
+    }
+    showPagesFrom(from);
+}
+
+void CTab::scrollByView(bool right)
+{
+    const QVector<QPair<int, int>> spans = controlSpans();
+    const QRect shown = shownPart();
+    if (right) {
+        showPagesFrom(shown.right() + 1); // the first control not wholly shown
+        return;
+    }
+    // The earliest start from which the controls up to the first one shown fit.
+    const int room = width() - 2 * arrowWidth();
+    int from = shown.left();
+    for (const auto& [left, right] : spans) {
+        if (left < from && shown.left() - left <= room) {
+            from = left;
+            break;
+        }
+    }
+    showPagesFrom(from == shown.left() ? 0 : from);
+}
+
+void CTab::wheelSideways(QWheelEvent* event)
+{
+    constexpr int kNotch = 120;
+    const QPoint turned = event->angleDelta();
+    m_wheelRest += turned.x() != 0 ? turned.x() : turned.y();
+    const int notches = m_wheelRest / kNotch;
+    m_wheelRest -= notches * kNotch;
+    if (notches != 0)
+        scrollByControls(-notches); // turning towards oneself moves on to the right, as it moves down a list
+    event->accept();
+}
+
+void CTab::wheelEvent(QWheelEvent* event)
+{
+    if (pagesScroll())
+        wheelSideways(event);
+    else
+        QWidget::wheelEvent(event);
+}
+
+bool CTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest && watched != m_pPagesScroller->viewport())
+        QTimer::singleShot(0, this, &CTab::updateBackground); // once the page has placed its controls anew
+    if (watched == m_pPagesScroller->viewport() && event->type() == QEvent::Wheel && pagesScroll()) {
+        wheelSideways(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@ class CAppStyle;
 class QLabel;
 class QScrollArea;
 class QToolButton;
+class QWheelEvent;
 
 // The ribbon: five pages of command controls, of which one is visible. It builds and colours the controls and knows
 // nothing of the commands; its owner connects them. No member is null, and the ribbon owns them all.
@@ -124,6 +125,13 @@ public:
     AweasomeAction* m_pThumbScaleAction = nullptr;
     AweasomeAction* m_pLayoutManagerAction = nullptr;
 
+    // Where a page wider than the ribbon is shown: it starts at a control and ends after the last control that fits
+    // whole. The arrows at the ends show that more lies there: a click moves it a view on,
+    // a notch of the wheel a control.
+    [[nodiscard]] QRect shownPart() const;
+    AweasomePushButton* m_pMoreLeft = nullptr;
+    AweasomePushButton* m_pMoreRight = nullptr;
+
 signals:
     void signalRepaint();
 
@@ -134,11 +142,24 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createPages();
+    [[nodiscard]] const QLabel* shownPage() const;
     [[nodiscard]] int shownPageWidth() const;
     [[nodiscard]] bool pagesScroll() const;
+    // The left and right ends of the shown page's controls, in the pages' places, left to right.
+    [[nodiscard]] QVector<QPair<int, int>> controlSpans() const;
+    [[nodiscard]] int arrowWidth() const;
+    // Puts the first shown control at `offset`, or at the last control's start before it, and shows as many whole
+    // controls after it as fit between the arrows.
+    void showPagesFrom(int offset);
+    // By `steps` controls, to the right when positive.
+    void scrollByControls(int steps);
+    void scrollByView(bool right);
+    void wheelSideways(QWheelEvent* event);
     void createPictureButtons();
     void createHomePage();
     void createViewButtons(AweasomeButtonBox& box);
@@ -154,4 +175,7 @@ private:
 
     const double m_iconScale = 0.8;
     int m_plainHeight = 0; // that the owner asked for, at the plain text size
+    int m_wheelRest = 0;   // of a wheel turned by less than a notch, as touch pads do
+    bool m_placingPages = false;
+    const QLabel* m_lastShownPage = nullptr;
 };

@@ -6,9 +6,13 @@
 #include "support/Wheel.h"
 #include "support/database/TestCollection.h"
 #include "support/dialogs/BoxAnswers.h"
+#include "widgets/ScaledStyle.h"
 #include "widgets/WheelRule.h"
 #include "widgets/aweasome/AweasomeCheckBox.h"
 #include "widgets/aweasome/AweasomeComboBox.h"
+
+#include <QCheckBox>
+#include <QStyleOptionButton>
 
 class PreferencesTest : public QObject
 {
@@ -87,6 +91,35 @@ private slots:
         CAppSettings saved;
         saved.loadSettings();
         QVERIFY(saved.textScale == 1.5 && saved.copyFilesMode == CopyFilesMode::Shortcut);
+    }
+
+    // The check boxes grow with the text beside them, as do those of every window.
+    void theCheckBoxesGrowWithTheText()
+    {
+        installScaledStyle(); // as the program does
+        const auto measure = [](double textScale) {
+            TestCollection collection;
+            collection.settings.textScale = textScale;
+            CSettingsDlgWin window(&collection.settings, &collection.data, nullptr);
+            window.show();
+            QList<std::pair<int, int>> sizes; // of the box and of its text
+            for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
+                QStyleOptionButton option;
+                option.initFrom(box);
+                const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+                sizes.append({indicator.height(), QFontInfo(box->font()).pixelSize()});
+            }
+            return sizes;
+        };
+        const auto normal = measure(1.0);
+        const auto big = measure(2.0);
+        QVERIFY(!normal.isEmpty());
+        QCOMPARE(big.size(), normal.size());
+        for (int i = 0; i < normal.size(); ++i) {
+            QVERIFY2(big[i].second >= 2 * normal[i].second - 1, "the text grows");
+            QVERIFY2(big[i].first >= 2 * normal[i].first - 1,
+                     qPrintable(QString("a box of %1 px beside text of %2 px").arg(big[i].first).arg(big[i].second)));
+        }
     }
 
     // Nothing to scroll here: a wheel turned idly changes no list, not even the first, which has the focus that the

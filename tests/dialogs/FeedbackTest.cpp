@@ -273,6 +273,84 @@ private slots:
         }
         QVERIFY(status->messages.isEmpty());
     }
+
+    // A line that fits its room is drawn whole, however Qt's own shortening measures it; one that does not keeps its
+    // words and gives up the middle of the path that it names, or its end when it names none.
+    void statusLinesAreCutOnlyWhereTheyDoNotFit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("spare");    // pixels of room beyond the line's own width
+        QTest::addColumn<QString>("kept"); // what stays whole at the start
+        QTest::newRow("fits exactly") << "Saving database...done" << 0 << "Saving database...done";
+        QTest::newRow("a sentence that fits")
+            << "Coins.kz opens once this window is closed" << 0 << "Coins.kz opens once this window is closed";
+        QTest::newRow("a path too long") << "Backup of Sample Stamps written: /tmp/audit/Backup/Sample Stamps_6b34.kz0"
+                                         << -120 << "Backup of Sample Stamps written: /tmp/";
+        QTest::newRow("a sentence too long") << "Coins.kz opens once this window is closed" << -60 << "Coins.kz opens";
+    }
+    void statusLinesAreCutOnlyWhereTheyDoNotFit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, spare);
+        QFETCH(QString, kept);
+        QFont font("Arial");
+        font.setPixelSize(26); // as at Big
+        const QFontMetrics metrics(font);
+        const int room = metrics.horizontalAdvance(text) + spare;
+        const QString shown = CStatusWidget::fittedText(text, metrics, room);
+        QVERIFY2(shown.startsWith(kept), qPrintable(shown));
+        QCOMPARE(shown == text, spare >= 0);
+        QVERIFY2(metrics.horizontalAdvance(shown) <= room, qPrintable(shown));
+        if (text.contains('/') && spare < 0)
+            QVERIFY2(shown.endsWith(".kz0"), qPrintable(shown)); // the path keeps its ends
+    }
+
+    // The lines keep to the room that their owner names as it changes under them, as when the ribbon shows another
+    // page, and do not stay over what now lies where they were.
+    void statusLinesFollowTheirRoom()
+    {
+        QWidget window;
+        window.resize(1000, 400);
+        QRect room(600, 0, 400, 60);
+        auto* status = new CStatusWidget(&window);
+        status->setSmallestSize({220, 44});
+        status->keepToFreeRoom([&room] { return room; });
+        status->addMessage("HTML site written: /tmp/site");
+        QCOMPARE(status->geometry().topRight(), room.topRight());
+        room = QRect(0, 200, 1000, 200); // the free room is now elsewhere
+        tick(*status, 1);
+        QCOMPARE(status->geometry().topRight(), room.topRight());
+    }
+
+    // Lines that the ribbon has no room for take a corner of the preview where they cover no picture.
+    void statusLinesTakeACornerFreeOfPictures_data()
+    {
+        QTest::addColumn<QVector<QRect>>("pictures");
+        QTest::addColumn<QPoint>("corner"); // the top left of the place, or (-1, -1) for none
+        const QRect pane(100, 200, 800, 400);
+        QTest::newRow("no pictures: the lower right") << QVector<QRect>{} << QPoint(600, 550);
+        QTest::newRow("a picture on the right: the lower left")
+            << QVector<QRect>{QRect(650, 300, 240, 300)} << QPoint(100, 550);
+        QTest::newRow("pictures in both lower corners: the upper right")
+            << QVector<QRect>{QRect(650, 500, 240, 100), QRect(110, 520, 100, 80)} << QPoint(600, 200);
+        QTest::newRow("a picture in every corner")
+            << QVector<QRect>{QRect(100, 200, 800, 60), QRect(100, 540, 800, 60)} << QPoint(-1, -1);
+        QTest::newRow("a line wider than the pane: shortened, over the title")
+            << QVector<QRect>{QRect(650, 300, 240, 300)} << QPoint(100, 200);
+    }
+    void statusLinesTakeACornerFreeOfPictures()
+    {
+        QFETCH(QVector<QRect>, pictures);
+        QFETCH(QPoint, corner);
+        const QRect pane(100, 200, 800, 400);
+        const bool wide = QString(QTest::currentDataTag()).contains("wider");
+        const QRect place = CStatusWidget::cornerClearOf(pane, QSize(wide ? 1000 : 300, 50), pictures);
+        if (wide)
+            QCOMPARE(place.width(), pane.width());
+        QCOMPARE(place.isEmpty() ? QPoint(-1, -1) : place.topLeft(), corner);
+        for (const QRect& picture : pictures)
+            QVERIFY(!picture.intersects(place));
+    }
 };
 
 KZ_TEST_MAIN(FeedbackTest)

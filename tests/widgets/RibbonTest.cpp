@@ -1,17 +1,38 @@
 #include "support/TestMain.h"
+#include "support/Wheel.h"
 #include "support/settings/TestSettings.h"
 #include "widgets/Styling.h"
 #include "widgets/Tab.h"
+#include "widgets/WheelRule.h"
 #include "widgets/aweasome/AweasomeDoubleButtonVertical.h"
 #include "widgets/aweasome/AweasomeDropDownComboBox.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
 
 class RibbonTest : public QObject
 {
     Q_OBJECT
 
+    // The controls of the page shown that lie in sight, in the ribbon's places, each with whether it is whole across.
+    static QVector<std::pair<QRect, bool>> controlsInSight(const CTab& tab, const QLabel* page)
+    {
+        const QWidget* viewport = tab.m_pPagesScroller->viewport();
+        const QRect sight(viewport->mapTo(&tab, QPoint()), viewport->size());
+        QVector<std::pair<QRect, bool>> shown;
+        for (const QWidget* control : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRect place(control->mapTo(&tab, QPoint()), control->size());
+            // Across: the controls' lowest pixels lie under the strip's edge at every text size.
+            if (place.intersects(sight))
+                shown.append({place, place.left() >= sight.left() && place.right() <= sight.right()});
+        }
+        return shown;
+    }
+
 private slots:
+    void initTestCase() { installWheelRule(*qApp); } // as the program does
+
     void startsOnTheHomePageAndFitsTranslatedCaptions()
     {
         TestSettings settings;
@@ -142,6 +163,85 @@ private slots:
         QCOMPARE(tab.m_pStyleList->titleButton()->glyphColor(), arrow);
         for (const AweasomeAction* entry : {tab.m_pExportCsvAction, tab.m_pStatManagerAction})
             QCOMPARE(entry->rowWidget()->hoverBackgroundColor(), QColor(Qt::red));
+    }
+
+    // At Big on a small screen a page wider than the ribbon shows only whole controls, with an arrow at each end where
+    // more lies; the wheel over any of its controls moves it a control at a time to its last one and back, and the
+    // arrows a view at a time.
+    void aPageWiderThanTheRibbonShowsWholeControlsAndScrollsByTheWheel_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("Tools") << 2;
+        QTest::newRow("Setting") << 3;
+    }
+    void aPageWiderThanTheRibbonShowsWholeControlsAndScrollsByTheWheel()
+    {
+        QFETCH(int, page);
+        TestSettings settings;
+        settings.textScale = 2.0;
+        CTab tab(&settings);
+        const QList<QLabel*> pages{tab.m_pHomePage, tab.m_pFilePage, tab.m_pToolsPage, tab.m_pSettingPage,
+                                   tab.m_pHelpPage};
+        for (QLabel* other : pages)
+            other->hide();
+        QLabel* shown = pages[page];
+        shown->show();
+        tab.applyTextScale();
+        tab.resize(1276, 10); // the ribbon of a maximised window on 1366 x 768, beside the left bar
+        tab.setFixedHeight(tab.heightAtScale(60));
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        tab.updateBackground();
+
+        const auto check = [&](const char* where) {
+            const auto inSight = controlsInSight(tab, shown);
+            QVERIFY2(!inSight.isEmpty(), where);
+            for (const auto& [place, whole] : inSight)
+                QVERIFY2(whole, qPrintable(QString("a control cut at %1, %2").arg(place.x()).arg(where)));
+        };
+        const QWidget* last = shown->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).last();
+        const auto lastInSight = [&] {
+            for (const auto& [place, whole] : controlsInSight(tab, shown)) {
+                if (whole && place == QRect(last->mapTo(&tab, QPoint()), last->size()))
+                    return true;
+            }
+            return false;
+        };
+        check("at the start");
+        QVERIFY(!tab.m_pMoreLeft->isVisible());
+        QVERIFY(tab.m_pMoreRight->isVisible());
+        QVERIFY(!lastInSight());
+
+        int notches = 0;
+        for (; !lastInSight() && notches < 30; ++notches) {
+            const QList<QWidget*> controls = shown->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            const auto over = std::find_if(controls.begin(), controls.end(), [&](QWidget* control) {
+                return controlsInSight(tab, shown).constFirst().first ==
+                       QRect(control->mapTo(&tab, QPoint()), control->size());
+            });
+            turnWheel(*over, -1); // over the first control in sight
+            check("after a notch");
+        }
+        QVERIFY2(lastInSight(), "the wheel reaches the last control");
+        QVERIFY(notches > 0);
+        QVERIFY(tab.m_pMoreLeft->isVisible());
+        QVERIFY(!tab.m_pMoreRight->isVisible());
+        turnWheel(tab.m_pMoreLeft, -3); // nothing lies further
+        QVERIFY(lastInSight());
+
+        QTest::mouseClick(tab.m_pMoreLeft, Qt::LeftButton);
+        check("after the left arrow");
+        for (int i = 0; i < 10 && tab.m_pMoreLeft->isVisible(); ++i)
+            QTest::mouseClick(tab.m_pMoreLeft, Qt::LeftButton);
+        QVERIFY(!tab.m_pMoreLeft->isVisible());
+        QTest::mouseClick(tab.m_pMoreRight, Qt::LeftButton);
+        check("after the right arrow");
+        QVERIFY(tab.m_pMoreLeft->isVisible());
+
+        shown->hide(); // as a click on the left bar shows another page
+        pages[page == 2 ? 3 : 2]->show();
+        tab.updateBackground();
+        QVERIFY2(!tab.m_pMoreLeft->isVisible(), "another page starts at its start");
     }
 };
 

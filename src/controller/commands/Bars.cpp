@@ -1,6 +1,7 @@
 #include "controller/Collector.h"
 #include "controller/Command.h"
 #include "controller/OpenFileDlg.h"
+#include "settings/AppSettings.h"
 #include "settings/Translation.h"
 #include "widgets/EmptySpace.h"
 #include "widgets/Styling.h"
@@ -9,6 +10,8 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -168,8 +171,12 @@ void CCollector::scaleDatabaseManagerTopBar(double scale)
     const int side = qRound(topBarHeight * scale);
     dbManagerTopBar->setFixedHeight(side);
     scaleFonts(dbManagerTopBar, scale);
-    for (const ManagerButton& row : kManagerButtons)
-        (this->*row.member)->resize(side, side);
+    for (const ManagerButton& row : kManagerButtons) {
+        AweasomePushButton* button = this->*row.member;
+        button->setGlyphGrowth(scale); // the glyph and its circle grow with the caption
+        button->setCircleScale(kManagerCircleScale * scale);
+        button->resize(side, side);
+    }
     // The gaps come in the order of the buttons, then the stretch. In a window too narrow for the bar they give way
     // first, so that the buttons keep their captions whole.
     QLayout* layout = dbManagerTopBar->layout();
@@ -210,16 +217,31 @@ void CCollector::placeLeftBarButtons(int height)
     constexpr int kAddFromBottom = 190;
     constexpr int kAddWebFromBottom = 140;
     constexpr int kHelpMargin = 20;
+    // The pages' five, Open and Save above; Add and Help below, with the least room between.
+    constexpr int kShownButtons = 9;
+    constexpr int kLeastRoom = kHelpMargin + kNarrowSpacerHeight;
 
-    const bool roomy = height >= kRoomyHeight;
-    const int button = kLeftButtonSize.height();
-    addItemButton->move(0, height - (roomy ? kAddFromBottom : 3 * button));
-    addItemWebButton->move(0, height - (roomy ? kAddWebFromBottom : 2 * button));
-    helpButton->move(0, height - button - kHelpMargin);
+    // The buttons grow with the text as far as the window's height holds all of them.
+    const double fits = double(height) / (kShownButtons * kLeftButtonSize.height() + kLeastRoom);
+    const double scale = std::min(settings->textScale, std::max(1.0, fits));
+    const QSize size(qRound(kLeftButtonSize.width() * scale), qRound(kLeftButtonSize.height() * scale));
+    const auto scaled = [scale](int length) { return qRound(length * scale); };
+    leftBar->setFixedWidth(size.width());
+    for (const LeftButton& row : kLeftButtons) {
+        AweasomePushButton* button = this->*row.member;
+        button->setGlyphGrowth(scale);
+        button->resize(size);
+    }
 
-    const int narrowSpacer = height > kCrampedHeight ? kNarrowSpacerHeight : 0;
-    leftBarSpacer1->setHeight(roomy ? kLeftSpacerHeight : narrowSpacer);
-    leftBarSpacer2->setHeight(roomy ? kLeftSpacerHeight : 0);
+    const bool roomy = height >= scaled(kRoomyHeight);
+    const int button = size.height();
+    addItemButton->move(0, height - (roomy ? scaled(kAddFromBottom) : 3 * button));
+    addItemWebButton->move(0, height - (roomy ? scaled(kAddWebFromBottom) : 2 * button));
+    helpButton->move(0, height - button - scaled(kHelpMargin));
+
+    const int narrowSpacer = height > scaled(kCrampedHeight) ? scaled(kNarrowSpacerHeight) : 0;
+    leftBarSpacer1->setSize(size.width(), roomy ? scaled(kLeftSpacerHeight) : narrowSpacer);
+    leftBarSpacer2->setSize(size.width(), roomy ? scaled(kLeftSpacerHeight) : 0);
 }
 
 void CCollector::showMainMenuTopBarTab_home()

@@ -166,6 +166,7 @@ void CCollector::applyMainWindowStyle()
     const CAppStyle& style = *settings->appstyle;
     const QColor accent = style.tintHexColor("AAAAAA");
 
+    setOwnTextScale(window(), settings->textScale); // for what the window shows that takes no style sheet of ours
     applyScaledStyle(this, StyleKind::Dialog, settings);
     contentWidget->setStyleSheet("background-color: " + rgbString(style.tintHexColor("444444")) + ";");
     style.applyWidgetStyle(mainSplitter, StyleKind::Container);
@@ -177,6 +178,7 @@ void CCollector::applyMainWindowStyle()
     stylePreviewPane(itemPreview, settings);
     styleRibbon(tab, style, accent);
     scaleDatabaseManagerTopBar(textScaleOf(tab, settings));
+    placeLeftBarButtons(height());
     stat->setTextScale(settings->textScale);
 
     // The tree's and the grid header's field lists look like the ribbon's sort lists, at the ribbon's text scale.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 
@@ -14,6 +15,10 @@ constexpr QPointF kOutside(-10, -10);
 // Every item is loaded on the same base address, which the engine takes for a reload of one page and so would open
 // each item at the scroll offset of the one before.
 constexpr char kStartAtTopScript[] = "history.scrollRestoration = 'manual';";
+
+// The places of the pictures in sight, in the page's pixels, as left, top, width and height.
+constexpr char kPicturesScript[] = R"(Array.from(document.images).map(function (image) {
+    var r = image.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; }))";
 
 } // namespace
 
@@ -30,6 +35,28 @@ CPreviewView::CPreviewView(QWidget* parent) : QWebEngineView(parent), m_page(new
     connect(m_page, &MyQWebEnginePage::htmlSetted, this, [this] {
         m_page->runJavaScript(QString::fromLatin1(kStartAtTopScript), QWebEngineScript::ApplicationWorld);
     });
+    connect(m_page, &QWebEnginePage::loadFinished, this, &CPreviewView::measurePictures);
+    connect(m_page, &QWebEnginePage::scrollPositionChanged, this, &CPreviewView::measurePictures);
+}
+
+void CPreviewView::measurePictures()
+{
+    const QPointer<CPreviewView> view(this);
+    m_page->runJavaScript(
+        QString::fromLatin1(kPicturesScript), QWebEngineScript::ApplicationWorld, [view](const QVariant& found) {
+            if (!view)
+                return;
+            const double zoom = view->zoomFactor();
+            view->m_pictures.clear();
+            for (const QVariant& place : found.toList()) {
+                const QVariantList edges = place.toList();
+                if (edges.size() == 4) {
+                    view->m_pictures.append(QRectF(edges[0].toDouble() * zoom, edges[1].toDouble() * zoom,
+                                                   edges[2].toDouble() * zoom, edges[3].toDouble() * zoom)
+                                                .toAlignedRect());
+                }
+            }
+        });
 }
 
 void CPreviewView::setHtml(const QString& html, const QUrl& base)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+#include <QVector>
 #include <QWebEngineView>
 
 class CAppSettings;
@@ -23,6 +25,9 @@ public:
     // The settings style the message when the desktop cannot open a link.
     void setOpenLinks(bool open, CAppSettings* settings);
 
+    // Where the page shows its pictures now, in the view's places, as last measured: after each load and scroll.
+    [[nodiscard]] const QVector<QRect>& pictureRects() const { return m_pictures; }
+
 public slots:
     // Makes the page forget the mouse, so that an enlarged picture goes away.
     void leaveEvent();
@@ -34,5 +39,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void measurePictures();
+
     MyQWebEnginePage* m_page;
+    QVector<QRect> m_pictures;
 };

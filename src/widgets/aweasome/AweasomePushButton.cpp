@@ -199,6 +199,12 @@ void AweasomePushButton::setScale(double scale)
     setIconSize(size() * m_scale);
 }
 
+void AweasomePushButton::setGlyphGrowth(double growth)
+{
+    m_glyphGrowth = growth;
+    update();
+}
+
 void AweasomePushButton::resize(int width, int height)
 {
     m_fitsText = true;
@@ -415,7 +421,7 @@ QColor AweasomePushButton::currentGlyphColor() const
 
 void AweasomePushButton::paintGlyph(QPainter& painter) const
 {
-    const int pixelSize = int(kGlyphPixelSize * m_scale);
+    const int pixelSize = int(kGlyphPixelSize * m_scale * m_glyphGrowth);
     const auto& [offsetX, offsetY, extraWidth, alignment, centered] = m_placement;
     const bool right = alignment == GlyphAlignment::Right;
     painter.setPen(currentGlyphColor());

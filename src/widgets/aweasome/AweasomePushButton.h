@@ -111,6 +111,10 @@ public:
 
     double scale() const { return m_scale; }
     void setScale(double scale);
+    // How much larger than its `scale` gives the glyph is drawn, as it grows with the text. The room kept for it is
+    // the owner's to size.
+    double glyphGrowth() const { return m_glyphGrowth; }
+    void setGlyphGrowth(double growth);
     // Fixes the size, though never narrower than the text, and makes the icon size follow.
     void resize(int width, int height);
     void resize(const QSize& size) { resize(size.width(), size.height()); }
@@ -220,6 +224,7 @@ private:
 
     int m_glyph;
     double m_scale;
+    double m_glyphGrowth = 1.0;
     Placement m_placement;
     Circle m_circle;
     std::optional<CustomIcons> m_customIcons;
