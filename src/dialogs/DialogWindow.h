@@ -48,9 +48,8 @@ public:
 
 protected:
     // For a window whose controls stand on it at fixed places for the normal text size, once they are made and placed:
-    // grows the window, every control's place and size and every font by the settings' text scale, which is the
-    // window's own from then on. Returns that scale. Only a window small enough for the smallest screen at the largest
-    // text size keeps its controls on itself; any other has a DialogPanel, which scrolls where the screen is too small.
+    // grows it as DialogPanel::scaleFixedLayout() grows a panel, and returns the scale. Having no panel, it cannot
+    // scroll: only a window small enough for the smallest screen at the largest text size keeps its controls on itself.
     double scaleFixedLayout(const CAppSettings* settings);
     [[nodiscard]] double layoutScale() const { return m_layoutScale; }
 
@@ -104,8 +103,9 @@ protected:
     // For a panel whose controls stand at fixed places for the normal text size, once they are made and placed: grows
     // the window, every control's place and size, the painted captions and the fonts of the style sheets alike, by the
     // settings' text scale. That scale is the window's own from then on. A window that would then be larger than the
-    // screen it opens on takes what room the screen has, and its content scrolls.
-    // The controls placed inside `innerPanels`, children of the panel that hold controls of their own, grow alike.
+    // screen it opens on takes what room the screen has, and its content scrolls; the buttons in the panel's foot,
+    // below all of its content, stay in view below it, in a strip of their own. The controls placed inside
+    // `innerPanels`, children of the panel that hold controls of their own, grow alike.
     void scaleFixedLayout(std::initializer_list<QWidget*> innerPanels = {});
     // A length, size or place for the normal text size at the scale that scaleFixedLayout() gave the window, for a
     // panel that places its controls anew as it is resized.
@@ -133,8 +133,9 @@ protected:
 
 private:
     QDialog* ownWindow() const;
-    // Puts the panel into a scroll area that fills the window; the panel is never made smaller than `smallest`.
-    void scrollWithin(QDialog* dialog, QSize smallest);
+    // Puts the panel into a scroll area that fills the window above `strip`, if any; the panel is never made smaller
+    // than `smallest`.
+    void scrollWithin(QDialog* dialog, QSize smallest, QWidget* strip);
 
     bool m_gripVisible = false;
     double m_layoutScale = 1.0;         // of the fixed places, the captions among them
