@@ -48,8 +48,9 @@ public:
 
 protected:
     // For a window whose controls stand on it at fixed places for the normal text size, once they are made and placed:
-    // grows it as DialogPanel::scaleFixedLayout() grows a panel, and returns the scale. Having no panel, it cannot
-    // scroll: only a window small enough for the smallest screen at the largest text size keeps its controls on itself.
+    // grows the window, every control's place and size and every font by the settings' text scale, which is the
+    // window's own from then on. Returns that scale. Only a window small enough for the smallest screen at the largest
+    // text size keeps its controls on itself; any other has a DialogPanel, which scrolls where the screen is too small.
     double scaleFixedLayout(const CAppSettings* settings);
     [[nodiscard]] double layoutScale() const { return m_layoutScale; }
 
