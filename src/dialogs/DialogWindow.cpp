@@ -14,10 +14,17 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOption>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
+
+constexpr int kFootDepth = 40; // of a panel's foot, where its buttons stand, at the normal text size
 
 // Grows the places and sizes of controls that stand at fixed places, after their fonts grew.
 void growPlaces(const QWidgetList& controls, double scale)
@@ -37,6 +44,154 @@ void growPlaces(const QWidgetList& controls, double scale)
         control->setGeometry(grown);
     }
 }
+
+// The one way a layout of fixed places grows: the fonts first, so that a button that fits its text measures it in the
+// new font, then the places and sizes of the controls.
+void growFixedLayout(QWidget* holder, const QWidgetList& controls, double scale)
+{
+    scaleFonts(holder, scale);
+    scaleStyleSheetFonts(holder, scale);
+    growPlaces(controls, scale);
+}
+
+bool actsOnTheWindow(const QWidget* control)
+{
+    return qobject_cast<const QPushButton*>(control) || qobject_cast<const QToolButton*>(control);
+}
+
+// The row that acts on the window, at the foot of its panel: `top` is where the row begins.
+struct ButtonRow {
+    int top = 0;
+    QList<QWidget*> controls;
+};
+
+// The controls of the panel with their places on it. A plain widget that holds controls is a page of them; what it
+// holds stands on the panel, but only the panel's own children can move into the row.
+void listControls(const QWidget* holder, QPoint offset, const QWidget* panel,
+                  std::vector<std::pair<QWidget*, QRect>>& controls)
+{
+    for (QWidget* child : holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || !child->isVisibleTo(panel))
+            continue;
+        const QRect place = child->geometry().translated(offset);
+        if (child->metaObject() == &QWidget::staticMetaObject)
+            listControls(child, place.topLeft(), panel, controls);
+        else
+            controls.emplace_back(holder == panel ? child : nullptr, place);
+    }
+}
+
+// The buttons below all of the content; or else the buttons at the foot with the small controls beside them, such as
+// a check box, where nothing taller reaches down there. `foot` is the depth of the foot at the panel's scale.
+ButtonRow buttonRowOf(const QWidget* panel, int foot)
+{
+    std::vector<std::pair<QWidget*, QRect>> controls;
+    listControls(panel, {}, panel, controls);
+    const auto rowFrom = [&controls](int top) {
+        ButtonRow row{top, {}};
+        for (const auto& [control, place] : controls) {
+            if (place.bottom() >= top && (place.top() < top || !control))
+                return ButtonRow{};
+            if (place.top() >= top)
+                row.controls.append(control);
+        }
+        return row;
+    };
+
+    int contentBottom = 0;
+    for (const auto& [control, place] : controls) {
+        if (!control || !actsOnTheWindow(control))
+            contentBottom = std::max(contentBottom, place.bottom() + 1);
+    }
+    // A button that stands beside the content is content too, and may reach further down.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [control, place] : controls) {
+            if (place.top() < contentBottom && place.bottom() >= contentBottom) {
+                contentBottom = place.bottom() + 1;
+                grew = true;
+            }
+        }
+    }
+    // A row deeper than a quarter of the panel is no foot but the content itself.
+    if (ButtonRow row = rowFrom(contentBottom); !row.controls.isEmpty() && contentBottom >= panel->height() * 3 / 4)
+        return row;
+
+    int top = panel->height();
+    for (const auto& [control, place] : controls) {
+        if (control && actsOnTheWindow(control) && place.bottom() >= panel->height() - foot)
+            top = std::min(top, place.top());
+    }
+    for (const auto& [control, place] : controls) {
+        if (place.bottom() >= top && place.height() <= foot)
+            top = std::min(top, place.top());
+    }
+    return rowFrom(top);
+}
+
+// The strip below a panel's scrolling content that holds the row at the panel's foot, so that it stays in view. The
+// row keeps the order and the spacing of its controls, and its centre where it stood across the panel; where the
+// strip is narrower than the row, the gaps between the controls shrink alike.
+class ButtonStrip : public QWidget
+{
+public:
+    ButtonStrip(QWidget* panel, const ButtonRow& row, QWidget* window)
+        : QWidget(window), m_panel(panel), m_panelWidth(panel->width())
+    {
+        setStyleSheet(panel->styleSheet());
+        setFont(panel->font());
+        setFixedHeight(panel->height() - row.top);
+        for (QWidget* control : row.controls)
+            m_row = m_row.united(control->geometry());
+        for (QWidget* control : row.controls) {
+            m_controls.push_back({control, control->geometry().topLeft() - QPoint(m_row.x(), row.top)});
+            control->setParent(this);
+            control->show();
+        }
+        std::sort(m_controls.begin(), m_controls.end(),
+                  [](const auto& one, const auto& other) { return one.second.x() < other.second.x(); });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        int gaps = 0;
+        int reached = 0;
+        for (const auto& [control, offset] : m_controls) {
+            gaps += std::max(0, offset.x() - reached);
+            reached = std::max(reached, offset.x() + control->width());
+        }
+        const int removed = std::min(gaps, std::max(0, m_row.width() - width()));
+        const int rowWidth = m_row.width() - removed;
+        const int centre = m_panelWidth > 0 ? qRound(double(m_row.center().x()) * width() / m_panelWidth) : 0;
+        const int left = std::max(0, std::min(centre - rowWidth / 2, width() - rowWidth));
+
+        double cut = 0; // of the gaps so far
+        reached = 0;
+        for (const auto& [control, offset] : m_controls) {
+            if (gaps > 0)
+                cut += double(std::max(0, offset.x() - reached)) * removed / gaps;
+            control->move(left + offset.x() - qRound(cut), offset.y());
+            reached = std::max(reached, offset.x() + control->width());
+        }
+    }
+
+    // As the panel paints its own background.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(m_panel);
+        option.rect = rect();
+        m_panel->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, m_panel);
+    }
+
+private:
+    QPointer<QWidget> m_panel;
+    int m_panelWidth;
+    QRect m_row;
+    std::vector<std::pair<QWidget*, QPoint>> m_controls; // each with its place from the row's top left corner
+};
 
 } // namespace
 
@@ -72,9 +227,7 @@ double DialogWindow::scaleFixedLayout(const CAppSettings* settings)
     if (m_layoutScale != 1.0 || scale == 1.0)
         return m_layoutScale;
     m_layoutScale = scale;
-    scaleFonts(this, scale);
-    scaleStyleSheetFonts(this, scale);
-    growPlaces(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly), scale);
+    growFixedLayout(this, findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly), scale);
     const QSize grown = (size() * scale).boundedTo(roomOnScreen(this));
     if (minimumSize() == maximumSize())
         setFixedSize(grown);
@@ -146,13 +299,10 @@ void DialogPanel::scaleFixedLayout(std::initializer_list<QWidget*> innerPanels)
     if (m_layoutScale != 1.0 || scale == 1.0)
         return;
     m_layoutScale = scale;
-    // First, so that a button that fits its text measures it in the new font.
-    scaleFonts(this, scale);
-    scaleStyleSheetFonts(this, scale);
     QWidgetList controls = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (const QWidget* panel : innerPanels)
         controls += panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    growPlaces(controls, scale);
+    growFixedLayout(this, controls, scale);
 
     const QSize grown = scaled(size());
     resize(grown);
@@ -164,12 +314,16 @@ void DialogPanel::scaleFixedLayout(std::initializer_list<QWidget*> innerPanels)
     const QSize room = roomOnScreen(this);
     QSize window = grown;
     if (!fitsWithin(smallest, room)) {
-        scrollWithin(dialog, smallest);
+        // The row of buttons at the foot of a fixed panel stays in view below the content, which scrolls.
+        const ButtonRow row = fixed && !dialog->layout() ? buttonRowOf(this, scaled(kFootDepth)) : ButtonRow{};
+        const int rowHeight = row.controls.isEmpty() ? 0 : grown.height() - row.top;
+        const QSize content(smallest.width(), smallest.height() - rowHeight);
+        scrollWithin(dialog, content, row.controls.isEmpty() ? nullptr : new ButtonStrip(this, row, dialog));
         // Where only one side is too long, the other keeps room for the scroll bar that it then needs.
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        if (smallest.height() > room.height())
+        if (content.height() > room.height() - rowHeight)
             window.rwidth() += bar;
-        if (smallest.width() > room.width())
+        if (content.width() > room.width())
             window.rheight() += bar;
     }
     window = window.boundedTo(room);
@@ -181,7 +335,7 @@ void DialogPanel::scaleFixedLayout(std::initializer_list<QWidget*> innerPanels)
     centreOverOwner(dialog);
 }
 
-void DialogPanel::scrollWithin(QDialog* dialog, QSize smallest)
+void DialogPanel::scrollWithin(QDialog* dialog, QSize smallest, QWidget* strip)
 {
     if (dialog->layout())
         return; // a window that lays out its own content keeps it
@@ -193,7 +347,10 @@ void DialogPanel::scrollWithin(QDialog* dialog, QSize smallest)
     m_scroller = scroller;
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins({});
+    layout->setSpacing(0);
     layout->addWidget(scroller);
+    if (strip)
+        layout->addWidget(strip);
 }
 
 void DialogPanel::closeWindow()

@@ -105,8 +105,9 @@ protected:
     // For a panel whose controls stand at fixed places for the normal text size, once they are made and placed: grows
     // the window, every control's place and size, the painted captions and the fonts of the style sheets alike, by the
     // settings' text scale. That scale is the window's own from then on. A window that would then be larger than the
-    // screen it opens on takes what room the screen has, and its content scrolls.
-    // The controls placed inside `innerPanels`, children of the panel that hold controls of their own, grow alike.
+    // screen it opens on takes what room the screen has, and its content scrolls; the buttons in the panel's foot,
+    // below all of its content, stay in view below it, in a strip of their own. The controls placed inside
+    // `innerPanels`, children of the panel that hold controls of their own, grow alike.
     void scaleFixedLayout(std::initializer_list<QWidget*> innerPanels = {});
     // A length, size or place for the normal text size at the scale that scaleFixedLayout() gave the window, for a
     // panel that places its controls anew as it is resized.
@@ -134,8 +135,9 @@ protected:
 
 private:
     QDialog* ownWindow() const;
-    // Puts the panel into a scroll area that fills the window; the panel is never made smaller than `smallest`.
-    void scrollWithin(QDialog* dialog, QSize smallest);
+    // Puts the panel into a scroll area that fills the window above `strip`, if any; the panel is never made smaller
+    // than `smallest`.
+    void scrollWithin(QDialog* dialog, QSize smallest, QWidget* strip);
 
     bool m_gripVisible = false;
     double m_layoutScale = 1.0;         // of the fixed places, the captions among them

@@ -52,11 +52,14 @@
 #include "widgets/aweasome/AweasomePopupMenuColumnar.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
+#include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QWebEngineView>
 
 #include <functional>
@@ -69,7 +72,17 @@ namespace {
 struct Control {
     QRect place;
     int fontSize;
+    QString name;       // its class and text
+    bool inRow = false; // moved from the panel into the row of buttons below its scrolling content
 };
+
+QString nameOf(const QWidget* control)
+{
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        text = button->text();
+    return QString(control->metaObject()->className()) + ' ' + text;
+}
 
 using WindowMaker = std::function<std::unique_ptr<QDialog>(TestCollection&)>;
 
@@ -167,6 +180,79 @@ const std::map<QString, WindowMaker> kWindows{
      }},
 };
 
+// The part of a widget that its window shows, in the window's coordinates: its rectangle, cut by those of the widgets
+// that hold it (a scroll area's view among them) and by the window's.
+QRect shownPart(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    QRect part(widget->mapTo(window, QPoint()), widget->size());
+    for (const QWidget* holder = widget->parentWidget(); holder && holder != window; holder = holder->parentWidget())
+        part &= QRect(holder->mapTo(window, QPoint()), holder->size());
+    return part & window->rect();
+}
+
+// Whether the window shows the width of `place`, a part of `widget` in the window's coordinates, whole across, at
+// whatever height its content is scrolled to.
+bool shownAcross(const QWidget* widget, const QRect& place)
+{
+    const QWidget* window = widget->window();
+    for (const QWidget* holder = widget; holder != window; holder = holder->parentWidget()) {
+        const int left = holder->mapTo(window, QPoint()).x();
+        if (place.left() < left || place.right() >= left + holder->width())
+            return false;
+    }
+    return place.left() >= 0 && place.right() < window->width();
+}
+
+// The buttons that close a window or act on what it holds as a whole.
+const QStringList kOwnButtons{"Ok", "Cancel", "Done", "Save", "Close", "Restore", "Create", "Print", "PDF"};
+
+// What of a window is cut off, shown or out of the screen: its own buttons that are not whole in view, and the texts of
+// its lists, columns and their captions that are not whole across.
+QStringList cutOffIn(const QWidget* window)
+{
+    QStringList cut;
+    const QRect onScreen(window->mapToGlobal(QPoint()), window->size());
+    if (!window->screen()->geometry().contains(onScreen))
+        cut << QString("the window at %1,%2 %3x%4")
+                   .arg(onScreen.x())
+                   .arg(onScreen.y())
+                   .arg(onScreen.width())
+                   .arg(onScreen.height());
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        const QRect place(widget->mapTo(window, QPoint()), widget->size());
+        if (qobject_cast<const QPushButton*>(widget) || qobject_cast<const QToolButton*>(widget)) {
+            if (kOwnButtons.contains(static_cast<const QAbstractButton*>(widget)->text()) && shownPart(widget) != place)
+                cut << "button " + static_cast<const QAbstractButton*>(widget)->text();
+        } else if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty()) {
+            const int width = label->fontMetrics().horizontalAdvance(label->text());
+            if (!label->wordWrap() && label->text().count('\n') == 0 && label->alignment().testFlag(Qt::AlignLeft) &&
+                (width > label->contentsRect().width() || !shownAcross(label, QRect(place.topLeft(), QSize(width, 1)))))
+                cut << "label " + label->text();
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+            const auto* list = qobject_cast<const QListView*>(view);
+            if (list && list->viewMode() == QListView::IconMode)
+                continue; // its captions wrap under the pictures
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; model && row < std::min(model->rowCount(), 12); ++row) {
+                const QModelIndex index = model->index(row, 0);
+                const QString text = index.data().toString();
+                const QRect item = view->visualRect(index);
+                if (text.isEmpty() || !item.intersects(view->viewport()->rect()))
+                    continue;
+                const int icon = index.data(Qt::DecorationRole).isNull() ? 0 : view->iconSize().width();
+                const QRect needed(view->viewport()->mapTo(window, item.topLeft()),
+                                   QSize(icon + view->fontMetrics().horizontalAdvance(text), 1));
+                if (!shownAcross(view->viewport(), needed))
+                    cut << "row " + text;
+            }
+        }
+    }
+    return cut;
+}
+
 // The smallest text that the panel shows.
 int smallestFontIn(const QWidget* panel)
 {
@@ -215,7 +301,15 @@ Measured measure(const QString& name, double textScale)
                       smallestFontIn(panel), roomOf(window.get()), {}};
     for (QWidget* child : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         child->ensurePolished();
-        measured.controls.push_back({child->geometry(), QFontInfo(child->font()).pixelSize()});
+        measured.controls.push_back({child->geometry(), QFontInfo(child->font()).pixelSize(), nameOf(child)});
+    }
+    for (const QWidget* strip : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (panel == window.get() || strip == panel || strip->isAncestorOf(panel) ||
+            qobject_cast<const QScrollArea*>(strip))
+            continue;
+        measured.panelSize.rheight() += strip->height();
+        for (QWidget* child : strip->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            measured.controls.push_back({child->geometry(), QFontInfo(child->font()).pixelSize(), nameOf(child), true});
     }
     return measured;
 }
@@ -255,9 +349,24 @@ private slots:
             QCOMPARE(grown.size, wanted);
 
         QCOMPARE(grown.controls.size(), normal.controls.size());
+        // What moved into the row below the scrolling content keeps its grown size, and the rest their grown places.
+        std::vector<Control> onPanel;
+        std::vector<Control> inRow;
+        for (const Control& control : grown.controls)
+            (control.inRow ? inRow : onPanel).push_back(control);
+        size_t next = 0;
         for (size_t i = 0; i < normal.controls.size(); ++i) {
             const QRect before = normal.controls[i].place;
-            const QRect after = grown.controls[i].place;
+            const auto moved = std::find_if(inRow.begin(), inRow.end(), [&](const Control& control) {
+                return control.name == normal.controls[i].name;
+            });
+            if (moved != inRow.end()) {
+                QVERIFY2(moved->place.width() >= before.width() * textScale - 1, qPrintable(moved->name));
+                inRow.erase(moved);
+                continue;
+            }
+            QVERIFY(next < onPanel.size());
+            const QRect after = onPanel[next++].place;
             // A button may widen further to fit its grown text.
             QVERIFY2(qAbs(after.left() - before.left() * textScale) <= 1 &&
                          qAbs(after.top() - before.top() * textScale) <= 1 &&
@@ -275,6 +384,47 @@ private slots:
             return;
         QVERIFY2(qAbs(grown.smallestFont - normal.smallestFont * textScale) <= 1,
                  qPrintable(QString("%1 px at %2 px").arg(grown.smallestFont).arg(normal.smallestFont)));
+    }
+
+    // Every window opens at Big with its buttons whole in view, on its screen, and the texts of its lists and of
+    // their captions whole across; what does not fit is content, which scrolls.
+    void aWindowAtBigShowsItsButtonsAndLabelsWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const auto& [name, make] : kWindows)
+            QTest::newRow(qPrintable(name)) << name;
+        for (const char* name : {"report designer", "cards designer", "template editor"})
+            QTest::newRow(name) << QString(name);
+    }
+    void aWindowAtBigShowsItsButtonsAndLabelsWhole()
+    {
+        QFETCH(QString, window);
+        TestCollection collection;
+        collection.addFullItem("Crown");
+        collection.settings.textScale = 2.0;
+        std::unique_ptr<QDialog> dialog;
+        if (window == "report designer" || window == "cards designer") {
+            const auto mode = window == "report designer" ? CReportCreator::Report : CReportCreator::Cards;
+            dialog = std::make_unique<CReportCreatorWin>(&collection.data, &collection.settings, nullptr, mode);
+        } else if (window == "template editor") {
+            auto* editor = new CTmplEditorWin(&collection.data, &collection.settings, nullptr);
+            dialog.reset(editor);
+            editor->mainWidget->refreshLists();
+        } else {
+            dialog = kWindows.at(window)(collection);
+        }
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        // Windows whose content is wider than the smallest screen at Big, and is not yet placed anew to fit it; the
+        // template editor is taller than a larger screen as well.
+        static const QStringList kTooWide{"filter editor",   "Layout Manager", "authors manager",
+                                          "report designer", "cards designer", "template editor"};
+        if (kTooWide.contains(window) && (window == "template editor" || dialog->screen()->geometry().width() < 1500)) {
+            QEXPECT_FAIL("", "content wider than the screen at Big", Continue);
+            QVERIFY2(cutOffIn(dialog.get()).isEmpty(), qPrintable(cutOffIn(dialog.get()).join(", ")));
+            return;
+        }
+        QTRY_VERIFY2(cutOffIn(dialog.get()).isEmpty(), qPrintable(cutOffIn(dialog.get()).join(", ")));
     }
 
     // A window that places its controls anew as it is resized grows whole as well: its size, as far as its screen has
