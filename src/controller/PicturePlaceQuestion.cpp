@@ -110,9 +110,11 @@ QString questionAbout(const QString& databasePath, const PicturesOutside& outsid
         question.add(kOneSecondName, {});
     else if (outside.secondNames > 1)
         question.add(kSecondNames, {QString::number(outside.secondNames)});
-    if (!outside.places.isEmpty() || !outside.sharingDatabases.isEmpty())
+    if (!outside.places.isEmpty())
         question.addLine(translateText("Its Trash deletes the pictures there that it does not use, also when another "
                                        "collection uses them."));
+    else if (!outside.sharingDatabases.isEmpty())
+        question.addLine(translateText("Its Trash leaves the pictures that a database beside it uses."));
     if (outside.secondNames > 0)
         question.addLine(translateText("No export hands out a picture with a second name, unless it is this "
                                        "collection's own."));

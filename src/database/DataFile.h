@@ -132,9 +132,16 @@ public:
     void applyPictureOptions();
     // The full paths of the stored pictures that nothing refers to.
     QStringList listUnusedImageFiles() const;
-    // Those of them that the saved file does not need either, since the user may yet discard the unsaved changes, and
-    // that are the collection's own by the rule of what lies outside it.
-    QStringList listTrash() const;
+    // What Trash deletes: those of them that the saved file does not need either, since the user may yet discard the
+    // unsaved changes, that are the collection's own by the rule of what lies outside it, and that no other database
+    // beside it, taking the same picture folder, names. While such a database cannot be read, nothing is.
+    struct Trash {
+        QStringList files;
+        int kept = 0;           // pictures left for the other databases
+        QStringList keptFor;    // the databases that name them, by file name
+        QStringList unreadable; // the databases that could not be read, by file name
+    };
+    Trash listTrash() const;
     // The numbers of the stored pictures that something refers to and whose files are not in the images folder.
     QSet<int> missingPictures() const;
     static void removeFiles(const QStringList& paths);

@@ -1,4 +1,6 @@
 #include "database/DataFile.h"
+#include "database/images/PictureListing.h"
+#include "database/images/PicturePlace.h"
 #include "database/images/Storage.h"
 #include "dialogs/ProgressDialog.h"
 #include "support/Files.h"
@@ -222,29 +224,55 @@ QSet<int> CDataFile::missingPictures() const
     QSet<int> missing = picturesInUse(doc);
     if (missing.isEmpty())
         return missing;
-    for (const QString& name : filesIn(m_pStorage->imageFolder(), QLatin1String("img")))
-        missing.remove(CStorage::imageNumberOf(name));
+    // Asked as the collection opens, of the listing that the open took.
+    const std::shared_ptr<const std::vector<FolderEntry>> listed = PictureListing::of(m_pStorage->imageFolder());
+    for (const FolderEntry& entry : *listed) {
+        if (entry.isPlainFile)
+            missing.remove(CStorage::imageNumberOf(entry.name));
+    }
     return missing;
 }
 
-QStringList CDataFile::listTrash() const
+CDataFile::Trash CDataFile::listTrash() const
 {
-    QStringList unused = listUnusedImageFiles();
+    Trash trash;
+    QStringList& unused = trash.files;
+    unused = listUnusedImageFiles();
     // What lies outside the collection is not its to delete, unless the user said so at its opening.
     const PictureRule rule = guard.pictureRule(databasePath());
     unused.erase(
         std::remove_if(unused.begin(), unused.end(), [&rule](const QString& path) { return !rule.isOwn(path); }),
         unused.end());
-    CDataFile saved(nullptr, settings);
-    if (unused.isEmpty() || !viewState.modified || saved.loadFile(databasePath()) != LOAD_OK)
-        return unused;
-
-    const QSet<int> needed = picturesInUse(saved.doc);
-    const auto isNeeded = [&needed](const QString& path) {
-        return needed.contains(CStorage::imageNumberOf(QFileInfo(path).fileName()));
+    const auto leaveOut = [&unused](const QSet<int>& needed) {
+        const auto isNeeded = [&needed](const QString& path) {
+            return needed.contains(CStorage::imageNumberOf(QFileInfo(path).fileName()));
+        };
+        const int before = unused.size();
+        unused.erase(std::remove_if(unused.begin(), unused.end(), isNeeded), unused.end());
+        return before - unused.size();
     };
-    unused.erase(std::remove_if(unused.begin(), unused.end(), isNeeded), unused.end());
-    return unused;
+    if (CDataFile saved(nullptr, settings);
+        !unused.isEmpty() && viewState.modified && saved.loadFile(databasePath()) == LOAD_OK)
+        leaveOut(picturesInUse(saved.doc));
+
+    // Even when the user took the folder for this collection's own, the pictures that another names are that one's.
+    const QDir folder = QFileInfo(databasePath()).absoluteDir();
+    for (const QString& other : databasesSharingPictures(databasePath())) {
+        CDataFile sharing(nullptr, settings);
+        if (unused.isEmpty())
+            break;
+        if (sharing.loadFile(folder.filePath(other)) != LOAD_OK) {
+            trash.unreadable.append(other);
+        } else if (const int kept = leaveOut(picturesInUse(sharing.doc)); kept > 0) {
+            trash.kept += kept;
+            trash.keptFor.append(other);
+        }
+    }
+    if (!trash.unreadable.isEmpty()) {
+        trash.kept += unused.size();
+        unused.clear();
+    }
+    return trash;
 }
 
 void CDataFile::removeFiles(const QStringList& paths)

@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 
 #include "platform/UserFolders.h"
+#include "support/DatabaseNames.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -174,7 +175,7 @@ qint64 InstanceLock::ageMs() const
 QString startFileOf(const QStringList& arguments)
 {
     const QString first = arguments.value(1);
-    return first.endsWith(".kz") || first.endsWith(".skz") ? first : QString();
+    return isDatabaseFileName(first, DatabaseRoad::StartFile) ? first : QString();
 }
 
 QByteArray encodeArguments(const QStringList& arguments)

@@ -5,6 +5,7 @@
 #include "settings/Services.h"
 #include "settings/SettingsFile.h"
 #include "settings/Translation.h"
+#include "support/DatabaseNames.h"
 #include "support/Files.h"
 
 #include <QCoreApplication>
@@ -150,8 +151,11 @@ void CAppSettings::removeKnownDatabase(const QString& path)
 void CAppSettings::scanFolderForDatabases(const QString& folder)
 {
     const QString prefix = asFolderPath(folder);
-    const QStringList names =
-        QDir(prefix).entryList({"*.kz", "*.skz", "*.bkz"}, QDir::Dirs | QDir::Files | QDir::NoSymLinks, QDir::NoSort);
+    QStringList names =
+        QDir(prefix).entryList(QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::NoSort);
+    names.erase(
+        std::remove_if(names.begin(), names.end(), [](const QString& name) { return !isDatabaseFileName(name); }),
+        names.end());
 
     // A database may lie in a folder of its own name. The database manager drops the paths that lead nowhere.
     for (const QString& name : names)

@@ -262,9 +262,16 @@ bool holdsEntry(const QString& path)
     return entry.isSymLink() || entry.exists();
 }
 
+bool liesInside(const QString& path, const QString& folder)
+{
+    const QString inner = QDir::cleanPath(path);
+    const QString outer = QDir::cleanPath(folder);
+    return inner == outer || inner.startsWith(outer.endsWith('/') ? outer : outer + '/');
+}
+
 bool liesWithin(const QString& path, const QString& folder)
 {
-    return resolvedFolder(path, BrokenLinks::Followed).startsWith(resolvedFolder(folder, BrokenLinks::Followed));
+    return liesInside(resolvedFolder(path, BrokenLinks::Followed), resolvedFolder(folder, BrokenLinks::Followed));
 }
 
 FolderRelation folderRelation(const QString& first, const QString& second)
@@ -273,5 +280,5 @@ FolderRelation folderRelation(const QString& first, const QString& second)
     const QString b = resolvedFolder(second, BrokenLinks::Followed);
     if (a == b)
         return FolderRelation::Same;
-    return a.startsWith(b) || b.startsWith(a) ? FolderRelation::Nested : FolderRelation::Separate;
+    return liesInside(a, b) || liesInside(b, a) ? FolderRelation::Nested : FolderRelation::Separate;
 }

@@ -94,8 +94,11 @@ void removeFilesInFolder(const QString& folder);
 // Merges `source` into `target`, ignoring failures. Files that the target has stay unless `replace` is set.
 void copyFolderRecursively(const QString& source, const QString& target, bool replace);
 
-// Whether the path, once every link on the way is followed (one that leads to nothing too), is the folder or lies
-// inside it. Neither has to exist.
+// Whether the path, taken as it is written, is the folder or lies inside it: "/a/Coins2" does not lie inside
+// "/a/Coins". No link is followed, and neither has to exist.
+[[nodiscard]] bool liesInside(const QString& path, const QString& folder);
+
+// The same once every link on the way is followed, one that leads to nothing too.
 [[nodiscard]] bool liesWithin(const QString& path, const QString& folder);
 
 enum class FolderRelation { Separate, Same, Nested };

@@ -199,6 +199,43 @@ private slots:
         QVERIFY(!program->isReadOnly());
     }
 
+    // Taken for its own, the gift's Trash still leaves what the user's collection beside it uses, and says so; while a
+    // database beside it cannot be read, nothing goes.
+    void trashOfADatabaseTakenAsItsOwnLeavesThePicturesOfTheOneBesideIt()
+    {
+        const GiftBeside folder;
+        const QString stray = folder.coins.storage.getImagePath(9);
+        putFile(stray, "nobody's");
+        const QString broken = folder.coins.folder.filePath("Coins.broken.kz");
+        putFile(broken, "no database");
+        TestProgram program;
+        {
+            DialogDriver driver;
+            driver.expect(answerBox("Use as its own", "Its Trash leaves the pictures that a database beside it uses."));
+            QVERIFY(program->openDatabaseFile(folder.gift()));
+            QVERIFY(driver.isDone());
+        }
+        QVERIFY(!program->isReadOnly());
+        const QMap<QString, QByteArray> before = treeSnapshot(folder.coins.folder.filePath("Coins"));
+        {
+            DialogDriver driver;
+            driver.expect(answerBox("Ok", "There are no images in Trash.\r\nPictures that Coins.broken.kz beside it "
+                                          "may use stay, since it cannot be read."));
+            program.click(program->tab->m_pTrashButton);
+            QVERIFY(driver.isDone());
+        }
+        QCOMPARE(treeSnapshot(folder.coins.folder.filePath("Coins")), before);
+
+        QVERIFY(QFile::remove(broken));
+        DialogDriver driver;
+        driver.expect(answerBox("Yes", "You have 1 image in Trash\r\n4 pictures that Coins.kz beside it uses stay."
+                                       "\r\nWould you like to delete it?"));
+        program.click(program->tab->m_pTrashButton);
+        QVERIFY(driver.isDone());
+        QVERIFY(!holdsEntry(stray));
+        QCOMPARE(treeSnapshot(folder.coins.folder.filePath("Coins")).size(), before.size() - 1);
+    }
+
     // Trash judges by what lies outside when it is asked, not only when the collection was opened.
     void trashLeavesThePicturesOfADatabaseThatCameBesideLater()
     {

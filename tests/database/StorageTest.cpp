@@ -1,3 +1,4 @@
+#include "database/images/PictureListing.h"
 #include "database/images/PicturePlace.h"
 #include "platform/AtomicFile.h"
 #include "support/CameraJpeg.h"
@@ -11,6 +12,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <future>
 
@@ -157,6 +159,8 @@ private slots:
             << Links{{"Coins", "{out}/gone"}} << QStringList{"{out}/gone"};
         QTest::newRow("a picture a link into a collection beside it")
             << Links{{"Coins/img00000002.jpg", "../Other/img00000001.jpg"}} << QStringList{"{here}/Other"};
+        QTest::newRow("a picture a link into a folder whose name begins alike")
+            << Links{{"Coins/img00000002.jpg", "../Coins2/img00000001.jpg"}} << QStringList{"{here}/Coins2"};
         QTest::newRow("a picture a link beside the database")
             << Links{{"Coins/img00000002.jpg", "../scan.jpg"}} << QStringList{"{here}"};
         QTest::newRow("a picture a link to nothing outside")
@@ -173,6 +177,7 @@ private slots:
         Received received;
         received.coins.addPicture(received.coins.addItem("Penny"));
         putFile(received.coins.folder.filePath("Other/img00000001.jpg"), "other's");
+        putFile(received.coins.folder.filePath("Coins2/img00000001.jpg"), "other's");
         QVERIFY(QDir().mkpath(received.outside.filePath("a/b")));
         QVERIFY(received.put(links));
 
@@ -198,6 +203,8 @@ private slots:
         QTest::newRow("other names") << QStringList{"Coins.txt", "Coinsx.kz", "Other.Coins.kz"} << QStringList() << 0;
         QTest::newRow("a picture with a second name")
             << QStringList{"Coins/img00000001.jpg=letter.txt"} << QStringList() << 1;
+        QTest::newRow("a layout of the user's with a second name")
+            << QStringList{"Coins/Report1.kzr", "Coins/Report1.kzr=Report1.kzr"} << QStringList() << 0;
     }
 
     void knowsWhatElseTakesThePictures()
@@ -224,6 +231,30 @@ private slots:
         QCOMPARE(databasesSharingPictures(received.coins.path()), outside.sharingDatabases);
     }
 
+    // An open asks the picture folder several things and lists it once for all of them, while the folder stays as it
+    // was listed; a folder changed since, or just before, is listed anew.
+    void anOpenListsThePictureFolderOnce()
+    {
+        TestCollection coins;
+        coins.addPicture(coins.addItem("Penny"));
+        QVERIFY(coins.save());
+        const QString folder = coins.storage.imageFolder();
+        const auto pictures = [](const std::shared_ptr<const std::vector<FolderEntry>>& listing) {
+            return int(std::count_if(listing->begin(), listing->end(), [](const FolderEntry& entry) {
+                return CStorage::imageNumberOf(entry.name) != CStorage::kNoImage;
+            }));
+        };
+        const auto justChanged = PictureListing::of(folder);
+        QVERIFY(PictureListing::of(folder) != justChanged);
+
+        QThread::sleep(PictureListing::kSettledSeconds + 1);
+        const auto settled = PictureListing::of(folder);
+        QCOMPARE(PictureListing::of(folder), settled);
+        QCOMPARE(pictures(settled), 1);
+        putFile(coins.storage.getImagePath(2), "another picture");
+        QCOMPARE(pictures(PictureListing::of(folder)), 2);
+    }
+
     // One rule for each picture, for Trash and the exports: a picture is the collection's own when it lies in the
     // picture folder in the collection's place, with one name, and no other database takes the folder; else only
     // when the user took what lies outside for its own.
@@ -240,6 +271,8 @@ private slots:
             << Links{{"Coins/img00000002.jpg", "../scan.jpg"}} << "" << false << "outside the collection";
         QTest::newRow("a link to a photo elsewhere")
             << Links{{"Coins/img00000002.jpg", "{out}/photo.jpg"}} << "" << false << "outside the collection";
+        QTest::newRow("a link into a folder whose name begins alike")
+            << Links{{"Coins/img00000002.jpg", "../Coins2/img00000001.jpg"}} << "" << false << "outside the collection";
         QTest::newRow("the picture folder a link elsewhere")
             << Links{{"Coins", "{out}"}} << "" << false << "outside the collection";
         QTest::newRow("a second name") << Links{} << "hard link" << false << "second name";
@@ -258,6 +291,8 @@ private slots:
         coins.addPicture(coins.addItem("Dime"));
         QVERIFY(coins.save());
         putFile(coins.folder.filePath("scan.jpg"), "scan");
+        QVERIFY(QDir().mkpath(coins.folder.filePath("Coins2")));
+        QVERIFY(QFile::copy(coins.storage.getImagePath(1), coins.folder.filePath("Coins2/img00000001.jpg")));
         putFile(received.outside.filePath("photo.jpg"), "photo");
         for (const char* name : {"img00000001.jpg", "img00000002.jpg"})
             QVERIFY(QFile::copy(coins.storage.getImagePath(1), received.outside.filePath(name)));

@@ -142,6 +142,35 @@ private slots:
     }
 
     // Where a name leads is where a write by it lands, also when the link leads to nothing yet.
+    // A folder whose name begins like another's lies beside it, not in it.
+    void tellsWhatLiesInsideAFolderByItsWholeName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("a picture in the folder") << "/c/Coins/img00000001.jpg"
+                                                 << "/c/Coins" << true;
+        QTest::newRow("the folder itself, with a slash") << "/c/Coins/"
+                                                         << "/c/Coins" << true;
+        QTest::newRow("the folder given with a slash") << "/c/Coins/a"
+                                                       << "/c/Coins/" << true;
+        QTest::newRow("a folder beside it of a longer name") << "/c/Coins2/img00000001.jpg"
+                                                             << "/c/Coins" << false;
+        QTest::newRow("the folder beside it") << "/c/Coins2"
+                                              << "/c/Coins" << false;
+        QTest::newRow("a climb out of it") << "/c/Coins/../Coins2/a"
+                                           << "/c/Coins" << false;
+        QTest::newRow("anything in the root") << "/c"
+                                              << "/" << true;
+    }
+
+    void tellsWhatLiesInsideAFolderByItsWholeName()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QTEST(liesInside(path, folder), "inside");
+    }
+
     void followsLinksAsTheSystemDoes()
     {
         QVERIFY(QDir().mkpath(at("in")) && QDir().mkpath(at("out/one/two")));

@@ -11,6 +11,7 @@
 #include "controller/StoredViewState.h"
 #include "database/DataFile.h"
 #include "database/backups/RestoreJournal.h"
+#include "database/images/PictureListing.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/ProgressDialog.h"
 #include "dialogs/StatusWidget.h"
@@ -25,6 +26,7 @@
 #include "widgets/aweasome/AweasomeFastSearch.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTimer>
@@ -255,6 +257,8 @@ void CCollector::tellLockChange()
 
 bool CCollector::loadDatabase(bool showProgress)
 {
+    // The listing of the picture folder that the open shares is let go with it: it may be large.
+    const auto letListingGo = qScopeGuard(&PictureListing::forget);
     // One file, one collection: its lock, pictures, versions and backups go by its real name, whatever the link.
     const QString path = realFilePath(datafile->databasePath());
     closeDatabase();

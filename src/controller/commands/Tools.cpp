@@ -141,13 +141,27 @@ void CCollector::OnImagesTrash()
     // What another program saved meanwhile is not known here.
     if (refusesReadOnly(*datafile, this))
         return;
-    const QStringList unused = withWaitCursor([this] { return datafile->listTrash(); });
+    const CDataFile::Trash trash = withWaitCursor([this] { return datafile->listTrash(); });
+    const QStringList& unused = trash.files;
+    // Why pictures that nothing here uses stay: another collection beside this one takes the same picture folder.
+    QString kept;
+    if (!trash.unreadable.isEmpty())
+        kept = translateText("Pictures that %1 beside it may use stay, since it cannot be read.")
+                   .arg(trash.unreadable.join(", "));
+    else if (trash.kept > 0)
+        kept = trash.kept == 1
+                   ? translateText("One picture that %1 beside it uses stays.").arg(trash.keptFor.join(", "))
+                   : translateText("%1 pictures that %2 beside it uses stay.")
+                         .arg(QString::number(trash.kept), trash.keptFor.join(", "));
     if (unused.isEmpty()) {
-        showInfoMessage(translateText("Message"), translateText("There are no images in Trash."), settings, this);
+        showInfoMessage(translateText("Message"),
+                        translateText("There are no images in Trash.") + (kept.isEmpty() ? "" : "\r\n" + kept),
+                        settings, this);
         return;
     }
     const QString question =
         translateCount(unused.size(), "You have %1 image in Trash", "You have %1 images in Trash") + "\r\n" +
+        (kept.isEmpty() ? QString() : kept + "\r\n") +
         translateText(unused.size() == 1 ? "Would you like to delete it?" : "Would you like to delete them?");
     // The lock may have been lost while the question was open.
     if (askYesNoQuestion(translateText("Question"), question, settings, this) == CInfoDlg::Accepted &&

@@ -11,6 +11,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
+#include "support/DatabaseNames.h"
 #include "support/Files.h"
 
 // Boxes and choosers are children of the window: under the page they would take on its style sheet.
@@ -114,8 +115,9 @@ void COpenFileDlg::OnMoved(int from, int to)
 void COpenFileDlg::OnBrowse()
 {
     const PageWindowRun run(this);
-    const QStringList paths = askOpenFileNames(window(), translateText("Add DataBase"), CAppSettings::getDocsFolder(),
-                                               translateText("CuratorixSuite Files") + "(*.kz *.skz *.bkz)");
+    const QStringList paths =
+        askOpenFileNames(window(), translateText("Add DataBase"), CAppSettings::getDocsFolder(),
+                         translateText("CuratorixSuite Files") + '(' + databaseFilePatterns() + ')');
     if (paths.isEmpty())
         return;
     for (const QString& path : paths)

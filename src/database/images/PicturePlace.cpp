@@ -2,10 +2,13 @@
 
 #include "database/DataFile.h"
 #include "database/file/DBFileInfo.h"
+#include "database/images/PictureListing.h"
+#include "database/images/Storage.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileIdentity.h"
 #include "settings/AppSettings.h"
 #include "settings/Translation.h"
+#include "support/DatabaseNames.h"
 #include "support/FileSizes.h"
 #include "support/Files.h"
 #include "support/PictureMetadata.h"
@@ -17,15 +20,6 @@ namespace {
 const QString kAnswerKey = QStringLiteral("picturePlace:");
 const QString kOwn = QStringLiteral("own");
 const QString kReadOnly = QStringLiteral("read-only");
-
-// The endings of the names that the program opens as databases.
-constexpr const char* kDatabaseSuffixes[] = {".kz", ".skz", ".bkz"};
-
-bool isDatabaseName(const QString& name)
-{
-    return std::any_of(std::begin(kDatabaseSuffixes), std::end(kDatabaseSuffixes),
-                       [&name](const char* suffix) { return name.endsWith(QLatin1String(suffix)); });
-}
 
 // Where the picture folder of the database belongs: in the database's real folder, under its own name, which is not
 // followed when it is a link.
@@ -40,11 +34,6 @@ QString placeOfLink(const QString& linkPath)
 {
     const QFileInfo target(linkedFilePath(linkPath));
     return target.isDir() ? target.filePath() : target.path();
-}
-
-bool liesInside(const QString& path, const QString& folder)
-{
-    return path == folder || path.startsWith(folder + '/');
 }
 
 // What the answer is given for: the collection, and what lies outside it, each by path and by what it is on disk.
@@ -73,7 +62,7 @@ QStringList databasesSharingPictures(const QString& databasePath)
         const QString name = entry.fileName();
         // The program's own versions and work files end in no database's suffix; a user's copy named after the
         // database, as Coins.kz.old.kz, takes the same pictures like any other.
-        if (name != own && isDatabaseName(name) && entry.isFile() && entry.baseName() == database.baseName())
+        if (name != own && isDatabaseFileName(name) && entry.isFile() && entry.baseName() == database.baseName())
             sharing.append(name);
     }
     sharing.sort();
@@ -93,17 +82,18 @@ PicturesOutside picturesOutside(const QString& databasePath)
         outside.places.append(folderPlace);
     }
     // A link that leads to nothing counts too: a new picture at its name would be written where it leads.
-    // One listing with its looks shared out: a folder may hold a hundred thousand pictures, and an open asks this
-    // twice.
     const QString folder = QDir(pictureFolder).path() + '/';
-    for (const FolderEntry& entry : listFolder(pictureFolder, EntryDetails::Status)) {
+    const std::shared_ptr<const std::vector<FolderEntry>> listed = PictureListing::of(pictureFolder);
+    for (const FolderEntry& entry : *listed) {
         if (entry.isSymLink) {
             const QString path = folder + entry.name;
             if (liesWithin(path, folderPlace))
                 continue;
             outside.places.append(placeOfLink(path));
             ++outside.linkedPictures;
-        } else if (entry.isPlainFile && entry.names > 1) {
+        } else if (entry.isPlainFile && entry.names > 1 && CStorage::imageNumberOf(entry.name) != CStorage::kNoImage) {
+            // Only a picture, a name that the store gives: no layout or other file of the user's there is handed
+            // out or put in Trash.
             ++outside.secondNames;
         }
     }

@@ -1,6 +1,7 @@
 #include "database/images/Storage.h"
 
 #include "database/DataFile.h"
+#include "database/images/PictureListing.h"
 #include "dialogs/ProgressDialog.h"
 #include "platform/AtomicFile.h"
 #include "support/Files.h"
@@ -133,7 +134,9 @@ QImage CStorage::getScaledThumbnail(int number, int width, int height) const
 CStorage::CacheListing CStorage::listCache() const
 {
     CacheListing listing;
-    const std::vector<FolderEntry> files = listFolder(settings.imageFolder, EntryDetails::Status);
+    // The listing that the open's question about the picture folder took, while it holds.
+    const std::shared_ptr<const std::vector<FolderEntry>> listed = PictureListing::of(settings.imageFolder);
+    const std::vector<FolderEntry>& files = *listed;
     const int count = int(files.size());
     std::vector<QString> names(files.size());
     // Pictures stored together share their second, and so the stamp of their names.

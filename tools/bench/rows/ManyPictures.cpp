@@ -1,10 +1,12 @@
 #include "bench/Bench.h"
 #include "controller/Collector.h"
+#include "database/images/PictureListing.h"
 #include "shell/MainWindow.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -14,7 +16,7 @@ constexpr QSize kScreen(1600, 900);
 // More pictures than the collection's items have, so that the folder holds some that no item uses, as it often does.
 constexpr int kPictureCount = 200000;
 // What the folder's pictures may add to a whole open, from the command to the first screen.
-constexpr double kPicturesSeconds = 1;
+constexpr double kPicturesSeconds = 0.5;
 
 QByteArray tinyJpeg()
 {
@@ -60,8 +62,8 @@ bool writeThumbnails(const CStorage& storage, const QByteArray& bytes, int count
 
 // Opens three copies of the collection in the main window, as the open command does, up to its first screen: one to
 // warm the window, one with no picture files, and one with a folder of them whose thumbnails are all made. The last
-// may take no more than a second longer than the second: the folder is listed once for each look that the open takes
-// at it, and nothing is asked of a file that the listing did not give.
+// may take no more than half a second longer than the second: the folder is listed once for the whole open, each of
+// its files looked at once, and nothing is asked of a file that the listing did not give.
 void manyPictures(Bench& bench)
 {
     QStringList paths;
@@ -79,6 +81,9 @@ void manyPictures(Bench& bench)
     const QByteArray bytes = tinyJpeg();
     if (!writePictures(storage, bytes) || !writeThumbnails(storage, bytes, data.doc.recordCount()))
         return bench.fail("Cannot write the pictures of " + paths[2]);
+    // A collection's pictures were written well before its open, not the moment before, when each look at the folder
+    // would have to list it anew.
+    QThread::sleep(PictureListing::kSettledSeconds + 1);
 
     KZ window;
     window.resize(kScreen);

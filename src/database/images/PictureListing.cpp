@@ -1,0 +1,82 @@
+#include "database/images/PictureListing.h"
+
+#include <QDir>
+#include <QMutex>
+
+#include <ctime>
+
+#include <sys/stat.h>
+
+namespace {
+
+// How long a listing serves: the looks of one open, not those of the next.
+constexpr qint64 kServesNs = 10'000'000'000;
+constexpr qint64 kSettledNs = qint64(PictureListing::kSettledSeconds) * 1'000'000'000;
+
+qint64 nanoseconds(const timespec& time)
+{
+    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+qint64 now()
+{
+    timespec time{};
+    ::clock_gettime(CLOCK_REALTIME, &time);
+    return nanoseconds(time);
+}
+
+// What the folder is, and when it last changed: an entry added, removed or renamed changes it.
+struct FolderStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 modified = 0;
+    qint64 changed = 0;
+
+    bool operator==(const FolderStamp& other) const
+    {
+        return device == other.device && inode == other.inode && modified == other.modified && changed == other.changed;
+    }
+};
+
+std::optional<FolderStamp> stampOf(const QString& folder)
+{
+    struct stat status {
+    };
+    if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return std::nullopt;
+    return FolderStamp{status.st_dev, status.st_ino, nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+}
+
+struct Kept {
+    QString folder;
+    FolderStamp stamp;
+    qint64 listedAt = 0;
+    std::shared_ptr<const std::vector<FolderEntry>> entries;
+};
+
+QMutex keptMutex;
+Kept kept;
+
+} // namespace
+
+std::shared_ptr<const std::vector<FolderEntry>> PictureListing::of(const QString& folder)
+{
+    const QString path = QDir::cleanPath(folder);
+    const qint64 start = now();
+    const std::optional<FolderStamp> stamp = stampOf(path);
+    const QMutexLocker lock(&keptMutex);
+    if (stamp && kept.entries && kept.folder == path && kept.stamp == *stamp && start - kept.listedAt < kServesNs)
+        return kept.entries;
+
+    auto entries = std::make_shared<const std::vector<FolderEntry>>(listFolder(path, EntryDetails::Status));
+    const bool settled = stamp && start - std::max(stamp->modified, stamp->changed) > kSettledNs;
+    // Only a listing that later looks can trust is kept.
+    kept = settled ? Kept{path, *stamp, start, entries} : Kept{};
+    return entries;
+}
+
+void PictureListing::forget()
+{
+    const QMutexLocker lock(&keptMutex);
+    kept = Kept{};
+}
