@@ -3,6 +3,7 @@
 #include "backup/Copies.h"
 #include "backup/VersionCopies.h"
 #include "database/DataFile.h"
+#include "database/images/PictureListing.h"
 #include "platform/CollectionLock.h"
 #include "settings/Translation.h"
 #include "support/FileSizes.h"
@@ -96,7 +97,10 @@ void removeLeftoversInsideOpen(const CollectionGuard& guard, const QString& data
 {
     if (!guard.holdsLockOf(databasePath) || guard.isReadOnly())
         return;
-    for (const QString& folder : foldersOfManyNames(databasePath))
+    const QStringList folders = foldersOfManyNames(databasePath);
+    // The picture folder by the listing that the whole open shares: it may hold a hundred thousand names.
+    removeLeftoverTemporariesAmong(folders.first(), *PictureListing::of(folders.first()));
+    for (const QString& folder : folders.mid(1))
         removeLeftoverTemporariesIn(folder);
 }
 

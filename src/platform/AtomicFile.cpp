@@ -439,11 +439,13 @@ int takeLeftover(const QByteArray& path)
 }
 
 // The leftovers in the folder of the targets whose tags `ofTarget` takes, each still held as `act` is handed it.
-void forEachLeftover(const QString& folder, const std::function<bool(const QString& tag)>& ofTarget,
-                     const std::function<void(const QByteArray& path)>& act)
+void forEachLeftoverAmong(const QString& folder, const std::vector<FolderEntry>& entries,
+                          const std::function<bool(const QString& tag)>& ofTarget,
+                          const std::function<void(const QByteArray& path)>& act)
 {
-    // One pass over the names, which may be those of many thousand pictures; only a temporary one is looked at.
-    for (const FolderEntry& entry : listFolder(folder, EntryDetails::Kind)) {
+    // One pass over the names, which may be those of many thousand pictures; only a temporary one is looked at, and
+    // judged as it is now, whatever the listing said of it.
+    for (const FolderEntry& entry : entries) {
         const QString tag = temporaryTagOf(entry.name);
         if (tag.isEmpty() || !ofTarget(tag))
             continue;
@@ -453,6 +455,12 @@ void forEachLeftover(const QString& folder, const std::function<bool(const QStri
             ::close(descriptor);
         }
     }
+}
+
+void forEachLeftover(const QString& folder, const std::function<bool(const QString& tag)>& ofTarget,
+                     const std::function<void(const QByteArray& path)>& act)
+{
+    forEachLeftoverAmong(folder, listFolder(folder, EntryDetails::Kind), ofTarget, act);
 }
 
 int removeLeftoversIn(const QString& folder, const std::function<bool(const QString& tag)>& ofTarget)
@@ -504,6 +512,20 @@ int removeLeftoverTemporaries(const QStringList& ownedPaths)
 int removeLeftoverTemporariesIn(const QString& folder)
 {
     return removeLeftoversIn(folder, [](const QString&) { return true; });
+}
+
+int removeLeftoverTemporariesAmong(const QString& folder, const std::vector<FolderEntry>& entries)
+{
+    int removed = 0;
+    forEachLeftoverAmong(
+        folder, entries, [](const QString&) { return true; },
+        [&removed](const QByteArray& path) {
+            if (::unlink(path.constData()) == 0) {
+                qInfo("Removed %s, left by a write that stopped", path.constData());
+                ++removed;
+            }
+        });
+    return removed;
 }
 
 bool writeDisposableFile(const QString& path, const QByteArray& bytes, FileFailure* failure)

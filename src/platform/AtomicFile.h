@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Files.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -132,6 +134,8 @@ int removeLeftoverTemporaries(const QStringList& ownedPaths);
 // The same for every target, in a folder where the program writes files of many names, as pictures: every regular file
 // of a TemporaryFile name there that no writer holds now.
 int removeLeftoverTemporariesIn(const QString& folder);
+// The same among the entries of a listing of `folder` already made, as an open shares its picture folder's.
+int removeLeftoverTemporariesAmong(const QString& folder, const std::vector<FolderEntry>& entries);
 
 // The exception, for generated files that come by the thousand and can be made again: written in place, without
 // waiting for the disk. Failures are noticed all the same, and a file whose write failed is removed.
