@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 
@@ -41,22 +40,18 @@ CPreviewView::CPreviewView(QWidget* parent) : QWebEngineView(parent), m_page(new
 
 void CPreviewView::measurePictures()
 {
-    const QPointer<CPreviewView> view(this);
-    m_page->runJavaScript(
-        QString::fromLatin1(kPicturesScript), QWebEngineScript::ApplicationWorld, [view](const QVariant& found) {
-            if (!view)
-                return;
-            const double zoom = view->zoomFactor();
-            view->m_pictures.clear();
-            for (const QVariant& place : found.toList()) {
-                const QVariantList edges = place.toList();
-                if (edges.size() == 4) {
-                    view->m_pictures.append(QRectF(edges[0].toDouble() * zoom, edges[1].toDouble() * zoom,
-                                                   edges[2].toDouble() * zoom, edges[3].toDouble() * zoom)
-                                                .toAlignedRect());
-                }
-            }
-        });
+    m_page->runJavaScript(QString::fromLatin1(kPicturesScript), QWebEngineScript::ApplicationWorld,
+                          [pictures = m_pictures, zoom = zoomFactor()](const QVariant& found) {
+                              pictures->clear();
+                              for (const QVariant& place : found.toList()) {
+                                  const QVariantList edges = place.toList();
+                                  if (edges.size() == 4) {
+                                      pictures->append(QRectF(edges[0].toDouble() * zoom, edges[1].toDouble() * zoom,
+                                                              edges[2].toDouble() * zoom, edges[3].toDouble() * zoom)
+                                                           .toAlignedRect());
+                                  }
+                              }
+                          });
 }
 
 void CPreviewView::setHtml(const QString& html, const QUrl& base)

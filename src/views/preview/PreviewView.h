@@ -4,6 +4,8 @@
 #include <QVector>
 #include <QWebEngineView>
 
+#include <memory>
+
 class CAppSettings;
 class MyQWebEnginePage;
 
@@ -26,7 +28,7 @@ public:
     void setOpenLinks(bool open, CAppSettings* settings);
 
     // Where the page shows its pictures now, in the view's places, as last measured: after each load and scroll.
-    [[nodiscard]] const QVector<QRect>& pictureRects() const { return m_pictures; }
+    [[nodiscard]] const QVector<QRect>& pictureRects() const { return *m_pictures; }
 
 public slots:
     // Makes the page forget the mouse, so that an enlarged picture goes away.
@@ -42,5 +44,6 @@ private:
     void measurePictures();
 
     MyQWebEnginePage* m_page;
-    QVector<QRect> m_pictures;
+    // Shared with the measure under way, whose answer may come as the page goes, after the view's members.
+    std::shared_ptr<QVector<QRect>> m_pictures = std::make_shared<QVector<QRect>>();
 };
