@@ -304,9 +304,9 @@ private slots:
             pageImage(sheet, printing);
             return true;
         });
-        const QString ean = "cannot carry its value: EAN 13 takes only 12 or 13 digits, and 2 or 5 more of an add-on";
+        const QString ean = "cannot carry its value: EAN 13 takes only 12 or 13 digits, or 13 and an add-on of 2 or 5";
         QCOMPARE(lost.lines(), QStringList({
-                                   "Ticket to Ride: Board game, 2004 (too small to scan: at least 175.5 mm wide); "
+                                   "Ticket to Ride: Board game, 2004 (too small to scan: at least 173.3 mm wide); "
                                    "Ticket to Ride (" +
                                        ean + ')',
                                    "Penny Black: Notes is empty; Penny Black (" + ean + ')',
