@@ -3,6 +3,7 @@
 #include "backup/Copies.h"
 #include "backup/VersionCopies.h"
 #include "database/DataFile.h"
+#include "database/FolderProgress.h"
 #include "database/images/PictureListing.h"
 #include "platform/CollectionLock.h"
 #include "settings/Translation.h"
@@ -124,6 +125,18 @@ bool isStoppedCopy(const QString& copyPath)
             return false;
     }
     return claimed;
+}
+
+CopyStart startCopy(const QString& copyPath, const QString& pictureFolder, std::optional<TemporaryFile>& claim,
+                    CAppSettings* settings, QWidget* parent)
+{
+    if (!QDir().mkdir(QFileInfo(copyPath).path()))
+        return CopyStart::FolderNotMade;
+    // Until the copy is whole: a stop before that leaves a folder that is known for what it is.
+    claim.emplace(copyClaimOf(copyPath));
+    if (!pictureFolder.isEmpty() && !copyFolderWithProgress(pictureFolder, imagesFolderOf(copyPath), settings, parent))
+        return CopyStart::PicturesNotCopied;
+    return CopyStart::Started;
 }
 
 QString pathOfCopy(const QString& chosenPath)

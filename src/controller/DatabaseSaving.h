@@ -4,8 +4,12 @@
 
 #include <QString>
 
+#include <optional>
+
+class CAppSettings;
 class CDataFile;
 class CollectionGuard;
+class QWidget;
 
 // Writes the database under its own name: to a temporary file beside it first, which is checked and then takes the
 // file's place, the replaced version going to the version copies. At every instant the path holds a whole file, the old
@@ -34,6 +38,14 @@ void removeLeftoversInsideOpen(const CollectionGuard& guard, const QString& data
 [[nodiscard]] bool isStoppedCopy(const QString& copyPath);
 // The name that a "Save as" claims the folder of its copy by, which no save writes.
 [[nodiscard]] QString copyClaimOf(const QString& copyPath);
+
+// The start of a "Save as" to `copyPath`: makes the fresh folder of the copy and claims it, by a file that `claim`
+// holds until the copy is whole, then copies the pictures of `pictureFolder` into it unless that is empty, as for a
+// template. The progress window shows given `settings`.
+enum class CopyStart { Started, FolderNotMade, PicturesNotCopied };
+[[nodiscard]] CopyStart startCopy(const QString& copyPath, const QString& pictureFolder,
+                                  std::optional<TemporaryFile>& claim, CAppSettings* settings = nullptr,
+                                  QWidget* parent = nullptr);
 
 // Where a copy goes for which the user chose `chosenPath`: "a/my.coins" gives "a/my_coins.kz/my_coins.kz". Empty when
 // that has no name.

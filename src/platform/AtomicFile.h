@@ -49,13 +49,6 @@ struct FileFailure {
 // symbolic link, FIFO, device, socket or folder in its place is refused, never followed or waited on. On success `file`
 // is open by its descriptor: it has no file name. What the program writes there goes through writeOwnedFile.
 [[nodiscard]] bool openOwnedFile(const QString& path, QFile& file, FileFailure* failure = nullptr);
-// The same, for callers that name the mode, which can only be reading.
-[[nodiscard]] inline bool openOwnedFile(const QString& path, [[maybe_unused]] QIODevice::OpenMode mode, QFile& file,
-                                        FileFailure* failure = nullptr)
-{
-    Q_ASSERT(mode == QIODevice::ReadOnly);
-    return openOwnedFile(path, file, failure);
-}
 
 // Forces the finished file `fresh` to the disk and renames it over `target`, which need not exist and must lie on the
 // same file system. On failure both stay as they were. A symbolic link at `target` stays, and the file that it leads to

@@ -688,6 +688,59 @@ private slots:
         }
     }
 
+    // A Save as stopped anywhere in its copy, by a kill of the program, leaves the folder in a state that the next Save
+    // as to that name knows as its own and clears away: the claim that its own code made, or no more than an empty
+    // folder made the moment before.
+    void aSaveAsKilledWhileItCopiesLeavesWhatTheNextOneClears()
+    {
+        Coins coins;
+        for (int record = 1; record < coins.doc.recordCount(); ++record)
+            coins.addPicture(coins.doc.recordAt(record));
+        QVERIFY(coins.save());
+        const QTemporaryDir target;
+        const QString copy = target.filePath("My_copy.kz/My_copy.kz");
+        const auto copyBegun = [&] {
+            std::optional<TemporaryFile> claim;
+            (void)startCopy(copy, imagesFolderOf(coins.path()), claim);
+        };
+        const int calls = int(systemCallsOf(copyBegun).size());
+        if (calls == 0)
+            QSKIP("This system does not let a process trace its child");
+        QVERIFY(removeFolderRecursively(target.filePath("My_copy.kz")));
+
+        int claimed = 0;
+        constexpr int kKills = 12;
+        for (int kill = 1; kill <= kKills; ++kill) {
+            const int stops = 2 * calls * kill / (kKills + 1); // a call is two stops: its entry and its return
+            QCOMPARE(runAndKill(stops, copyBegun), Run::Killed);
+            QDir left(target.filePath("My_copy.kz"));
+            if (!left.exists())
+                continue;
+            if (isStoppedCopy(copy)) {
+                ++claimed;
+                if (kill < kKills) // the last one is left for the real Save as below
+                    QVERIFY(removeFolderRecursively(left.path()));
+                continue;
+            }
+            QVERIFY2(left.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                     qPrintable(QString("a folder that is not known as a stopped copy, after %1 stops").arg(stops)));
+            QVERIFY(left.removeRecursively());
+        }
+        QVERIFY2(claimed > kKills / 2, "most kills fall in the copy, after its claim");
+        QVERIFY(isStoppedCopy(copy)); // what the last kill left
+
+        const TestProgram program(coins.path());
+        DialogDriver driver;
+        driver.expect(typeFileName(target.filePath("My:copy")));
+        program.choose(program->tab->m_pSaveAsList, "Save As");
+        QVERIFY(driver.isDone());
+        QCOMPARE(program->datafile->databasePath(), copy);
+        QCOMPARE(contentOf(target.filePath("My_copy.kz/My_copy/" +
+                                           QFileInfo(program->m_pStorage->getImagePath(1)).fileName())),
+                 contentOf(program->m_pStorage->getImagePath(1)));
+        QVERIFY(temporariesIn(target.filePath("My_copy.kz")).isEmpty());
+    }
+
     void failedSaveAsStaysWithTheOriginal()
     {
         const Coins coins;

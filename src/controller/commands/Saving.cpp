@@ -199,15 +199,12 @@ void CCollector::OnSaveCopy(bool isTemplate)
 
     const QString started = translateText("Saving database...");
     stat->addMessage(started);
-    const bool made = QDir().mkdir(folder);
-    // Claims the folder until the copy is whole: a stop before that leaves a folder that is known for what it is.
     std::optional<TemporaryFile> claim;
-    if (made)
-        claim.emplace(copyClaimOf(path));
-    if (!made)
-        reportFailedSave(this, {folder, {}});
-    if (!made || !saveCopyTo(path, isTemplate)) {
-        if (made)
+    const CopyStart start = startCopy(path, isTemplate ? QString() : m_pStorage->imageFolder(), claim, settings, this);
+    if (start != CopyStart::Started)
+        reportFailedSave(this, {start == CopyStart::FolderNotMade ? folder : imagesFolderOf(path), {}});
+    if (start != CopyStart::Started || !saveCopyTo(path, isTemplate)) {
+        if (start != CopyStart::FolderNotMade)
             removeFolderRecursively(folder);
         stat->finishMessage(started, translateText(isTemplate ? "Template not saved" : "Copy not saved"));
         return;
@@ -223,11 +220,6 @@ void CCollector::OnSaveCopy(bool isTemplate)
 // Afterwards the copy is the open database, unless it is a template or could not be written.
 bool CCollector::saveCopyTo(const QString& path, bool isTemplate)
 {
-    if (!isTemplate && !copyFolderWithProgress(m_pStorage->imageFolder(), imagesFolderOf(path), settings, this)) {
-        reportFailedSave(this, {imagesFolderOf(path), {}});
-        return false;
-    }
-
     const SavedLocation savedLocation(*datafile);
     const QFileInfo file(path);
     datafile->setCFileName(file.fileName());

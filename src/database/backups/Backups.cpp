@@ -309,7 +309,7 @@ void removeStoppedBackups(const QString& folder)
 std::optional<QDateTime> restoreThatBackupPreceded(const QString& backupFolder)
 {
     QFile note;
-    if (!openOwnedFile(backupFolder + '/' + kBeforeRestoreNote, QIODevice::ReadOnly, note))
+    if (!openOwnedFile(backupFolder + '/' + kBeforeRestoreNote, note))
         return std::nullopt;
     const QStringList lines = QString::fromUtf8(note.read(kMostNoteBytes)).split('\n');
     if (lines.size() < 2 || lines.first() != kBeforeRestoreMark)

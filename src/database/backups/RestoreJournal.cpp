@@ -198,7 +198,7 @@ JournalRead Journal::read(const QString& journalPath, const QString& databasePat
     if (!exists(journalPath))
         return {};
     QFile file;
-    if (FileFailure failure; !openOwnedFile(journalPath, QIODevice::ReadOnly, file, &failure))
+    if (FileFailure failure; !openOwnedFile(journalPath, file, &failure))
         return {std::nullopt, failure, std::nullopt};
 
     const auto refuse = [&](const QString& cause, std::optional<QString> stagingName = std::nullopt) {

@@ -171,7 +171,7 @@ std::optional<QByteArray> outgoingPicture(const QString& picturePath, const Pict
     // The link's own name would be refused; what it leads to is the collection's.
     QFile file;
     const QFileInfo entry(picturePath);
-    if (!openOwnedFile(entry.isSymLink() ? realFilePath(picturePath) : picturePath, QIODevice::ReadOnly, file, failure))
+    if (!openOwnedFile(entry.isSymLink() ? realFilePath(picturePath) : picturePath, file, failure))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError) {
