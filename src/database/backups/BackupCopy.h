@@ -18,3 +18,8 @@ enum class BackupCopy {
 // name that no other copy there has, and shows no message. `writtenTo` receives that folder.
 [[nodiscard]] BackupCopy writeBackupCopy(const QString& file, const QString& folder, CAppSettings* settings,
                                          QString* writtenTo, FileFailure* failure);
+
+// A restore replaces a collection whole: it is backed up first, with its pictures, where the backups of the settings
+// are, so that the user can take it back as any backup. `keptIn` receives that backup's folder. Where no whole copy can
+// be made, `failure` says why, and the restore must replace nothing.
+[[nodiscard]] bool backUpReplaced(const QString& target, CAppSettings* settings, QString* keptIn, FileFailure* failure);

@@ -110,8 +110,9 @@ bool replaceDatabase(const QString& backupFile, const QString& target, const QSt
     return restoreCollection(target, {backupFile, pictures, false, keptIn}, settings, {}, failure);
 }
 
-// A restore replaces a collection whole: it is kept first, with its pictures, where the backups of the settings are,
-// so that the user can take it back as any backup. A copy that lacks its pictures would lose them, and is no copy.
+} // namespace
+
+// A copy that lacks its pictures would lose them, and is no copy.
 bool backUpReplaced(const QString& target, CAppSettings* settings, QString* keptIn, FileFailure* failure)
 {
     FileFailure notKept;
@@ -131,13 +132,11 @@ bool backUpReplaced(const QString& target, CAppSettings* settings, QString* kept
     keptIn->clear();
     if (failure)
         *failure = {{},
-                    translateText("The collection that the backup would replace could not be backed up first, and "
+                    translateText("The collection that the restore would replace could not be backed up first, and "
                                   "nothing was replaced.") +
                         '\n' + fileFailureText(notKept)};
     return false;
 }
-
-} // namespace
 
 bool CDataFile::readsWhole(const QString& path, CAppSettings* settings)
 {
