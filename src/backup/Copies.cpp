@@ -2,6 +2,7 @@
 
 #include "backup/VersionCopies.h"
 #include "database/DataFile.h"
+#include "database/backups/BackupCopy.h"
 #include "dialogs/MessageBoxes.h"
 #include "platform/AtomicFile.h"
 #include "settings/AppSettings.h"
@@ -106,20 +107,24 @@ QList<sDBFileInfo> findVersions(const QString& databasePath, CAppSettings* setti
 }
 
 bool restoreVersion(const QString& versionPath, const QString& databasePath, CAppSettings* settings,
-                    FileFailure* failure, QString* replacedKeptAs)
+                    FileFailure* failure, ReplacedDatabase* replaced)
 {
     if (!CDataFile::readsWhole(versionPath, settings)) {
         if (failure)
             *failure = {versionPath, QStringLiteral("The version cannot be read whole.")};
         return false;
     }
-    // A damaged database would take the place of a sound version in the slots.
-    const bool keepsReplaced = CDataFile::readsWhole(databasePath, settings);
-    if (!restoreCollection(databasePath, {versionPath, {}, keepsReplaced}, nullptr, keepVersionReplacedByRestore,
-                           failure))
+    // A damaged database would take the place of a sound version in the slots: its backup alone keeps it.
+    const bool readable = CDataFile::readsWhole(databasePath, settings);
+    QString backedUpTo;
+    const auto replace = [&](const QString& keptIn, bool* leftMidway) {
+        return restoreCollection(databasePath, {versionPath, {}, readable, keptIn}, nullptr,
+                                 keepVersionReplacedByRestore, failure, leftMidway);
+    };
+    if (!replaceBackedUp(databasePath, versionPath, settings, replace, &backedUpTo, failure))
         return false;
-    if (replacedKeptAs)
-        *replacedKeptAs = keepsReplaced ? versionCopyPath(databasePath, 0) : QString();
+    if (replaced)
+        *replaced = {backedUpTo, readable};
     return true;
 }
 
@@ -157,18 +162,17 @@ QString replacedBackedUpText(const QString& backupFolder)
         .arg(QDir::toNativeSeparators(backupFolder));
 }
 
-QString restoreFinishedText(RestoredCopy copy, const QString& databasePath, const QString& replacedKeptIn)
+QString restoreFinishedText(RestoredCopy copy, const QString& databasePath, const QString& replacedKeptIn,
+                            bool replacedReads)
 {
     const QString shown = QDir::toNativeSeparators(databasePath);
-    const QString kept = QDir::toNativeSeparators(replacedKeptIn);
     QStringList lines{copy == RestoredCopy::Backup ? translateText("The backup has been restored to %1.").arg(shown)
                                                    : translateText("The version has been restored to %1.").arg(shown),
                       restoredCollectionSummary(databasePath)};
-    if (copy == RestoredCopy::Backup && !replacedKeptIn.isEmpty())
-        lines.append(replacedBackedUpText(replacedKeptIn));
-    else if (copy == RestoredCopy::Version)
-        lines.append(replacedKeptIn.isEmpty()
-                         ? translateText("The database that it replaced could not be read, and was not kept.")
-                         : translateText("The database that it replaced is kept as the newest version, %1.").arg(kept));
+    if (!replacedKeptIn.isEmpty())
+        lines.append(replacedReads ? replacedBackedUpText(replacedKeptIn)
+                                   : translateText("The database that it replaced could not be read. It was backed up "
+                                                   "as it was, with its pictures, to %1.")
+                                         .arg(QDir::toNativeSeparators(replacedKeptIn)));
     return lines.join("\r\n");
 }

@@ -34,12 +34,18 @@ constexpr int kVersionCount = 14;
 // The earlier versions that saving keeps beside a database.
 [[nodiscard]] QList<sDBFileInfo> findVersions(const QString& databasePath, CAppSettings* settings);
 
-// Puts a version in the place of the database, in one step, and only if all of it reads. A sound database that it
-// replaces becomes the version ".000", or the restore fails. A restore that fails leaves the database and every
-// version where they were, and says why.
-// `replacedKeptAs` receives ".000" when the database that it replaced was kept, empty when that did not read.
+// What a version restore did with the database that it replaced.
+struct ReplacedDatabase {
+    QString backedUpTo;    // the folder of its backup; empty when there was no database to replace
+    bool readable = false; // it read whole, so that the Backup Manager offers its backup
+};
+
+// Puts a version in the place of the database, in one step, and only if all of it reads. The collection that it
+// replaces is backed up first as a backup restore backs it up, or nothing is replaced: the version ".000" that a sound
+// database also becomes lasts only to the next save. A restore that fails leaves the database and every version where
+// they were, and says why.
 [[nodiscard]] bool restoreVersion(const QString& versionPath, const QString& databasePath, CAppSettings* settings,
-                                  FileFailure* failure = nullptr, QString* replacedKeptAs = nullptr);
+                                  FileFailure* failure = nullptr, ReplacedDatabase* replaced = nullptr);
 
 // Keeps the database that a restore replaced among the versions, as a save keeps the one it replaces: what restores,
 // and the replay of their journals, hand on as their KeepVersion. Why it is not the version ".000", if so.
@@ -53,8 +59,9 @@ keepVersionReplacedByRestore(const QString& replaced, const QString& databasePat
 [[nodiscard]] QString restoredCollectionSummary(const QString& databasePath);
 
 // What a finished restore tells the user: where the copy was put, what the collection is now, its password with it,
-// and where what it replaced is kept, to be taken back: a backup's folder, or the version ".000".
+// and the backup's folder where what it replaced is kept, to be taken back. A version may replace a database that does
+// not read, whose backup the Backup Manager does not offer.
 enum class RestoredCopy { Backup, Version };
 [[nodiscard]] QString replacedBackedUpText(const QString& backupFolder);
-[[nodiscard]] QString restoreFinishedText(RestoredCopy copy, const QString& databasePath,
-                                          const QString& replacedKeptIn);
+[[nodiscard]] QString restoreFinishedText(RestoredCopy copy, const QString& databasePath, const QString& replacedKeptIn,
+                                          bool replacedReads = true);

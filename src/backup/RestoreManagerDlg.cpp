@@ -53,9 +53,9 @@ void CRestoreManagerDlg::OnRestore()
     // Another program may have opened the database while the list was shown.
     if (m_mayReplace && !m_mayReplace())
         return;
-    QString replacedKeptAs;
+    ReplacedDatabase replaced;
     if (FileFailure failure;
-        !restoreVersion(m_versionList->chosenPath(), m_databasePath, settings, &failure, &replacedKeptAs)) {
+        !restoreVersion(m_versionList->chosenPath(), m_databasePath, settings, &failure, &replaced)) {
         showInfoMessage(translateText("Error"),
                         translateText("Can't restore the database!") + '\n' + restoreFailureText(failure), settings,
                         window());
@@ -63,7 +63,8 @@ void CRestoreManagerDlg::OnRestore()
     }
     // A version older than the password, or than its removal, brings back the one it was saved with.
     showInfoMessage(translateText("Message"),
-                    restoreFinishedText(RestoredCopy::Version, m_databasePath, replacedKeptAs), settings, window());
+                    restoreFinishedText(RestoredCopy::Version, m_databasePath, replaced.backedUpTo, replaced.readable),
+                    settings, window());
     m_result = Restored;
     closeWindow();
 }

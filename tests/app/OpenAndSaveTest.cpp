@@ -1,7 +1,9 @@
+#include "backup/Copies.h"
 #include "controller/AutoSavePause.h"
 #include "controller/CategoryList.h"
 #include "controller/DatabaseSaving.h"
 #include "controller/OpenFileDlg.h"
+#include "controller/manager/DatabaseCardList.h"
 #include "dialogs/StatusWidget.h"
 #include "platform/AtomicFile.h"
 #include "platform/CollectionLock.h"
@@ -20,6 +22,7 @@
 #include "widgets/aweasome/AweasomeDropDownComboBox.h"
 #include "widgets/aweasome/AweasomeFastSearch.h"
 
+#include <QDirIterator>
 #include <QSplitter>
 
 #include <sys/stat.h>
@@ -465,9 +468,83 @@ private slots:
         QVERIFY(program->datafile->isNoDocument());
 
         driver.expect([](QWidget* window) { clickButton(window, "Restore"); })
-            .expect(answerBox("Ok", "The database that it replaced could not be read, and was not kept."));
+            .expect(answerBox("Ok", "The database that it replaced could not be read. It was backed up as it was"));
         QVERIFY(program->openDatabaseFile(coins.path()));
         QCOMPARE(program.rowTitles(), kStoredOrder);
+    }
+
+    void aRestoredVersionsWayBackOutlastsTheSaves_data()
+    {
+        QTest::addColumn<bool>("withPassword");
+        QTest::addColumn<bool>("autoSaves");
+        QTest::newRow("the day's work, then saves") << false << false;
+        QTest::newRow("a password, then auto-saves") << true << true;
+    }
+
+    // What a version restore replaces is backed up, with its pictures, where the backups are: the saves that follow
+    // rotate the versions beside the collection and leave it there.
+    void aRestoredVersionsWayBackOutlastsTheSaves()
+    {
+        QFETCH(bool, withPassword);
+        QFETCH(bool, autoSaves);
+        Coins coins;
+        const QByteArray restored = contentOf(coins.path());
+        const QTemporaryDir backups;
+        const TestProgram program(coins.path(),
+                                  [&](CAppSettings& settings) { settings.backupFolder = backups.path() + '/'; });
+        const auto save = [&](const QString& title) {
+            retitleFirstItem(program, title);
+            if (autoSaves)
+                makeAutoSaveDue(program);
+            else
+                program.click(program->leftSaveButton);
+            QVERIFY(saysDone(program) && !showsModified(program));
+        };
+        if (withPassword)
+            program->datafile->setPassword("secret");
+        save("V2 CURRENT WORK");
+        const QByteArray replaced = contentOf(coins.path());
+        const auto picturesOf = [](const QString& database) {
+            QMap<QString, QByteArray> pictures;
+            for (const QFileInfo& picture : QDir(imagesFolderOf(database)).entryInfoList(QDir::Files))
+                pictures.insert(picture.fileName(), contentOf(picture.filePath()));
+            return pictures;
+        };
+        const QMap<QString, QByteArray> pictures = picturesOf(coins.path());
+        QCOMPARE(pictures.size(), 1);
+
+        program.click(program->leftOpenButton);
+        COpenFileDlg* manager = program->dbManagerWin->mainWidget;
+        const auto rowOfCoins = [&] {
+            const auto& shown = manager->previews;
+            return int(std::find_if(shown.begin(), shown.end(),
+                                    [&](const sDBPreview& card) { return card.fileName == coins.path(); }) -
+                       shown.begin());
+        };
+        QTRY_VERIFY(rowOfCoins() < manager->previews.size());
+        manager->cardList->setCurrentRow(rowOfCoins());
+        DialogDriver driver;
+        driver
+            .expect([](QWidget* versions) { clickButton(versions, "Restore"); }) // the newest, as the fixture saved it
+            .expect(answerBox("Ok", "The collection that it replaced was backed up first, to " +
+                                        QDir::toNativeSeparators(backups.path() + "/Coins_")));
+        manager->OnRestoreBut();
+        QVERIFY(driver.isDone());
+        QCOMPARE(contentOf(coins.path()), restored);
+        QTRY_COMPARE(program.rowTitles(), kStoredOrder);
+
+        save("After the restore");
+        save("Later still");
+        QStringList keptIn;
+        for (QDirIterator copy(backups.path(), {"*.kz"}, QDir::Files, QDirIterator::Subdirectories); copy.hasNext();) {
+            if (contentOf(copy.next()) == replaced)
+                keptIn.append(copy.filePath());
+        }
+        QCOMPARE(keptIn.size(), 1);
+        QCOMPARE(picturesOf(keptIn.first()), pictures);
+        const QList<sDBFileInfo> offered = findBackups(backups.path(), program->settings);
+        QVERIFY(std::any_of(offered.begin(), offered.end(),
+                            [&](const sDBFileInfo& backup) { return backup.fileName == keptIn.first(); }));
     }
 
     void fileFromOutsideNeedsItsPassword()

@@ -174,7 +174,7 @@ private slots:
         FileFailure failure;
         QCOMPARE(coins.data.restoreBackupTo(coins.backup(1), nullptr, {}, &failure), CDataFile::RESTORE_FAILED);
         QVERIFY2(
-            failure.cause.startsWith("The collection that the backup would replace could not be backed up first") &&
+            failure.cause.startsWith("The collection that the restore would replace could not be backed up first") &&
                 failure.cause.contains("File too large"),
             qPrintable(failure.cause));
         QCOMPARE(contentOf(coins.path()), before);
@@ -309,8 +309,8 @@ private slots:
             .expect([](QWidget* dialog) { clickButton(dialog, "Restore"); }) // the newest
             .expect(answerBox("Ok", "The version has been restored to " + QDir::toNativeSeparators(coins.path()) +
                                         ".\r\n" + told +
-                                        "\r\nThe database that it replaced is kept as the newest "
-                                        "version"));
+                                        "\r\nThe collection that it replaced was backed up first, to " +
+                                        QDir::toNativeSeparators(coins.backups.path())));
         QCOMPARE(CRestoreManagerDlg::execRestoreDialog(&coins.settings, coins.path(), {}, nullptr),
                  CRestoreManagerDlg::Restored);
         QVERIFY(driver.isDone());
@@ -416,10 +416,37 @@ private slots:
         QCOMPARE(contentOf(coins.path()), half);
 
         driver.expect([](QWidget* dialog) { clickButton(dialog, "Restore"); })
-            .expect(answerBox("Ok", "The database that it replaced could not be read, and was not kept."));
+            .expect(answerBox("Ok", "The database that it replaced could not be read. It was backed up as it was, "
+                                    "with its pictures, to " +
+                                        QDir::toNativeSeparators(coins.backups.path())));
         QCOMPARE(restore(), CRestoreManagerDlg::Restored);
         QVERIFY(coins.reopen());
         QCOMPARE(coins.doc.recordCount(), 2);
+        // What is left of it may still be worth something to the user.
+        const QStringList kept = QDir(coins.backups.path()).entryList({"Coins_*"}, QDir::Dirs);
+        QCOMPARE(kept.size(), 1);
+        const QString keptDatabase = coins.backups.filePath(kept.first() + '/' + QString(kept.first()).chopped(1));
+        QCOMPARE(contentOf(keptDatabase), half);
+        QCOMPARE(QDir(imagesFolderOf(keptDatabase)).entryList(QDir::Files).size(), 3);
+    }
+
+    // Nothing is replaced that would be nowhere else: a collection that cannot be backed up first stays as it is.
+    void aVersionRestoreThatCannotBackUpTheCollectionChangesNothing()
+    {
+        BackedUp coins;
+        QVERIFY(QFile::copy(coins.backup(2), coins.path() + ".001"));
+        coins.settings.backupFolder = coins.folder.filePath("Coins/old/"); // among its pictures
+        const QMap<QString, QByteArray> before = filesBeside(coins.path());
+        DialogDriver driver;
+        driver.expect([](QWidget* dialog) { clickButton(dialog, "Restore"); })
+            .expect(answerBox("Ok", "Can't restore the database!\nThe collection that the restore would replace could "
+                                    "not be backed up first, and nothing was replaced.\n"));
+        QCOMPARE(CRestoreManagerDlg::execRestoreDialog(&coins.settings, coins.path(), {}, nullptr),
+                 CRestoreManagerDlg::NotRestored);
+        QVERIFY(driver.isDone());
+        QCOMPARE(filesBeside(coins.path()), before);
+        QCOMPARE(coins.pictureCount(), 3);
+        QVERIFY(!QFileInfo::exists(coins.folder.filePath("Coins/old")));
     }
 
     void aRestoredVersionCanBeTakenBack()
@@ -430,8 +457,7 @@ private slots:
             DialogDriver driver;
             driver
                 .expect([](QWidget* dialog) { clickButton(dialog, "Restore"); }) // the newest
-                .expect(answerBox("Ok", "The database that it replaced is kept as the newest version, " +
-                                            QDir::toNativeSeparators(coins.path() + ".000.")));
+                .expect(answerBox("Ok", "The collection that it replaced was backed up first, to "));
             return CRestoreManagerDlg::execRestoreDialog(&coins.settings, coins.path(), {}, nullptr);
         };
 
@@ -467,15 +493,18 @@ private slots:
     void aVersionRestoreThatCannotKeepTheReplacedDatabaseChangesNothing_data()
     {
         QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<bool>("versionAtFirst"); // to be moved aside, and put back
         QTest::addColumn<int>("error");
-        QTest::newRow("a folder at .000") << false << EISDIR;
-        QTest::newRow("a disk with room for the version only") << true << ENOSPC;
+        QTest::newRow("a folder at .000") << false << false << EISDIR;
+        QTest::newRow("a disk with room for the version only") << true << false << ENOSPC;
+        QTest::newRow("a disk with room for the version only, and a version at .000") << true << true << ENOSPC;
     }
 
     // The database that a version replaces becomes ".000", or it stays the database: it is nowhere else.
     void aVersionRestoreThatCannotKeepTheReplacedDatabaseChangesNothing()
     {
         QFETCH(bool, fullDisk);
+        QFETCH(bool, versionAtFirst);
         QFETCH(int, error);
         BackedUp coins;
         std::optional<SmallDisk> disk;
@@ -494,6 +523,8 @@ private slots:
         }
         const QString version = database + ".001";
         QVERIFY(QFile::copy(coins.backup(2), version)); // one item
+        if (versionAtFirst)
+            QVERIFY(QFile::copy(coins.backup(1), database + ".000"));
         if (fullDisk) {
             // Room for the copy of the version and the journal, and not for the database as ".000".
             constexpr qint64 kPage = 4096;

@@ -189,14 +189,16 @@ enum class Hostile {
     NotPutAside,
 };
 
+// The collection that a restore replaces is backed up first, there, behind a progress window that a killed child may
+// not show: what a kill can leave beside the collection is the restore's own.
 void restore(Restore kind, Coins& coins)
 {
-    // The collection that a backup replaces is backed up first, there.
     if (kind == Restore::Backup)
         std::ignore = restoreCollection(
             coins.path(), {coins.backup(), imagesFolderOf(coins.backup()), false, coins.backups.path()}, nullptr);
     else
-        std::ignore = restoreVersion(coins.path() + ".001", coins.path(), &coins.settings);
+        std::ignore = restoreCollection(coins.path(), {coins.path() + ".001", {}, true, coins.backups.path()}, nullptr,
+                                        keepVersionReplacedByRestore);
 }
 
 } // namespace
@@ -273,7 +275,7 @@ private slots:
                 const QString holds = now.items == 1 ? QString("1 item") : QString("%1 items").arg(now.items);
                 if (finished)
                     QVERIFY2(message.contains("It holds " + holds + " and has no password."), qPrintable(message));
-                if (finished && kind == Restore::Backup)
+                if (finished)
                     QVERIFY2(message.contains(replacedBackedUpText(coins.backups.path())), qPrintable(message));
                 // Undone, the restore replaced nothing, and the user learns where the copy made first stays.
                 if (!finished && kind == Restore::Backup)

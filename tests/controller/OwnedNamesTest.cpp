@@ -385,8 +385,12 @@ private slots:
         Run run = Run::Killed;
         for (int stops = 1; run == Run::Killed; stops += 3) {
             run = runAndKill(stops, [&] {
+                // As a version restore does once it has backed the collection up elsewhere, behind a progress window
+                // that a killed child may not show.
                 if (restores)
-                    std::ignore = restoreVersion(coins.path() + ".005", coins.path(), &coins.settings);
+                    std::ignore =
+                        restoreCollection(coins.path(), {coins.path() + ".005", {}, true, coins.backups.path()},
+                                          nullptr, keepVersionReplacedByRestore);
                 else
                     std::ignore = writeDatabase(coins.data, false);
             });

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class CAppSettings;
@@ -53,3 +54,18 @@ void removeStoppedBackups(const QString& folder);
 // daily copies and its copies made before restores, the newest kept, `kept` always. A time-stamped copy that the user
 // asked for is never removed.
 void pruneBackups(const QString& folder, const QString& name, int count, const QString& kept);
+
+// A restore replaces a collection whole: it is backed up first, with its pictures, where the backups of the settings
+// are, so that the user can take it back as any backup; that backup says that it was made before the restore of
+// `restoredFrom`. `keptIn` receives its folder. Where no whole copy can be made, `failure` says why, and the restore
+// must replace nothing.
+[[nodiscard]] bool backUpReplaced(const QString& target, const QString& restoredFrom, CAppSettings* settings,
+                                  QString* keptIn, FileFailure* failure);
+
+// The one way a restore replaces the collection at `target` by what `restoredFrom` holds: backs it up first, then
+// `replace`s it, handing on the backup's folder. Where nothing was replaced the backup goes; where the restore stopped
+// midway it stays, and `keptIn` names it; where the restore is done it counts among the backups that the preferences
+// keep, and `keptIn` names it. False, with `failure`, when nothing could be backed up or the restore failed.
+[[nodiscard]] bool replaceBackedUp(const QString& target, const QString& restoredFrom, CAppSettings* settings,
+                                   const std::function<bool(const QString& keptIn, bool* leftMidway)>& replace,
+                                   QString* keptIn, FileFailure* failure);

@@ -110,14 +110,13 @@ bool replaceDatabase(const QString& backupFile, const QString& target, const QSt
     return restoreCollection(target, {backupFile, pictures, false, keptIn}, settings, {}, failure, leftMidway);
 }
 
-// A restore replaces a collection whole: it is kept first, with its pictures, where the backups of the settings are,
-// so that the user can take it back as any backup. A copy that lacks its pictures would lose them, and is no copy: none
-// is made then.
-bool backUpReplaced(const QString& target, const QString& backupFile, CAppSettings* settings, QString* keptIn,
+} // namespace
+
+bool backUpReplaced(const QString& target, const QString& restoredFrom, CAppSettings* settings, QString* keptIn,
                     FileFailure* failure)
 {
     const BackupOutcome outcome =
-        writeBackupCopy(target, settings->backupFolder, settings, QFileInfo(backupFile).lastModified());
+        writeBackupCopy(target, settings->backupFolder, settings, QFileInfo(restoredFrom).lastModified());
     FileFailure notKept = outcome.failure;
     switch (outcome.copy) {
     case BackupCopy::Whole:
@@ -135,13 +134,35 @@ bool backUpReplaced(const QString& target, const QString& backupFile, CAppSettin
     keptIn->clear();
     if (failure)
         *failure = {{},
-                    translateText("The collection that the backup would replace could not be backed up first, and "
+                    translateText("The collection that the restore would replace could not be backed up first, and "
                                   "nothing was replaced.") +
                         '\n' + fileFailureText(notKept)};
     return false;
 }
 
-} // namespace
+bool replaceBackedUp(const QString& target, const QString& restoredFrom, CAppSettings* settings,
+                     const std::function<bool(const QString& keptIn, bool* leftMidway)>& replace, QString* keptIn,
+                     FileFailure* failure)
+{
+    QString backup;
+    if (QFileInfo::exists(target) && !backUpReplaced(target, restoredFrom, settings, &backup, failure))
+        return false;
+    // A restore that stopped midway has not left all of the collection as it was: the copy made first stays, and is
+    // told. One that replaced nothing needs no copy, which would only fill the disk at each try.
+    if (bool leftMidway = false; !replace(backup, &leftMidway)) {
+        if (leftMidway && keptIn)
+            *keptIn = backup;
+        else if (!leftMidway && !backup.isEmpty() && !removeFolderRecursively(backup))
+            qWarning("%s could not be removed", qUtf8Printable(backup));
+        return false;
+    }
+    if (keptIn)
+        *keptIn = backup;
+    // It counts among the backups that the program makes by itself, of which the oldest go.
+    if (!backup.isEmpty())
+        pruneBackups(QFileInfo(backup).absolutePath(), QFileInfo(target).baseName(), settings->backupCount, backup);
+    return true;
+}
 
 bool CDataFile::readsWhole(const QString& path, CAppSettings* settings)
 {
@@ -193,23 +214,11 @@ CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, 
             *failure = *refusal;
         return RESTORE_FAILED;
     }
-    QString keptIn;
-    if (QFileInfo::exists(target) && !backUpReplaced(target, backupFile, settings, &keptIn, failure))
+    const auto replace = [&](const QString& keptIn, bool* leftMidway) {
+        return replaceDatabase(backupFile, target, keptIn, settings, failure, leftMidway);
+    };
+    if (!replaceBackedUp(target, backupFile, settings, replace, replacedKeptIn, failure))
         return RESTORE_FAILED;
-    // A restore that stopped midway has not left all of the collection as it was: the copy made first stays, and is
-    // told. One that replaced nothing needs no copy, which would only fill the disk at each try.
-    if (bool leftMidway = false; !replaceDatabase(backupFile, target, keptIn, settings, failure, &leftMidway)) {
-        if (leftMidway && replacedKeptIn)
-            *replacedKeptIn = keptIn;
-        else if (!leftMidway && !keptIn.isEmpty() && !removeFolderRecursively(keptIn))
-            qWarning("%s could not be removed", qUtf8Printable(keptIn));
-        return RESTORE_FAILED;
-    }
-    if (replacedKeptIn)
-        *replacedKeptIn = keptIn;
-    // It counts among the backups that the program makes by itself, of which the oldest go.
-    if (!keptIn.isEmpty())
-        pruneBackups(QFileInfo(keptIn).absolutePath(), QFileInfo(target).baseName(), settings->backupCount, keptIn);
 
     if (matches.isEmpty())
         settings->addKnownDatabase(target, false);
