@@ -335,6 +335,12 @@ void DialogPanel::scaleFixedLayout(std::initializer_list<QWidget*> innerPanels)
     centreOverOwner(dialog);
 }
 
+bool DialogPanel::fitsAcrossAtTextScale(QSize size) const
+{
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return qRound(size.width() * settings->textScale) + bar <= roomOnScreen(this).width();
+}
+
 void DialogPanel::scrollWithin(QDialog* dialog, QSize smallest, QWidget* strip)
 {
     if (dialog->layout())

@@ -109,6 +109,9 @@ protected:
     // below all of its content, stay in view below it, in a strip of their own. The controls placed inside
     // `innerPanels`, children of the panel that hold controls of their own, grow alike.
     void scaleFixedLayout(std::initializer_list<QWidget*> innerPanels = {});
+    // Whether a panel of `size` at the normal text size, grown by the settings' text scale, is as narrow as the room of
+    // the screen that it opens on, with a scroll bar beside it. A panel too wide for it places its controls closer.
+    [[nodiscard]] bool fitsAcrossAtTextScale(QSize size) const;
     // A length, size or place for the normal text size at the scale that scaleFixedLayout() gave the window, for a
     // panel that places its controls anew as it is resized.
     [[nodiscard]] int scaled(int length) const { return qRound(length * m_layoutScale); }

@@ -344,6 +344,24 @@ private slots:
         QVERIFY2(fitsWithin(grown.size, grown.room),
                  qPrintable(QString("%1 x %2").arg(grown.size.width()).arg(grown.size.height())));
         const QSize wanted(qRound(normal.size.width() * textScale), qRound(normal.size.height() * textScale));
+        // A window too wide for its screen at this scale places its controls closer, to fit across; they keep their
+        // grown sizes and texts.
+        const bool placedCloser = wanted.width() > grown.room.width() && grown.panelSize.width() < wanted.width();
+        if (placedCloser) {
+            QVERIFY2(grown.panelSize.width() < grown.room.width(),
+                     qPrintable(QString::number(grown.panelSize.width())));
+            std::vector<Control> left = grown.controls;
+            for (const Control& before : normal.controls) {
+                const auto after = std::find_if(left.begin(), left.end(),
+                                                [&](const Control& control) { return control.name == before.name; });
+                QVERIFY2(after != left.end(), qPrintable(before.name));
+                QVERIFY2(after->place.height() >= before.place.height() * textScale - 1, qPrintable(before.name));
+                QVERIFY2(qAbs(after->fontSize - before.fontSize * textScale) <= 1, qPrintable(before.name));
+                left.erase(after);
+            }
+            QVERIFY(left.empty());
+            return;
+        }
         QCOMPARE(grown.panelSize, wanted);
         if (fitsWithin(wanted, grown.room))
             QCOMPARE(grown.size, wanted);
@@ -417,8 +435,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         // Windows whose content is wider than the smallest screen at Big, and is not yet placed anew to fit it; the
         // template editor is taller than a larger screen as well.
-        static const QStringList kTooWide{"filter editor",   "Layout Manager", "authors manager",
-                                          "report designer", "cards designer", "template editor"};
+        static const QStringList kTooWide{"Layout Manager", "report designer", "cards designer", "template editor"};
         if (kTooWide.contains(window) && (window == "template editor" || dialog->screen()->geometry().width() < 1500)) {
             QEXPECT_FAIL("", "content wider than the screen at Big", Continue);
             QVERIFY2(cutOffIn(dialog.get()).isEmpty(), qPrintable(cutOffIn(dialog.get()).join(", ")));

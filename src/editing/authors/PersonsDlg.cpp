@@ -12,11 +12,24 @@
 
 #include <QLineEdit>
 
+// Where the list and the editors stand, at the normal text size; the editors' places are from the editors' origin.
+struct CPersonsDlg::Places {
+    QSize window;
+    int listWidth;
+    QPoint editorsOrigin;
+    QRect born, died, gender, country;
+    int textWidth; // of the editors of many lines and of the photos
+};
+
 namespace {
 
 constexpr char kStyleId[] = "CPersonsDlg";
-constexpr QSize kSize(800, 600);
-constexpr QPoint kEditorsOrigin(220, 5);
+
+constexpr CPersonsDlg::Places kWide{
+    {800, 600}, 200, {220, 5}, {0, 75, 120, 25}, {130, 75, 120, 25}, {260, 75, 120, 25}, {390, 75, 160, 25}, 570};
+// For a screen too narrow for the wide places at the text scale: the editors are narrower.
+constexpr CPersonsDlg::Places kNarrow{
+    {610, 600}, 190, {210, 5}, {0, 75, 95, 25}, {100, 75, 95, 25}, {200, 75, 90, 25}, {295, 75, 95, 25}, 390};
 constexpr int kCaptionHeight = 25;
 constexpr int kMaxPhotos = 3;
 
@@ -36,12 +49,14 @@ QString textOf(const QPlainTextEdit* edit, const QString& shown)
 CPersonsDlg::CPersonsDlg(QWidget* window, CAppSettings* settings, CDataFile* database)
     : DialogPanel(settings, window), m_database(database)
 {
+    const Places& places = fitsAcrossAtTextScale(kWide.window) ? kWide : kNarrow;
+    m_editorsOrigin = places.editorsOrigin;
     personList = new AweasomeListWidget(settings, kStyleId, this);
-    personList->setGeometry(10, 10, 200, 530);
+    personList->setGeometry(10, 10, places.listWidth, 530);
     applyStyle(personList, StyleKind::List);
-    addEditors();
-    addButtons();
-    setUpWindow(translateText("Authors Manager"), kSize);
+    addEditors(places);
+    addButtons(places.window);
+    setUpWindow(translateText("Authors Manager"), places.window);
 
     fillList();
     OnChangeTab();
@@ -53,30 +68,30 @@ CPersonsDlg::CPersonsDlg(QWidget* window, CAppSettings* settings, CDataFile* dat
 template <typename Editor>
 Editor* CPersonsDlg::place(Editor* editor, const QString& caption, const QRect& geometry, StyleKind kind)
 {
-    const QRect area = geometry.translated(kEditorsOrigin);
+    const QRect area = geometry.translated(m_editorsOrigin);
     addLabel(translateText(caption), {area.x(), area.y() - kCaptionHeight, area.width(), kCaptionHeight});
     editor->setGeometry(area);
     applyStyle(editor, kind);
     return editor;
 }
 
-void CPersonsDlg::addEditors()
+void CPersonsDlg::addEditors(const Places& places)
 {
     firstNameEdit = place(new QLineEdit(this), "First Name", {0, 25, 180, 25}, StyleKind::Edit);
     lastNameEdit = place(new QLineEdit(this), "Last Name", {190, 25, 180, 25}, StyleKind::Edit);
-    bornEdit = place(new CDateEdit(this), "Born", {0, 75, 120, 25}, StyleKind::Edit);
-    diedEdit = place(new CDateEdit(this), "Died", {130, 75, 120, 25}, StyleKind::Edit);
+    bornEdit = place(new CDateEdit(this), "Born", places.born, StyleKind::Edit);
+    diedEdit = place(new CDateEdit(this), "Died", places.died, StyleKind::Edit);
     for (CDateEdit* edit : {bornEdit, diedEdit})
         edit->setDisplayFormat(m_database->doc.curSettings.dateFormat);
 
-    genderCombo = place(new AweasomeComboBox(false, "QWidget", settings, this), "Gender", {260, 75, 120, 25},
-                        StyleKind::ComboBox);
+    genderCombo =
+        place(new AweasomeComboBox(false, "QWidget", settings, this), "Gender", places.gender, StyleKind::ComboBox);
     genderCombo->addItem("-", sPerson::GenderUnknown);
     genderCombo->addItem(translateText("Female"), sPerson::Female);
     genderCombo->addItem(translateText("Male"), sPerson::Male);
     genderCombo->refreshStyle();
-    countryCombo = place(new CComboBox(false, "QWidget", settings, nullptr, this), "Country", {390, 75, 160, 25},
-                         StyleKind::ComboBox);
+    countryCombo =
+        place(new CComboBox(false, "QWidget", settings, nullptr, this), "Country", places.country, StyleKind::ComboBox);
     countryCombo->setTextEditable(true);
     countryCombo->refreshStyle();
 
@@ -85,27 +100,27 @@ void CPersonsDlg::addEditors()
         edit->setTabChangesFocus(true);
         return edit;
     };
-    bioEdit = addText("Bio", {0, 125, 570, 75});
-    additionalInfoEdit = addText("Additional Info", {0, 225, 570, 75});
-    linksEdit = addText("Links", {0, 325, 570, 50});
+    bioEdit = addText("Bio", {0, 125, places.textWidth, 75});
+    additionalInfoEdit = addText("Additional Info", {0, 225, places.textWidth, 75});
+    linksEdit = addText("Links", {0, 325, places.textWidth, 50});
 
     photoEditor = place(new CImageManager(this, kMaxPhotos, m_database->m_pStorage, settings, this, 1.0), "Photos",
-                        {0, 400, 570, 130}, StyleKind::CompoundEditor);
+                        {0, 400, places.textWidth, 130}, StyleKind::CompoundEditor);
     photoEditor->database = m_database;
     applyStyle(photoEditor->thumbList, StyleKind::List);
     photoEditor->styleImageList();
 }
 
-void CPersonsDlg::addButtons()
+void CPersonsDlg::addButtons(QSize size)
 {
-    const auto add = [this](const char* text, int x, int width, void (CPersonsDlg::*slot)()) {
-        return addButton(translateText(text), StyleKind::Button, {x, kSize.height() - 30, width, 20}, slot);
+    const auto add = [this, size](const char* text, int x, int width, void (CPersonsDlg::*slot)()) {
+        return addButton(translateText(text), StyleKind::Button, {x, size.height() - 30, width, 20}, slot);
     };
     m_applyButton = add("Apply", 10, 120, &CPersonsDlg::OnApply);
     add("Add", 160, 80, &CPersonsDlg::OnAdd);
     m_deleteButton = add("Delete", 250, 80, &CPersonsDlg::OnDelete);
     add("Clear", 360, 80, &CPersonsDlg::OnClear);
-    add("Close", kSize.width() - 90, 80, &CPersonsDlg::OnOk);
+    add("Close", size.width() - 90, 80, &CPersonsDlg::OnOk);
 }
 
 void CPersonsDlg::fillList()

@@ -20,6 +20,8 @@ class CPersonsDlg : public DialogPanel
 public:
     CPersonsDlg(QWidget* window, CAppSettings* settings, CDataFile* database);
 
+    struct Places; // of the list and the editors, at the normal text size
+
     // Row 0 stands for no person.
     AweasomeListWidget* personList = nullptr;
     QLineEdit* firstNameEdit = nullptr;
@@ -42,10 +44,10 @@ public slots:
     void OnChangeTab();
 
 private:
-    void addEditors();
+    void addEditors(const Places& places);
     template <typename Editor>
     Editor* place(Editor* editor, const QString& caption, const QRect& geometry, StyleKind kind);
-    void addButtons();
+    void addButtons(QSize size);
 
     void fillList();
     void fillCountries();
@@ -56,6 +58,7 @@ private:
     void readEditors(sPerson& person) const;
 
     CDataFile* const m_database;
+    QPoint m_editorsOrigin;
     sPerson m_shown; // what the editors were last filled with
     QPushButton* m_applyButton = nullptr;
     QPushButton* m_deleteButton = nullptr;

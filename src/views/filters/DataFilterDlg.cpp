@@ -11,10 +11,57 @@
 
 #include <QLineEdit>
 
+// Where each control stands, at the normal text size.
+struct CDataFilterDlg::Places {
+    QSize window;
+    QRect conditions, filters;
+    int logicX, logicWidth, fieldX, fieldWidth, compareX, compareWidth;
+    QRect text, caseBox, apply, add, deleteCondition, newFilter, deleteFilter, rename, done;
+};
+
 namespace {
 
 constexpr char kStyleId[] = "CDataFilterDlg";
-constexpr QSize kWindowSize(800, 600);
+
+constexpr CDataFilterDlg::Places kWide{{800, 600},
+                                       {10, 10, 550, 460},
+                                       {590, 10, 200, 460},
+                                       10,
+                                       100,
+                                       120,
+                                       150,
+                                       280,
+                                       150,
+                                       {440, 510, 240, 22},
+                                       {440, 535, 150, 22},
+                                       {690, 510, 100, 22},
+                                       {690, 540, 100, 22},
+                                       {10, 475, 100, 22},
+                                       {590, 475, 65, 22},
+                                       {658, 475, 65, 22},
+                                       {726, 475, 65, 22},
+                                       {360, 570, 80, 22}};
+
+// For a screen too narrow for the wide places at the text scale: the filters and their editors stand closer, and the
+// buttons that act on a condition go below its text.
+constexpr CDataFilterDlg::Places kNarrow{{610, 630},
+                                         {10, 10, 380, 460},
+                                         {400, 10, 200, 460},
+                                         10,
+                                         100,
+                                         120,
+                                         130,
+                                         260,
+                                         130,
+                                         {400, 510, 200, 22},
+                                         {400, 535, 200, 22},
+                                         {400, 565, 95, 22},
+                                         {505, 565, 95, 22},
+                                         {10, 475, 100, 22},
+                                         {400, 475, 64, 22},
+                                         {467, 475, 64, 22},
+                                         {534, 475, 66, 22},
+                                         {265, 600, 80, 22}};
 
 int filterLogicCodeFromIndex(int index)
 {
@@ -32,9 +79,10 @@ CDataFilterDlg::CDataFilterDlg(CDataFile* datafile, CAppSettings* settings, QWid
     : DialogPanel(settings, window),
       conditionTree(new AweasomeTreeWidget(settings, kStyleId, this)),
       filterList(new AweasomeListWidget(settings, kStyleId, this)),
-      datafile(datafile)
+      datafile(datafile),
+      m_places(fitsAcrossAtTextScale(kWide.window) ? kWide : kNarrow)
 {
-    setUpWindow(translateText("Filter Editor"), kWindowSize);
+    setUpWindow(translateText("Filter Editor"), m_places.window);
     setUpLists();
     createEditors();
     createButtons();
@@ -45,12 +93,12 @@ CDataFilterDlg::CDataFilterDlg(CDataFile* datafile, CAppSettings* settings, QWid
 
 void CDataFilterDlg::setUpLists()
 {
-    conditionTree->setGeometry(10, 10, 550, 460);
+    conditionTree->setGeometry(m_places.conditions);
     conditionTree->setHeaderHidden(true);
     applyStyle(conditionTree, StyleKind::ItemView);
     connect(conditionTree, &QTreeWidget::currentItemChanged, this, &CDataFilterDlg::OnItemChanged);
 
-    filterList->setGeometry(590, 10, 200, 460);
+    filterList->setGeometry(m_places.filters);
     applyStyle(filterList, StyleKind::ItemView);
     connect(filterList, &QListWidget::currentRowChanged, this, &CDataFilterDlg::OnFilterItemChanged);
 }
@@ -64,24 +112,24 @@ void CDataFilterDlg::createEditors()
         combo->refreshStyle();
         return combo;
     };
-    logicCombo = addCombo(10, 100);
+    logicCombo = addCombo(m_places.logicX, m_places.logicWidth);
     for (const char* logic : {"OR", "OR NOT", "AND", "AND NOT"})
         logicCombo->addItem(translateText(logic));
 
-    fieldCombo = addCombo(120, 150);
+    fieldCombo = addCombo(m_places.fieldX, m_places.fieldWidth);
     for (const int field : searchableFieldIndexes(datafile->doc))
         fieldCombo->addItem(datafile->doc.fieldAt(field)->caption, field);
 
-    compareCombo = addCombo(280, 150);
+    compareCombo = addCombo(m_places.compareX, m_places.compareWidth);
     compareCombo->addItems(filterCompareCaptions());
     compareCombo->setCurrentIndex(filterCompareIndexFromOp(OP_CONTAINS));
 
     textEdit = new QLineEdit(this);
-    textEdit->setGeometry(440, 510, 240, 22);
+    textEdit->setGeometry(m_places.text);
     applyStyle(textEdit, StyleKind::Edit);
 
     caseBox = new AweasomeCheckBox(translateText("Case Sensitive"), this);
-    caseBox->setGeometry(440, 535, 150, 22);
+    caseBox->setGeometry(m_places.caseBox);
     applyStyle(caseBox, StyleKind::CheckBox);
 
     connect(textEdit, &QLineEdit::textChanged, this, &CDataFilterDlg::showRefusal);
@@ -94,13 +142,13 @@ void CDataFilterDlg::createButtons()
     const auto add = [this](const char* text, const QRect& geometry, void (CDataFilterDlg::*slot)()) {
         return addButton(translateText(text), StyleKind::Button, geometry, slot);
     };
-    m_applyButton = add("Apply", {690, 510, 100, 22}, &CDataFilterDlg::OnUpdateElem);
-    m_addButton = add("Add", {690, 540, 100, 22}, &CDataFilterDlg::OnAddElem);
-    deleteConditionButton = add("Delete", {10, 475, 100, 22}, &CDataFilterDlg::OnDelElem);
-    add("New", {590, 475, 65, 22}, &CDataFilterDlg::OnNew);
-    deleteFilterButton = add("Delete", {658, 475, 65, 22}, &CDataFilterDlg::OnDelete);
-    m_renameButton = add("Rename", {726, 475, 65, 22}, &CDataFilterDlg::OnRenameFolter);
-    addButton(translateText("Done"), StyleKind::OkButton, {360, 570, 80, 22}, &CDataFilterDlg::OnExit);
+    m_applyButton = add("Apply", m_places.apply, &CDataFilterDlg::OnUpdateElem);
+    m_addButton = add("Add", m_places.add, &CDataFilterDlg::OnAddElem);
+    deleteConditionButton = add("Delete", m_places.deleteCondition, &CDataFilterDlg::OnDelElem);
+    add("New", m_places.newFilter, &CDataFilterDlg::OnNew);
+    deleteFilterButton = add("Delete", m_places.deleteFilter, &CDataFilterDlg::OnDelete);
+    m_renameButton = add("Rename", m_places.rename, &CDataFilterDlg::OnRenameFolter);
+    addButton(translateText("Done"), StyleKind::OkButton, m_places.done, &CDataFilterDlg::OnExit);
 }
 
 void CDataFilterDlg::fillFilterList(int currentRow)

@@ -20,6 +20,8 @@ class CDataFilterDlg : public DialogPanel
 public:
     CDataFilterDlg(CDataFile* datafile, CAppSettings* settings, QWidget* window);
 
+    struct Places; // of the controls, at the normal text size
+
     AweasomeTreeWidget* const conditionTree;
     AweasomeListWidget* const filterList;
     AweasomeComboBox* logicCombo = nullptr;
@@ -60,6 +62,7 @@ private:
     [[nodiscard]] int currentPosition() const;
 
     CDataFile* const datafile;
+    const Places& m_places;
     QPushButton* m_renameButton = nullptr;
     QPushButton* m_addButton = nullptr;
     QPushButton* m_applyButton = nullptr;
