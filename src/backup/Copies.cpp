@@ -121,8 +121,11 @@ bool restoreVersion(const QString& versionPath, const QString& databasePath, CAp
         return restoreCollection(databasePath, {versionPath, {}, readable, keptIn}, nullptr,
                                  keepVersionReplacedByRestore, failure, leftMidway);
     };
-    if (!replaceBackedUp(databasePath, versionPath, settings, replace, &backedUpTo, failure))
+    if (!replaceBackedUp(databasePath, versionPath, settings, replace, &backedUpTo, failure)) {
+        if (replaced) // the backup that a restore stopped midway keeps, to be told
+            *replaced = {backedUpTo, readable};
         return false;
+    }
     if (replaced)
         *replaced = {backedUpTo, readable};
     return true;

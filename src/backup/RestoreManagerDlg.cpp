@@ -56,9 +56,10 @@ void CRestoreManagerDlg::OnRestore()
     ReplacedDatabase replaced;
     if (FileFailure failure;
         !restoreVersion(m_versionList->chosenPath(), m_databasePath, settings, &failure, &replaced)) {
-        showInfoMessage(translateText("Error"),
-                        translateText("Can't restore the database!") + '\n' + restoreFailureText(failure), settings,
-                        window());
+        QString text = translateText("Can't restore the database!") + '\n' + restoreFailureText(failure);
+        if (!replaced.backedUpTo.isEmpty())
+            text += '\n' + replacedBackedUpText(replaced.backedUpTo);
+        showInfoMessage(translateText("Error"), text, settings, window());
         return;
     }
     // A version older than the password, or than its removal, brings back the one it was saved with.

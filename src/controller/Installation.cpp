@@ -1,5 +1,7 @@
 #include "controller/Installation.h"
 
+#include "support/DatabaseNames.h"
+
 #include "settings/AppSettings.h"
 #include "support/Files.h"
 #include "views/preview/PreviewTemplate.h"
@@ -66,13 +68,14 @@ void registerFileAssociation()
 
     const QString type = "CuratorixSuite Files";
     const QString program = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
-    // A key that ends in "/." is the default value of a registry key.
-    const std::pair<QString, QString> wanted[] = {
-        {".skz/.", type},
-        {".kz/.", type},
-        {type + "/.", type},
-        {type + "/shell/open/command/.", '"' + program + R"(" "%1")"},
-    };
+    // A key that ends in "/." is the default value of a registry key. The endings are those that start the program.
+    QVector<std::pair<QString, QString>> wanted;
+    for (const DatabaseSuffix& row : kDatabaseSuffixes) {
+        if (row.startsTheProgram)
+            wanted.append({QLatin1String(row.suffix) + "/.", type});
+    }
+    wanted.append({type + "/.", type});
+    wanted.append({type + "/shell/open/command/.", '"' + program + R"(" "%1")"});
     QSettings registry("HKEY_CLASSES_ROOT", QSettings::NativeFormat);
     for (const auto& [key, value] : wanted) {
         if (registry.value(key).toString() != value)

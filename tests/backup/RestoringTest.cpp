@@ -226,6 +226,24 @@ private slots:
                  qPrintable(now.join(' ')));
     }
 
+    // With backups off the program makes none by itself, and a restore takes none of those made before away.
+    void aRestoreWithBackupsOffKeepsEveryBackup()
+    {
+        BackedUp coins;
+        const auto ownBackups = [&coins] {
+            return QDir(coins.backups.path()).entryList({"Coins*.kz*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+        };
+        const QStringList daily = ownBackups();
+        QCOMPARE(daily.size(), 3);
+        coins.settings.backupCount = 0;
+        QString keptIn;
+        QCOMPARE(coins.data.restoreBackupTo(coins.backup(1), nullptr, {}, nullptr, &keptIn), CDataFile::RESTORE_OK);
+        const QStringList now = ownBackups();
+        QCOMPARE(now.size(), 4);
+        for (const QString& backup : daily)
+            QVERIFY2(now.contains(backup), qPrintable(backup));
+    }
+
     void aRestoreThatReplacesNothingKeepsNoCopy_data()
     {
         QTest::addColumn<bool>("backupsOnTheSmallDisk");

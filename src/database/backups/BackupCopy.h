@@ -52,7 +52,7 @@ void removeStoppedBackups(const QString& folder);
 
 // Keeps at most `count` of the backups of the database named `name` that the program makes by itself in `folder`: its
 // daily copies and its copies made before restores, the newest kept, `kept` always. A time-stamped copy that the user
-// asked for is never removed.
+// asked for is never removed, and a count of 0, backups off, removes none.
 void pruneBackups(const QString& folder, const QString& name, int count, const QString& kept);
 
 // A restore replaces a collection whole: it is backed up first, with its pictures, where the backups of the settings

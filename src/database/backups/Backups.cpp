@@ -227,18 +227,14 @@ BackupOutcome writeBackupCopy(const QString& file, const QString& folder, CAppSe
     const QString name = QFileInfo(file).baseName() + '_' + QString::number(QDateTime::currentSecsSinceEpoch(), kHex);
     const bool wholeOnly = beforeRestoreOf.isValid();
     BackupOutcome outcome;
-    // A copy made within the same second has the same name: it is not written into, nor is a link there, which is
-    // replaced as the program's own name.
+    // A copy made within the same second has the same name: nothing that lies at a name, a link of the user's among
+    // them, is written into or removed; the copy takes the next number.
     const auto freeName = [&](int* number) -> std::optional<QString> {
         for (;; ++*number) {
             const QString candidate = normalized(slotPath(folder + '/', name, *number));
             if (isWrongPlace(candidate, file))
                 return std::nullopt;
-            if (QFileInfo(candidate).isSymLink() && !QFile::remove(candidate)) {
-                outcome.failure = failureAt(candidate);
-                return QString();
-            }
-            if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
+            if (!holdsEntry(candidate))
                 return candidate;
         }
     };
@@ -271,9 +267,11 @@ BackupOutcome writeBackupCopy(const QString& file, const QString& folder, CAppSe
         outcome.failure = picturesFailure;
         return outcome;
     }
-    if (!picturesCopied)
-        removeFolderRecursively(filled + '/' + name); // restoring a part of them would delete the rest
-    bool placed = copyDatabase(file, filled, name, &outcome.failure) &&
+    // Restoring a part of them would delete the rest: a copy whose part cannot be taken away is no copy.
+    const bool partGone = picturesCopied || removeFolderRecursively(filled + '/' + name);
+    if (!partGone)
+        outcome.failure = picturesFailure;
+    bool placed = partGone && copyDatabase(file, filled, name, &outcome.failure) &&
                   (!wholeOnly || writeBeforeRestoreNote(filled, beforeRestoreOf, &outcome.failure));
     // Another copy may have taken the name meanwhile.
     QString target = *backup;
@@ -330,10 +328,13 @@ QString beforeRestoreText(const QString& backupFile)
 
 void pruneBackups(const QString& folder, const QString& name, int count, const QString& kept)
 {
+    // With backups off the program makes none by itself, and so removes none that it made before.
+    if (count <= 0)
+        return;
     QList<OwnBackup> backups = ownBackupsOf(folder, name);
     std::stable_sort(backups.begin(), backups.end(),
                      [](const OwnBackup& a, const OwnBackup& b) { return a.age > b.age; });
-    int left = std::max(count, 1) - 1; // beside the one kept
+    int left = count - 1; // beside the one kept
     for (const OwnBackup& backup : qAsConst(backups)) {
         if (QFileInfo(backup.folder) == QFileInfo(kept))
             continue;

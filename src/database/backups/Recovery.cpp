@@ -66,8 +66,7 @@ QString freeDatabasePath(const QString& folder, const QString& name)
     for (int number = 0; number < kMaxNameNumber && !name.isEmpty(); ++number) {
         const QString base = QDir(folder).filePath(number == 0 ? name : name + QString::number(number));
         // Nor a name whose pictures another database there would take as its own.
-        if (!QFileInfo::exists(base) && !QFileInfo::exists(base + ".kz") &&
-            databasesSharingPictures(base + ".kz").isEmpty())
+        if (!holdsEntry(base) && !holdsEntry(base + ".kz") && databasesSharingPictures(base + ".kz").isEmpty())
             return base + ".kz";
     }
     return {};

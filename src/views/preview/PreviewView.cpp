@@ -36,6 +36,13 @@ CPreviewView::CPreviewView(QWidget* parent) : QWebEngineView(parent), m_page(new
     });
     connect(m_page, &QWebEnginePage::loadFinished, this, &CPreviewView::measurePictures);
     connect(m_page, &QWebEnginePage::scrollPositionChanged, this, &CPreviewView::measurePictures);
+    connect(m_page, &QWebEnginePage::contentsSizeChanged, this, &CPreviewView::measurePictures);
+}
+
+void CPreviewView::resizeEvent(QResizeEvent* event)
+{
+    QWebEngineView::resizeEvent(event);
+    measurePictures(); // the page flows anew in another width
 }
 
 void CPreviewView::measurePictures()
