@@ -35,18 +35,18 @@ constexpr char kPostnetTakes[] = "5, 9 or 11 digits";
 // By BarcodeType: QR Code, Codabar, Code 128, Code 39, Code 93, EAN 13, EAN 8, Interleaved 2 of 5, MSI, Postnet, UPC.
 // clang-format off
 constexpr SymbologyRule kRules[] = {
-    // set                 characters    fewest even   lengths        checked  quiet zones  module          takes
-    {CharacterSet::Any,    nullptr,      1, false, {},                0,  4,  4,  4, kQrModule,      ""},
-    {CharacterSet::Listed, kCodabarSet,  2, false, {},                0, 10, 10, 10, kLinearModule,  kCodabarTakes},
-    {CharacterSet::Latin1, nullptr,      1, false, {},                0, 10, 10, 10, kLinearModule,  kCode128Takes},
-    {CharacterSet::Listed, kCapitalsSet, 1, false, {},                0, 10, 10, 10, kLinearModule,  kCapitalsTakes},
-    {CharacterSet::Listed, kCapitalsSet, 1, false, {},                0, 10, 10, 10, kLinearModule,  kCapitalsTakes},
-    {CharacterSet::Digits, kDigits,      1, false, {12, 13, 15, 18}, 12, 11,  7,  5, kArticleModule, kEan13Takes},
-    {CharacterSet::Digits, kDigits,      1, false, {7, 8},            7,  7,  7,  7, kArticleModule, kEan8Takes},
-    {CharacterSet::Digits, kDigits,      6, true,  {},                0, 10, 10, 10, kLinearModule,  kPairsTakes},
-    {CharacterSet::Digits, kDigits,      1, false, {},                0, 12, 12, 12, kLinearModule,  kDigitsTakes},
-    {CharacterSet::Digits, kDigits,      1, false, {5, 9, 11},        0, 10, 10, 10, kPostnetModule, kPostnetTakes},
-    {CharacterSet::Digits, kDigits,      1, false, {11, 12, 14, 17}, 11,  9,  9,  5, kArticleModule, kUpcTakes},
+    // set                 characters    fewest even   lengths        checked  quiet zones  module          takes  name / sample
+    {CharacterSet::Any,    nullptr,      1, false, {},                0,  4,  4,  4, kQrModule,      "", "QR Code", "CuratorixSuite"},
+    {CharacterSet::Listed, kCodabarSet,  2, false, {},                0, 10, 10, 10, kLinearModule,  kCodabarTakes, "Codabar", "40156"},
+    {CharacterSet::Latin1, nullptr,      1, false, {},                0, 10, 10, 10, kLinearModule,  kCode128Takes, "Code 128", "Sample"},
+    {CharacterSet::Listed, kCapitalsSet, 1, false, {},                0, 10, 10, 10, kLinearModule,  kCapitalsTakes, "Code 39", "SAMPLE"},
+    {CharacterSet::Listed, kCapitalsSet, 1, false, {},                0, 10, 10, 10, kLinearModule,  kCapitalsTakes, "Code 93", "SAMPLE"},
+    {CharacterSet::Digits, kDigits,      1, false, {12, 13, 15, 18}, 12, 11,  7,  5, kArticleModule, kEan13Takes, "EAN 13", "400638133393"},
+    {CharacterSet::Digits, kDigits,      1, false, {7, 8},            7,  7,  7,  7, kArticleModule, kEan8Takes, "EAN 8", "9638507"},
+    {CharacterSet::Digits, kDigits,      6, true,  {},                0, 10, 10, 10, kLinearModule,  kPairsTakes, "Interleaved 2 of 5", "123456"},
+    {CharacterSet::Digits, kDigits,      1, false, {},                0, 12, 12, 12, kLinearModule,  kDigitsTakes, "MSI", "1234567"},
+    {CharacterSet::Digits, kDigits,      1, false, {5, 9, 11},        0, 10, 10, 10, kPostnetModule, kPostnetTakes, "Postnet", "55555"},
+    {CharacterSet::Digits, kDigits,      1, false, {11, 12, 14, 17}, 11,  9,  9,  5, kArticleModule, kUpcTakes, "UPC", "03600029145"},
 };
 // clang-format on
 

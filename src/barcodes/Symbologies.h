@@ -46,6 +46,9 @@ struct SymbologyRule {
     double smallestModule;
     // What the symbology takes, in the words of the note that marks a value it cannot carry.
     const char* takes;
+    // How the user knows it, and a value that it carries, which the designer draws where no record gives one.
+    const char* name;
+    const char* sample;
 };
 
 // Null for a type that no symbology has, as a layout file may give.

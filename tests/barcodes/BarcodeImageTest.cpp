@@ -1,4 +1,5 @@
 #include "barcodes/BarcodeImage.h"
+#include "barcodes/Symbologies.h"
 #include "barcodes/linear/Encoders.h"
 #include "barcodes/linear/Renderers.h"
 #include "support/TestMain.h"
@@ -83,6 +84,15 @@ void BarcodeImageTest::carriage_data()
     const QString ean13 = "12 or 13 digits, or 13 and an add-on of 2 or 5";
     const QString upc = "11 or 12 digits, or 12 and an add-on of 2 or 5";
 
+    // The sample that the designer draws for a box that no record fills is one that its own symbology carries.
+    constexpr int kTypes = 11;
+    for (int type = 0; type < kTypes; ++type) {
+        const SymbologyRule* rule = symbologyRule(BarcodeType(type));
+        QVERIFY(rule);
+        const QByteArray name = QByteArray("the sample of ") + rule->name;
+        QTest::newRow(name.constData()) << BarcodeType(type) << QString::fromLatin1(rule->sample) << CarryFault::None
+                                        << QString();
+    }
     carried("EAN 13 of 12 digits", BarcodeType::Ean13, "400638133393");
     carried("EAN 13 of grouped digits", BarcodeType::Ean13, "400-6381 33393 1");
     wrongCheck("EAN 13 of a wrong check digit", BarcodeType::Ean13, "4006381333932", "1");

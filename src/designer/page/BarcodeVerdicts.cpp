@@ -11,31 +11,6 @@
 
 namespace {
 
-// In the order of BarcodeType: the name of each symbology and a value that it carries. What each takes is its rule's.
-struct SymbologyWords {
-    const char* name;
-    const char* sample;
-};
-constexpr SymbologyWords kSymbologyWords[] = {
-    {"QR Code", "CuratorixSuite"},
-    {"Codabar", "40156"},
-    {"Code 128", "Sample"},
-    {"Code 39", "SAMPLE"},
-    {"Code 93", "SAMPLE"},
-    {"EAN 13", "400638133393"},
-    {"EAN 8", "9638507"},
-    {"Interleaved 2 of 5", "123456"},
-    {"MSI", "1234567"},
-    {"Postnet", "55555"},
-    {"UPC", "03600029145"},
-};
-
-const SymbologyWords* wordsOf(BarcodeType type)
-{
-    const auto index = qint64(type);
-    return index >= 0 && index < qint64(std::size(kSymbologyWords)) ? &kSymbologyWords[index] : nullptr;
-}
-
 constexpr int kLongestQuoted = 24; // characters of the value in the note
 constexpr int kLongestName = 80;   // characters, of a line in a message box
 
@@ -47,7 +22,7 @@ QString shortened(const QString& text, int most)
 
 CodeFault uncarried(const QString& value, const BarcodeSymbol& symbol)
 {
-    const SymbologyWords* words = wordsOf(symbol.type());
+    const SymbologyRule* words = symbologyRule(symbol.type());
     if (symbol.carriage().fault == CarryFault::None || !words)
         return {}; // also for a type that a layout file gives and no symbology has
     const QString name = translateText(words->name);
@@ -95,7 +70,7 @@ int fieldOf(const CREPageItem& item)
 CodeFault noValue(const CREPageItem& item)
 {
     const sFieldDesc* field = item.dataFile ? item.dataFile->doc.fieldAt(fieldOf(item)) : nullptr;
-    if (!field || !item.text.isEmpty() || !wordsOf(item.barcodeType))
+    if (!field || !item.text.isEmpty() || !symbologyRule(item.barcodeType))
         return {};
     return {translateText("No value"), translateText("No value"), translateText("%1 is empty").arg(field->caption)};
 }
@@ -159,7 +134,7 @@ QString judgedValue(const CREPageItem& item, const CStyle& style)
 
 QString sampleValue(BarcodeType type)
 {
-    const SymbologyWords* words = wordsOf(type);
+    const SymbologyRule* words = symbologyRule(type);
     return words ? QString::fromLatin1(words->sample) : QString();
 }
 
