@@ -67,7 +67,7 @@ constexpr CReportCreator::Places kWide{{800, 500}, 520, {0, 45, 85, 165, 205, 24
 
 // For a screen too small for the wide places at the text scale: the tool buttons stand closer in their groups, and
 // the window may be lower.
-constexpr CReportCreator::Places kNarrow{{620, 340}, 400, {0, 38, 76, 121, 159, 197, 280, 325, 363}, 242};
+constexpr CReportCreator::Places kNarrow{{600, 320}, 380, {0, 37, 74, 115, 152, 189, 267, 308, 345}, 230};
 
 } // namespace
 
