@@ -341,6 +341,12 @@ bool DialogPanel::fitsAcrossAtTextScale(QSize size) const
     return qRound(size.width() * settings->textScale) + bar <= roomOnScreen(this).width();
 }
 
+bool DialogPanel::fitsOnScreenAtTextScale(QSize size) const
+{
+    const double scale = settings->textScale;
+    return fitsWithin(QSize(qRound(size.width() * scale), qRound(size.height() * scale)), roomOnScreen(this));
+}
+
 void DialogPanel::scrollWithin(QDialog* dialog, QSize smallest, QWidget* strip)
 {
     if (dialog->layout())

@@ -112,6 +112,9 @@ protected:
     // Whether a panel of `size` at the normal text size, grown by the settings' text scale, is as narrow as the room of
     // the screen that it opens on, with a scroll bar beside it. A panel too wide for it places its controls closer.
     [[nodiscard]] bool fitsAcrossAtTextScale(QSize size) const;
+    // Whether a window of `size` at the normal text size, grown by the settings' text scale, fits whole within the room
+    // of the screen that it opens on. A window that lays out its own content and would not takes smaller places.
+    [[nodiscard]] bool fitsOnScreenAtTextScale(QSize size) const;
     // A length, size or place for the normal text size at the scale that scaleFixedLayout() gave the window, for a
     // panel that places its controls anew as it is resized.
     [[nodiscard]] int scaled(int length) const { return qRound(length * m_layoutScale); }

@@ -56,7 +56,12 @@ CTmplEditor::CTmplEditor(CDataFile* datafile, CAppSettings* settings, QWidget* w
         button->resize(kButtonSize);
     }
     setAcceptDrops(true);
-    setUpWindow(translateText("Template Editor"), kWindowSize);
+    // The editor places its controls anew in what room its window has, and its canvas and lists scroll: a window too
+    // large for the screen at the text scale takes the room there is, rather than scroll as a whole.
+    const bool fits = fitsOnScreenAtTextScale(kWindowSize);
+    setUpWindow(translateText("Template Editor"), kWindowSize, fits ? Sizing::Fixed : Sizing::Resizable);
+    if (!fits)
+        window->setMinimumSize(kSmallestWindow);
     scaleFixedLayout({m_sidePanel}); // the canvas grew already, from the page's own sizes as stored
 }
 

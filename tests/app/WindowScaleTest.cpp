@@ -433,14 +433,6 @@ private slots:
         }
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        // Windows whose content is wider than the smallest screen at Big, and is not yet placed anew to fit it; the
-        // template editor is taller than a larger screen as well.
-        static const QStringList kTooWide{"Layout Manager", "report designer", "cards designer", "template editor"};
-        if (kTooWide.contains(window) && (window == "template editor" || dialog->screen()->geometry().width() < 1500)) {
-            QEXPECT_FAIL("", "content wider than the screen at Big", Continue);
-            QVERIFY2(cutOffIn(dialog.get()).isEmpty(), qPrintable(cutOffIn(dialog.get()).join(", ")));
-            return;
-        }
         QTRY_VERIFY2(cutOffIn(dialog.get()).isEmpty(), qPrintable(cutOffIn(dialog.get()).join(", ")));
     }
 

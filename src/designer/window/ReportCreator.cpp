@@ -12,15 +12,16 @@
 #include <QLabel>
 #include <QSplitter>
 
+#include <QSplitter>
+#include <array>
+
 namespace {
 
 constexpr int kStatusGap = 10; // between the Close button and the status lines
 constexpr QSize kWindowSize(1000, 640);
-constexpr QSize kMinimumWindowSize(800, 500);
 constexpr QMargins kSplitterMargins(5, 10, 5, 0);
 constexpr int kPagesWidth = 100;
 constexpr int kEditorWidth = 700;
-constexpr int kMinEditorWidth = 520; // the tool buttons
 constexpr int kFieldsWidth = 200;
 constexpr int kMinFieldsWidth = 100;
 constexpr int kMaxFieldsWidth = 300;
@@ -34,23 +35,39 @@ constexpr QSize kLabelSize(150, 20);
 struct ToolButton {
     const char* icon;
     const char* toolTip;
-    int x;
     void (CReportPE::*slot)();
     bool needsSelection;
 };
 
 constexpr ToolButton kToolButtons[] = {
-    {"bzoomn.png", "100%", 0, &CReportPE::OnZoomNormal, false},
-    {"bzoomi.png", "Zoom In", 45, &CReportPE::OnZoomIn, false},
-    {"bzoomo.png", "Zoom Out", 85, &CReportPE::OnZoomOut, false},
-    {"bgrid.png", "Show Grid", 165, &CReportPE::OnGrid, false},
-    {"bsnap.png", "Snap to Grid", 205, &CReportPE::OnSnap, false},
-    {"bbound.png", "Boundaries", 245, &CReportPE::OnBoundaries, false},
-    {"bdelete.png", "Delete", 365, &CReportPE::deleteSelectedItems, true},
-    {"bbringfront.png", "Bring to Front", 445, &CReportPE::moveToFrontSelItems, true},
-    {"bbringback.png", "Send to Back", 485, &CReportPE::moveToBackSelItems, true},
+    {"bzoomn.png", "100%", &CReportPE::OnZoomNormal, false},
+    {"bzoomi.png", "Zoom In", &CReportPE::OnZoomIn, false},
+    {"bzoomo.png", "Zoom Out", &CReportPE::OnZoomOut, false},
+    {"bgrid.png", "Show Grid", &CReportPE::OnGrid, false},
+    {"bsnap.png", "Snap to Grid", &CReportPE::OnSnap, false},
+    {"bbound.png", "Boundaries", &CReportPE::OnBoundaries, false},
+    {"bdelete.png", "Delete", &CReportPE::deleteSelectedItems, true},
+    {"bbringfront.png", "Bring to Front", &CReportPE::moveToFrontSelItems, true},
+    {"bbringback.png", "Send to Back", &CReportPE::moveToBackSelItems, true},
 };
-constexpr int kPropertiesButtonX = 325;
+
+} // namespace
+
+// How small the window and its page may grow, and where the tool buttons stand, for the normal text size.
+struct CReportCreator::Places {
+    QSize minimumWindow;
+    int minEditorWidth; // the tool buttons
+    std::array<int, std::size(kToolButtons)> toolX;
+    int propertiesX;
+};
+
+namespace {
+
+constexpr CReportCreator::Places kWide{{800, 500}, 520, {0, 45, 85, 165, 205, 245, 365, 445, 485}, 325};
+
+// For a screen too small for the wide places at the text scale: the tool buttons stand closer in their groups, and
+// the window may be lower.
+constexpr CReportCreator::Places kNarrow{{600, 320}, 380, {0, 37, 74, 115, 152, 189, 267, 308, 345}, 230};
 
 } // namespace
 
@@ -58,18 +75,19 @@ CReportCreator::CReportCreator(CDataFile* datafile, CAppSettings* settings, QWid
     : DialogPanel(settings, window), mode(mode), datafile(datafile), splitter(new QSplitter(this))
 {
     setUpWindow(translateText(mode == Cards ? "Cards Creator" : "Report Creator"), kWindowSize, Sizing::Resizable);
-    window->setMinimumSize(kMinimumWindowSize);
+    const Places& places = fitsOnScreenAtTextScale(kWide.minimumWindow) ? kWide : kNarrow;
+    window->setMinimumSize(places.minimumWindow);
     setGripVisible(true);
     applyStyle(splitter, StyleKind::Container);
     splitter->setChildrenCollapsible(false);
 
     buildPagesPanel();
     buildEditorPanel();
-    buildToolButtons();
+    buildToolButtons(places);
     buildFieldsPanel();
     scaleFixedLayout({editorPanel, fieldsPanel});
     pagesPanel->setFixedWidth(scaled(kPagesWidth));
-    editorPanel->setMinimumWidth(scaled(kMinEditorWidth));
+    editorPanel->setMinimumWidth(scaled(places.minEditorWidth));
     fieldsPanel->setMinimumWidth(scaled(kMinFieldsWidth));
     fieldsPanel->setMaximumWidth(scaled(kMaxFieldsWidth));
     statusLine = new CStatusWidget(editorPanel);
@@ -140,7 +158,7 @@ void CReportCreator::buildEditorPanel()
     closeButton->setParent(editorPanel);
 }
 
-void CReportCreator::buildToolButtons()
+void CReportCreator::buildToolButtons(const Places& places)
 {
     const auto addToolButton = [this](const char* icon, const char* toolTip, int x) {
         auto* button = new QPushButton(QIcon(settings->imagesFolder + icon), {}, editorPanel);
@@ -150,13 +168,14 @@ void CReportCreator::buildToolButtons()
         applyStyle(button, StyleKind::Button);
         return button;
     };
-    for (const ToolButton& tool : kToolButtons) {
-        QPushButton* button = addToolButton(tool.icon, tool.toolTip, tool.x);
+    for (size_t i = 0; i < std::size(kToolButtons); ++i) {
+        const ToolButton& tool = kToolButtons[i];
+        QPushButton* button = addToolButton(tool.icon, tool.toolTip, places.toolX[i]);
         connect(button, &QPushButton::clicked, pageEditor, tool.slot);
         if (tool.needsSelection)
             m_buttonsForSelection.append(button);
     }
-    connect(addToolButton("bprops.png", mode == Cards ? "Card Properties" : "Report Properties", kPropertiesButtonX),
+    connect(addToolButton("bprops.png", mode == Cards ? "Card Properties" : "Report Properties", places.propertiesX),
             &QPushButton::clicked, this, &CReportCreator::OnProperties);
 }
 

@@ -50,6 +50,8 @@ public:
         Cards,  // one page, saved in the database's `cardTemplates`
     };
 
+    struct Places; // of the window's smallest size and of the tool buttons, at the normal text size
+
     CReportCreator(CDataFile* datafile, CAppSettings* settings, QWidget* window, Mode mode);
 
     const Mode mode;
@@ -93,7 +95,7 @@ private:
     CReportCreatorPanel* addPanel();
     void buildPagesPanel();
     void buildEditorPanel();
-    void buildToolButtons();
+    void buildToolButtons(const Places& places);
     void buildFieldsPanel();
     void OnUpdateWidgetGeometry();
     void updateCommandStates();

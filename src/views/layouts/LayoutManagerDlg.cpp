@@ -23,24 +23,17 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <array>
+
 namespace {
 
 constexpr char kStyleId[] = "CLayoutManagerDlg";
-constexpr QSize kWindowSize(800, 590);
-constexpr int kSideX = 610;
 constexpr int kCaptionHeight = 20;
 constexpr int kCogGlyph = 0xF013;
 constexpr QColor kCogColor(0xB6, 0xB6, 0xB6);
 
-struct ZonePlace {
-    const char* caption;
-    QRect frame;
-};
 // By LAYOUT_ZONE.
-constexpr ZonePlace kZonePlaces[] = {
-    {"Center", {215, 165, 180, 190}}, {"Right", {415, 165, 180, 190}}, {"Bottom", {15, 380, 180, 160}},
-    {"Left", {15, 165, 180, 190}},    {"Header", {15, 40, 180, 100}},  {"Header R", {415, 40, 180, 100}},
-};
+constexpr const char* kZoneCaptions[] = {"Center", "Right", "Bottom", "Left", "Header", "Header R"};
 
 constexpr std::pair<const char*, int> kSideCaptions[] = {
     {"Field Name", 13}, {"Field Value", 73},   {"Alignment", 140},
@@ -158,15 +151,51 @@ CLMItem* zoneTile(FieldTile* tile)
 
 } // namespace
 
+// Where the zones, the side column and the sample stand, at the normal text size. The side column's controls stand
+// at their own distances from its left edge.
+struct CLayoutManagerDlg::Places {
+    QSize window;
+    std::array<QRect, std::size(kZoneCaptions)> zoneFrames; // by LAYOUT_ZONE
+    int sideX;
+    QRect sample;
+};
+
+namespace {
+
+constexpr CLayoutManagerDlg::Places kWide{{800, 590},
+                                          {{{215, 165, 180, 190},
+                                            {415, 165, 180, 190},
+                                            {15, 380, 180, 160},
+                                            {15, 165, 180, 190},
+                                            {15, 40, 180, 100},
+                                            {415, 40, 180, 100}}},
+                                          610,
+                                          {260, 400, 300, 120}};
+
+// For a screen too narrow for the wide places at the text scale: the zones are narrower, and the side column
+// stands closer to them.
+constexpr CLayoutManagerDlg::Places kNarrow{{612, 590},
+                                            {{{150, 165, 125, 190},
+                                              {285, 165, 125, 190},
+                                              {15, 380, 125, 160},
+                                              {15, 165, 125, 190},
+                                              {15, 40, 125, 100},
+                                              {285, 40, 125, 100}}},
+                                            420,
+                                            {150, 400, 260, 120}};
+
+} // namespace
+
 CLayoutManagerDlg::CLayoutManagerDlg(CDataFile* datafile, CAppSettings* settings, QWidget* window)
     : DialogPanel(settings, window),
       datafile(datafile),
       m_layouts(datafile->layoutList),
       m_dbSettings(datafile->doc.dbSettings),
-      m_savedHideEmpty(datafile->hideEmptyFields)
+      m_savedHideEmpty(datafile->hideEmptyFields),
+      m_places(fitsAcrossAtTextScale(kWide.window) ? kWide : kNarrow)
 {
     using Look = layoutFieldType;
-    setUpWindow(translateText("Layout Manager"), kWindowSize);
+    setUpWindow(translateText("Layout Manager"), m_places.window);
     createZones();
     titleControls = createTextControls({&Look::titleFont, &Look::titleColor, &Look::titleVisible}, 10, 39);
     valueControls = createTextControls({&Look::valueFont, &Look::valueColor, &Look::valueVisible}, 70, 100);
@@ -178,7 +207,7 @@ CLayoutManagerDlg::CLayoutManagerDlg(CDataFile* datafile, CAppSettings* settings
     connect(hideEmpty, &QCheckBox::toggled, this, &CLayoutManagerDlg::slotHiddenEF);
 
     m_sampleLabel = new QLabel(this);
-    m_sampleLabel->setGeometry(260, 400, 300, 120);
+    m_sampleLabel->setGeometry(m_places.sample);
     m_sampleLabel->setAlignment(Qt::AlignVCenter);
 
     const QRect button(width() / 2, height() - 30, 80, 20);
@@ -211,7 +240,7 @@ void CLayoutManagerDlg::createZones()
                                 rgbString(settings->appstyle->tintHexColor("aaaaaa")) + "; }";
     QList<AweasomePushButton*> cogs;
     for (const auto& [number, key] : kPreviewZones) {
-        const QRect frame = kZonePlaces[number].frame;
+        const QRect frame = m_places.zoneFrames[number];
         auto* border = new QLabel(this);
         border->setGeometry(frame);
         border->setProperty("werbkw_2", true);
@@ -253,10 +282,11 @@ CLayoutManagerDlg::TextControls CLayoutManagerDlg::createTextControls(const Text
             color = CColorDialog::pickColor(settings, color, this).value_or(color);
         });
     };
+    const int side = m_places.sideX;
     const TextControls controls{
-        addButton(translateText("Font"), StyleKind::Button, {kSideX, buttonY, 80, 25}, changeFont),
-        addButton(translateText("Color"), StyleKind::Button, {700, buttonY, 80, 25}, changeColor),
-        addCheckBox("Hidden", {720, boxY, 80, 25}),
+        addButton(translateText("Font"), StyleKind::Button, {side, buttonY, 80, 25}, changeFont),
+        addButton(translateText("Color"), StyleKind::Button, {side + 90, buttonY, 80, 25}, changeColor),
+        addCheckBox("Hidden", {side + 110, boxY, 80, 25}),
     };
     connect(controls.hidden, &QCheckBox::toggled, this, [this, members](bool hidden) {
         changeTile([&](layoutFieldType& look) { look.*members.visible = !hidden; });
@@ -267,7 +297,7 @@ CLayoutManagerDlg::TextControls CLayoutManagerDlg::createTextControls(const Text
 AweasomeComboBox* CLayoutManagerDlg::addCombo(int y, std::initializer_list<Choice> choices)
 {
     auto* combo = new AweasomeComboBox(false, kStyleId, settings, this);
-    combo->setGeometry(kSideX, y, 170, 25);
+    combo->setGeometry(m_places.sideX, y, 170, 25);
     applyStyle(combo, StyleKind::ComboBox);
     combo->refreshStyle();
     for (const Choice& choice : choices)
@@ -301,24 +331,27 @@ void CLayoutManagerDlg::createCombos()
 void CLayoutManagerDlg::createLayoutList()
 {
     layoutList = new AweasomeListWidget(settings, kStyleId, this);
-    layoutList->setGeometry(611, 409, 170, 100);
+    const int side = m_places.sideX;
+    layoutList->setGeometry(side + 1, 409, 170, 100);
     applyStyle(layoutList, StyleKind::ItemView);
     for (const layoutType& layout : qAsConst(m_layouts))
         layoutList->addItem(layout.name);
     connect(layoutList, &QListWidget::currentRowChanged, this, &CLayoutManagerDlg::slotSelectSetting);
 
-    addButton(translateText("New"), StyleKind::Button, {kSideX, 520, 80, 20}, &CLayoutManagerDlg::slotAddSetting);
-    m_deleteButton =
-        addButton(translateText("Delete"), StyleKind::Button, {702, 520, 80, 20}, &CLayoutManagerDlg::slotDelSetting);
+    addButton(translateText("New"), StyleKind::Button, {side, 520, 80, 20}, &CLayoutManagerDlg::slotAddSetting);
+    m_deleteButton = addButton(translateText("Delete"), StyleKind::Button, {side + 92, 520, 80, 20},
+                               &CLayoutManagerDlg::slotDelSetting);
 }
 
 void CLayoutManagerDlg::paintCaptions(QPainter& painter)
 {
-    for (const auto& [caption, frame] : kZonePlaces)
-        drawCaption(painter, {frame.x() + 5, frame.y() - kCaptionHeight, 160, kCaptionHeight}, caption,
-                    Qt::AlignCenter);
+    for (size_t zone = 0; zone < std::size(kZoneCaptions); ++zone) {
+        const QRect& frame = m_places.zoneFrames[zone];
+        drawCaption(painter, {frame.x() + 5, frame.y() - kCaptionHeight, frame.width() - 20, kCaptionHeight},
+                    kZoneCaptions[zone], Qt::AlignCenter);
+    }
     for (const auto& [caption, y] : kSideCaptions)
-        drawCaption(painter, {kSideX, y, 150, kCaptionHeight}, caption);
+        drawCaption(painter, {m_places.sideX, y, 150, kCaptionHeight}, caption);
 }
 
 layoutType* CLayoutManagerDlg::currentLayout()

@@ -19,6 +19,8 @@ class CLayoutManagerDlg : public DialogPanel
     Q_OBJECT
 
 public:
+    struct Places; // of the zones and the side column, at the normal text size
+
     CLayoutManagerDlg(CDataFile* datafile, CAppSettings* settings, QWidget* window);
     ~CLayoutManagerDlg() override;
 
@@ -90,6 +92,7 @@ private:
     QList<layoutType> m_layouts;
     QMap<QString, QString> m_dbSettings;
     const bool m_savedHideEmpty;
+    const Places& m_places;
     CLMItem* m_selectedTile = nullptr;
     QPushButton* m_deleteButton = nullptr;
     QLabel* m_sampleLabel = nullptr;
