@@ -121,7 +121,7 @@ bool restoreVersion(const QString& versionPath, const QString& databasePath, CAp
         return restoreCollection(databasePath, {versionPath, {}, readable, keptIn}, nullptr,
                                  keepVersionReplacedByRestore, failure, leftMidway);
     };
-    if (!replaceBackedUp(databasePath, versionPath, settings, replace, &backedUpTo, failure)) {
+    if (!replaceBackedUp(databasePath, versionPath, RestoredCopy::Version, settings, replace, &backedUpTo, failure)) {
         if (replaced) // the backup that a restore stopped midway keeps, to be told
             *replaced = {backedUpTo, readable};
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/backups/BackupCopy.h"
 #include "database/backups/RestoreJournal.h"
 #include "database/file/DBFileInfo.h"
 
@@ -61,7 +62,6 @@ keepVersionReplacedByRestore(const QString& replaced, const QString& databasePat
 // What a finished restore tells the user: where the copy was put, what the collection is now, its password with it,
 // and the backup's folder where what it replaced is kept, to be taken back. A version may replace a database that does
 // not read, whose backup the Backup Manager does not offer.
-enum class RestoredCopy { Backup, Version };
 [[nodiscard]] QString replacedBackedUpText(const QString& backupFolder);
 [[nodiscard]] QString restoreFinishedText(RestoredCopy copy, const QString& databasePath, const QString& replacedKeptIn,
                                           bool replacedReads = true);

@@ -3,6 +3,7 @@
 #include "controller/CategoryList.h"
 #include "controller/DatabaseSaving.h"
 #include "controller/OpenFileDlg.h"
+#include "database/backups/BackupCopy.h"
 #include "controller/manager/DatabaseCardList.h"
 #include "dialogs/StatusWidget.h"
 #include "platform/AtomicFile.h"
@@ -545,6 +546,9 @@ private slots:
         const QList<sDBFileInfo> offered = findBackups(backups.path(), program->settings);
         QVERIFY(std::any_of(offered.begin(), offered.end(),
                             [&](const sDBFileInfo& backup) { return backup.fileName == keptIn.first(); }));
+        // The Backup Manager tells it for what it is.
+        QVERIFY2(beforeRestoreText(keptIn.first()).startsWith("Made before the restore of the version of "),
+                 qPrintable(beforeRestoreText(keptIn.first())));
     }
 
     void fileFromOutsideNeedsItsPassword()

@@ -83,9 +83,14 @@ const QLatin1String kBeforeRestoreNote("made-before-restore.txt");
 const QLatin1String kBeforeRestoreMark("CuratorixSuite backup made before a restore");
 constexpr qint64 kMostNoteBytes = 4096;
 
-bool writeBeforeRestoreNote(const QString& backup, const QDateTime& restored, FileFailure* failure)
+// The third line names what was restored; a note without it was made before the restore of a backup.
+const QLatin1String kRestoredVersion("version");
+
+bool writeBeforeRestoreNote(const QString& backup, const QDateTime& restored, RestoredCopy copy, FileFailure* failure)
 {
-    const QByteArray note = QString(kBeforeRestoreMark + '\n' + restored.toUTC().toString(Qt::ISODate) + '\n').toUtf8();
+    const QString kind = copy == RestoredCopy::Version ? QString(kRestoredVersion) : QStringLiteral("backup");
+    const QByteArray note =
+        QString(kBeforeRestoreMark + '\n' + restored.toUTC().toString(Qt::ISODate) + '\n' + kind + '\n').toUtf8();
     return writeOwnedFile(backup + '/' + kBeforeRestoreNote, note, failure);
 }
 
@@ -221,7 +226,7 @@ void showBackupProblem(const BackupOutcome& outcome, CAppSettings* settings, QWi
 }
 
 BackupOutcome writeBackupCopy(const QString& file, const QString& folder, CAppSettings* settings,
-                              const QDateTime& beforeRestoreOf)
+                              const QDateTime& beforeRestoreOf, RestoredCopy restored)
 {
     constexpr int kHex = 16;
     const QString name = QFileInfo(file).baseName() + '_' + QString::number(QDateTime::currentSecsSinceEpoch(), kHex);
@@ -272,7 +277,7 @@ BackupOutcome writeBackupCopy(const QString& file, const QString& folder, CAppSe
     if (!partGone)
         outcome.failure = picturesFailure;
     bool placed = partGone && copyDatabase(file, filled, name, &outcome.failure) &&
-                  (!wholeOnly || writeBeforeRestoreNote(filled, beforeRestoreOf, &outcome.failure));
+                  (!wholeOnly || writeBeforeRestoreNote(filled, beforeRestoreOf, restored, &outcome.failure));
     // Another copy may have taken the name meanwhile.
     QString target = *backup;
     while (placed && !fresh.place(target, &outcome.failure)) {
@@ -304,7 +309,7 @@ void removeStoppedBackups(const QString& folder)
     removeLeftoverFolders(folder, FolderUse::Backup);
 }
 
-std::optional<QDateTime> restoreThatBackupPreceded(const QString& backupFolder)
+std::optional<BeforeRestore> restoreThatBackupPreceded(const QString& backupFolder)
 {
     QFile note;
     if (!openOwnedFile(backupFolder + '/' + kBeforeRestoreNote, note))
@@ -312,18 +317,22 @@ std::optional<QDateTime> restoreThatBackupPreceded(const QString& backupFolder)
     const QStringList lines = QString::fromUtf8(note.read(kMostNoteBytes)).split('\n');
     if (lines.size() < 2 || lines.first() != kBeforeRestoreMark)
         return std::nullopt;
-    QDateTime restored = QDateTime::fromString(lines[1], Qt::ISODate);
-    return restored.isValid() ? std::optional(restored.toLocalTime()) : std::optional(QDateTime());
+    const QDateTime restored = QDateTime::fromString(lines[1], Qt::ISODate);
+    return BeforeRestore{restored.isValid() ? restored.toLocalTime() : QDateTime(),
+                         lines.size() > 2 && lines[2] == kRestoredVersion ? RestoredCopy::Version
+                                                                          : RestoredCopy::Backup};
 }
 
 QString beforeRestoreText(const QString& backupFile)
 {
-    const std::optional<QDateTime> restored = restoreThatBackupPreceded(QFileInfo(backupFile).absolutePath());
-    if (!restored)
+    const std::optional<BeforeRestore> before = restoreThatBackupPreceded(QFileInfo(backupFile).absolutePath());
+    if (!before)
         return {};
-    if (!restored->isValid())
+    if (!before->restored.isValid())
         return translateText("Made before a restore");
-    return translateText("Made before the restore of the backup of %1").arg(restored->toString("yyyy-MM-dd  hh:mm:ss"));
+    return translateText(before->copy == RestoredCopy::Version ? "Made before the restore of the version of %1"
+                                                               : "Made before the restore of the backup of %1")
+        .arg(before->restored.toString("yyyy-MM-dd  hh:mm:ss"));
 }
 
 void pruneBackups(const QString& folder, const QString& name, int count, const QString& kept)

@@ -111,11 +111,11 @@ bool replaceDatabase(const QString& backupFile, const QString& target, const QSt
 
 } // namespace
 
-bool backUpReplaced(const QString& target, const QString& restoredFrom, CAppSettings* settings, QString* keptIn,
-                    FileFailure* failure)
+bool backUpReplaced(const QString& target, const QString& restoredFrom, RestoredCopy restored, CAppSettings* settings,
+                    QString* keptIn, FileFailure* failure)
 {
     const BackupOutcome outcome =
-        writeBackupCopy(target, settings->backupFolder, settings, QFileInfo(restoredFrom).lastModified());
+        writeBackupCopy(target, settings->backupFolder, settings, QFileInfo(restoredFrom).lastModified(), restored);
     FileFailure notKept = outcome.failure;
     switch (outcome.copy) {
     case BackupCopy::Whole:
@@ -139,12 +139,12 @@ bool backUpReplaced(const QString& target, const QString& restoredFrom, CAppSett
     return false;
 }
 
-bool replaceBackedUp(const QString& target, const QString& restoredFrom, CAppSettings* settings,
+bool replaceBackedUp(const QString& target, const QString& restoredFrom, RestoredCopy restored, CAppSettings* settings,
                      const std::function<bool(const QString& keptIn, bool* leftMidway)>& replace, QString* keptIn,
                      FileFailure* failure)
 {
     QString backup;
-    if (QFileInfo::exists(target) && !backUpReplaced(target, restoredFrom, settings, &backup, failure))
+    if (QFileInfo::exists(target) && !backUpReplaced(target, restoredFrom, restored, settings, &backup, failure))
         return false;
     // A restore that stopped midway has not left all of the collection as it was: the copy made first stays, and is
     // told. One that replaced nothing needs no copy, which would only fill the disk at each try.
@@ -216,7 +216,7 @@ CDataFile::RESTORE_RESULT CDataFile::restoreBackupTo(const QString& backupFile, 
     const auto replace = [&](const QString& keptIn, bool* leftMidway) {
         return replaceDatabase(backupFile, target, keptIn, settings, failure, leftMidway);
     };
-    if (!replaceBackedUp(target, backupFile, settings, replace, replacedKeptIn, failure))
+    if (!replaceBackedUp(target, backupFile, RestoredCopy::Backup, settings, replace, replacedKeptIn, failure))
         return RESTORE_FAILED;
 
     if (matches.isEmpty())
