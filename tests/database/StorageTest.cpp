@@ -239,8 +239,8 @@ private slots:
         coins.addPicture(coins.addItem("Penny"));
         QVERIFY(coins.save());
         const QString folder = coins.storage.imageFolder();
-        const auto pictures = [](const std::shared_ptr<const std::vector<FolderEntry>>& listing) {
-            return int(std::count_if(listing->begin(), listing->end(), [](const FolderEntry& entry) {
+        const auto pictures = [](const std::shared_ptr<const PictureListing>& listing) {
+            return int(std::count_if(listing->entries.begin(), listing->entries.end(), [](const FolderEntry& entry) {
                 return CStorage::imageNumberOf(entry.name) != CStorage::kNoImage;
             }));
         };

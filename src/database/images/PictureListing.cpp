@@ -1,8 +1,11 @@
 #include "database/images/PictureListing.h"
 
+#include "database/images/Storage.h"
+
 #include <QDir>
 #include <QMutex>
 
+#include <algorithm>
 #include <ctime>
 
 #include <sys/stat.h>
@@ -51,7 +54,7 @@ struct Kept {
     QString folder;
     FolderStamp stamp;
     qint64 listedAt = 0;
-    std::shared_ptr<const std::vector<FolderEntry>> entries;
+    std::shared_ptr<const PictureListing> listing;
 };
 
 QMutex keptMutex;
@@ -59,20 +62,42 @@ Kept kept;
 
 } // namespace
 
-std::shared_ptr<const std::vector<FolderEntry>> PictureListing::of(const QString& folder)
+PictureListing::PictureListing(std::vector<FolderEntry> listed) : entries(std::move(listed))
+{
+    for (int i = 0; i < int(entries.size()); ++i) {
+        if (const int number = CStorage::imageNumberOf(entries[i].name); number != CStorage::kNoImage)
+            m_byNumber.emplace_back(number, i);
+    }
+    std::sort(m_byNumber.begin(), m_byNumber.end());
+}
+
+const FolderEntry* PictureListing::picture(int number) const
+{
+    // Names differ in the case of their digits only where someone else put a file.
+    const FolderEntry* found = nullptr;
+    for (auto at = std::lower_bound(m_byNumber.begin(), m_byNumber.end(), std::make_pair(number, 0));
+         at != m_byNumber.end() && at->first == number; ++at) {
+        found = &entries[at->second];
+        if (found->isPlainFile)
+            break;
+    }
+    return found;
+}
+
+std::shared_ptr<const PictureListing> PictureListing::of(const QString& folder)
 {
     const QString path = QDir::cleanPath(folder);
     const qint64 start = now();
     const std::optional<FolderStamp> stamp = stampOf(path);
     const QMutexLocker lock(&keptMutex);
-    if (stamp && kept.entries && kept.folder == path && kept.stamp == *stamp && start - kept.listedAt < kServesNs)
-        return kept.entries;
+    if (stamp && kept.listing && kept.folder == path && kept.stamp == *stamp && start - kept.listedAt < kServesNs)
+        return kept.listing;
 
-    auto entries = std::make_shared<const std::vector<FolderEntry>>(listFolder(path, EntryDetails::Status));
+    const std::shared_ptr<const PictureListing> listing(new PictureListing(listFolder(path, EntryDetails::Status)));
     const bool settled = stamp && start - std::max(stamp->modified, stamp->changed) > kSettledNs;
     // Only a listing that later looks can trust is kept.
-    kept = settled ? Kept{path, *stamp, start, entries} : Kept{};
-    return entries;
+    kept = settled ? Kept{path, *stamp, start, listing} : Kept{};
+    return listing;
 }
 
 void PictureListing::forget()
