@@ -1,6 +1,7 @@
 #include "database/images/PictureListing.h"
 
 #include "database/images/Storage.h"
+#include "support/Parallel.h"
 
 #include <QDir>
 #include <QMutex>
@@ -14,6 +15,8 @@ namespace {
 
 // How long a listing serves: the looks of one open, not those of the next.
 constexpr qint64 kServesNs = 10'000'000'000;
+// Fewer names are not worth a thread of their own.
+constexpr int kNamesPerWorker = 4096;
 constexpr qint64 kSettledNs = qint64(PictureListing::kSettledSeconds) * 1'000'000'000;
 
 qint64 nanoseconds(const timespec& time)
@@ -64,10 +67,15 @@ Kept kept;
 
 PictureListing::PictureListing(std::vector<FolderEntry> listed) : entries(std::move(listed))
 {
-    for (int i = 0; i < int(entries.size()); ++i) {
+    const int count = int(entries.size());
+    const int workers = workerThreadCount(count / kNamesPerWorker);
+    std::vector<std::vector<std::pair<int, int>>> found(workers);
+    parallelFor(0, count, workers, [&](int i, int chunk) {
         if (const int number = CStorage::imageNumberOf(entries[i].name); number != CStorage::kNoImage)
-            m_byNumber.emplace_back(number, i);
-    }
+            found[chunk].emplace_back(number, i);
+    });
+    for (const auto& chunk : found)
+        m_byNumber.insert(m_byNumber.end(), chunk.begin(), chunk.end());
     std::sort(m_byNumber.begin(), m_byNumber.end());
 }
 
