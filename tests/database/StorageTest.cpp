@@ -559,6 +559,14 @@ private slots:
         QVERIFY(removeFolderRecursively(storage.thumbFolder()));
         QVERIFY(collection.reopen());
         QCOMPARE(cachedFileCount(storage), 2);
+
+        // The thumbnail of a picture that has gone goes with it, though an item still names the picture.
+        const QString orphan = storage.getThumbnailPath(2);
+        QVERIFY(QFile::exists(orphan));
+        QVERIFY(QFile::remove(storage.getImagePath(2)));
+        QVERIFY(collection.reopen());
+        QVERIFY(!QFile::exists(orphan));
+        QCOMPARE(cachedFileCount(storage), 1);
     }
 
     void shrinksOnlyLargePicturesOfTheStore()
