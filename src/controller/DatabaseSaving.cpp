@@ -100,7 +100,7 @@ void removeLeftoversInsideOpen(const CollectionGuard& guard, const QString& data
         return;
     const QStringList folders = foldersOfManyNames(databasePath);
     // The picture folder by the listing that the whole open shares: it may hold a hundred thousand names.
-    removeLeftoverTemporariesAmong(folders.first(), *PictureListing::of(folders.first()));
+    removeLeftoverTemporariesAmong(folders.first(), PictureListing::of(folders.first())->entries);
     for (const QString& folder : folders.mid(1))
         removeLeftoverTemporariesIn(folder);
 }

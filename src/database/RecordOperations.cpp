@@ -225,10 +225,10 @@ QSet<int> CDataFile::missingPictures() const
     if (missing.isEmpty())
         return missing;
     // Asked as the collection opens, of the listing that the open took.
-    const std::shared_ptr<const std::vector<FolderEntry>> listed = PictureListing::of(m_pStorage->imageFolder());
-    for (const FolderEntry& entry : *listed) {
-        if (entry.isPlainFile)
-            missing.remove(CStorage::imageNumberOf(entry.name));
+    const std::shared_ptr<const PictureListing> listed = PictureListing::of(m_pStorage->imageFolder());
+    for (auto number = missing.begin(); number != missing.end();) {
+        const FolderEntry* picture = listed->picture(*number);
+        number = picture && picture->isPlainFile ? missing.erase(number) : std::next(number);
     }
     return missing;
 }

@@ -397,7 +397,9 @@ bool isTemporaryName(const QString& fileName)
     static const QRegularExpression temporary(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(kTemporaryPrefix) +
         QString("[0-9a-f]{%1}-[A-Za-z0-9]{%2}").arg(kTagLength).arg(kTemporaryLetters)));
-    return temporary.match(fileName).hasMatch();
+    // A folder of pictures may hold a hundred thousand names: most are told apart before the pattern.
+    return fileName.size() == kTemporaryPrefix.size() + kTagLength + 1 + kTemporaryLetters &&
+           fileName.startsWith(kTemporaryPrefix) && temporary.match(fileName).hasMatch();
 }
 
 QString freshTemporaryName(const QString& target)

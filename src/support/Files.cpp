@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -138,33 +139,38 @@ QFileInfoList folderEntries(const QString& folder)
 
 std::vector<FolderEntry> listFolder(const QString& folder, EntryDetails details)
 {
-    std::vector<FolderEntry> entries;
     DIR* listing = folder.isEmpty() ? nullptr : ::opendir(QFile::encodeName(folder).constData());
     if (!listing)
-        return entries;
-    std::vector<QByteArray> looked; // by entry: the name, where the entry is to be looked at
+        return {};
+    // The pass over the folder only copies each name and its kind: the rest of the work on an entry, its name's
+    // decoding included, is shared out with the looks.
+    std::string names;                                         // each name ended by its zero
+    std::vector<std::pair<std::size_t, unsigned char>> listed; // by entry: where its name begins, and its kind
     while (const dirent* entry = ::readdir(listing)) {
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;
-        FolderEntry& listed = entries.emplace_back();
-        listed.name = QFile::decodeName(name);
-        listed.isPlainFile = entry->d_type == DT_REG;
-        listed.isSymLink = entry->d_type == DT_LNK;
-        looked.push_back(entry->d_type == DT_UNKNOWN || details == EntryDetails::Status ? QByteArray(name)
-                                                                                        : QByteArray());
+        listed.emplace_back(names.size(), entry->d_type);
+        names.append(name, std::strlen(name) + 1);
     }
 
     // A look at each file is most of the cost in a large folder, and the looks do not wait for each other.
     const int folderFd = ::dirfd(listing);
-    const int count = int(entries.size());
-    parallelFor(0, count, workerThreadCount(count / kEntriesPerWorker), [&](int i, int) {
-        const char* name = looked[i].constData();
+    const int count = int(listed.size());
+    std::vector<FolderEntry> entries(listed.size());
+    const int workers = workerThreadCount(count / kEntriesPerWorker);
+    parallelFor(0, count, workers, [&](int i, int) {
+        const char* name = names.data() + listed[i].first;
+        const unsigned char kind = listed[i].second;
+        FolderEntry& entry = entries[i];
+        entry.name = QFile::decodeName(name);
+        entry.isPlainFile = kind == DT_REG;
+        entry.isSymLink = kind == DT_LNK;
         struct stat status {
         };
-        if (looked[i].isEmpty() || ::fstatat(folderFd, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        if ((kind != DT_UNKNOWN && details == EntryDetails::Kind) ||
+            ::fstatat(folderFd, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
             return;
-        FolderEntry& entry = entries[i];
         entry.isPlainFile = S_ISREG(status.st_mode);
         entry.isSymLink = S_ISLNK(status.st_mode);
         if (details == EntryDetails::Kind)

@@ -239,8 +239,8 @@ private slots:
         coins.addPicture(coins.addItem("Penny"));
         QVERIFY(coins.save());
         const QString folder = coins.storage.imageFolder();
-        const auto pictures = [](const std::shared_ptr<const std::vector<FolderEntry>>& listing) {
-            return int(std::count_if(listing->begin(), listing->end(), [](const FolderEntry& entry) {
+        const auto pictures = [](const std::shared_ptr<const PictureListing>& listing) {
+            return int(std::count_if(listing->entries.begin(), listing->entries.end(), [](const FolderEntry& entry) {
                 return CStorage::imageNumberOf(entry.name) != CStorage::kNoImage;
             }));
         };
@@ -559,6 +559,14 @@ private slots:
         QVERIFY(removeFolderRecursively(storage.thumbFolder()));
         QVERIFY(collection.reopen());
         QCOMPARE(cachedFileCount(storage), 2);
+
+        // The thumbnail of a picture that has gone goes with it, though an item still names the picture.
+        const QString orphan = storage.getThumbnailPath(2);
+        QVERIFY(QFile::exists(orphan));
+        QVERIFY(QFile::remove(storage.getImagePath(2)));
+        QVERIFY(collection.reopen());
+        QVERIFY(!QFile::exists(orphan));
+        QCOMPARE(cachedFileCount(storage), 1);
     }
 
     void shrinksOnlyLargePicturesOfTheStore()

@@ -83,8 +83,8 @@ PicturesOutside picturesOutside(const QString& databasePath)
     }
     // A link that leads to nothing counts too: a new picture at its name would be written where it leads.
     const QString folder = QDir(pictureFolder).path() + '/';
-    const std::shared_ptr<const std::vector<FolderEntry>> listed = PictureListing::of(pictureFolder);
-    for (const FolderEntry& entry : *listed) {
+    const std::shared_ptr<const PictureListing> listed = PictureListing::of(pictureFolder);
+    for (const FolderEntry& entry : listed->entries) {
         if (entry.isSymLink) {
             const QString path = folder + entry.name;
             if (liesWithin(path, folderPlace))

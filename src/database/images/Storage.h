@@ -14,11 +14,13 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
 #include <optional>
 
 class CAppSettings;
 class CDataFile;
 class CProgressDialog;
+class PictureListing;
 class QDateTime;
 
 // Where the pictures of the open database live, and how they are stored.
@@ -141,9 +143,9 @@ signals:
 private:
     // What one listing of both folders tells.
     struct CacheListing {
-        QHash<int, QString> thumbnailNames; // by image number: the name that its thumbnail has, for every picture file
-        QSet<int> cached;                   // the image numbers whose thumbnail under that name is in the cache
-        QStringList stale;                  // the files of the cache that no picture has, or has any longer
+        std::shared_ptr<const PictureListing> pictures; // the picture folder
+        QSet<int> cached;  // the image numbers whose thumbnail under the name that the picture gives is in the cache
+        QStringList stale; // the files of the cache that no picture has, or has any longer
     };
 
     // Why no picture can be stored now: none while one can.

@@ -18,7 +18,6 @@ namespace {
 constexpr int kThumbnailEdges[] = {256, 384, 512}; // by preview quality, from 1
 constexpr char kThumbnailFormat[] = "JPG";
 constexpr int kNumberDigits = 16;
-constexpr int kNamesPerWorker = 4096; // fewer thumbnail names are not worth a thread of their own
 constexpr int kHex = 16;
 // Between two looks at the progress window.
 constexpr int kThumbnailsPerWorker = 4;
@@ -135,36 +134,26 @@ CStorage::CacheListing CStorage::listCache() const
 {
     CacheListing listing;
     // The listing that the open's question about the picture folder took, while it holds.
-    const std::shared_ptr<const std::vector<FolderEntry>> listed = PictureListing::of(settings.imageFolder);
-    const std::vector<FolderEntry>& files = *listed;
-    const int count = int(files.size());
-    std::vector<QString> names(files.size());
-    // Pictures stored together share their second, and so the stamp of their names.
-    const int workers = workerThreadCount(count / kNamesPerWorker);
-    std::vector<QHash<qint64, QString>> stamps(workers);
-    parallelFor(0, count, workers, [&](int i, int chunk) {
-        const int number = imageNumberOf(files[i].name);
-        if (number == kNoImage)
-            return;
-        const qint64 seconds = files[i].modifiedSeconds.value_or(0);
-        auto stamp = stamps[chunk].find(seconds);
-        if (stamp == stamps[chunk].end())
-            stamp = stamps[chunk].insert(seconds, thumbnailStamp(files[i].modifiedSeconds));
-        names[i] = thumbnailName(number, *stamp);
-    });
-    listing.thumbnailNames.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        if (!names[i].isEmpty())
-            listing.thumbnailNames.insert(imageNumberOf(files[i].name), names[i]);
-    }
-    // Kept by number, the end of its name: a look-up by number is much quicker than one by name.
+    listing.pictures = PictureListing::of(settings.imageFolder);
+    // Only a picture with a thumbnail in the cache needs the name that its thumbnail has: a folder may hold many more
+    // pictures than the cache has thumbnails. Pictures stored together share their second, and so the stamp.
+    QHash<qint64, QString> stamps;
     for (const QString& name : plainFilesOf(settings.thumbFolder)) {
+        // Kept by number, the end of its name: a look-up by number is much quicker than one by name.
         bool isNumber = false;
         const int number = int(name.rightRef(kNumberDigits).toULongLong(&isNumber, kHex));
-        if (isNumber && listing.thumbnailNames.value(number) == name)
-            listing.cached.insert(number);
-        else
-            listing.stale.append(name);
+        const FolderEntry* picture = isNumber ? listing.pictures->picture(number) : nullptr;
+        if (picture) {
+            const qint64 seconds = picture->modifiedSeconds.value_or(0);
+            auto stamp = stamps.find(seconds);
+            if (stamp == stamps.end())
+                stamp = stamps.insert(seconds, thumbnailStamp(picture->modifiedSeconds));
+            if (name == thumbnailName(number, *stamp)) {
+                listing.cached.insert(number);
+                continue;
+            }
+        }
+        listing.stale.append(name);
     }
     return listing;
 }
@@ -232,13 +221,16 @@ void CStorage::prepareAllThumbnails(CProgressDialog* progress)
     removeStaleThumbnails(listing, progress);
 
     QVector<int> missing;
+    QSet<int> queued; // a picture that several items show is made once
     const int itemCount = m_dataFile ? m_dataFile->doc.recordCount() : 0;
     for (int index = 0; index < itemCount; ++index) {
         const QList<int> numbers = imageNumbersOf(index);
         registerImages(index, numbers);
         for (const int number : numbers) {
-            if (listing.thumbnailNames.remove(number) != 0 && !listing.cached.contains(number))
+            if (listing.pictures->picture(number) && !listing.cached.contains(number) && !queued.contains(number)) {
+                queued.insert(number);
                 missing.append(number);
+            }
         }
     }
     makeThumbnails(missing, progress);
