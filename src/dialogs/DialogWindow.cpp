@@ -87,14 +87,21 @@ ButtonRow buttonRowOf(const QWidget* panel, int foot)
 {
     std::vector<std::pair<QWidget*, QRect>> controls;
     listControls(panel, {}, panel, controls);
-    const auto rowFrom = [&controls](int top) {
+    const auto rowFrom = [&controls, panel](int top) {
         ButtonRow row{top, {}};
+        QRect placed;
         for (const auto& [control, place] : controls) {
             if (place.bottom() >= top && (place.top() < top || !control))
                 return ButtonRow{};
-            if (place.top() >= top)
+            if (place.top() >= top) {
                 row.controls.append(control);
+                placed |= place;
+            }
         }
+        // The strip takes the row with as much room above it as below: the blank between the content and the row
+        // scrolls with the content, and is no height taken from it.
+        if (!placed.isEmpty())
+            row.top = std::max(top, placed.top() - std::max(0, panel->height() - 1 - placed.bottom()));
         return row;
     };
 

@@ -622,6 +622,13 @@ void CTab::showPagesFrom(int offset)
         if (left <= offset)
             from = left;
     }
+    // At the end of the page the view stays full: it starts at the earliest control from which the rest fits.
+    for (const auto& [left, right] : spans) {
+        if (left < from && pageWidth - left <= room) {
+            from = left;
+            break;
+        }
+    }
     // Up to the end of the last control that fits whole: the rest of the page, if all of it fits.
     int to = pageWidth - from <= room ? pageWidth : from;
     for (const auto& [left, right] : spans) {

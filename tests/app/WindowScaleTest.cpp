@@ -52,6 +52,7 @@
 #include "widgets/aweasome/AweasomePopupMenuColumnar.h"
 #include "widgets/aweasome/AweasomePushButton.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
@@ -434,6 +435,21 @@ private slots:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QTRY_VERIFY2(cutOffIn(dialog.get()).isEmpty(), qPrintable(cutOffIn(dialog.get()).join(", ")));
+        // A strip of buttons below scrolling content takes no more room above its row than below it: the blank
+        // between the content and the row scrolls with the content.
+        const QWidget* panel = dialog->findChild<DialogPanel*>();
+        for (const QWidget* strip : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!panel || strip == panel || strip->isAncestorOf(panel) || qobject_cast<const QScrollArea*>(strip) ||
+                !strip->findChild<QAbstractButton*>())
+                continue;
+            QRect row;
+            for (const QWidget* control : strip->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                row |= control->geometry();
+            QVERIFY2(
+                row.top() <= strip->height() - 1 - row.bottom() + 1,
+                qPrintable(
+                    QString("%1 px above the row, %2 below").arg(row.top()).arg(strip->height() - 1 - row.bottom())));
+        }
     }
 
     // A window that places its controls anew as it is resized grows whole as well: its size, as far as its screen has

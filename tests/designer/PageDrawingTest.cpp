@@ -104,6 +104,17 @@ struct Report : TestCollection {
         });
         return image;
     }
+
+    // The page as the editor draws it at this zoom, on white.
+    QImage inEditor(double zoom) const
+    {
+        QImage view((page->pageSize * zoom).toSize(), QImage::Format_RGB32);
+        view.fill(Qt::white);
+        QPainter painter(&view);
+        painter.scale(zoom, zoom);
+        page->draw(painter, &layout.drawMode, &layout.editorStyle, true, true);
+        return view;
+    }
 };
 
 } // namespace
@@ -236,12 +247,7 @@ private slots:
         addBarcodeTo(report.page, BarcodeType::Ean13, "Cable Car", {QPointF(50, 50), box});
         const auto reddish = [](QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110; };
         for (const double zoom : {0.5, 0.75, 1.0, 2.0}) {
-            QImage view((report.page->pageSize * zoom).toSize(), QImage::Format_RGB32);
-            view.fill(Qt::white);
-            QPainter painter(&view);
-            painter.scale(zoom, zoom);
-            report.page->draw(painter, &report.layout.drawMode, &report.layout.editorStyle, true, true);
-            painter.end();
+            const QImage view = report.inEditor(zoom);
             // The red edge, two pixels wide, and the note within it. A note cut off by its box runs into the edge: the
             // line of pixels just inside the edge has red only then.
             const QRect edge = areaOf(view, QColor(220, 0, 0));
@@ -342,12 +348,7 @@ private slots:
         report.page->setPageSize({600, 300});
         addItemTo(report.page, Item::Barcode, "notes", {QPointF(40, 40), box})->barcodeType = type;
         for (const double zoom : {0.75, 2.0}) {
-            QImage view((report.page->pageSize * zoom).toSize(), QImage::Format_RGB32);
-            view.fill(Qt::white);
-            QPainter painter(&view);
-            painter.scale(zoom, zoom);
-            report.page->draw(painter, &report.layout.drawMode, &report.layout.editorStyle, true, true);
-            painter.end();
+            const QImage view = report.inEditor(zoom);
 
             const QRect frame = QRectF(QPointF(40, 40) * zoom, box * zoom).toAlignedRect();
             const QRect bars = areaOf(view, Qt::black);

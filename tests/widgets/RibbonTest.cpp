@@ -234,9 +234,28 @@ private slots:
         for (int i = 0; i < 10 && tab.m_pMoreLeft->isVisible(); ++i)
             QTest::mouseClick(tab.m_pMoreLeft, Qt::LeftButton);
         QVERIFY(!tab.m_pMoreLeft->isVisible());
+        // At the end the view is full: the control before the first in sight would not fit beside the others.
+        const auto viewIsFull = [&] {
+            const QRect sight = tab.shownPart();
+            const int room = tab.width() - 2 * tab.m_pMoreLeft->width();
+            int before = 0; // from the start of the nearest control before it
+            int nearest = -1;
+            for (const QWidget* control : shown->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (control->geometry().right() < sight.left() && control->geometry().left() > nearest) {
+                    nearest = control->geometry().left();
+                    before = sight.left() - nearest;
+                }
+            }
+            QVERIFY2(sight.width() + before > room,
+                     qPrintable(QString("%1 + %2 of %3").arg(sight.width()).arg(before).arg(room)));
+        };
         QTest::mouseClick(tab.m_pMoreRight, Qt::LeftButton);
         check("after the right arrow");
         QVERIFY(tab.m_pMoreLeft->isVisible());
+        for (int i = 0; i < 10 && tab.m_pMoreRight->isVisible(); ++i)
+            QTest::mouseClick(tab.m_pMoreRight, Qt::LeftButton);
+        QVERIFY(lastInSight());
+        viewIsFull();
 
         shown->hide(); // as a click on the left bar shows another page
         pages[page == 2 ? 3 : 2]->show();
